@@ -1,0 +1,55 @@
+#pragma once
+// The engine's one seam to the outside world. The Qt shell implements it;
+// tests implement it with a recorder that answers scripted replies.
+#include <cstdint>
+#include <string>
+
+namespace kw {
+
+// Message box button and icon styles, and the answers, as the classic codes.
+enum VbMsgBoxStyle : int {
+    vbOKOnly = 0,
+    vbOKCancel = 1,
+    vbAbortRetryIgnore = 2,
+    vbYesNoCancel = 3,
+    vbYesNo = 4,
+    vbRetryCancel = 5,
+    vbCritical = 16,
+    vbQuestion = 32,
+    vbExclamation = 48,
+    vbInformation = 64,
+};
+enum VbMsgBoxResult : int { vbOK = 1, vbCancel = 2, vbAbort = 3, vbRetry = 4, vbIgnore = 5, vbYes = 6, vbNo = 7 };
+
+class Host {
+public:
+    virtual ~Host() = default;
+
+    // The system's standard message box; returns the button pressed.
+    virtual int MsgBox(const std::string& prompt, int buttons = vbOKOnly, const std::string& title = "") = 0;
+    // The program's own message box (program title, OK button, icon by style).
+    virtual void ShowMsgBox(const std::string& text, int style) = 0;
+    // Modal input box; returns the typed text, or "" when cancelled.
+    virtual std::string InputBox(const std::string& prompt, const std::string& title,
+                                 const std::string& defaultText) = 0;
+
+    // Writes text (already framed, with its line end when it has one) to the
+    // active channel. Returns false when no channel is open.
+    virtual bool WriteChannel(const std::string& text) = 0;
+    // Echo of a sent text in the traffic monitor (the monitor decides whether it shows it).
+    virtual void EchoOutput(const std::string& text) = 0;
+
+    // Status-bar panel text (panels numbered from 1).
+    virtual void SetStatusText(int panel, const std::string& text) = 0;
+
+    // Local date and time as days since 1899-12-30.
+    virtual double Now() = 0;
+    // The system's current offset of local time from UTC in minutes to add to
+    // local time to get UTC (daylight saving time included while in effect).
+    virtual int SystemUTCOffsetMinutes() = 0;
+
+    // A record shown in views changed (slot 1-30, 100; 0 = many).
+    virtual void RecordChanged(int /*slot*/) {}
+};
+
+}  // namespace kw

@@ -1,0 +1,81 @@
+#include "sim/timer_hub.h"
+
+#include <algorithm>
+
+namespace kw {
+
+void Timer::Restart() { due_ = hub_->now_ + interval_; }
+
+void Timer::SetInterval(int ms) {
+    interval_ = ms < 0 ? 0 : ms;
+    Restart();
+}
+
+void Timer::SetEnabled(bool on) {
+    enabled_ = on;
+    if (on) Restart();
+}
+
+Timer* TimerHub::Create(const std::string& name, std::function<void()> handler) {
+    timers_.push_back(std::unique_ptr<Timer>(new Timer(this, name, nextOrder_++)));
+    timers_.back()->handler_ = std::move(handler);
+    return timers_.back().get();
+}
+
+void TimerHub::Remove(Timer* t) {
+    if (!t) return;
+    t->enabled_ = false;
+    t->removed_ = true;
+    t->handler_ = nullptr;
+    if (running_ == 0) Sweep();
+}
+
+void TimerHub::Sweep() {
+    timers_.erase(std::remove_if(timers_.begin(), timers_.end(), [](const auto& t) { return t->removed_; }),
+                  timers_.end());
+}
+
+std::size_t TimerHub::Count() const {
+    return static_cast<std::size_t>(
+        std::count_if(timers_.begin(), timers_.end(), [](const auto& t) { return !t->removed_; }));
+}
+
+Timer* TimerHub::NextDue(std::int64_t limit) const {
+    Timer* best = nullptr;
+    for (const auto& t : timers_) {
+        if (t->removed_ || !t->enabled_ || t->interval_ <= 0 || t->due_ > limit) continue;
+        if (!best || t->due_ < best->due_ || (t->due_ == best->due_ && t->order_ < best->order_)) best = t.get();
+    }
+    return best;
+}
+
+void TimerHub::Advance(std::int64_t ms) {
+    if (ms < 0) ms = 0;
+    const std::int64_t target = now_ + ms;
+    ++running_;
+    // A timer that is due keeps its schedule: the next tick is one interval
+    // after the one that ran, however late the hub was advanced.
+    while (Timer* t = NextDue(target)) {
+        now_ = std::max(now_, t->due_);
+        t->due_ += t->interval_;
+        if (t->handler_) {
+            auto h = t->handler_;  // the handler may remove or replace itself
+            h();
+        }
+    }
+    now_ = target;
+    --running_;
+    if (running_ == 0) Sweep();
+}
+
+std::int64_t TimerHub::NextDueIn() const {
+    std::int64_t best = -1;
+    for (const auto& t : timers_) {
+        if (t->removed_ || !t->enabled_ || t->interval_ <= 0) continue;
+        std::int64_t in = std::max<std::int64_t>(0, t->due_ - now_);
+        if (best < 0 || in < best) best = in;
+    }
+    return best;
+}
+
+}  // namespace kw

@@ -1,0 +1,78 @@
+#pragma once
+// Every timer of the program lives here and runs on virtual time. The app
+// advances the hub from one real timer; tests advance it by virtual ms.
+//
+// Classic timer semantics: an interval of 0 never fires; assigning an
+// interval or enabling starts a new countdown; a timer fires every interval
+// after that for as long as it stays enabled.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace kw {
+
+class TimerHub;
+
+class Timer {
+public:
+    int Interval() const { return interval_; }
+    bool Enabled() const { return enabled_; }
+    void SetInterval(int ms);
+    void SetEnabled(bool on);
+    const std::string& Name() const { return name_; }
+    void SetHandler(std::function<void()> h) { handler_ = std::move(h); }
+
+    // Free state carried by the timer, as the classic Tag property.
+    std::string Tag;
+
+private:
+    friend class TimerHub;
+    Timer(TimerHub* hub, std::string name, std::uint64_t order) : hub_(hub), name_(std::move(name)), order_(order) {}
+    void Restart();
+
+    TimerHub* hub_;
+    std::string name_;
+    std::uint64_t order_;
+    int interval_ = 0;
+    bool enabled_ = false;
+    bool removed_ = false;
+    std::int64_t due_ = 0;
+    std::function<void()> handler_;
+};
+
+class TimerHub {
+public:
+    TimerHub() = default;
+    TimerHub(const TimerHub&) = delete;
+    TimerHub& operator=(const TimerHub&) = delete;
+
+    // Creates a timer (disabled, interval 0). The hub owns it until Remove.
+    Timer* Create(const std::string& name, std::function<void()> handler = {});
+    void Remove(Timer* t);
+
+    // Virtual milliseconds since the hub was made; never goes back.
+    std::int64_t NowMs() const { return now_; }
+
+    // Runs every timer that falls due within the next ms milliseconds, in time
+    // order (ties in creation order), then sets the clock to now + ms.
+    void Advance(std::int64_t ms);
+
+    // Milliseconds until the next timer falls due, or -1 when none runs.
+    std::int64_t NextDueIn() const;
+
+    std::size_t Count() const;
+
+private:
+    friend class Timer;
+    Timer* NextDue(std::int64_t limit) const;
+    void Sweep();
+
+    std::vector<std::unique_ptr<Timer>> timers_;
+    std::int64_t now_ = 0;
+    std::uint64_t nextOrder_ = 0;
+    int running_ = 0;
+};
+
+}  // namespace kw

@@ -1,0 +1,52 @@
+#include "sim/timer_hub.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace kw {
+namespace {
+
+TEST(TimerHub, ClassicSemantics) {
+    TimerHub hub;
+    std::vector<std::pair<char, std::int64_t>> fired;
+    Timer* a = hub.Create("a", [&] { fired.push_back({'a', hub.NowMs()}); });
+    Timer* b = hub.Create("b", [&] { fired.push_back({'b', hub.NowMs()}); });
+    a->SetInterval(1000);
+    a->SetEnabled(true);
+    b->SetEnabled(true);  // interval 0 never fires
+    hub.Advance(2500);
+    ASSERT_EQ(fired.size(), 2u);
+    EXPECT_EQ(fired[1], std::make_pair('a', std::int64_t{2000}));
+    // Assigning the interval restarts the countdown from now.
+    a->SetInterval(1000);
+    hub.Advance(900);
+    EXPECT_EQ(fired.size(), 2u);
+    hub.Advance(100);
+    EXPECT_EQ(fired.back(), std::make_pair('a', std::int64_t{3500}));
+    b->SetInterval(500);  // now b runs too, ties go in creation order
+    hub.Advance(1000);
+    ASSERT_EQ(fired.size(), 6u);
+    EXPECT_EQ(fired[3], std::make_pair('b', std::int64_t{4000}));
+    EXPECT_EQ(fired[4], std::make_pair('a', std::int64_t{4500}));  // a was made first
+    EXPECT_EQ(fired[5], std::make_pair('b', std::int64_t{4500}));
+}
+
+TEST(TimerHub, HandlerMayDisableOrRemoveTimers) {
+    TimerHub hub;
+    int n = 0;
+    Timer* t = nullptr;
+    t = hub.Create("once", [&] {
+        ++n;
+        hub.Remove(t);
+    });
+    t->SetInterval(10);
+    t->SetEnabled(true);
+    hub.Advance(100);
+    EXPECT_EQ(n, 1);
+    EXPECT_EQ(hub.Count(), 0u);
+    EXPECT_EQ(hub.NextDueIn(), -1);
+}
+
+}  // namespace
+}  // namespace kw
