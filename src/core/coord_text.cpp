@@ -52,7 +52,7 @@ std::string Format(double v, std::string_view mask, char sep) {
 }
 // -----------------------------------------------------------------------------
 
-constexpr const char* kDegreeSign = "\xB0";  // Windows-1252
+constexpr const char* kDegreeSign = "\xB0";   // Windows-1252
 constexpr unsigned char kSmallOSlash = 0xF8;  // "ø", typed for east
 constexpr const char* kCapitalOSlash = "\xD8";
 
@@ -313,9 +313,8 @@ double ParseAngle(Global_Module& g, std::string& text, std::string_view kindIn, 
         if (minutes > std::numeric_limits<Integer>::max()) return fail();
     }
     if (minutes >= 60) {
-        p.PlainBox(p.kindName +
-                   (syntax == Syntax::DegMin ? " MINUTE FORMAT ERROR. Max 60 allowed"
-                                             : " MINUTE FORMAT ERROR. Max 59 allowed"));
+        p.PlainBox(p.kindName + (syntax == Syntax::DegMin ? " MINUTE FORMAT ERROR. Max 60 allowed"
+                                                          : " MINUTE FORMAT ERROR. Max 59 allowed"));
         degrees += 1;
         minutes = 0;
         if (degrees > std::numeric_limits<Integer>::max()) return fail();
