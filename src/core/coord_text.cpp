@@ -4,8 +4,10 @@
 #include <cstdint>
 #include <limits>
 
+#include "core/geodesy.h"
 #include "core/global_module.h"
 #include "core/host.h"
+#include "core/vb.h"
 
 namespace kw {
 
@@ -14,42 +16,14 @@ namespace {
 // ---- stand-ins until the shared helpers land --------------------------------
 constexpr const char* kProgramTitle = "Kelpwind";
 
-std::string UCase(std::string_view s) {
-    std::string r(s);
-    for (char& c : r) {
-        auto u = static_cast<unsigned char>(c);
-        if ((u >= 'a' && u <= 'z') || (u >= 0xE0 && u <= 0xFE && u != 0xF7)) c = static_cast<char>(u - 0x20);
-    }
-    return r;
-}
-
-std::string Trim(std::string_view s) {
-    std::size_t b = s.find_first_not_of(' ');
-    if (b == std::string_view::npos) return "";
-    std::size_t e = s.find_last_not_of(' ');
-    return std::string(s.substr(b, e - b + 1));
-}
-
 double ValDecimal(std::string_view s) {
-    std::string t;
-    for (char c : s)
-        if (c != ' ') t += (c == ',' ? '.' : c);
-    return std::strtod(t.c_str(), nullptr);
+    std::string t(s);
+    for (char& c : t)
+        if (c == ',') c = '.';
+    return Val(t);
 }
 
-std::string Format(double v, std::string_view mask, char sep) {
-    std::size_t dot = mask.find('.');
-    int intDigits = static_cast<int>(dot == std::string_view::npos ? mask.size() : dot);
-    int decimals = dot == std::string_view::npos ? 0 : static_cast<int>(mask.size() - dot - 1);
-    double scale = std::pow(10.0, decimals);
-    double a = std::round(std::fabs(v) * scale) / scale;
-    char buf[512];
-    std::snprintf(buf, sizeof buf, "%0*.*f", intDigits + (decimals ? decimals + 1 : 0), decimals, a);
-    std::string r = buf;
-    if (decimals) r[r.size() - static_cast<std::size_t>(decimals) - 1] = sep;
-    if (v < 0 && a != 0) r = "-" + r;
-    return r;
-}
+char DisplaySeparator(const Global_Module&) { return '.'; }
 // -----------------------------------------------------------------------------
 
 constexpr const char* kDegreeSign = "\xB0";   // Windows-1252
@@ -60,8 +34,6 @@ std::string LTrim(std::string_view s) {
     std::size_t b = s.find_first_not_of(' ');
     return b == std::string_view::npos ? std::string() : std::string(s.substr(b));
 }
-
-char DisplaySeparator(const Global_Module&) { return '.'; }
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
@@ -346,7 +318,7 @@ double ParseAngle(Global_Module& g, std::string& text, std::string_view kindIn, 
             break;
         case Syntax::BuiltIn:
             text = DegreesText(degrees, p.kind, sep) + kDegreeSign + Format(minutes, "00", sep) + "'" +
-                   Format(seconds, "00.0000", sep) + "\"" + p.hemisphere;
+                   Format(static_cast<float>(seconds), "00.0000", sep) + "\"" + p.hemisphere;
             break;
     }
     return result;
@@ -364,6 +336,97 @@ double ParseDegMin(Global_Module& g, std::string& text, std::string_view kind, i
 
 double DMSToDegrees(Global_Module& g, std::string& text, std::string_view kind) {
     return ParseAngle(g, text, kind, 0, Syntax::BuiltIn);
+}
+
+std::string LatLon_To_Text(Global_Module& g, double value, std::string_view kind) {
+    const DisplayFormat& f = g.GeoFormat;
+    const char sep = DisplaySeparator(g);
+    switch (f.Format) {
+        case 0:
+            return " " + FormatDegMinSec(value, kind, f.Decimals, sep);
+        case 1:
+            return " " + FormatDegMin(value, kind, f.Decimals, sep);
+        case 2:
+            return " " + Format(value, f.Mask, sep) + f.Suffix;
+        default:
+            return " ";
+    }
+}
+
+double Text_To_LatLon(Global_Module& g, std::string& text, std::string_view kind) {
+    const DisplayFormat& f = g.GeoFormat;
+    switch (f.Format) {
+        case 0:
+            return ParseDegMinSec(g, text, kind, f.Decimals);
+        case 1:
+            return ParseDegMin(g, text, kind, f.Decimals);
+        case 2: {
+            double v = ValDecimal(text);
+            const std::string k = UCase(kind);
+            if (std::fabs(v) > 90 && k == "LAT") {
+                g.host->MsgBox("Latitude max value 90 degrees !", vbQuestion, "Illegal coordinate");
+                v = std::copysign(90.0, v);
+            }
+            if (std::fabs(v) > 180 && k == "LON") {
+                g.host->MsgBox("Longitude max value 180 degrees !", vbQuestion, "Illegal coordinate");
+                v = std::copysign(180.0, v);
+            }
+            return v;
+        }
+        default:
+            return 0;
+    }
+}
+
+std::string Distance_To_Text(Global_Module& g, double metres) {
+    const DisplayFormat& f = g.DistFormat;
+    return " " + FormatDistance(metres * f.Factor, f.Mask, DisplaySeparator(g)) + f.Suffix;
+}
+
+double Text_To_Distance(Global_Module& g, const std::string& text) {
+    return ValDecimal(text) / g.DistFormat.Factor;
+}
+
+std::string Bearing_To_Text(Global_Module& g, double radians) {
+    const DisplayFormat& f = g.BrgFormat;
+    const char sep = DisplaySeparator(g);
+    switch (f.Format) {
+        case 0:
+            return " " + FormatDegMinSec(radians * kRadToDeg, "BRG", f.Decimals, sep);
+        case 1:
+            return " " + FormatDegMin(radians * kRadToDeg, "BRG", f.Decimals, sep);
+        default:
+            return " " + Format(radians * f.Factor, f.Mask, sep) + f.Suffix;
+    }
+}
+
+double Text_To_Bearing(Global_Module& g, std::string& text) {
+    const DisplayFormat& f = g.BrgFormat;
+    switch (f.Format) {
+        case 0:
+            return ParseDegMinSec(g, text, "BRG", f.Decimals) * kDegToRad;
+        case 1:
+            return ParseDegMin(g, text, "BRG", f.Decimals) * kDegToRad;
+        default:
+            break;
+    }
+    double v = ValDecimal(text) / f.Factor;
+    // Whole turns are taken off one at a time below; a number of turns too
+    // large for that (or no number at all) is reduced first.
+    if (!std::isfinite(v)) v = 0;
+    if (std::fabs(v) > 1e6 * kTwoPi) v = std::fmod(v, kTwoPi);
+    if (v < 0) {
+        while (v <= 0) v += kTwoPi;
+        g.host->MsgBox("Negative bearing " + text + " automatic adjusted to " + Bearing_To_Text(g, v),
+                       vbExclamation, "Illegal Bearing Format");
+    }
+    if (v > kTwoPi) {
+        while (v >= kTwoPi) v -= kTwoPi;
+        g.host->MsgBox("Overflow bearing " + text + " automatic adjusted to " + Bearing_To_Text(g, v),
+                       vbExclamation, "Illegal Bearing Format");
+    }
+    if (v == kTwoPi) v = 0;
+    return v;
 }
 
 }  // namespace kw

@@ -237,6 +237,12 @@ struct Global_Module {
     DisplayFormat GeoFormat;   // latitude and longitude
     DisplayFormat DistFormat;  // distances
     DisplayFormat BrgFormat;   // bearings
+
+    // ---- Program message box (the last message shown) ----------------------
+
+    std::string MsgBoxCaption;
+    std::string MsgBoxText;
+    Integer MsgBoxStyle = 0;
 };
 
 // The random objects by ObjectKind: element i (1-based) of the kind's array,

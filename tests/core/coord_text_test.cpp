@@ -217,5 +217,130 @@ TEST_F(CoordText, DMSToDegreesReadsTheBuiltInPositions) {
         });
 }
 
+// The program's defaults: positions in degrees and decimal minutes (3),
+// distances in nautical miles (0.00), bearings in decimal degrees (0.0).
+struct Formats : CoordText {
+    Formats() {
+        g.GeoFormat = {"Degrees", 1, 3, 1, " deg", "n/a"};
+        g.DistFormat = {"Nautical miles", 2, 2, 1.0 / 1852, " nmile", "0.00"};
+        g.BrgFormat = {"Degrees", 2, 1, 57.29577951307855, " deg", "0.0"};
+    }
+};
+
+TEST_F(Formats, LatLonText) {
+    EXPECT_EQ(LatLon_To_Text(g, 69.6433056, "LAT"), " 69" DEG " 38.598' N");
+    g.GeoFormat.Format = 0;
+    g.GeoFormat.Decimals = 2;
+    EXPECT_EQ(LatLon_To_Text(g, 69.6433056, "LAT"), " 69" DEG " 38' 35.90\" N");
+    g.GeoFormat.Format = 2;
+    g.GeoFormat.Mask = "0.000";
+    EXPECT_EQ(LatLon_To_Text(g, 69.6433056, "LAT"), " 69.643 deg");
+    EXPECT_EQ(LatLon_To_Text(g, -18.9467778, "LON"), " -18.947 deg");
+    g.GeoFormat.Format = 3;
+    EXPECT_EQ(LatLon_To_Text(g, 69.6433056, "LAT"), " ");
+}
+
+TEST_F(Formats, TextToLatLon) {
+    std::string text = "69 38.598 N";
+    EXPECT_NEAR(Text_To_LatLon(g, text, "LAT"), 69.6433, 1e-12);
+    EXPECT_EQ(text, "69" DEG " 38.598' N");
+
+    g.GeoFormat.Format = 0;
+    text = "18 56 48.4 v";
+    EXPECT_NEAR(Text_To_LatLon(g, text, "Lon"), -(18 + 56 / 60.0 + 48.4 / 3600), 1e-12);
+    EXPECT_EQ(text, "018" DEG " 56' 48.400\" W");
+
+    g.GeoFormat.Format = 2;
+    struct Case {
+        std::string text;
+        const char* kind;
+        double value;
+        std::vector<Box> boxes;
+    };
+    const Box lat{"Latitude max value 90 degrees !", vbQuestion, "Illegal coordinate"};
+    const Box lon{"Longitude max value 180 degrees !", vbQuestion, "Illegal coordinate"};
+    const Case cases[] = {
+        {"69.5", "LAT", 69.5, {}},      {"-95.5", "LAT", -90, {lat}}, {"181,5", "LON", 180, {lon}},
+        {"-181.5", "Lon", -180, {lon}}, {"95", "LON", 95, {}},        {"", "LAT", 0, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        host.boxes.clear();
+        text = c.text;
+        EXPECT_EQ(Text_To_LatLon(g, text, c.kind), c.value);
+        EXPECT_EQ(text, c.text);  // not rewritten
+        EXPECT_EQ(Boxes(), c.boxes);
+    }
+
+    g.GeoFormat.Format = 4;
+    text = "12";
+    EXPECT_EQ(Text_To_LatLon(g, text, "LAT"), 0);
+}
+
+TEST_F(Formats, DistanceText) {
+    EXPECT_EQ(Distance_To_Text(g, 3704), " 2.00 nmile");
+    std::string typed = "2,5";
+    EXPECT_DOUBLE_EQ(Text_To_Distance(g, typed), 4630);
+    EXPECT_EQ(Text_To_Distance(g, ""), 0);
+    g.DistFormat = {"Meter", 0, 0, 1, " m", "0"};
+    EXPECT_EQ(Distance_To_Text(g, 1234567.4), " 1 234 567 m");
+    EXPECT_EQ(Text_To_Distance(g, "1500 m"), 1500);
+}
+
+TEST_F(Formats, BearingText) {
+    EXPECT_EQ(Bearing_To_Text(g, 3.14159265359 / 2), " 90.0 deg");
+    g.BrgFormat.Format = 0;
+    EXPECT_EQ(Bearing_To_Text(g, 3.14159265359 / 2), " 090" DEG " 00' 00.0\"");
+    g.BrgFormat.Format = 1;
+    EXPECT_EQ(Bearing_To_Text(g, 3.14159265359), " 180" DEG " 00.0'");
+    g.BrgFormat = {"Radians", 3, 3, 1, " rad", "0.000"};
+    EXPECT_EQ(Bearing_To_Text(g, 1.2345), " 1.235 rad");
+}
+
+TEST_F(Formats, TextToBearingInDecimalDegrees) {
+    struct Case {
+        std::string text;
+        double degrees;
+        std::vector<Box> boxes;
+    };
+    const Case cases[] = {
+        {"45.5", 45.5, {}},
+        {"-10",
+         350,
+         {{"Negative bearing -10 automatic adjusted to  350.0 deg", vbExclamation,
+           "Illegal Bearing Format"}}},
+        {"360", 0, {}},
+        {"725",
+         5,
+         {{"Overflow bearing 725 automatic adjusted to  5.0 deg", vbExclamation, "Illegal Bearing Format"}}},
+        {"", 0, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        host.boxes.clear();
+        std::string text = c.text;
+        EXPECT_NEAR(Text_To_Bearing(g, text) * 57.29577951307855, c.degrees, 1e-9);
+        EXPECT_EQ(text, c.text);
+        EXPECT_EQ(Boxes(), c.boxes);
+    }
+    // A number of turns too large to take off one by one still ends.
+    std::string huge = "1e300";
+    const double v = Text_To_Bearing(g, huge);
+    EXPECT_GE(v, 0);
+    EXPECT_LT(v, 6.28318530718);
+}
+
+TEST_F(Formats, TextToBearingInDegreesAndMinutes) {
+    g.BrgFormat.Format = 0;
+    std::string text = "-10 30 0";
+    EXPECT_NEAR(Text_To_Bearing(g, text), 349.5 * 0.017453292519944444, 1e-12);
+    EXPECT_EQ(text, "349" DEG " 30' 00.0\"");
+    g.BrgFormat.Format = 1;
+    text = "90 30 S";
+    EXPECT_NEAR(Text_To_Bearing(g, text), 90.5 * 0.017453292519944444, 1e-12);
+    EXPECT_EQ(text, "090" DEG " 30.0'");
+    EXPECT_TRUE(host.boxes.size() == 1);  // the negative-value box only
+}
+
 }  // namespace
 }  // namespace kw
