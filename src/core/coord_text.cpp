@@ -127,6 +127,17 @@ namespace {
 enum class Syntax { DegMinSec, DegMin, BuiltIn };
 
 struct AngleParser {
+    AngleParser(Global_Module& g, Syntax syntax, std::string_view kindIn)
+        : g(g), syntax(syntax), kind(UCase(kindIn)) {
+        lat = kind == "LAT";
+        // Built-in texts know only latitudes and longitudes.
+        lonLike = syntax == Syntax::BuiltIn ? !lat : kind == "LON";
+        lon = kind == "LON";
+        brg = syntax != Syntax::BuiltIn && kind == "BRG";
+        kindName = lat ? "LATITUDE" : lonLike ? "LONGITUDE" : "AZIMUTH";
+        hemisphere = lat ? "N" : lonLike ? "E" : "";
+    }
+
     Global_Module& g;
     Syntax syntax;
     std::string kind;      // in capitals
@@ -139,7 +150,7 @@ struct AngleParser {
     bool negative = false;  // a bearing typed with a minus
 
     // The boxes. Built-in texts get plain boxes with the program's title.
-    void InputBox(const std::string& text) {
+    void IllegalInputBox(const std::string& text) {
         if (syntax == Syntax::BuiltIn)
             g.host->MsgBox(text, vbOKOnly, kProgramTitle);
         else
@@ -163,20 +174,10 @@ bool ReadWhole(std::string_view digits, double& out) {
 enum class Next { Field, Hemisphere, Checks };
 
 double ParseAngle(Global_Module& g, std::string& text, std::string_view kindIn, int decimals, Syntax syntax) {
-    AngleParser p{g, syntax, UCase(kindIn), "", false, false, false, false, "", false};
-    p.lat = p.kind == "LAT";
-    if (syntax == Syntax::BuiltIn) {
-        p.lonLike = !p.lat;
-    } else {
-        p.lonLike = p.kind == "LON";
-        p.brg = p.kind == "BRG";
-    }
-    p.lon = p.kind == "LON";
-    p.kindName = p.lat ? "LATITUDE" : p.lonLike ? "LONGITUDE" : "AZIMUTH";
-    p.hemisphere = p.lat ? "N" : p.lonLike ? "E" : "";
+    AngleParser p(g, syntax, kindIn);
 
     const auto fail = [&]() {
-        p.InputBox(p.kindName + " FORMAT ERROR. ");
+        p.IllegalInputBox(p.kindName + " FORMAT ERROR. ");
         return 0.0;
     };
 
@@ -248,7 +249,7 @@ double ParseAngle(Global_Module& g, std::string& text, std::string_view kindIn, 
             if (s.size() == 1)
                 p.hemisphere = UCase(s);
             else
-                p.InputBox(s + "!   " + p.kindName + " CHARACTER FORMAT ERROR. Default, N, used");
+                p.IllegalInputBox(s + "!   " + p.kindName + " CHARACTER FORMAT ERROR. Default, N, used");
         } else if (p.lonLike) {
             if (s.size() == 1) {
                 std::string h = UCase(s);
@@ -256,26 +257,28 @@ double ParseAngle(Global_Module& g, std::string& text, std::string_view kindIn, 
                 if (h == "V") h = "W";
                 p.hemisphere = h;
             } else {
-                p.InputBox(s + "!   " + p.kindName + " CHARACTER FORMAT ERROR. Default, E, used");
+                p.IllegalInputBox(s + "!   " + p.kindName + " CHARACTER FORMAT ERROR. Default, E, used");
             }
         }
     }
 
     const double v = degrees + minutes / 60 + seconds / 3600;
     if (p.lat && v > 90) {
-        p.InputBox(p.kindName + " FORMAT ERROR. Max 90 deg allowed");
+        p.IllegalInputBox(p.kindName + " FORMAT ERROR. Max 90 deg allowed");
         degrees = 90, minutes = 0, seconds = 0;
     }
     if (p.lon && v > 180) {
-        p.InputBox(p.kindName + " FORMAT ERROR. Max 180 deg allowed");
+        p.IllegalInputBox(p.kindName + " FORMAT ERROR. Max 180 deg allowed");
         degrees = 180, minutes = 0, seconds = 0;
     }
     if (p.brg && p.negative) {
         // The whole angle is negated and brought into 0-360 below.
-        p.InputBox(p.kindName +
-                   " FORMAT ERROR. Negative values not allowed. Automatic adjustment to range 0-360 deg");
+        p.IllegalInputBox(
+            p.kindName +
+            " FORMAT ERROR. Negative values not allowed. Automatic adjustment to range 0-360 deg");
     } else if (p.brg && degrees >= 360) {
-        p.InputBox(p.kindName + " FORMAT ERROR. Max value 360 deg. Automatic adjustment to range 0-360 deg");
+        p.IllegalInputBox(p.kindName +
+                          " FORMAT ERROR. Max value 360 deg. Automatic adjustment to range 0-360 deg");
         degrees = std::fmod(degrees, 360);
     }
     if (syntax != Syntax::DegMin && seconds >= 60) {
