@@ -19,10 +19,18 @@ enum VbMsgBoxStyle : int {
     vbExclamation = 48,
     vbInformation = 64,
 };
-enum VbMsgBoxResult : int { vbOK = 1, vbCancel = 2, vbAbort = 3, vbRetry = 4, vbIgnore = 5, vbYes = 6, vbNo = 7 };
+enum VbMsgBoxResult : int {
+    vbOK = 1,
+    vbCancel = 2,
+    vbAbort = 3,
+    vbRetry = 4,
+    vbIgnore = 5,
+    vbYes = 6,
+    vbNo = 7
+};
 
 class Host {
-public:
+  public:
     virtual ~Host() = default;
 
     // The system's standard message box; returns the button pressed.
@@ -47,6 +55,8 @@ public:
     // The system's current offset of local time from UTC in minutes to add to
     // local time to get UTC (daylight saving time included while in effect).
     virtual int SystemUTCOffsetMinutes() = 0;
+    // The decimal separator of the user's locale, for numbers shown to the user.
+    virtual char DecimalSeparator() { return '.'; }
 
     // A record shown in views changed (slot 1-30, 100; 0 = many).
     virtual void RecordChanged(int /*slot*/) {}
