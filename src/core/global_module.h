@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/ais_object.h"
+#include "core/ais_tables.h"
 #include "core/binary_blocks.h"
 #include "core/display_format.h"
 #include "core/host.h"
@@ -237,6 +238,8 @@ struct Global_Module {
     DisplayFormat GeoFormat;   // latitude and longitude
     DisplayFormat DistFormat;  // distances
     DisplayFormat BrgFormat;   // bearings
+
+    AISTables Tables;  // code-to-text tables and reporting intervals (Init_AISTables)
 };
 
 // The random objects by ObjectKind: element i (1-based) of the kind's array,
