@@ -6,25 +6,13 @@
 
 #include "core/geodesy.h"
 #include "core/global_module.h"
+#include "core/helpers.h"
 #include "core/host.h"
 #include "core/vb.h"
 
 namespace kw {
 
 namespace {
-
-// ---- stand-ins until the shared helpers land --------------------------------
-constexpr const char* kProgramTitle = "Kelpwind";
-
-double ValDecimal(std::string_view s) {
-    std::string t(s);
-    for (char& c : t)
-        if (c == ',') c = '.';
-    return Val(t);
-}
-
-char DisplaySeparator(const Global_Module&) { return '.'; }
-// -----------------------------------------------------------------------------
 
 constexpr const char* kDegreeSign = "\xB0";   // Windows-1252
 constexpr unsigned char kSmallOSlash = 0xF8;  // "ø", typed for east
@@ -152,11 +140,11 @@ struct AngleParser {
     // The boxes. Built-in texts get plain boxes with the program's title.
     void IllegalInputBox(const std::string& text) {
         if (syntax == Syntax::BuiltIn)
-            g.host->MsgBox(text, vbOKOnly, kProgramTitle);
+            g.host->MsgBox(text, vbOKOnly, ProgramTitle);
         else
             g.host->MsgBox(text, vbExclamation, "Illegal input");
     }
-    void PlainBox(const std::string& text) { g.host->MsgBox(text, vbOKOnly, kProgramTitle); }
+    void PlainBox(const std::string& text) { g.host->MsgBox(text, vbOKOnly, ProgramTitle); }
 };
 
 // Reads a field of digits only as a whole number; false when it would not
@@ -311,7 +299,7 @@ double ParseAngle(Global_Module& g, std::string& text, std::string_view kindIn, 
         while (result >= 360) result -= 360;
     }
 
-    const char sep = DisplaySeparator(g);
+    const char sep = DisplayDecimalSeparator(g);
     switch (syntax) {
         case Syntax::DegMinSec:
             text = FormatDegMinSec(result, p.kind, decimals, sep);
@@ -343,7 +331,7 @@ double DMSToDegrees(Global_Module& g, std::string& text, std::string_view kind) 
 
 std::string LatLon_To_Text(Global_Module& g, double value, std::string_view kind) {
     const DisplayFormat& f = g.GeoFormat;
-    const char sep = DisplaySeparator(g);
+    const char sep = DisplayDecimalSeparator(g);
     switch (f.Format) {
         case 0:
             return " " + FormatDegMinSec(value, kind, f.Decimals, sep);
@@ -383,7 +371,7 @@ double Text_To_LatLon(Global_Module& g, std::string& text, std::string_view kind
 
 std::string Distance_To_Text(Global_Module& g, double metres) {
     const DisplayFormat& f = g.DistFormat;
-    return " " + FormatDistance(metres * f.Factor, f.Mask, DisplaySeparator(g)) + f.Suffix;
+    return " " + FormatDistance(metres * f.Factor, f.Mask, DisplayDecimalSeparator(g)) + f.Suffix;
 }
 
 double Text_To_Distance(Global_Module& g, const std::string& text) {
@@ -392,7 +380,7 @@ double Text_To_Distance(Global_Module& g, const std::string& text) {
 
 std::string Bearing_To_Text(Global_Module& g, double radians) {
     const DisplayFormat& f = g.BrgFormat;
-    const char sep = DisplaySeparator(g);
+    const char sep = DisplayDecimalSeparator(g);
     switch (f.Format) {
         case 0:
             return " " + FormatDegMinSec(radians * kRadToDeg, "BRG", f.Decimals, sep);

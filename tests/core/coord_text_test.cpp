@@ -240,6 +240,19 @@ TEST_F(Formats, LatLonText) {
     EXPECT_EQ(LatLon_To_Text(g, 69.6433056, "LAT"), " ");
 }
 
+TEST_F(Formats, ShownNumbersUseTheLocalesSeparator) {
+    struct CommaHost : test::RecordingHost {
+        char DecimalSeparator() override { return ','; }
+    } comma;
+    g.host = &comma;
+    EXPECT_EQ(LatLon_To_Text(g, 69.6433056, "LAT"), " 69" DEG " 38,598' N");
+    EXPECT_EQ(Distance_To_Text(g, 1852 * 1234.5), " 1 234,50 nmile");
+    EXPECT_EQ(Bearing_To_Text(g, 1), " 57,3 deg");
+    std::string text = "69 38.598 N";
+    Text_To_LatLon(g, text, "LAT");
+    EXPECT_EQ(text, "69" DEG " 38,598' N");
+}
+
 TEST_F(Formats, TextToLatLon) {
     std::string text = "69 38.598 N";
     EXPECT_NEAR(Text_To_LatLon(g, text, "LAT"), 69.6433, 1e-12);
