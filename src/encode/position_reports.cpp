@@ -4,7 +4,6 @@
 #include <cstdint>
 
 #include "core/global_module.h"
-#include "core/vb.h"
 
 namespace kw {
 
@@ -45,19 +44,16 @@ int AIS_ROT(Single ROT) {
 UTCClock Read_UTCClock(Global_Module& g) {
     UTCClock c;
     const double local = g.host ? g.host->Now() : 0.0;
-    c.Date = local + g.UTCOffset / 1440.0;
+    const double utc = local + g.UTCOffset / 1440.0;
     // Whole milliseconds of the day, so that 12:00:30 does not read as 12:00:29.999.
-    double day = std::floor(c.Date);
-    auto ms = static_cast<std::int64_t>(std::llround((c.Date - day) * 86400000.0));
+    double day = std::floor(utc);
+    auto ms = static_cast<std::int64_t>((utc - day) * 86400000.0 + 0.5);
     if (ms >= 86400000) {
         ms -= 86400000;
         day += 1;
     }
     if (ms < 0) ms = 0;
-    const VBDate wholeSecond = day + static_cast<double>(ms / 1000) / 86400.0;
-    c.Year = Year(wholeSecond);
-    c.Month = Month(wholeSecond);
-    c.Day = Day(wholeSecond);
+    c.Date = day + static_cast<double>(ms / 1000) / 86400.0;
     c.Hour = static_cast<int>(ms / 3600000);
     c.Minute = static_cast<int>(ms / 60000 % 60);
     c.Second = static_cast<int>(ms / 1000 % 60);

@@ -153,12 +153,9 @@ int AIS_ROT(Single ROT);
 
 // One reading of the UTC clock: the host's local clock plus UTCOffset minutes.
 // The engine's clock carries milliseconds; the current second is the whole
-// second elapsed, and the date parts are those of that second.
+// second elapsed. Date parts of it: Year(Clock.Date) etc. (core/vb.h).
 struct UTCClock {
-    VBDate Date = 0;  // UTC as days since 1899-12-30, with the fraction of the second
-    int Year = 0;
-    int Month = 0;
-    int Day = 0;
+    VBDate Date = 0;  // UTC as days since 1899-12-30, cut to the whole second
     int Hour = 0;
     int Minute = 0;
     int Second = 0;
