@@ -4,23 +4,12 @@
 #include <cstdint>
 
 #include "core/global_module.h"
+#include "core/helpers.h"
+#include "core/vb.h"
 
 namespace kw {
 
 namespace {
-
-// Signed minutes of arc, built from whole degrees, whole minutes and seconds so
-// that it rounds like the helper the rest of the program uses.
-double DegToMinutes(double Degrees) {
-    if (!std::isfinite(Degrees) || Degrees == 0) return 0;
-    const double d = std::fabs(Degrees);
-    const double w = std::floor(d);
-    const double minutes = (d - w) * 60;
-    const double m = std::floor(minutes);
-    const double s = (minutes - m) * 60;
-    const double r = w * 60 + m + s / 60;
-    return Degrees < 0 ? -r : r;
-}
 
 // A slot lasts 60 s / 2250.
 constexpr double kSlotSeconds = 0.026666666;
@@ -28,14 +17,14 @@ constexpr Integer kSlotOffsetDefault = 2250;
 
 }  // namespace
 
-double AIS_Position(double Degrees) { return DegToMinutes(Degrees) * 10000; }
+double AIS_Position(double Degrees) { return DegToMin(Degrees) * 10000; }
 
 float AIS_Tenths(Single Value) { return Value * 10.0f; }
 
 int AIS_ROT(Single ROT) {
     const double magnitude = std::fabs(static_cast<double>(ROT));
-    if (!(magnitude > 0)) return 0;  // 0 and NaN
-    int code = static_cast<int>(std::nearbyint(std::sqrt(magnitude) * 4.733));
+    if (!(magnitude > 0)) return 0;                  // 0 and NaN
+    Long code = CLng(std::sqrt(magnitude) * 4.733);  // a half to the even neighbour
     // 128 is "not available"; anything above it would wrap to a turn the other way.
     if (code > 128) code = 127;
     return ROT < 0 ? -code : code;
@@ -84,7 +73,7 @@ void Write_SOTDMACommState(Global_Module& g, AISObject& Vessel, BitArray& Bits, 
         case 4:
         case 6:  // slot number
             if (!manual) {
-                Vessel.SubMessage = static_cast<Integer>(std::floor(Clock.SecondsPastMinute / kSlotSeconds));
+                Vessel.SubMessage = static_cast<Integer>(Int(Clock.SecondsPastMinute / kSlotSeconds));
             }
             break;
         case 3:
@@ -216,10 +205,10 @@ AISPayload Encode_Msg27(Global_Module& /*g*/, AISObject& Vessel) {
     Value_To_Bits(Vessel.PosAccuracy, L::PosAccuracy, bits);
     Value_To_Bits(Vessel.RAIM, L::RAIM, bits);
     Value_To_Bits(Vessel.NavStatus, L::NavStatus, bits);
-    Value_To_Bits(DegToMinutes(Vessel.Lon) * 10, L::Lon, bits);
-    Value_To_Bits(DegToMinutes(Vessel.Lat) * 10, L::Lat, bits);
-    Value_To_Bits(std::floor(Vessel.SOG), L::SOG, bits);
-    Value_To_Bits(std::floor(Vessel.COG), L::COG, bits);
+    Value_To_Bits(DegToMin(Vessel.Lon) * 10, L::Lon, bits);
+    Value_To_Bits(DegToMin(Vessel.Lat) * 10, L::Lat, bits);
+    Value_To_Bits(Int(Vessel.SOG), L::SOG, bits);  // rounded down to whole knots
+    Value_To_Bits(Int(Vessel.COG), L::COG, bits);
     Value_To_Bits(Vessel.GNSSPosStatus, L::PositionLatency, bits);
     return Armour_Bits(bits);
 }
