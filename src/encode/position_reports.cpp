@@ -15,6 +15,21 @@ namespace {
 constexpr double kSlotSeconds = 0.026666666;
 constexpr Integer kSlotOffsetDefault = 2250;
 
+// Bits 1-139 of messages 18 and 19.
+void Write_ClassBPosition(AISObject& Vessel, BitArray& Bits, int MsgId, const UTCClock& Clock) {
+    namespace L = ClassBPositionLayout;
+    Value_To_Bits(MsgId, L::MessageID, Bits);
+    Value_To_Bits(Vessel.RepeatIndicator, L::RepeatIndicator, Bits);
+    Value_To_Bits(Vessel.MMSI, L::UserID, Bits);
+    Value_To_Bits(AIS_Tenths(Vessel.SOG), L::SOG, Bits);
+    Value_To_Bits(Vessel.PosAccuracy, L::PosAccuracy, Bits);
+    Value_To_Bits(AIS_Position(Vessel.Lon), L::Lon, Bits);
+    Value_To_Bits(AIS_Position(Vessel.Lat), L::Lat, Bits);
+    Value_To_Bits(AIS_Tenths(Vessel.COG), L::COG, Bits);
+    Value_To_Bits(Vessel.Heading, L::Heading, Bits);
+    Value_To_Bits(Update_TimeStamp(Vessel, Clock), L::TimeStamp, Bits);
+}
+
 }  // namespace
 
 double AIS_Position(double Degrees) { return DegToMin(Degrees) * 10000; }
@@ -143,16 +158,7 @@ AISPayload Encode_Msg18(Global_Module& g, AISObject& Vessel) {
     namespace L = Msg18Layout;
     BitArray bits(L::NoOfBits);
     const UTCClock clock = Read_UTCClock(g);
-    Value_To_Bits(18, L::MessageID, bits);
-    Value_To_Bits(Vessel.RepeatIndicator, L::RepeatIndicator, bits);
-    Value_To_Bits(Vessel.MMSI, L::UserID, bits);
-    Value_To_Bits(AIS_Tenths(Vessel.SOG), L::SOG, bits);
-    Value_To_Bits(Vessel.PosAccuracy, L::PosAccuracy, bits);
-    Value_To_Bits(AIS_Position(Vessel.Lon), L::Lon, bits);
-    Value_To_Bits(AIS_Position(Vessel.Lat), L::Lat, bits);
-    Value_To_Bits(AIS_Tenths(Vessel.COG), L::COG, bits);
-    Value_To_Bits(Vessel.Heading, L::Heading, bits);
-    Value_To_Bits(Update_TimeStamp(Vessel, clock), L::TimeStamp, bits);
+    Write_ClassBPosition(Vessel, bits, 18, clock);
     Value_To_Bits(Vessel.ClassBUnitFlag, L::ClassBUnitFlag, bits);
     Value_To_Bits(Vessel.ClassBDisplayFlag, L::ClassBDisplayFlag, bits);
     Value_To_Bits(Vessel.ClassBDSCFlag, L::ClassBDSCFlag, bits);
@@ -172,17 +178,7 @@ AISPayload Encode_Msg18(Global_Module& g, AISObject& Vessel) {
 AISPayload Encode_Msg19(Global_Module& g, AISObject& Vessel) {
     namespace L = Msg19Layout;
     BitArray bits(L::NoOfBits);
-    const UTCClock clock = Read_UTCClock(g);
-    Value_To_Bits(19, L::MessageID, bits);
-    Value_To_Bits(Vessel.RepeatIndicator, L::RepeatIndicator, bits);
-    Value_To_Bits(Vessel.MMSI, L::UserID, bits);
-    Value_To_Bits(AIS_Tenths(Vessel.SOG), L::SOG, bits);
-    Value_To_Bits(Vessel.PosAccuracy, L::PosAccuracy, bits);
-    Value_To_Bits(AIS_Position(Vessel.Lon), L::Lon, bits);
-    Value_To_Bits(AIS_Position(Vessel.Lat), L::Lat, bits);
-    Value_To_Bits(AIS_Tenths(Vessel.COG), L::COG, bits);
-    Value_To_Bits(Vessel.Heading, L::Heading, bits);
-    Value_To_Bits(Update_TimeStamp(Vessel, clock), L::TimeStamp, bits);
+    Write_ClassBPosition(Vessel, bits, 19, Read_UTCClock(g));
     Text_To_Bits(Vessel.Name, L::Name, bits);
     Value_To_Bits(Vessel.ShipType, L::ShipType, bits);
     Value_To_Bits(Vessel.DimA, L::DimA, bits);
