@@ -10,6 +10,7 @@
 #include "core/binary_blocks.h"
 #include "core/display_format.h"
 #include "core/host.h"
+#include "core/msg17_record.h"
 #include "core/random.h"
 #include "core/settings.h"
 #include "core/vb_types.h"
@@ -231,6 +232,10 @@ struct Global_Module {
 
     OwnShipNMEAOptions OwnShipNMEA;
     VBArray<ALRSetting, 1, 40> ALRSettings;  // by alarm identifier
+
+    // ---- AIS message dialogs ---------------------------------------------
+
+    Msg17Record Msg17Data;  // the next message 17; the encoder steps its sequence number
 
     // ---- Display formats ---------------------------------------------------
 
