@@ -36,7 +36,7 @@ std::string Check6BitText(Global_Module& g, std::string& text) {
         if (c < 32 || c > 122) {
             g.host->MsgBox(
                 "Character '" + std::string(1, text[i]) + "' is not allowed! Will be replaced by a '*'",
-                vbInformation);
+                vbInformation, ProgramTitle);
             text[i] = '*';
         } else if (c >= 'a') {  // 97 to 122
             text[i] = static_cast<char>(c - 32);
@@ -56,6 +56,21 @@ std::string HexByte(Integer value) {
     } while (v != 0);
     if (s.size() < 2) s.insert(0, 1, '0');
     return s;
+}
+
+void Check_DuplicateMMSI(Global_Module& g, Integer slot) {
+    if (slot < 1 || slot > 100) return;
+    const Long mmsi = g.AISObjects[slot].MMSI;
+    // Slots 1-30 in order are the kinds in the order Class A, base stations,
+    // SAR aircraft, Class B, aids to navigation, AIS-SART, long range.
+    for (int j = 1; j <= 30; ++j) {
+        if (j == slot || !SlotActive(g, j) || g.AISObjects[j].MMSI != mmsi) continue;
+        g.host->MsgBox(
+            "Warning! You have two objects with the same MMSI no. However, relevant for IEC 62288 "
+            "test- 5.5.4 Presentation of repeated AIS reports",
+            vbInformation, ProgramTitle);
+        return;
+    }
 }
 
 Integer Get_UTCOffset(Global_Module& g) { return static_cast<Integer>(g.host->SystemUTCOffsetMinutes()); }

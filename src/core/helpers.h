@@ -17,7 +17,7 @@ struct Global_Module;
 
 // A number the not-available value -9999 can be compared with.
 template <class T>
-concept SignedNumber = std::floating_point<T> ||(std::signed_integral<T> && !std::same_as<T, bool>);
+concept SignedNumber = std::floating_point<T> || std::signed_integral<T>;
 
 // A typed number, with "," or "." as decimal separator: every "," reads as
 // "." (so "1,234.5" gives 1.234); no number gives 0.

@@ -19,18 +19,10 @@ enum VbMsgBoxStyle : int {
     vbExclamation = 48,
     vbInformation = 64,
 };
-enum VbMsgBoxResult : int {
-    vbOK = 1,
-    vbCancel = 2,
-    vbAbort = 3,
-    vbRetry = 4,
-    vbIgnore = 5,
-    vbYes = 6,
-    vbNo = 7
-};
+enum VbMsgBoxResult : int { vbOK = 1, vbCancel = 2, vbAbort = 3, vbRetry = 4, vbIgnore = 5, vbYes = 6, vbNo = 7 };
 
 class Host {
-  public:
+public:
     virtual ~Host() = default;
 
     // The system's standard message box; returns the button pressed.

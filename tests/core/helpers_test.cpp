@@ -89,6 +89,7 @@ TEST(Helpers, Check6BitTextReportsEachBadCharacter) {
     ASSERT_EQ(host.boxes.size(), 1u);
     EXPECT_EQ(host.boxes[0].text, "Character '{' is not allowed! Will be replaced by a '*'");
     EXPECT_EQ(host.boxes[0].style, vbInformation);
+    EXPECT_EQ(host.boxes[0].title, "Kelpwind");
     EXPECT_FALSE(host.boxes[0].own);
 
     host.boxes.clear();
@@ -107,6 +108,40 @@ TEST(Helpers, HexByte) {
     const Case cases[] = {{0, "00"},  {7, "07"},   {11, "0B"},  {15, "0F"},
                           {16, "10"}, {255, "FF"}, {256, "100"}};
     for (const auto& c : cases) EXPECT_EQ(HexByte(c.v), c.want) << c.v;
+}
+
+TEST(Helpers, CheckDuplicateMMSIWarnsOnceAboutActiveObjects) {
+    const std::string warning =
+        "Warning! You have two objects with the same MMSI no. However, relevant for IEC 62288 test- 5.5.4 "
+        "Presentation of repeated AIS reports";
+    Global_Module g;
+    test::RecordingHost host;
+    g.host = &host;
+    g.NoOfVessels = 3;
+    g.NoOfClassB = 1;
+    for (int s = 1; s <= 30; ++s) g.AISObjects[s].MMSI = 200000000 + s;
+
+    Check_DuplicateMMSI(g, 2);  // nobody else has it
+    EXPECT_TRUE(host.boxes.empty());
+
+    // Three objects share one MMSI: one box.
+    g.AISObjects[1].MMSI = g.AISObjects[3].MMSI = g.AISObjects[19].MMSI = 211000000;
+    Check_DuplicateMMSI(g, 19);
+    ASSERT_EQ(host.boxes.size(), 1u);
+    EXPECT_EQ(host.boxes[0].text, warning);
+    EXPECT_EQ(host.boxes[0].style, vbInformation);
+    EXPECT_EQ(host.boxes[0].title, "Kelpwind");
+    EXPECT_EQ(g.AISObjects[19].MMSI, 211000000);  // nothing changes
+
+    // Inactive slots do not count; the given slot itself need not be active.
+    host.boxes.clear();
+    g.AISObjects[20].MMSI = 299999999;
+    g.AISObjects[4].MMSI = 299999999;  // Class A slot 4 is not active (3 vessels)
+    Check_DuplicateMMSI(g, 20);
+    EXPECT_TRUE(host.boxes.empty());
+    g.AISObjects[2].MMSI = 299999999;
+    Check_DuplicateMMSI(g, 20);
+    EXPECT_EQ(host.boxes.size(), 1u);
 }
 
 TEST(Helpers, UTCOffsetComesFromTheSystem) {
