@@ -16,6 +16,7 @@
 
 #include "core/config_items.h"
 #include "core/config_layout.h"
+#include "core/default_setup.h"
 #include "core/global_module.h"
 #include "core/vb.h"
 #include "support/recording_host.h"
@@ -199,6 +200,26 @@ TEST_F(ConfigFile, WriterWritesEverySectionInOrderWithItsItemsPerLine) {
         EXPECT_EQ(got[i].header, want[i].header) << "section " << i + 1;
         EXPECT_EQ(got[i].lines, want[i].lines) << want[i].header;
     }
+}
+
+// The default scenario as the writer writes it (checked item by item against
+// the file format when it was made; the host's clock gives the ETA date).
+TEST_F(ConfigFile, DefaultScenarioMatchesTheGoldenFile) {
+    Load_DefaultSetup(g);
+    const std::string golden = ReadFile(std::string(KELPWIND_TEST_DATA) + "/default_scenario.ini");
+    ASSERT_FALSE(golden.empty());
+    EXPECT_EQ(Saved(g), golden);
+
+    // Read back into a fresh state, it is written the same again.
+    auto back = Fresh();
+    Read_SetupFile(*back, std::string(KELPWIND_TEST_DATA) + "/default_scenario.ini");
+    EXPECT_TRUE(host.boxes.empty());
+    // Bases 0 to 5 come back as whole millions, 0 as the kind's own million.
+    for (int k = 0; k <= 5; ++k) {
+        EXPECT_EQ(back->DefaultRndMMSI[k], 1000000 * (k + 1));
+        back->DefaultRndMMSI[k] = 0;
+    }
+    EXPECT_EQ(Saved(*back), golden);
 }
 
 // ---- Round trip --------------------------------------------------------------
