@@ -28,22 +28,23 @@ constexpr int kMaxFI = 63;
 
 void ReferencePosition(SetupIO& io, Global_Module& g) { io.Line(g.RefLat, g.RefLon); }
 
-void UserCount(SetupIO& io, Integer& v, int last, int first, const char* name) {
+// Active objects of a kind: at most the slots of its range.
+void UserCount(SetupIO& io, Integer& v, int first, int last, const char* name) {
     io.Line(R(v, 0, last - first + 1, name));
 }
 void NoOfVesselsLine(SetupIO& io, Global_Module& g) {
-    UserCount(io, g.NoOfVessels, UserSlots::LastClassA, UserSlots::FirstClassA, "NoOfVessels");
+    UserCount(io, g.NoOfVessels, UserSlots::FirstClassA, UserSlots::LastClassA, "NoOfVessels");
 }
 
 void AISVessels(SetupIO& io, Global_Module& g) {
     using namespace UserSlots;
     NoOfVesselsLine(io, g);
-    UserCount(io, g.NoOfBaseStations, LastBaseStation, FirstBaseStation, "NoOfBaseStations");
-    UserCount(io, g.NoOfSAR, LastSAR, FirstSAR, "NoOfSAR");
-    UserCount(io, g.NoOfClassB, LastClassB, FirstClassB, "NoOfClassB");
-    UserCount(io, g.NoOfAtoN, LastAtoN, FirstAtoN, "NoOfAtoN");
-    UserCount(io, g.NoOfSART, LastSART, FirstSART, "NoOfSART");
-    UserCount(io, g.NoOfLongRange, LastLongRange, FirstLongRange, "NoOfLongRange");
+    UserCount(io, g.NoOfBaseStations, FirstBaseStation, LastBaseStation, "NoOfBaseStations");
+    UserCount(io, g.NoOfSAR, FirstSAR, LastSAR, "NoOfSAR");
+    UserCount(io, g.NoOfClassB, FirstClassB, LastClassB, "NoOfClassB");
+    UserCount(io, g.NoOfAtoN, FirstAtoN, LastAtoN, "NoOfAtoN");
+    UserCount(io, g.NoOfSART, FirstSART, LastSART, "NoOfSART");
+    UserCount(io, g.NoOfLongRange, FirstLongRange, LastLongRange, "NoOfLongRange");
     ForObjects(io, g, [&](AISObject& o) {
         io.Line(T(o.Name, kNameWidth, "Name"), o.MMSI, T(o.CallSign, kCallSignWidth, "CallSign"), o.IMONumber,
                 o.DimA, o.DimB, o.DimC, o.DimD, R(o.NavStatus, 0, 16, "NavStatus"),
