@@ -665,9 +665,13 @@ TEST_F(ConfigFile, UnwritableDirectoryKeepsTheOldFile) {
         dir, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read | fs::perms::others_exec);
     // Root writes into any directory: save as an ordinary user for a moment.
     const bool root = ::geteuid() == 0;
-    if (root) ASSERT_EQ(::seteuid(65534), 0);
+    if (root) {
+        ASSERT_EQ(::seteuid(65534), 0);
+    }
     const bool saved = Save_SetupFile(g, (dir / "Kelpwind10.ini").string());
-    if (root) ASSERT_EQ(::seteuid(0), 0);
+    if (root) {
+        ASSERT_EQ(::seteuid(0), 0);
+    }
     fs::permissions(dir, fs::perms::owner_all);
     EXPECT_FALSE(saved);
     EXPECT_EQ(ReadFile(dir / "Kelpwind10.ini"), "old contents");
