@@ -42,8 +42,9 @@ AISPayload Encode_MsgFI(Global_Module& g, const AISObject& Vessel, BitArray& Bit
 
 }  // namespace
 
-Integer BinaryFI_Count(const Global_Module& g, const AISObject& Vessel, const FILength& Rule) {
-    return static_cast<Integer>(std::clamp<long long>(RawCount(g, Vessel, Rule.Count), 0, Rule.MaxCount));
+Integer BinaryFI_Count(const Global_Module& g, const AISObject& Vessel, FICount Count, Integer MaxCount) {
+    return static_cast<Integer>(
+        std::clamp<long long>(RawCount(g, Vessel, Count), 0, std::max<Integer>(MaxCount, 0)));
 }
 
 int BinaryFI_Length(const Global_Module& g, const AISObject& Vessel, const FILength& Rule) {

@@ -63,8 +63,15 @@ std::span<const BinaryFIEntry> BinaryFICatalogue();
 const BinaryFIEntry* Find_BinaryFI(Integer FI);
 
 // The count N of a length rule for this record, kept to 0..MaxCount. The
-// writers of variable-length contents write this many items.
-Integer BinaryFI_Count(const Global_Module& g, const AISObject& Vessel, const FILength& Rule);
+// writers of variable-length contents write this many items, e.g. the row
+//   {22, "Area notice - broadcast",
+//    [](Global_Module& g, const AISObject& v, BitArray& b, Integer& p) {
+//        Write_FI22(g, v, BinaryFI_Count(g, v, FICount::SubAreas, MaxSubAreas), b, p);
+//    }, None, PerItem(198, 87, FICount::SubAreas, MaxSubAreas)},
+Integer BinaryFI_Count(const Global_Module& g, const AISObject& Vessel, FICount Count, Integer MaxCount);
+inline Integer BinaryFI_Count(const Global_Module& g, const AISObject& Vessel, const FILength& Rule) {
+    return BinaryFI_Count(g, Vessel, Rule.Count, Rule.MaxCount);
+}
 // n of the record's content by the rule (0 when not carried), before padding.
 int BinaryFI_Length(const Global_Module& g, const AISObject& Vessel, const FILength& Rule);
 
