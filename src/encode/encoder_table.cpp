@@ -3,6 +3,7 @@
 #include "core/global_module.h"
 #include "encode/ais_message.h"
 #include "encode/position_reports.h"
+#include "encode/vts_targets.h"
 
 namespace kw {
 
@@ -15,14 +16,22 @@ AISPayload Msg9(Global_Module& g, AISObject& v, const EncoderArgs&) { return Enc
 AISPayload Msg18(Global_Module& g, AISObject& v, const EncoderArgs&) { return Encode_Msg18(g, v); }
 AISPayload Msg19(Global_Module& g, AISObject& v, const EncoderArgs&) { return Encode_Msg19(g, v); }
 AISPayload Msg27(Global_Module& g, AISObject& v, const EncoderArgs&) { return Encode_Msg27(g, v); }
+AISPayload Msg6VTS(Global_Module& g, AISObject& v, const EncoderArgs& a) {
+    return Encode_Msg6VTSTargets(g, v, a.DestMMSI, a.VTSTargets);
+}
+AISPayload Msg8VTS(Global_Module& g, AISObject& v, const EncoderArgs& a) {
+    return Encode_Msg8VTSTargets(g, v, a.VTSTargets);
+}
 
 // Code 24 has no row on purpose: message 24 always goes out as its parts 240 and 241.
 constexpr EncoderRow kEncoders[] = {
-    {1, Msg1to3}, {2, Msg1to3}, {3, Msg1to3},  // position reports, Class A
-    {9, Msg9},                                 // SAR aircraft position report
-    {18, Msg18},                               // Class B position report
-    {19, Msg19},                               // extended Class B position report
-    {27, Msg27},                               // long-range position report
+    {1, Msg1to3},   {2, Msg1to3}, {3, Msg1to3},  // position reports, Class A
+    {9, Msg9},                                   // SAR aircraft position report
+    {18, Msg18},                                 // Class B position report
+    {19, Msg19},                                 // extended Class B position report
+    {27, Msg27},                                 // long-range position report
+    {616, Msg6VTS},                              // VTS targets, addressed
+    {816, Msg8VTS},                              // VTS targets, broadcast
 };
 
 }  // namespace
