@@ -25,13 +25,13 @@ AISPayload Msg8VTS(Global_Module& g, AISObject& v, const EncoderArgs& a) {
 
 // Code 24 has no row on purpose: message 24 always goes out as its parts 240 and 241.
 constexpr EncoderRow kEncoders[] = {
-    {1, Msg1to3},   {2, Msg1to3}, {3, Msg1to3},  // position reports, Class A
-    {9, Msg9},                                   // SAR aircraft position report
-    {18, Msg18},                                 // Class B position report
-    {19, Msg19},                                 // extended Class B position report
-    {27, Msg27},                                 // long-range position report
-    {616, Msg6VTS},                              // VTS targets, addressed
-    {816, Msg8VTS},                              // VTS targets, broadcast
+    {1, Msg1to3}, {2, Msg1to3}, {3, Msg1to3},  // position reports, Class A
+    {9, Msg9},                                 // SAR aircraft position report
+    {18, Msg18},                               // Class B position report
+    {19, Msg19},                               // extended Class B position report
+    {27, Msg27},                               // long-range position report
+    {616, Msg6VTS},                            // VTS targets, addressed
+    {816, Msg8VTS},                            // VTS targets, broadcast
 };
 
 }  // namespace
