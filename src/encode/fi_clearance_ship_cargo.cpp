@@ -39,7 +39,7 @@ void Write_FI24(Global_Module&, const AISObject& Vessel, BitArray& Bits, Integer
     // Not available is 0 for the linkage ID (1023 is a valid one).
     Value_To_Bits(Vessel.LinkageId == BlockNA::Value ? L::LinkageIdNotAvailable : Vessel.LinkageId,
                   At(L::LinkageId, d), Bits);
-    Value_To_Bits(x.AirDraught * 100.0f, At(L::AirDraught, d), Bits, kNA);
+    Value_To_Bits(AIS_Hundredths(x.AirDraught), At(L::AirDraught, d), Bits, kNA);
     Text_To_Bits(Vessel.DGCargo.LastPort, At(L::LastPort, d), Bits);
     Text_To_Bits(Vessel.DGCargo.NextPort, At(L::NextPort, d), Bits);
     Text_To_Bits(x.SecondPort, At(L::SecondPort, d), Bits);

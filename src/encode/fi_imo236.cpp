@@ -1,6 +1,7 @@
 #include "encode/fi_imo236.h"
 
 #include "core/global_module.h"
+#include "core/vb.h"
 #include "encode/app_data.h"
 #include "encode/position_reports.h"
 
@@ -59,7 +60,7 @@ void Write_FI11(Global_Module& g, const AISObject& Vessel, BitArray& Bits, Integ
 
     Value_To_Bits(AIS_Position1000(Vessel.Lat), At(L::Lat, d), Bits);
     Value_To_Bits(AIS_Position1000(Vessel.Lon), At(L::Lon, d), Bits);
-    Value_To_Bits(clock.Day, At(L::UTCDay, d), Bits);
+    Value_To_Bits(Day(clock.Date), At(L::UTCDay, d), Bits);
     Value_To_Bits(clock.Hour, At(L::UTCHour, d), Bits);
     Value_To_Bits(clock.Minute, At(L::UTCMinute, d), Bits);
     Value_To_Bits(m.AvgWindSpeed, At(L::AvgWindSpeed, d), Bits, kNA);
