@@ -4,14 +4,13 @@
 
 #include <gtest/gtest.h>
 
-#include "fi_test_util.h"
+#include "fi_writer_run.h"
 
 namespace kw {
 namespace {
 
 using test::AllOnes;
-using test::DataField;
-using test::DataText;
+using test::Read;
 using test::RunWriter;
 
 TEST(FIClearanceShipCargoWriters, FillExactlyTheirDataBits) {
@@ -46,17 +45,17 @@ TEST(FIClearanceShipCargoWriters, ClearanceTime) {
     v.Clearance.Lat = 57.5f;
     v.Clearance.Lon = -11.25f;
     auto w = RunWriter(Write_FI18, g, v, 89);
-    EXPECT_EQ(DataText(w, 31, 180), std::string(25, '@'));
-    EXPECT_EQ(DataField(w, 11, 14), AllOnes(11, 14));
-    EXPECT_EQ(DataField(w, 15, 19), 5);
-    EXPECT_EQ(DataField(w, 206, 229, true), 3450000);
-    EXPECT_EQ(DataField(w, 181, 205, true), -675000);
+    EXPECT_EQ(Read(w).Text(31, 25), std::string(25, '@'));
+    EXPECT_EQ(Read(w)(11, 14), AllOnes(11, 14));
+    EXPECT_EQ(Read(w)(15, 19), 5);
+    EXPECT_EQ(Read(w)(206, 229, true), 3450000);
+    EXPECT_EQ(Read(w)(181, 205, true), -675000);
 
     v.Clearance.PortBerth = "PORT BERTH";
     v.Clearance.Destination = "NLRTM";
     w = RunWriter(Write_FI18, g, v, 89);
-    EXPECT_EQ(DataText(w, 31, 150), "PORT BERTH@@@@@@@@@@");
-    EXPECT_EQ(DataText(w, 151, 180), "NLRTM");
+    EXPECT_EQ(Read(w).Text(31, 20), "PORT BERTH@@@@@@@@@@");
+    EXPECT_EQ(Read(w).Text(151, 5), "NLRTM");
 }
 
 TEST(FIClearanceShipCargoWriters, ExtendedShipData) {
@@ -82,22 +81,22 @@ TEST(FIClearanceShipCargoWriters, ExtendedShipData) {
     x.BunkerOil = 1500;
     v.PersonsOnBoard = 25;
     const auto w = RunWriter(Write_FI24, g, v);
-    EXPECT_EQ(DataField(w, 1, 10), 17);
-    EXPECT_EQ(DataField(w, 11, 23), 1225);
-    EXPECT_EQ(DataText(w, 24, 53), "GBSOU");
-    EXPECT_EQ(DataText(w, 54, 83), "NLRTM");
-    EXPECT_EQ(DataText(w, 84, 113), "DEHAM");
-    EXPECT_EQ(DataField(w, 114, 115), 1);
-    EXPECT_EQ(DataField(w, 116, 163), 0);
-    EXPECT_EQ(DataField(w, 164, 165), 2);
-    EXPECT_EQ(DataField(w, 166, 169), 3);
-    EXPECT_EQ(DataField(w, 170, 187), 12000);
-    EXPECT_EQ(DataField(w, 188, 199), 16);
-    EXPECT_EQ(DataText(w, 200, 241), "TANKER@");
-    EXPECT_EQ(DataField(w, 242, 259), 45000);
-    EXPECT_EQ(DataField(w, 260, 267), 0b01100111);
-    EXPECT_EQ(DataField(w, 268, 281), 1500);
-    EXPECT_EQ(DataField(w, 282, 294), 25);
+    EXPECT_EQ(Read(w)(1, 10), 17);
+    EXPECT_EQ(Read(w)(11, 23), 1225);
+    EXPECT_EQ(Read(w).Text(24, 5), "GBSOU");
+    EXPECT_EQ(Read(w).Text(54, 5), "NLRTM");
+    EXPECT_EQ(Read(w).Text(84, 5), "DEHAM");
+    EXPECT_EQ(Read(w)(114, 115), 1);
+    EXPECT_EQ(Read(w)(116, 163), 0);
+    EXPECT_EQ(Read(w)(164, 165), 2);
+    EXPECT_EQ(Read(w)(166, 169), 3);
+    EXPECT_EQ(Read(w)(170, 187), 12000);
+    EXPECT_EQ(Read(w)(188, 199), 16);
+    EXPECT_EQ(Read(w).Text(200, 7), "TANKER@");
+    EXPECT_EQ(Read(w)(242, 259), 45000);
+    EXPECT_EQ(Read(w)(260, 267), 0b01100111);
+    EXPECT_EQ(Read(w)(268, 281), 1500);
+    EXPECT_EQ(Read(w)(282, 294), 25);
 }
 
 TEST(FIClearanceShipCargoWriters, ExtendedShipDataNotAvailableCodes) {
@@ -111,9 +110,10 @@ TEST(FIClearanceShipCargoWriters, ExtendedShipDataNotAvailableCodes) {
     v.ExtShip.BunkerOil = BlockNA::Value;
     v.PersonsOnBoard = BlockNA::Value;
     const auto w = RunWriter(Write_FI24, g, v);
-    EXPECT_EQ(DataField(w, 1, 10), 0);  // the linkage ID's own code
-    for (auto [first, last] : {std::pair{11, 23}, {166, 169}, {170, 187}, {242, 259}, {268, 281}, {282, 294}}) {
-        EXPECT_EQ(DataField(w, first, last), AllOnes(first, last)) << first;
+    EXPECT_EQ(Read(w)(1, 10), 0);  // the linkage ID's own code
+    for (auto [first, last] :
+         {std::pair{11, 23}, {166, 169}, {170, 187}, {242, 259}, {268, 281}, {282, 294}}) {
+        EXPECT_EQ(Read(w)(first, last), AllOnes(first, last)) << first;
     }
 }
 
@@ -137,15 +137,20 @@ TEST(FIClearanceShipCargoWriters, DangerousCargoRows) {
     c.UNNumber[7] = 1203;  // regional use carries no data
     const auto w = RunWriter(Write_FI25, g, v, 89);
     EXPECT_EQ(w.End, 89 + 12 + 17 * 7);
-    EXPECT_EQ(DataField(w, 1, 2), 2);
-    EXPECT_EQ(DataField(w, 3, 12), 700);
+    EXPECT_EQ(Read(w)(1, 2), 2);
+    EXPECT_EQ(Read(w)(3, 12), 700);
     const std::int64_t rows[] = {
-        (1 << 13) | (7 << 6), (2 << 13) | 1203,   (3 << 13) | (2 << 10) | (9 << 3), (3 << 13) | (1 << 10),
-        (4 << 13) | (3 << 9), (5 << 13) | (2 << 10), 6 << 13,
+        (1 << 13) | (7 << 6),
+        (2 << 13) | 1203,
+        (3 << 13) | (2 << 10) | (9 << 3),
+        (3 << 13) | (1 << 10),
+        (4 << 13) | (3 << 9),
+        (5 << 13) | (2 << 10),
+        6 << 13,
     };
     for (int i = 1; i <= 7; ++i) {
         const int r = 13 + 17 * (i - 1);
-        EXPECT_EQ(DataField(w, r, r + 16), rows[i - 1]) << "row " << i;
+        EXPECT_EQ(Read(w)(r, r + 16), rows[i - 1]) << "row " << i;
     }
 }
 
@@ -159,14 +164,14 @@ TEST(FIClearanceShipCargoWriters, DangerousCargoKnownAnswers) {
     c.TotalAmount = 1500;  // too large for 10 bits
     auto w = RunWriter(Write_FI25, g, v, 89);
     EXPECT_EQ(w.End - 1, 117);  // the message's last bit before the byte padding
-    EXPECT_EQ(DataField(w, 13, 16), 2);
-    EXPECT_EQ(DataField(w, 17, 29), 1203);
-    EXPECT_EQ(DataField(w, 3, 12), AllOnes(3, 12));
+    EXPECT_EQ(Read(w)(13, 16), 2);
+    EXPECT_EQ(Read(w)(17, 29), 1203);
+    EXPECT_EQ(Read(w)(3, 12), AllOnes(3, 12));
 
     // Not available has no code of its own here: it goes out as 0.
     c.TotalAmount = BlockNA::Value;
     w = RunWriter(Write_FI25, g, v, 89);
-    EXPECT_EQ(DataField(w, 3, 12), 0);
+    EXPECT_EQ(Read(w)(3, 12), 0);
 
     // A row with a code beyond the known ones keeps its code, carries no
     // data, and the rows after it are still written.
@@ -176,9 +181,9 @@ TEST(FIClearanceShipCargoWriters, DangerousCargoKnownAnswers) {
     c.CodeType[3] = 4;
     c.OilType[3] = 8;
     w = RunWriter(Write_FI25, g, v, 89);
-    EXPECT_EQ(DataField(w, 13, 29), (2 << 13) | 1203);
-    EXPECT_EQ(DataField(w, 30, 46), 6 << 13);
-    EXPECT_EQ(DataField(w, 47, 63), (4 << 13) | (8 << 9));
+    EXPECT_EQ(Read(w)(13, 29), (2 << 13) | 1203);
+    EXPECT_EQ(Read(w)(30, 46), 6 << 13);
+    EXPECT_EQ(Read(w)(47, 63), (4 << 13) | (8 << 9));
 }
 
 }  // namespace

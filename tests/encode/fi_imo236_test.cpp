@@ -5,15 +5,14 @@
 #include <gtest/gtest.h>
 
 #include "core/vb.h"
-#include "fi_test_util.h"
+#include "fi_writer_run.h"
 #include "support/recording_host.h"
 
 namespace kw {
 namespace {
 
 using test::AllOnes;
-using test::DataField;
-using test::DataText;
+using test::Read;
 using test::RunWriter;
 
 // 2026-12-31 23:59 UTC: day 31 (11111), hour 23 (10111), minute 59 (111011).
@@ -27,8 +26,8 @@ TEST(FIImo236Writers, FillExactlyTheirDataBits) {
         int zerosInside;  // reserved bits, and the clock's zeros in FI 11
     };
     const Case cases[] = {
-        {"FI 2", Write_FI2, 16, 0},    {"FI 3", Write_FI3, 10, 0},     {"FI 4", Write_FI4, 138, 64},
-        {"FI 11", Write_FI11, 290, 2}, {"FI 12", Write_FI12, 269, 0},  {"FI 13", Write_FI13, 412, 0},
+        {"FI 2", Write_FI2, 16, 0},    {"FI 3", Write_FI3, 10, 0},    {"FI 4", Write_FI4, 138, 64},
+        {"FI 11", Write_FI11, 290, 2}, {"FI 12", Write_FI12, 269, 0}, {"FI 13", Write_FI13, 412, 0},
         {"FI 14", Write_FI14, 288, 0},
     };
     Global_Module g;
@@ -52,17 +51,17 @@ TEST(FIImo236Writers, InterrogationAndCapabilityReply) {
     v.RequestedFI = 3;
     v.DAC = 1;
     auto w = RunWriter(Write_FI2, g, v, 89);
-    EXPECT_EQ(DataField(w, 1, 10), 1);
-    EXPECT_EQ(DataField(w, 11, 16), 3);
+    EXPECT_EQ(Read(w)(1, 10), 1);
+    EXPECT_EQ(Read(w)(11, 16), 3);
 
     w = RunWriter(Write_FI3, g, v, 89);
-    EXPECT_EQ(DataField(w, 1, 10), 1);
+    EXPECT_EQ(Read(w)(1, 10), 1);
 
     v.FICapability[0] = v.FICapability[4] = v.FICapability[63] = true;
     w = RunWriter(Write_FI4, g, v, 89);
-    EXPECT_EQ(DataField(w, 1, 10), 1);
+    EXPECT_EQ(Read(w)(1, 10), 1);
     for (int bit = 11; bit <= 138; ++bit) {
-        EXPECT_EQ(DataField(w, bit, bit), bit == 11 || bit == 19 || bit == 137 ? 1 : 0) << "data bit " << bit;
+        EXPECT_EQ(Read(w)(bit, bit), bit == 11 || bit == 19 || bit == 137 ? 1 : 0) << "data bit " << bit;
     }
 }
 
@@ -75,13 +74,13 @@ TEST(FIImo236Writers, MetHydroNotAvailableIsAllOnesButPositionAndTime) {
     v.Lat = 53.5;
     v.Lon = -6.25;
     const auto w = RunWriter(Write_FI11, g, v);
-    EXPECT_EQ(DataField(w, 1, 24, true), 3210000);
-    EXPECT_EQ(DataField(w, 25, 49, true), -375000);
-    EXPECT_EQ(DataField(w, 50, 54), 14);
-    EXPECT_EQ(DataField(w, 55, 59), 9);
-    EXPECT_EQ(DataField(w, 60, 65), 5);
+    EXPECT_EQ(Read(w)(1, 24, true), 3210000);
+    EXPECT_EQ(Read(w)(25, 49, true), -375000);
+    EXPECT_EQ(Read(w)(50, 54), 14);
+    EXPECT_EQ(Read(w)(55, 59), 9);
+    EXPECT_EQ(Read(w)(60, 65), 5);
     // The offset fields too: the offset is not applied to a stored -9999.
-    for (int bit = 66; bit <= 290; ++bit) EXPECT_EQ(DataField(w, bit, bit), 1) << "data bit " << bit;
+    for (int bit = 66; bit <= 290; ++bit) EXPECT_EQ(Read(w)(bit, bit), 1) << "data bit " << bit;
 }
 
 TEST(FIImo236Writers, MetHydroScaledValues) {
@@ -123,7 +122,7 @@ TEST(FIImo236Writers, MetHydroScaledValues) {
         AISObject v;
         c.set(v);
         const auto w = RunWriter(Write_FI11, g, v, 89);
-        EXPECT_EQ(DataField(w, c.first, c.last), c.expected) << c.name;
+        EXPECT_EQ(Read(w)(c.first, c.last), c.expected) << c.name;
     }
 }
 
@@ -143,9 +142,9 @@ TEST(FIImo236Writers, MetHydroTimeIsTheUTCClock) {
         g.host = &host;
         g.UTCOffset = c.offset;
         const auto w = RunWriter(Write_FI11, g, AISObject{});
-        EXPECT_EQ(DataField(w, 50, 54), c.day);
-        EXPECT_EQ(DataField(w, 55, 59), c.hour);
-        EXPECT_EQ(DataField(w, 60, 65), c.minute);
+        EXPECT_EQ(Read(w)(50, 54), c.day);
+        EXPECT_EQ(Read(w)(55, 59), c.hour);
+        EXPECT_EQ(Read(w)(60, 65), c.minute);
     }
 }
 
@@ -156,10 +155,10 @@ TEST(FIImo236Writers, DangerousCargoTexts) {
     v.DGCargo.MainDangerousGood = "ACETONE";
     v.DGCargo.QuantityUnit = BlockNA::Value;
     const auto w = RunWriter(Write_FI12, g, v, 89);
-    EXPECT_EQ(DataText(w, 1, 30), "GBSOU");
-    EXPECT_EQ(DataField(w, 51, 80), 0);  // empty next port: five "@"
-    EXPECT_EQ(DataText(w, 101, 220), "ACETONE@@@@@@@@@@@@@");
-    EXPECT_EQ(DataField(w, 268, 269), 3);
+    EXPECT_EQ(Read(w).Text(1, 5), "GBSOU");
+    EXPECT_EQ(Read(w)(51, 80), 0);  // empty next port: five "@"
+    EXPECT_EQ(Read(w).Text(101, 20), "ACETONE@@@@@@@@@@@@@");
+    EXPECT_EQ(Read(w)(268, 269), 3);
 }
 
 TEST(FIImo236Writers, FairwayClosedTimesAreTheFairwayBlocks) {
@@ -174,17 +173,17 @@ TEST(FIImo236Writers, FairwayClosedTimesAreTheFairwayBlocks) {
     v.TidalWindow.FromHour[1] = 7;  // not the fairway's
     v.TidalWindow.ToMinute[1] = 1;
     const auto w = RunWriter(Write_FI13, g, v, 89);
-    EXPECT_EQ(DataText(w, 1, 18), "ICE");
-    EXPECT_EQ(DataField(w, 361, 370), 12);
-    EXPECT_EQ(DataField(w, 371, 372), 1);
-    EXPECT_EQ(DataField(w, 373, 377), 3);
-    EXPECT_EQ(DataField(w, 378, 381), 2);
-    EXPECT_EQ(DataField(w, 382, 386), 10);
-    EXPECT_EQ(DataField(w, 387, 392), 15);
-    EXPECT_EQ(DataField(w, 393, 397), 28);
-    EXPECT_EQ(DataField(w, 398, 401), 4);
-    EXPECT_EQ(DataField(w, 402, 406), 23);
-    EXPECT_EQ(DataField(w, 407, 412), 45);
+    EXPECT_EQ(Read(w).Text(1, 3), "ICE");
+    EXPECT_EQ(Read(w)(361, 370), 12);
+    EXPECT_EQ(Read(w)(371, 372), 1);
+    EXPECT_EQ(Read(w)(373, 377), 3);
+    EXPECT_EQ(Read(w)(378, 381), 2);
+    EXPECT_EQ(Read(w)(382, 386), 10);
+    EXPECT_EQ(Read(w)(387, 392), 15);
+    EXPECT_EQ(Read(w)(393, 397), 28);
+    EXPECT_EQ(Read(w)(398, 401), 4);
+    EXPECT_EQ(Read(w)(402, 406), 23);
+    EXPECT_EQ(Read(w)(407, 412), 45);
 }
 
 TEST(FIImo236Writers, TidalWindowPositionsAndCurrentSpeed) {
@@ -202,17 +201,17 @@ TEST(FIImo236Writers, TidalWindowPositionsAndCurrentSpeed) {
         t.CurrentSpeed[i] = i == 2 ? 1.5f : TidalWindowData::CurrentSpeedNotAvailable;
     }
     const auto w = RunWriter(Write_FI14, g, v, 89);
-    EXPECT_EQ(DataField(w, 1, 4), 5);
-    EXPECT_EQ(DataField(w, 5, 9), 6);
+    EXPECT_EQ(Read(w)(1, 4), 5);
+    EXPECT_EQ(Read(w)(5, 9), 6);
     for (int i = 1; i <= 3; ++i) {
         const int s = 10 + 93 * (i - 1);
-        EXPECT_EQ(DataField(w, s, s + 26, true), (51 + i) * 600000) << i;
-        EXPECT_EQ(DataField(w, s + 27, s + 54, true), -2100000) << i;
-        EXPECT_EQ(DataField(w, s + 55, s + 59), i) << i;
-        EXPECT_EQ(DataField(w, s + 71, s + 76), 60) << i;
-        EXPECT_EQ(DataField(w, s + 77, s + 85), 360) << i;
+        EXPECT_EQ(Read(w)(s, s + 26, true), (51 + i) * 600000) << i;
+        EXPECT_EQ(Read(w)(s + 27, s + 54, true), -2100000) << i;
+        EXPECT_EQ(Read(w)(s + 55, s + 59), i) << i;
+        EXPECT_EQ(Read(w)(s + 71, s + 76), 60) << i;
+        EXPECT_EQ(Read(w)(s + 77, s + 85), 360) << i;
         // 25.5 knots gives 255, too large for 7 bits: 127, the not-available code.
-        EXPECT_EQ(DataField(w, s + 86, s + 92), i == 2 ? 15 : AllOnes(1, 7)) << i;
+        EXPECT_EQ(Read(w)(s + 86, s + 92), i == 2 ? 15 : AllOnes(1, 7)) << i;
     }
 }
 

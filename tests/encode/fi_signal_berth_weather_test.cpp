@@ -4,14 +4,13 @@
 
 #include <gtest/gtest.h>
 
-#include "fi_test_util.h"
+#include "fi_writer_run.h"
 
 namespace kw {
 namespace {
 
 using test::AllOnes;
-using test::DataField;
-using test::DataText;
+using test::Read;
 using test::RunWriter;
 
 TEST(FISignalBerthWeatherWriters, FillExactlyTheirDataBits) {
@@ -50,12 +49,12 @@ TEST(FISignalBerthWeatherWriters, TrafficSignal) {
     v.TrafficSignal.Lon = 8.25f;
     v.TrafficSignal.SignalInService = 3;
     auto w = RunWriter(Write_FI19, g, v);
-    EXPECT_EQ(DataField(w, 1, 10), 5);
-    EXPECT_EQ(DataText(w, 11, 130), std::string(20, '@'));
-    EXPECT_EQ(DataField(w, 131, 155, true), 495000);
-    EXPECT_EQ(DataField(w, 156, 179, true), 3210000);
-    EXPECT_EQ(DataField(w, 182, 186), 3);
-    EXPECT_EQ(DataField(w, 187, 191), AllOnes(187, 191));
+    EXPECT_EQ(Read(w)(1, 10), 5);
+    EXPECT_EQ(Read(w).Text(11, 20), std::string(20, '@'));
+    EXPECT_EQ(Read(w)(131, 155, true), 495000);
+    EXPECT_EQ(Read(w)(156, 179, true), 3210000);
+    EXPECT_EQ(Read(w)(182, 186), 3);
+    EXPECT_EQ(Read(w)(187, 191), AllOnes(187, 191));
 }
 
 TEST(FISignalBerthWeatherWriters, Berthing) {
@@ -72,15 +71,15 @@ TEST(FISignalBerthWeatherWriters, Berthing) {
     b.BerthName = "BERTH";
     b.Lat = -33.5f;
     const auto w = RunWriter(Write_FI20, g, v, 89);
-    EXPECT_EQ(DataField(w, 11, 19), 200);
-    EXPECT_EQ(DataField(w, 20, 27), 123);
-    EXPECT_EQ(DataField(w, 28, 30), 2);
-    EXPECT_EQ(DataField(w, 45, 50), AllOnes(45, 50));
-    EXPECT_EQ(DataField(w, 51, 51), 1);
-    EXPECT_EQ(DataField(w, 52, 53), 1);
-    EXPECT_EQ(DataField(w, 102, 103), 2);
-    EXPECT_EQ(DataText(w, 104, 223), "BERTH@@@@@@@@@@@@@@@");
-    EXPECT_EQ(DataField(w, 249, 272, true), -2010000);
+    EXPECT_EQ(Read(w)(11, 19), 200);
+    EXPECT_EQ(Read(w)(20, 27), 123);
+    EXPECT_EQ(Read(w)(28, 30), 2);
+    EXPECT_EQ(Read(w)(45, 50), AllOnes(45, 50));
+    EXPECT_EQ(Read(w)(51, 51), 1);
+    EXPECT_EQ(Read(w)(52, 53), 1);
+    EXPECT_EQ(Read(w)(102, 103), 2);
+    EXPECT_EQ(Read(w).Text(104, 20), "BERTH@@@@@@@@@@@@@@@");
+    EXPECT_EQ(Read(w)(249, 272, true), -2010000);
 }
 
 TEST(FISignalBerthWeatherWriters, WeatherReportType0) {
@@ -94,12 +93,12 @@ TEST(FISignalBerthWeatherWriters, WeatherReportType0) {
     r.Visibility = 5.5f;
     r.VisibilityMaxRange = true;
     auto w = RunWriter(Write_FI21, g, v);
-    EXPECT_EQ(DataField(w, 1, 1), 0);
-    EXPECT_EQ(DataText(w, 2, 121), "NORTH SEA@@@@@@@@@@@");
-    EXPECT_EQ(DataField(w, 222, 230), 213);
-    EXPECT_EQ(DataField(w, 235, 245), 2048 - 55);
-    EXPECT_EQ(DataField(w, 246, 255), 75);
-    EXPECT_EQ(DataField(w, 191, 198), 128 + 55);
+    EXPECT_EQ(Read(w)(1, 1), 0);
+    EXPECT_EQ(Read(w).Text(2, 20), "NORTH SEA@@@@@@@@@@@");
+    EXPECT_EQ(Read(w)(222, 230), 213);
+    EXPECT_EQ(Read(w)(235, 245), 2048 - 55);
+    EXPECT_EQ(Read(w)(246, 255), 75);
+    EXPECT_EQ(Read(w)(191, 198), 128 + 55);
 
     // The block holds the report's own not-available codes.
     r.AirPressure = WeatherReportData::AirPressureNotAvailable;
@@ -108,11 +107,11 @@ TEST(FISignalBerthWeatherWriters, WeatherReportType0) {
     r.WaveHeight = WeatherReportData::HeightNotAvailable;
     r.WaterTemperature = WeatherReportData::WaterTemperatureNotAvailable;
     w = RunWriter(Write_FI21, g, v);
-    EXPECT_EQ(DataField(w, 222, 230), 403);
-    EXPECT_EQ(DataField(w, 235, 245, true), -1024);
-    EXPECT_EQ(DataField(w, 192, 198), 127);
-    EXPECT_EQ(DataField(w, 262, 269), 255);
-    EXPECT_EQ(DataField(w, 246, 255), 501);
+    EXPECT_EQ(Read(w)(222, 230), 403);
+    EXPECT_EQ(Read(w)(235, 245, true), -1024);
+    EXPECT_EQ(Read(w)(192, 198), 127);
+    EXPECT_EQ(Read(w)(262, 269), 255);
+    EXPECT_EQ(Read(w)(246, 255), 501);
 }
 
 TEST(FISignalBerthWeatherWriters, WmoReportTimeAndLists) {
@@ -125,27 +124,27 @@ TEST(FISignalBerthWeatherWriters, WmoReportTimeAndLists) {
     r.UTCHour = BlockNA::Hour;
     r.UTCMinute = BlockNA::Minute;  // every WMO list at "n/a" (index 0) too
     auto w = RunWriter(Write_FI21, g, v);
-    EXPECT_EQ(DataField(w, 1, 1), 1);
-    EXPECT_EQ(DataField(w, 33, 36), 15);
-    EXPECT_EQ(DataField(w, 37, 42), 63);
-    EXPECT_EQ(DataField(w, 43, 47), 31);
-    EXPECT_EQ(DataField(w, 48, 50), 7);
-    for (int bit = 70; bit <= 304; ++bit) EXPECT_EQ(DataField(w, bit, bit), 1) << "data bit " << bit;
+    EXPECT_EQ(Read(w)(1, 1), 1);
+    EXPECT_EQ(Read(w)(33, 36), 15);
+    EXPECT_EQ(Read(w)(37, 42), 63);
+    EXPECT_EQ(Read(w)(43, 47), 31);
+    EXPECT_EQ(Read(w)(48, 50), 7);
+    for (int bit = 70; bit <= 304; ++bit) EXPECT_EQ(Read(w)(bit, bit), 1) << "data bit " << bit;
 
     // Tens of minutes, halves to the even neighbour.
     for (auto [minute, tens] : {std::pair{44, 4}, {45, 4}, {55, 6}, {59, 6}, {0, 0}}) {
         r.UTCMinute = static_cast<Integer>(minute);
         w = RunWriter(Write_FI21, g, v);
-        EXPECT_EQ(DataField(w, 48, 50), tens) << minute;
+        EXPECT_EQ(Read(w)(48, 50), tens) << minute;
     }
 
     // A list index k goes out as the code k - 1: first field (11 bits) and last (4 bits).
     r.WMOValue[0] = 1;
     r.WMOValue[37] = 4;
     w = RunWriter(Write_FI21, g, v);
-    EXPECT_EQ(DataField(w, 70, 80), 0);
-    EXPECT_EQ(DataField(w, 81, 90), AllOnes(81, 90));
-    EXPECT_EQ(DataField(w, 301, 304), 3);
+    EXPECT_EQ(Read(w)(70, 80), 0);
+    EXPECT_EQ(Read(w)(81, 90), AllOnes(81, 90));
+    EXPECT_EQ(Read(w)(301, 304), 3);
 }
 
 TEST(FISignalBerthWeatherWriters, WmoReportCoarsePosition) {
@@ -168,8 +167,8 @@ TEST(FISignalBerthWeatherWriters, WmoReportCoarsePosition) {
         v.Weather.Lon = c.lon;
         v.Weather.Lat = c.lat;
         const auto w = RunWriter(Write_FI21, g, v);
-        EXPECT_EQ(DataField(w, 2, 17), c.lonCode) << c.lon;
-        EXPECT_EQ(DataField(w, 18, 32), c.latCode) << c.lat;
+        EXPECT_EQ(Read(w)(2, 17), c.lonCode) << c.lon;
+        EXPECT_EQ(Read(w)(18, 32), c.latCode) << c.lat;
     }
 }
 

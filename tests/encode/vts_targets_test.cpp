@@ -24,9 +24,9 @@ constexpr double kClock = 46370.0 + (12 * 3600 + 34 * 60 + 20.0) / 86400.0;
 struct Built {
     AISMessageArray msg;
     Integer n = 0;
-    std::string payload;  // the sentences' payloads joined
+    std::string payload;             // the sentences' payloads joined
     std::vector<std::size_t> parts;  // payload characters per sentence
-    int fillBits = -1;    // of the last sentence
+    int fillBits = -1;               // of the last sentence
 };
 
 Built Build(Global_Module& g, AISObject& v, Integer code, std::span<VTSTarget> targets, Integer count) {
@@ -143,7 +143,9 @@ TEST(VTSTargetMessages, TargetFields) {
 
     const Built b = Build(g, v, 816, t, 4);
     const std::string bits = test::PayloadBits(b.payload);
-    auto at = [](int i, int first, int last) { return BitField{57 + 120 * i + first - 1, 57 + 120 * i + last - 1}; };
+    auto at = [](int i, int first, int last) {
+        return BitField{57 + 120 * i + first - 1, 57 + 120 * i + last - 1};
+    };
     // A call sign of three characters: those and four "@".
     EXPECT_EQ(FieldValue(bits, at(0, 1, 2)), 2);
     EXPECT_EQ(FieldValue(bits, at(0, 3, 44)), ((std::int64_t{1} << 12 | 2 << 6 | 3) << 24));
