@@ -27,14 +27,7 @@ TEST(FIClearanceShipCargoWriters, FillExactlyTheirDataBits) {
     };
     Global_Module g;
     const AISObject v = test::SaturatedRecord();
-    for (const Case& c : cases) {
-        for (int first : {89, 57}) {
-            const auto w = RunWriter(c.write, g, v, first);
-            EXPECT_EQ(w.End, first + c.bits) << c.name;
-            EXPECT_EQ(test::OnesOutside(w, c.bits), 0) << c.name;
-            EXPECT_EQ(test::ZerosInside(w, c.bits), c.zerosInside) << c.name;
-        }
-    }
+    for (const Case& c : cases) test::ExpectFillsExactly(c.name, c.write, g, v, c.bits, c.zerosInside);
 }
 
 TEST(FIClearanceShipCargoWriters, ClearanceTime) {

@@ -34,14 +34,7 @@ TEST(FIImo236Writers, FillExactlyTheirDataBits) {
     test::RecordingHost host(nullptr, kLastMinuteOfYear);
     g.host = &host;
     const AISObject v = test::SaturatedRecord();
-    for (const Case& c : cases) {
-        for (int first : {89, 57}) {
-            const auto w = RunWriter(c.write, g, v, first);
-            EXPECT_EQ(w.End, first + c.bits) << c.name;
-            EXPECT_EQ(test::OnesOutside(w, c.bits), 0) << c.name;
-            EXPECT_EQ(test::ZerosInside(w, c.bits), c.zerosInside) << c.name;
-        }
-    }
+    for (const Case& c : cases) test::ExpectFillsExactly(c.name, c.write, g, v, c.bits, c.zerosInside);
 }
 
 TEST(FIImo236Writers, InterrogationAndCapabilityReply) {

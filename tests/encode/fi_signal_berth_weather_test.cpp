@@ -31,12 +31,7 @@ TEST(FISignalBerthWeatherWriters, FillExactlyTheirDataBits) {
     for (const Case& c : cases) {
         AISObject v = test::SaturatedRecord();
         v.Weather.ReportType = static_cast<Integer>(c.reportType);
-        for (int first : {89, 57}) {
-            const auto w = RunWriter(c.write, g, v, first);
-            EXPECT_EQ(w.End, first + c.bits) << c.name;
-            EXPECT_EQ(test::OnesOutside(w, c.bits), 0) << c.name;
-            EXPECT_EQ(test::ZerosInside(w, c.bits), c.zerosInside) << c.name;
-        }
+        test::ExpectFillsExactly(c.name, c.write, g, v, c.bits, c.zerosInside);
     }
 }
 
@@ -47,14 +42,20 @@ TEST(FISignalBerthWeatherWriters, TrafficSignal) {
     v.TrafficSignal.UTCHour = BlockNA::Value;
     v.TrafficSignal.Lat = 53.5f;
     v.TrafficSignal.Lon = 8.25f;
+    v.TrafficSignal.Status = 1;
     v.TrafficSignal.SignalInService = 3;
+    v.TrafficSignal.UTCMinute = 30;
+    v.TrafficSignal.NextSignal = 4;
     auto w = RunWriter(Write_FI19, g, v);
     EXPECT_EQ(Read(w)(1, 10), 5);
     EXPECT_EQ(Read(w).Text(11, 20), std::string(20, '@'));
     EXPECT_EQ(Read(w)(131, 155, true), 495000);
     EXPECT_EQ(Read(w)(156, 179, true), 3210000);
+    EXPECT_EQ(Read(w)(180, 181), 1);
     EXPECT_EQ(Read(w)(182, 186), 3);
     EXPECT_EQ(Read(w)(187, 191), AllOnes(187, 191));
+    EXPECT_EQ(Read(w)(192, 197), 30);
+    EXPECT_EQ(Read(w)(198, 202), 4);
 }
 
 TEST(FISignalBerthWeatherWriters, Berthing) {
@@ -87,18 +88,31 @@ TEST(FISignalBerthWeatherWriters, WeatherReportType0) {
     AISObject v;
     WeatherReportData& r = v.Weather;
     r.Location = "NORTH SEA";
-    r.AirPressure = 1013;
-    r.AirTemperature = -5.5f;
-    r.WaterTemperature = 7.5f;
-    r.Visibility = 5.5f;
+    r.Lon = 3.75f;
+    r.Lat = 55.5f;
+    r.UTCDay = 14, r.UTCHour = 11, r.UTCMinute = 45;
+    r.PresentWeather = 2;
     r.VisibilityMaxRange = true;
+    r.Visibility = 5.5f;
+    r.RelHumidity = 80, r.AvgWindSpeed = 20, r.WindDirection = 270;
+    r.AirPressure = 1013, r.AirPressureTendency = 2;
+    r.AirTemperature = -5.5f, r.WaterTemperature = 7.5f;
+    r.WavePeriod = 6, r.WaveHeight = 2.5f, r.WaveDirection = 260;
+    r.SwellHeight = 1.5f, r.SwellDirection = 250, r.SwellPeriod = 9;
     auto w = RunWriter(Write_FI21, g, v);
-    EXPECT_EQ(Read(w)(1, 1), 0);
     EXPECT_EQ(Read(w).Text(2, 20), "NORTH SEA@@@@@@@@@@@");
-    EXPECT_EQ(Read(w)(222, 230), 213);
-    EXPECT_EQ(Read(w)(235, 245), 2048 - 55);
-    EXPECT_EQ(Read(w)(246, 255), 75);
-    EXPECT_EQ(Read(w)(191, 198), 128 + 55);
+    struct Field {
+        int first, last;
+        std::int64_t expected;
+    };
+    const Field fields[] = {
+        {1, 1, 0},       {122, 146, 225000}, {147, 170, 3330000}, {171, 175, 14},  {176, 180, 11},
+        {181, 186, 45},  {187, 190, 2},      {191, 191, 1},       {192, 198, 55},  {199, 205, 80},
+        {206, 212, 20},  {213, 221, 270},    {222, 230, 213},     {231, 234, 2},   {235, 245, 2048 - 55},
+        {246, 255, 75},  {256, 261, 6},      {262, 269, 25},      {270, 278, 260}, {279, 286, 15},
+        {287, 295, 250}, {296, 301, 9},
+    };
+    for (const Field& f : fields) EXPECT_EQ(Read(w)(f.first, f.last), f.expected) << "data bits " << f.first;
 
     // The block holds the report's own not-available codes.
     r.AirPressure = WeatherReportData::AirPressureNotAvailable;
@@ -138,12 +152,20 @@ TEST(FISignalBerthWeatherWriters, WmoReportTimeAndLists) {
         EXPECT_EQ(Read(w)(48, 50), tens) << minute;
     }
 
-    // A list index k goes out as the code k - 1: first field (11 bits) and last (4 bits).
+    // A list index k goes out as the code k - 1: the first field (air
+    // pressure, 11 bits), present weather (9 bits), ice deposit (7 bits) and
+    // the last (bearing of the ice edge, 4 bits).
     r.WMOValue[0] = 1;
+    r.WMOValue[13] = 3;
+    r.WMOValue[30] = 6;
     r.WMOValue[37] = 4;
     w = RunWriter(Write_FI21, g, v);
     EXPECT_EQ(Read(w)(70, 80), 0);
     EXPECT_EQ(Read(w)(81, 90), AllOnes(81, 90));
+    EXPECT_EQ(Read(w)(171, 171), 1);
+    EXPECT_EQ(Read(w)(172, 180), 2);
+    EXPECT_EQ(Read(w)(181, 181), 1);
+    EXPECT_EQ(Read(w)(269, 275), 5);
     EXPECT_EQ(Read(w)(301, 304), 3);
 }
 

@@ -2,6 +2,8 @@
 // Running a writer of binary application data on a fresh message-sized bit
 // array, and a record that makes every writer fill its data with ones, so that
 // a test sees gaps in a layout and writes past its end.
+#include <gtest/gtest.h>
+
 #include <cstdint>
 #include <string>
 
@@ -133,6 +135,19 @@ inline int ZerosInside(const WrittenData& w, int NoOfDataBits) {
     int n = 0;
     for (int i = 0; i < NoOfDataBits; ++i) n += w.Bits[w.First + i] ? 0 : 1;
     return n;
+}
+
+// Runs Write on v from message bit 89 and from bit 57: it must end exactly
+// NoOfDataBits later, write nothing outside its data and leave Zeros zero
+// bits in it (with SaturatedRecord: its spare and reserved bits).
+inline void ExpectFillsExactly(const char* Name, FIWriter Write, Global_Module& g, const AISObject& v,
+                               int NoOfDataBits, int Zeros) {
+    for (int first : {89, 57}) {
+        const auto w = RunWriter(Write, g, v, first);
+        EXPECT_EQ(w.End, first + NoOfDataBits) << Name;
+        EXPECT_EQ(OnesOutside(w, NoOfDataBits), 0) << Name;
+        EXPECT_EQ(ZerosInside(w, NoOfDataBits), Zeros) << Name;
+    }
 }
 
 }  // namespace kw::test
