@@ -3,15 +3,13 @@
 #include <algorithm>
 
 #include "core/global_module.h"
+#include "encode/addressed_broadcast.h"
 #include "encode/app_data.h"
 #include "encode/position_reports.h"
 
 namespace kw {
 
 namespace {
-
-// The VTS messages live in the 1008-bit array of messages 6 and 8.
-constexpr int kMaxBits = 1008;
 
 void Write_VTSTarget(VTSTarget& t, int k, Integer Second, BitArray& Bits) {
     namespace L = VTSTargetLayout;
@@ -52,28 +50,18 @@ AISPayload Finish(Global_Module& g, BitArray& Bits, int First, std::span<VTSTarg
 }  // namespace
 
 AISPayload Encode_Msg8VTSTargets(Global_Module& g, const AISObject& Vessel, std::span<VTSTarget> Targets) {
-    namespace L = VTSMsg8Layout;
-    BitArray bits(kMaxBits);
-    Value_To_Bits(8, L::MessageID, bits);
-    Value_To_Bits(Vessel.RepeatIndicator, L::RepeatIndicator, bits);
-    Value_To_Bits(Vessel.MMSI, L::SourceID, bits);
-    Value_To_Bits(VTSTargetsDAC, L::DAC, bits);
-    Value_To_Bits(Vessel.FI, L::FI, bits);
-    return Finish(g, bits, L::FirstTargetBit, Targets);
+    BitArray bits(Msg8Layout::NoOfBits);
+    Write_Msg8Header(Vessel, bits);
+    Value_To_Bits(VTSTargetsDAC, Msg8Layout::DAC, bits);
+    return Finish(g, bits, Msg8Layout::DataFirst, Targets);
 }
 
 AISPayload Encode_Msg6VTSTargets(Global_Module& g, const AISObject& Vessel, Long DestMMSI,
                                  std::span<VTSTarget> Targets) {
-    namespace L = VTSMsg6Layout;
-    BitArray bits(kMaxBits);
-    Value_To_Bits(6, L::MessageID, bits);
-    Value_To_Bits(Vessel.RepeatIndicator, L::RepeatIndicator, bits);
-    Value_To_Bits(Vessel.MMSI, L::SourceID, bits);
-    Value_To_Bits(Vessel.SeqMsgId, L::SequenceNumber, bits);  // 3 to 9 give all ones: 3
-    Value_To_Bits(DestMMSI, L::DestinationID, bits);
-    Value_To_Bits(VTSTargetsDAC, L::DAC, bits);
-    Value_To_Bits(Vessel.FI, L::FI, bits);
-    return Finish(g, bits, L::FirstTargetBit, Targets);
+    BitArray bits(Msg6Layout::NoOfBits);
+    Write_Msg6Header(Vessel, DestMMSI, bits);
+    Value_To_Bits(VTSTargetsDAC, Msg6Layout::DAC, bits);
+    return Finish(g, bits, Msg6Layout::DataFirst, Targets);
 }
 
 }  // namespace kw

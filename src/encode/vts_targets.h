@@ -13,28 +13,8 @@ struct Global_Module;
 struct AISObject;
 struct VTSTarget;
 
-namespace VTSMsg8Layout {
-inline constexpr BitField MessageID{1, 6};
-inline constexpr BitField RepeatIndicator{7, 8};
-inline constexpr BitField SourceID{9, 38};
-inline constexpr BitField Spare{39, 40};
-inline constexpr BitField DAC{41, 50};
-inline constexpr BitField FI{51, 56};
-inline constexpr int FirstTargetBit = 57;
-}  // namespace VTSMsg8Layout
-
-namespace VTSMsg6Layout {
-inline constexpr BitField MessageID{1, 6};
-inline constexpr BitField RepeatIndicator{7, 8};
-inline constexpr BitField SourceID{9, 38};
-inline constexpr BitField SequenceNumber{39, 40};
-inline constexpr BitField DestinationID{41, 70};
-inline constexpr BitField Retransmit{71, 71};
-inline constexpr BitField Spare{72, 72};
-inline constexpr BitField DAC{73, 82};
-inline constexpr BitField FI{83, 88};
-inline constexpr int FirstTargetBit = 89;
-}  // namespace VTSMsg6Layout
+// The headers are those of messages 6 and 8 (Msg6Layout, Msg8Layout) but for
+// the DAC; the targets follow from their first data bit.
 
 // One target, counted from its own first bit.
 namespace VTSTargetLayout {

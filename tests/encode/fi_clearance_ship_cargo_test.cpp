@@ -16,7 +16,7 @@ using test::RunWriter;
 TEST(FIClearanceShipCargoWriters, FillExactlyTheirDataBits) {
     struct Case {
         const char* name;
-        test::FIWriter write;
+        FIWriter write;
         int bits;
         int zerosInside;  // spare bits
     };

@@ -21,7 +21,7 @@ constexpr double kLastMinuteOfYear = 46387.0 + (23 * 60 + 59) / 1440.0;
 TEST(FIImo236Writers, FillExactlyTheirDataBits) {
     struct Case {
         const char* name;
-        test::FIWriter write;
+        FIWriter write;
         int bits;
         int zerosInside;  // reserved bits, and the clock's zeros in FI 11
     };

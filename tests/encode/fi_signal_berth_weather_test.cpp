@@ -17,7 +17,7 @@ TEST(FISignalBerthWeatherWriters, FillExactlyTheirDataBits) {
     struct Case {
         const char* name;
         int reportType;
-        test::FIWriter write;
+        FIWriter write;
         int bits;
         int zerosInside;  // spare bits
     };

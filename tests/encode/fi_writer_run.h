@@ -8,12 +8,11 @@
 #include <string>
 
 #include "core/global_module.h"
+#include "encode/binary_dispatch.h"
 #include "encode/bits.h"
 #include "fi_test_util.h"
 
 namespace kw::test {
-
-using FIWriter = void (*)(Global_Module&, const AISObject&, BitArray&, Integer&);
 
 struct WrittenData {
     BitArray Bits{1032};
