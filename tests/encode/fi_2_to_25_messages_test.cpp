@@ -11,6 +11,7 @@
 
 #include "core/global_module.h"
 #include "encode/ais_message.h"
+#include "message_test_util.h"
 #include "support/gpsdecode.h"
 #include "support/recording_host.h"
 
@@ -30,18 +31,6 @@ struct Built {
     int fillBits = -1;
 };
 
-// The fields of one sentence, "*hh" left on the last.
-std::vector<std::string> Fields(const std::string& s) {
-    std::vector<std::string> f;
-    std::size_t start = 0;
-    for (;;) {
-        const std::size_t comma = s.find(',', start);
-        f.push_back(s.substr(start, comma - start));
-        if (comma == std::string::npos) return f;
-        start = comma + 1;
-    }
-}
-
 Built Build(Global_Module& g, AISObject& v, Integer code, std::vector<VTSTarget>* targets = nullptr) {
     AISMessageArray msg;
     Integer n = 0;
@@ -51,9 +40,8 @@ Built Build(Global_Module& g, AISObject& v, Integer code, std::vector<VTSTarget>
     Built b;
     for (int i = 1; i <= n; ++i) {
         b.sentences.push_back(msg[i]);
-        const auto f = Fields(msg[i]);
-        b.payload += f.at(5);
-        b.fillBits = std::stoi(f.at(6).substr(0, 1));
+        b.payload += test::SentenceField(msg[i], 5);
+        b.fillBits = std::stoi(test::SentenceField(msg[i], 6));
     }
     return b;
 }

@@ -11,6 +11,7 @@
 #include "core/global_module.h"
 #include "encode/ais_message.h"
 #include "encode_test_util.h"
+#include "message_test_util.h"
 #include "support/recording_host.h"
 
 namespace kw {
@@ -33,13 +34,10 @@ Built Build(Global_Module& g, AISObject& v, Integer code, std::span<VTSTarget> t
     Built b;
     Build_AISMessage(g, "AI", "B", v, code, 211000009, targets, count, b.msg, b.n, false);
     for (int i = 1; i <= b.n; ++i) {
-        const std::string& s = b.msg[i];
-        std::size_t p = 0;
-        for (int comma = 0; comma < 5; ++comma) p = s.find(',', p) + 1;
-        const std::size_t e = s.find(',', p);
-        b.payload += s.substr(p, e - p);
-        b.parts.push_back(e - p);
-        b.fillBits = s[e + 1] - '0';
+        const std::string part = test::SentenceField(b.msg[i], 5);
+        b.payload += part;
+        b.parts.push_back(part.size());
+        b.fillBits = std::stoi(test::SentenceField(b.msg[i], 6));
     }
     return b;
 }
