@@ -1,11 +1,17 @@
 #pragma once
 // Every program-wide record, array and setting, as members of one state
-// object. main() makes the one instance; each test makes its own.
+// object. main() makes the one instance; each test makes its own. Everything
+// starts zero, false or empty: the configuration reader or the default
+// scenario fills it in place.
 #include <memory>
+#include <string>
 
 #include "core/ais_object.h"
+#include "core/binary_blocks.h"
+#include "core/display_format.h"
 #include "core/host.h"
 #include "core/random.h"
+#include "core/settings.h"
 #include "core/vb_types.h"
 #include "sim/timer_hub.h"
 
@@ -24,8 +30,223 @@ struct Global_Module {
     Random rng;
     float Rnd() { return rng.Next(); }
 
-    // User-controlled objects: slots 1-30, and 100 (sender for VTS targets).
+    // ---- Objects -------------------------------------------------------
+
+    // User-controlled objects: slots 1-30 by kind (UserSlots), and 100
+    // (sender of a VTS target's binary messages).
     VBHeapArray<AISObject, 1, 100> AISObjects;
+
+    // Random objects, one array per ObjectKind, allocated once at full
+    // capacity so that changing a count never allocates.
+    VBHeapArray<AISObject, 1, 10000> RndClassA;
+    VBHeapArray<AISObject, 1, 1000> RndBaseStation;
+    VBHeapArray<AISObject, 1, 1000> RndSAR;
+    VBHeapArray<AISObject, 1, 1000> RndClassBSO;
+    VBHeapArray<AISObject, 1, 1000> RndClassBCS;
+    VBHeapArray<AISObject, 1, 1000> RndAtoN;
+    VBHeapArray<AISObject, 1, 1000> RndSART;
+    VBHeapArray<AISObject, 1, 100> RndLongRange;
+
+    // Upper limit of each random count = the capacity of its array.
+    static constexpr Integer MaxRndClassA = 10000;
+    static constexpr Integer MaxRndBaseStations = 1000;
+    static constexpr Integer MaxRndSAR = 1000;
+    static constexpr Integer MaxRndClassBSO = 1000;
+    static constexpr Integer MaxRndClassBCS = 1000;
+    static constexpr Integer MaxRndAtoN = 1000;
+    static constexpr Integer MaxRndSART = 1000;
+    static constexpr Integer MaxRndLongRange = 100;
+
+    // Per user slot 1-30 (the windows themselves live in the shell).
+    VBArray<bool, 1, 30> VesselFormShown;
+    VBArray<Double, 1, 30> ObjRange;    // metres from the reference position
+    VBArray<Double, 1, 30> ObjBearing;  // radians from the reference position
+
+    // ---- Reference position and random area ----------------------------
+
+    Double RefLat = 0;
+    Double RefLon = 0;
+    Single MaxRadius = 0;         // nautical miles around the reference position
+    bool NMEAFromECDIS = false;   // received position sentences move the reference
+    bool AskMoveTargets = false;  // ask once whether the objects move with it
+
+    // ---- Active user-controlled objects --------------------------------
+
+    Integer NoOfVessels = 0;  // Class A, slots 1-10
+    Integer NoOfBaseStations = 0;
+    Integer NoOfSAR = 0;
+    Integer NoOfClassB = 0;
+    Integer NoOfAtoN = 0;
+    Integer NoOfSART = 0;
+    Integer NoOfLongRange = 0;
+    bool UseBaseStations = false;
+    bool UseSAR = false;
+    bool UseClassB = false;
+    bool UseAtoN = false;
+    bool UseSART = false;
+    bool UseLongRange = false;
+    // User counts plus the random counts of kinds 0-5: the received-stations
+    // value of the SOTDMA communication state.
+    Integer NoOfObjects = 0;
+
+    // ---- Random traffic -------------------------------------------------
+
+    Integer NoOfRndClassA = 0;
+    Integer NoOfRndBaseStations = 0;
+    Integer NoOfRndSAR = 0;
+    Integer NoOfRndClassBSO = 0;
+    Integer NoOfRndClassBCS = 0;
+    Integer NoOfRndAtoN = 0;
+    Integer NoOfRndSART = 0;
+    Integer NoOfRndLongRange = 0;
+    VBArray<Long, 0, 7> DefaultRndMMSI;  // MMSI base per ObjectKind: object i gets base + i
+    bool ECDISTest2Sec = false;          // radar test "All update 2 sec"
+    bool ECDISTestAnchor = false;        // radar test "All at anchor"
+
+    // ---- VTS synthetic targets ------------------------------------------
+
+    VBArray<VTSTarget, 1, 7> VTSTargets;  // four are offered, seven are stored
+    Integer NoOfVTSTargets = 0;
+    VBArray<VTSTarget, 1, 100> RndVTSTargets;
+    Integer NoOfRndVTSTargets = 0;
+    VBArray<Double, 1, 7> VTSRange;    // metres from the reference position
+    VBArray<Double, 1, 7> VTSBearing;  // radians
+
+    // ---- Selection and window state -------------------------------------
+
+    std::string ConfigPath;  // directory of the configuration file, with a trailing "\"
+    Integer CurrentObjectNo = 0;
+    Integer CurrentBaseStation = 0;
+    Integer DatePickerObjectNo = 0;
+    std::string DatePickerPurpose;
+    Integer OwnShipObjectNo = 0;  // 0 = none
+    Integer JoystickObjectNo = 0;
+    bool VTSSender = false;  // the binary message editor works on slot 100
+    bool VTSFormOpen = false;
+    bool MainLoading = false;
+    bool MainClosing = false;
+    Integer TCPListTop = 0;  // twips
+    Integer TCPListLeft = 0;
+
+    // ---- Channel ----------------------------------------------------------
+
+    Integer CommType = 0;  // a CommKind value
+    Long BaudRate = 0;
+    Double TCPPort = 0;
+    Integer TCPSocketIndex = 0;
+    Integer NoOfTCPClients = 0;
+    Long UDPPort = 0;
+    bool UDPUnicast = false;
+    std::string UnicastIP;
+    bool UDPReceived = false;
+    bool MonitorOutput = false;
+    bool MonitorInput = false;
+
+    // ---- Sentences, replies and the connected application ----------------
+
+    // Two characters, padded with blanks (the configuration reader makes a
+    // blank one "AI").
+    std::string TalkerID = "  ";
+    static constexpr int TalkerIDLength = 2;
+    Long ApplicationMMSI = 0;
+    Integer AcknowledgementMode = 0;  // an AckMode value
+    bool PopupMsgDisabled = false;
+    Integer HeartbeatInterval = 0;  // a HeartbeatRate value
+    Integer BinaryMsgStandard = 0;  // a BinaryStandard value
+    bool BinaryMsgStandardOld = false;
+    Integer TransasMode = 0;  // FI 0 text of application binary data starts at bit 19
+    std::string EPIRBHexId;
+
+    // ---- Fault simulation (none stored, all off at start) -----------------
+
+    bool ChecksumDisabled = false;
+    // The check marks of the other three Options menu items live here, so
+    // that the transmitters read them without a window.
+    bool FaultyChecksum = false;
+    bool MergedMsgs = false;
+    bool CuttedMsgs = false;
+    bool SOG_n_a = false;  // position reports 1-3 send SOG not available
+    bool COG_n_a = false;  // and COG not available
+
+    // ---- Time ----------------------------------------------------------
+
+    Integer UTCOffset = 0;  // minutes added to local time to get UTC
+    Integer UTCAuto = 0;    // -1 when UTCOffset comes from the time zone
+    bool UseLocalComputerTime = false;
+    // Read by the ZDA and time-field builders; nothing sets them.
+    static constexpr Integer ZDAZoneMinutes = 0;
+    static constexpr Integer AltTimeMinutes = 0;
+    static constexpr Integer AltZoneMinutes = 0;
+    static constexpr Integer AltTimeSeconds = 0;
+
+    // ---- Run state -----------------------------------------------------
+
+    bool PauseAll = false;   // calculations and transmissions paused
+    bool FreezeAll = false;  // calculations stop, transmissions go on
+    bool IEC62388Active = false;
+    bool IEC62388Freeze = false;
+    Integer IEC62388Seconds = 0;
+    bool DisableGUIUpdate = false;
+
+    // ---- Binary messages -------------------------------------------------
+
+    Integer CurrentFI = 0;
+    std::string CurrentFIName;
+    Integer NoOfSubAreas = 0;    // additional sub-areas of an area notice, 0-9
+    Integer RndSubAreaType = 0;  // 0 all shapes, 1 polylines, 2 polygons
+    bool SubAreasUserControlled = false;
+    bool FI32UntilPos2 = false;
+    VBArray<bool, 11, 15> BSASMActive;  // base station sends its binary message every 6 min
+    bool BSASMSetupPending = false;
+    VBArray<Integer, 11, 15> BSASMFI;
+    // One character: "A", "B", or "X" when the vendor dialog was closed unsent.
+    std::string Msg24Channel = " ";
+    VBArray<Integer, 22, 24> AtoNReportingMode;  // 0 A, 1 B, 2 C
+
+    // ---- Comment blocks and IEC 61162-450 ----------------------------------
+
+    bool CommentBlockOn = false;
+    bool CommentBlockBSOnly = false;
+    bool TagTimeOn = false;         // c:
+    bool TagDestinationOn = false;  // d:
+    bool TagInfoOn = false;         // i:
+    bool TagSourceOn = false;       // s:
+    bool TagCounterOn = false;      // x:
+    std::string TagDestinationText;
+    std::string TagInfoText;
+    Long TagCounter = 0;
+    Long TagGroupCounter = 0;
+    IEC450Settings IEC450;
+
+    // ---- Link to Tidewell --------------------------------------------------
+
+    bool TidewellConnected = false;
+    VBArray<Integer, 1, 24> TidewellLink;  // per user slot; 0 = not linked
+    bool TidewellOtherPC = false;
+    std::string TidewellIP;
+    Long TidewellLocalPort = 0;
+    Long TidewellRemotePort = 0;
+
+    // ---- Own-ship sensor sentences and alarms ------------------------------
+
+    OwnShipNMEAOptions OwnShipNMEA;
+    VBArray<ALRSetting, 1, 40> ALRSettings;  // by alarm identifier
+
+    // ---- Display formats ---------------------------------------------------
+
+    DisplayFormat GeoFormat;   // latitude and longitude
+    DisplayFormat DistFormat;  // distances
+    DisplayFormat BrgFormat;   // bearings
 };
+
+// The random objects by ObjectKind: element i (1-based) of the kind's array,
+// the kind's active count and its capacity. kind must be 0-7.
+AISObject& RndObject(Global_Module& g, int kind, int i);
+Integer& NoOfRnd(Global_Module& g, int kind);
+Integer MaxRnd(int kind);
+
+// Whether user slot 1-30 is active: the active objects of a kind occupy the
+// first slots of its range. Other slots are never active.
+bool SlotActive(const Global_Module& g, int slot);
 
 }  // namespace kw

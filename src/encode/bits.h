@@ -1,0 +1,88 @@
+#pragma once
+// The bit array of one AIS message and the small operations every encoder
+// shares: value and text to bits, six-bit armouring, fill bits and byte padding.
+// Decoders of received messages use the same array and the same field
+// constants, so that a layout is written once.
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/vb_types.h"
+
+namespace kw {
+
+// One field of a message layout: first and last bit, 1-based, inclusive.
+struct BitField {
+    int First;
+    int Last;
+    constexpr int Width() const { return Last - First + 1; }
+};
+
+// One flag per bit, numbered from 1 (bit 1 is the most significant bit of the
+// message identifier). A fresh array is all zeros.
+class BitArray {
+  public:
+    BitArray() = default;
+    explicit BitArray(int noOfBits) : bits_(static_cast<std::size_t>(noOfBits > 0 ? noOfBits : 0), 0) {}
+
+    int Length() const { return static_cast<int>(bits_.size()); }
+    // Bits outside 1..Length read as zero, so armouring past the end yields zero fill bits.
+    bool operator[](int i) const {
+        return i >= 1 && i <= Length() && bits_[static_cast<std::size_t>(i - 1)] != 0;
+    }
+    // Writes one bit; positions outside 1..Length are ignored (the array never grows).
+    void Set(int i, bool on) {
+        if (i >= 1 && i <= Length()) bits_[static_cast<std::size_t>(i - 1)] = on ? 1 : 0;
+    }
+
+  private:
+    std::vector<std::uint8_t> bits_;
+};
+
+// The armoured characters of a message and the number of fill bits (0-5) of its
+// last character.
+struct AISPayload {
+    std::string Payload;
+    Integer FillBits = 0;
+};
+
+// Writes Value into Field (First..Last, most significant bit first).
+// - NotAvailable and Value -9999 (or -9999 already multiplied by 10, 100 or
+//   1000): every bit one.
+// - Otherwise the magnitude with its fraction dropped; a magnitude too large for
+//   the field gives all ones.
+// - A negative value becomes its two's complement; a negative value below the
+//   field's most negative code saturates there (1 followed by zeros).
+void Value_To_Bits(double Value, int First, int Last, BitArray& Bits, bool NotAvailable = false);
+inline void Value_To_Bits(double Value, BitField f, BitArray& Bits, bool NotAvailable = false) {
+    Value_To_Bits(Value, f.First, f.Last, Bits, NotAvailable);
+}
+
+// Writes Text as six-bit characters from First on. Characters that would not fit
+// whole before Last are cut; a shorter text leaves the rest of the field zero,
+// which reads as "@".
+void Text_To_Bits(std::string_view Text, int First, int Last, BitArray& Bits);
+inline void Text_To_Bits(std::string_view Text, BitField f, BitArray& Bits) {
+    Text_To_Bits(Text, f.First, f.Last, Bits);
+}
+
+// Six-bit code of a text character: "@".."_" 0-31, " ".."?" 32-63, anything else 0.
+int Char_To_SixBit(char Ch);
+// Armoured payload character of a six-bit value: "0".."W" for 0-39, "`".."w" for 40-63.
+char SixBit_To_Char(int Value);
+// The n-th payload character (bits 6n-5 to 6n) of a bit array.
+char Bits_To_Char(const BitArray& Bits, int n);
+
+// Fill bits of a message of NoOfBits bits: (6 - NoOfBits mod 6) mod 6.
+int Calc_FillBits(int NoOfBits);
+// Spare bits that complete the last byte: 0 when NoOfBits is a multiple of 8.
+int Calc_BytePadding(int NoOfBits);
+
+// Armours the first NoOfBits bits: NoOfBits / 6 rounded up characters and the
+// fill bits. Fixed-length encoders pass the array's length; variable-length
+// ones pass their own length (with byte padding added where whole bytes are asked for).
+AISPayload Armour_Bits(const BitArray& Bits, int NoOfBits);
+inline AISPayload Armour_Bits(const BitArray& Bits) { return Armour_Bits(Bits, Bits.Length()); }
+
+}  // namespace kw

@@ -1,0 +1,179 @@
+#include "support/gpsdecode.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+
+namespace kw::test {
+
+namespace {
+
+constexpr const char* kGpsdecode = "/usr/bin/gpsdecode";
+
+class JsonReader {
+  public:
+    explicit JsonReader(std::string_view s) : s_(s) {}
+
+    std::optional<GpsdObject> Object() {
+        GpsdObject obj;
+        Skip();
+        if (!Eat('{')) return std::nullopt;
+        Skip();
+        if (Eat('}')) return Done(obj);
+        for (;;) {
+            Skip();
+            std::string key;
+            if (!String(key)) return std::nullopt;
+            Skip();
+            if (!Eat(':')) return std::nullopt;
+            Skip();
+            std::string value;
+            if (!Value(value)) return std::nullopt;
+            obj[key] = value;
+            Skip();
+            if (Eat(',')) continue;
+            if (Eat('}')) return Done(obj);
+            return std::nullopt;
+        }
+    }
+
+  private:
+    std::optional<GpsdObject> Done(GpsdObject& obj) {
+        Skip();
+        if (i_ != s_.size()) return std::nullopt;
+        return obj;
+    }
+    void Skip() {
+        while (i_ < s_.size() && (s_[i_] == ' ' || s_[i_] == '\t' || s_[i_] == '\r' || s_[i_] == '\n')) ++i_;
+    }
+    bool Eat(char c) {
+        if (i_ < s_.size() && s_[i_] == c) {
+            ++i_;
+            return true;
+        }
+        return false;
+    }
+    bool String(std::string& out) {
+        if (!Eat('"')) return false;
+        while (i_ < s_.size()) {
+            char c = s_[i_++];
+            if (c == '"') return true;
+            if (c != '\\') {
+                out += c;
+                continue;
+            }
+            if (i_ >= s_.size()) return false;
+            char e = s_[i_++];
+            switch (e) {
+                case 'n':
+                    out += '\n';
+                    break;
+                case 't':
+                    out += '\t';
+                    break;
+                case 'r':
+                    out += '\r';
+                    break;
+                case 'b':
+                    out += '\b';
+                    break;
+                case 'f':
+                    out += '\f';
+                    break;
+                case 'u': {
+                    if (i_ + 4 > s_.size()) return false;
+                    unsigned long cp = std::strtoul(std::string(s_.substr(i_, 4)).c_str(), nullptr, 16);
+                    i_ += 4;
+                    // gpsd escapes control characters only; keep them as one byte.
+                    out += static_cast<char>(cp & 0xFF);
+                    break;
+                }
+                default:
+                    out += e;
+                    break;
+            }
+        }
+        return false;
+    }
+    // Arrays and objects are kept as their raw text.
+    bool Nested(std::string& out) {
+        const std::size_t start = i_;
+        int depth = 0;
+        bool inString = false;
+        for (; i_ < s_.size(); ++i_) {
+            char c = s_[i_];
+            if (inString) {
+                if (c == '\\')
+                    ++i_;
+                else if (c == '"')
+                    inString = false;
+                continue;
+            }
+            if (c == '"')
+                inString = true;
+            else if (c == '[' || c == '{')
+                ++depth;
+            else if (c == ']' || c == '}') {
+                if (--depth == 0) {
+                    ++i_;
+                    out = std::string(s_.substr(start, i_ - start));
+                    return true;
+                }
+            }
+        }
+        return false;
+    }
+    bool Value(std::string& out) {
+        if (i_ >= s_.size()) return false;
+        char c = s_[i_];
+        if (c == '"') return String(out);
+        if (c == '[' || c == '{') return Nested(out);
+        const std::size_t start = i_;
+        while (i_ < s_.size() && s_[i_] != ',' && s_[i_] != '}' && s_[i_] != ' ') ++i_;
+        out = std::string(s_.substr(start, i_ - start));
+        return !out.empty();
+    }
+
+    std::string_view s_;
+    std::size_t i_ = 0;
+};
+
+}  // namespace
+
+std::optional<GpsdObject> ParseJsonObject(std::string_view text) { return JsonReader(text).Object(); }
+
+bool GpsDecodeAvailable() { return ::access(kGpsdecode, X_OK) == 0; }
+
+std::vector<GpsdObject> GpsDecode(const std::vector<std::string>& sentences, bool scaled) {
+    std::vector<GpsdObject> result;
+    // The input goes through a private temporary file: gpsdecode reads it as stdin.
+    char path[] = "/tmp/kw_gpsdecode_XXXXXX";
+    const int fd = ::mkstemp(path);
+    if (fd < 0) return result;
+    ::close(fd);
+    {
+        std::ofstream in(path, std::ios::binary | std::ios::trunc);
+        for (const std::string& s : sentences) in << s << "\r\n";
+    }
+    const std::string command =
+        std::string(kGpsdecode) + (scaled ? "" : " -u") + " -j < " + path + " 2>/dev/null";
+    if (FILE* out = ::popen(command.c_str(), "r")) {
+        std::string line;
+        char buf[4096];
+        while (std::fgets(buf, sizeof buf, out) != nullptr) {
+            line += buf;
+            if (line.empty() || line.back() != '\n') continue;
+            if (auto obj = ParseJsonObject(line)) result.push_back(std::move(*obj));
+            line.clear();
+        }
+        if (!line.empty())
+            if (auto obj = ParseJsonObject(line)) result.push_back(std::move(*obj));
+        ::pclose(out);
+    }
+    ::unlink(path);
+    return result;
+}
+
+}  // namespace kw::test
