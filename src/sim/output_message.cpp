@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "core/global_module.h"
-#include "encode/nmea_checksum.h"
+#include "encode/sentences.h"
 
 namespace kw {
 
@@ -25,7 +25,7 @@ std::int64_t SecondsSince1970(Global_Module& g) {
 
 }  // namespace
 
-void Add_IEC450_TagBlock(Global_Module& g, int TargetNo, int TypeOfTarget, SentenceArray& AISMessage, int NoOfSplit) {
+void Add_IEC450_TagBlock(Global_Module& g, int TargetNo, int TypeOfTarget, AISMessageArray& AISMessage, int NoOfSplit) {
     if (TargetNo == 0 || TypeOfTarget == 0) return;
     const IEC450Settings& s = g.IEC450;
     NoOfSplit = std::clamp(NoOfSplit, 0, 3);
@@ -54,7 +54,7 @@ void Add_IEC450_TagBlock(Global_Module& g, int TargetNo, int TypeOfTarget, Sente
     }
 }
 
-void Output_Message(Global_Module& g, int TargetNo, int TypeOfTarget, SentenceArray& AISMessage, int NoOfSplit) {
+void Output_Message(Global_Module& g, int TargetNo, int TypeOfTarget, AISMessageArray& AISMessage, int NoOfSplit) {
     NoOfSplit = std::clamp(NoOfSplit, 0, 3);
     if (g.IEC450.Enabled) Add_IEC450_TagBlock(g, TargetNo, TypeOfTarget, AISMessage, NoOfSplit);
     if (g.CommType == CommKind::None) return;
@@ -75,7 +75,7 @@ void Output_Message(Global_Module& g, int TargetNo, int TypeOfTarget, SentenceAr
 }
 
 void Send_Heartbeat(Global_Module& g) {
-    SentenceArray msg;
+    AISMessageArray msg;
     msg[1] = HeartbeatSentence;
     Output_Message(g, TypeOfTarget::NoObject, TypeOfTarget::NoObject, msg, 1);
 }
