@@ -98,7 +98,6 @@ void Main_LoadSimulation(Global_Module& g, MainTimers& t, const std::function<vo
     for (int slot = 1; slot <= 24; ++slot) g.AISObjects[slot].AISVersion = 2;
     Load_ActiveObjectWindows(g, loadObjectWindow);
     Fill_DefaultRndMMSI(g);
-    if (g.HeartbeatInterval != HeartbeatRate::Off) Set_HeartbeatInterval(g, t, g.HeartbeatInterval);
 }
 
 std::string Main_Caption() { return std::string(ProgramTitle) + " - Version : " + ProgramVersion; }

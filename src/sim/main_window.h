@@ -43,8 +43,7 @@ void Fill_DefaultRndMMSI(Global_Module& g);
 // The simulation half of the main window's load, in order: the slot
 // time-out timer aligned to the next full minute, AIS version 2 for slots
 // 1-24, the object windows of the active slots, the default random MMSI
-// bases, and the heartbeat when one is configured. The binary message
-// standard is kept as it is.
+// bases.
 void Main_LoadSimulation(Global_Module& g, MainTimers& t, const std::function<void(int slot)>& loadObjectWindow);
 
 // Texts of the main window.

@@ -59,7 +59,6 @@ TEST_F(MainWindowTest, LoadSetsUpTheSimulation) {
     g.NoOfVessels = 3;
     g.NoOfBaseStations = 1;
     g.NoOfLongRange = 1;
-    g.HeartbeatInterval = HeartbeatRate::Interval30s;
     std::vector<int> loaded;
     std::vector<int> current;
     Main_LoadSimulation(g, t, [&](int slot) {
@@ -76,8 +75,6 @@ TEST_F(MainWindowTest, LoadSetsUpTheSimulation) {
     EXPECT_EQ(g.DefaultRndMMSI[5], 990000000);
     EXPECT_EQ(g.DefaultRndMMSI[6], 970000000);
     EXPECT_EQ(g.DefaultRndMMSI[7], 8000000);
-    EXPECT_TRUE(t.timerHeartbeat->Enabled());
-    EXPECT_EQ(t.timerHeartbeat->Interval(), 30000);
     EXPECT_TRUE(t.timerSimulator->Enabled());
     EXPECT_EQ(t.timerSimulator->Interval(), 1000);
 
