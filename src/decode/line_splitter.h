@@ -14,7 +14,7 @@
 namespace kw {
 
 class LineSplitter {
-public:
+  public:
     static constexpr std::size_t kMaxLine = 1024;
     using LineHandler = std::function<void(std::string& line)>;
 
@@ -32,9 +32,9 @@ public:
     // Lines dropped for being too long, since the splitter was made.
     std::size_t DroppedLines() const { return dropped_; }
 
-private:
+  private:
     std::string buf_;
-    std::size_t head_ = 0;  // start of the pending text in buf_
+    std::size_t head_ = 0;   // start of the pending text in buf_
     bool skipping_ = false;  // inside an overlong line, up to its LF
     int depth_ = 0;
     std::size_t dropped_ = 0;

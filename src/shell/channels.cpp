@@ -1,7 +1,7 @@
 #include "shell/channels.h"
 
-#include <QNetworkInterface>
 #include <QNetworkDatagram>
+#include <QNetworkInterface>
 #include <QSerialPort>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -97,7 +97,8 @@ bool Channels::OpenSerialPort(int portNo) {
     serialLines_.Clear();
     serialReadErrors_ = 0;
     connect(port, &QSerialPort::readyRead, this, &Channels::SerialReadyRead);
-    connect(port, &QSerialPort::errorOccurred, this, [this](QSerialPort::SerialPortError e) { SerialError(e); });
+    connect(port, &QSerialPort::errorOccurred, this,
+            [this](QSerialPort::SerialPortError e) { SerialError(e); });
     return true;
 }
 
@@ -155,15 +156,17 @@ void Channels::SerialError(int error) {
     }
     // A read error that repeats with no data in between is a port that has
     // gone (a device unplugged, the far end of a pseudo-terminal closed).
-    if (error != QSerialPort::ReadError && error != QSerialPort::ResourceError && error != QSerialPort::WriteError &&
-        error != QSerialPort::UnknownError)
+    if (error != QSerialPort::ReadError && error != QSerialPort::ResourceError &&
+        error != QSerialPort::WriteError && error != QSerialPort::UnknownError)
         return;
     // Closed before the box, whose event loop would otherwise keep hearing
     // from the failed port.
     const std::string description = Text(serial_->errorString());
     CloseSerial();
-    g.host->MsgBox("ERROR - A Communication error has occured on COM-port, port is reset", vbOKOnly, description);
-    if (CommKind::IsSerialPort(g.CommType) && !serial_ && !OpenSerialPort(g.CommType)) ReportComportFailure(g.CommType);
+    g.host->MsgBox("ERROR - A Communication error has occured on COM-port, port is reset", vbOKOnly,
+                   description);
+    if (CommKind::IsSerialPort(g.CommType) && !serial_ && !OpenSerialPort(g.CommType))
+        ReportComportFailure(g.CommType);
 }
 
 // ---- TCP server ---------------------------------------------------------------
@@ -193,17 +196,18 @@ void Channels::Open_Winsock() {
     server_->close();
     const Long port = CLng(g.TCPPort);
     if (port < 0 || port > 65535) {
-        g.host->MsgBox(SocketErrorText(QAbstractSocket::UnsupportedSocketOperationError, "Invalid port"), vbOKOnly,
-                       ProgramTitle);
+        g.host->MsgBox(SocketErrorText(QAbstractSocket::UnsupportedSocketOperationError, "Invalid port"),
+                       vbOKOnly, ProgramTitle);
         return;
     }
     if (!server_->listen(QHostAddress::Any, static_cast<quint16>(port))) {
-        g.host->MsgBox(SocketErrorText(server_->serverError(), server_->errorString()), vbOKOnly, ProgramTitle);
+        g.host->MsgBox(SocketErrorText(server_->serverError(), server_->errorString()), vbOKOnly,
+                       ProgramTitle);
         return;
     }
     if (g.TCPSocketIndex == 0) {
-        g.host->SetStatusText(1, "TCP/IP " + Text(LocalIP()) + " port " + Str(g.TCPPort) +
-                                     " state: Listening for connection");
+        g.host->SetStatusText(
+            1, "TCP/IP " + Text(LocalIP()) + " port " + Str(g.TCPPort) + " state: Listening for connection");
     } else {
         TcpStatus(LocalIP(), " port ");
     }
@@ -224,8 +228,8 @@ void Channels::NewConnection() {
         connect(sock, &QTcpSocket::errorOccurred, this, [this, index] { ClientClosed(index); });
 
         TcpStatus(LocalIP(), " port ");
-        cmbConnections_.push_back(Str(g.TCPSocketIndex) + "-Connected to IP : " +
-                                  Text(AddressText(sock->peerAddress())) + " - " +
+        cmbConnections_.push_back(Str(g.TCPSocketIndex) +
+                                  "-Connected to IP : " + Text(AddressText(sock->peerAddress())) + " - " +
                                   FormatDate(g.host->Now(), "dd.mm.yyyy hh:mm:ss"));
         emit connectionAdded(static_cast<int>(cmbConnections_.size()) - 1);
     }
@@ -324,7 +328,8 @@ void Channels::UdpReadyRead() {
         const QNetworkDatagram d = udp_->receiveDatagram();
         if (!d.isValid()) continue;
         // In unicast mode only the configured peer is listened to.
-        if (g.UDPUnicast && !d.senderAddress().isEqual(udpRemote_, QHostAddress::TolerantConversion)) continue;
+        if (g.UDPUnicast && !d.senderAddress().isEqual(udpRemote_, QHostAddress::TolerantConversion))
+            continue;
         const QByteArray bytes = d.data();
         std::string data(bytes.constData(), static_cast<std::size_t>(bytes.size()));
         Dispatch(data);

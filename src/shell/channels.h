@@ -26,7 +26,7 @@ struct Global_Module;
 
 class Channels : public QObject {
     Q_OBJECT
-public:
+  public:
     // A TCP client that does not read is disconnected once this much output
     // waits for it; the other clients and the program go on.
     static constexpr qint64 kMaxClientBacklog = 1 << 20;
@@ -77,11 +77,11 @@ public:
     quint16 UdpLocalPort() const;
     std::size_t DroppedSerialSentences() const { return droppedSerial_; }
 
-signals:
+  signals:
     void connectionAdded(int index);
     void connectionChanged(int index);
 
-private:
+  private:
     struct TcpClient;
 
     void CloseSerial();

@@ -88,13 +88,14 @@ void frmMain::CreateMenus() {
     mnuSetupRandomMMSI = Item(setup, "Random AIS Objects MMSI", "mnuSetupRandomMMSI");
     mnuSetupPopupMsg = Item(setup, "Popup Info for Sent/Received Msgs", "mnuSetupPopupMsg", true);
     mnuSetupPopupMsg->setChecked(true);
-    mnuSetupUTCAdjusted =
-        Item(setup, "Use computer time manually adjusted to UTC (Default automatic)", "mnuSetupUTCAdjusted", true);
+    mnuSetupUTCAdjusted = Item(setup, "Use computer time manually adjusted to UTC (Default automatic)",
+                               "mnuSetupUTCAdjusted", true);
     mnuSetupAcknowledgement = setup->addMenu("Acknowledgement handling");
     mnuSetupAcknowledgement->menuAction()->setVisible(false);
     const char* ackModes[4] = {"None", "No Transmit", "Transmit", "Transmit and Receive"};
     for (std::size_t i = 0; i < 4; ++i)
-        mnuSetupAcknowledgementMode[i] = Item(mnuSetupAcknowledgement, ackModes[i], "mnuSetupAcknowledgementMode", true);
+        mnuSetupAcknowledgementMode[i] =
+            Item(mnuSetupAcknowledgement, ackModes[i], "mnuSetupAcknowledgementMode", true);
     setup->addSeparator();
     mnuSetupFormat = setup->addMenu("Format");
     mnuSetupGeoFormat = Item(mnuSetupFormat, "Lat/Lon Format", "mnuSetupGeoFormat");
@@ -149,7 +150,8 @@ void frmMain::Load() {
         QSettings s(ProgramTitle, ProgramTitle);
         s.beginGroup("Settings");
         move(ReadTwips(s, "MainLeft", 1000) / kTwipsPerPixel, ReadTwips(s, "MainTop", 1000) / kTwipsPerPixel);
-        resize(ReadTwips(s, "MainWidth", 14000) / kTwipsPerPixel, ReadTwips(s, "MainHeight", 11500) / kTwipsPerPixel);
+        resize(ReadTwips(s, "MainWidth", 14000) / kTwipsPerPixel,
+               ReadTwips(s, "MainHeight", 11500) / kTwipsPerPixel);
     }
     // The joystick is initialised here (Init_Joystick(0)); its result is not used.
 
@@ -234,8 +236,9 @@ void frmMain::EchoInput(const std::string& text) {
 }
 
 void frmMain::Update_Statusbar() {
-    SetPanelText(2, Q(StatusbarOptionsText(mnuOptionsChecksumDisabled->isChecked(), mnuOptionsFaultyChecksum->isChecked(),
-                                           mnuOptionsCrLfDisabled->isChecked(), mnuOptionsCuttedMsg->isChecked())));
+    SetPanelText(2, Q(StatusbarOptionsText(
+                        mnuOptionsChecksumDisabled->isChecked(), mnuOptionsFaultyChecksum->isChecked(),
+                        mnuOptionsCrLfDisabled->isChecked(), mnuOptionsCuttedMsg->isChecked())));
 }
 
 void frmMain::mnuViewMonitor_Click() {
@@ -257,12 +260,14 @@ void frmMain::mnuViewMonitor_Click() {
 void frmMain::mnuSetupHeartbeatInterval_Click(int Index) {
     Set_HeartbeatInterval(g, timers_, Index);
     if (Index < 0 || Index > 2) return;
-    for (std::size_t i = 0; i < 3; ++i) mnuSetupHeartbeatInterval[i]->setChecked(static_cast<int>(i) == Index);
+    for (std::size_t i = 0; i < 3; ++i)
+        mnuSetupHeartbeatInterval[i]->setChecked(static_cast<int>(i) == Index);
 }
 
 void frmMain::mnuSetupBinaryMsgStandard_Click(int Index) {
     g.BinaryMsgStandard = static_cast<Integer>(Index);
-    for (std::size_t i = 0; i < 4; ++i) mnuSetupBinaryMsgStandard[i]->setChecked(static_cast<int>(i) == Index);
+    for (std::size_t i = 0; i < 4; ++i)
+        mnuSetupBinaryMsgStandard[i]->setChecked(static_cast<int>(i) == Index);
 }
 
 }  // namespace kw

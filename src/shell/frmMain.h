@@ -24,7 +24,7 @@ class frmMonitor;
 
 class frmMain : public QMainWindow {
     Q_OBJECT
-public:
+  public:
     frmMain(Global_Module& g, Program& program);
     ~frmMain() override;
 
@@ -72,13 +72,14 @@ public:
     QMenu* mnuWindow;
     QAction *mnuWindowCascade, *mnuWindowArrangeIcons;
     QAction *mnuOptionsIEC450, *mnuOptionsConnectNMEA, *mnuOptionsIEC62388Test;
-    QAction *mnuOptionsChecksumDisabled, *mnuOptionsFaultyChecksum, *mnuOptionsCrLfDisabled, *mnuOptionsCuttedMsg;
+    QAction *mnuOptionsChecksumDisabled, *mnuOptionsFaultyChecksum, *mnuOptionsCrLfDisabled,
+        *mnuOptionsCuttedMsg;
     QAction *mnuHelpReleaseNotes, *mnuHelpAbout;
 
-protected:
+  protected:
     void closeEvent(QCloseEvent* e) override;
 
-private:
+  private:
     void CreateMenus();
     void EchoInput(const std::string& text);
 

@@ -69,7 +69,8 @@ void frmMonitor::Load(QWidget* frame) {
     if (g.CommType == CommKind::TCPServer) setWindowTitle("TCP/IP monitor");
     QSettings s = Placement();
     s.beginGroup("Settings");
-    frame_->setGeometry(ReadTwips(s, "MonitorLeft", 100) / kTwipsPerPixel, ReadTwips(s, "MonitorTop", 100) / kTwipsPerPixel,
+    frame_->setGeometry(ReadTwips(s, "MonitorLeft", 100) / kTwipsPerPixel,
+                        ReadTwips(s, "MonitorTop", 100) / kTwipsPerPixel,
                         ReadTwips(s, "MonitorWidth", 6000) / kTwipsPerPixel,
                         ReadTwips(s, "MonitorHeight", 3000) / kTwipsPerPixel);
     optOutputInput[0]->setChecked(true);

@@ -17,7 +17,7 @@ struct Global_Module;
 
 class frmMonitor : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit frmMonitor(Global_Module& g, QWidget* parent = nullptr);
 
     // Caption, placement (on the window's frame, given as frame), output
@@ -36,14 +36,14 @@ public:
     const MonitorText& Text() const { return text_; }
     QString FreezeCaption() const;
 
-signals:
+  signals:
     void unloaded();
 
-protected:
+  protected:
     void closeEvent(QCloseEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
 
-private:
+  private:
     void Changed();
     void Refresh();
 

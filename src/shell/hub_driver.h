@@ -10,7 +10,7 @@ class TimerHub;
 
 class HubDriver : public QObject {
     Q_OBJECT
-public:
+  public:
     // Longest stretch of real time passed to the hub in one step. After a
     // stall (a suspended machine, a debugger, a long handler) the hub moves
     // on by at most this much, so each timer fires at most a second's worth
@@ -26,7 +26,7 @@ public:
     void Start();
     void Stop();
 
-private:
+  private:
     void Wake();
 
     TimerHub& hub_;

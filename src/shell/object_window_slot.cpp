@@ -8,9 +8,12 @@ void PlaceholderObjectWindow::Load(QMdiArea* /*area*/) { slot_ = g.CurrentObject
 
 ChildWindowFactory WithPlaceholders(ChildWindowFactory factory) {
     if (!factory.objectWindow) {
-        factory.objectWindow = [](Global_Module& g, int) { return std::make_unique<PlaceholderObjectWindow>(g); };
+        factory.objectWindow = [](Global_Module& g, int) {
+            return std::make_unique<PlaceholderObjectWindow>(g);
+        };
     }
-    if (!factory.objectTable) factory.objectTable = [](Global_Module&, QMdiArea*) -> QWidget* { return nullptr; };
+    if (!factory.objectTable)
+        factory.objectTable = [](Global_Module&, QMdiArea*) -> QWidget* { return nullptr; };
     return factory;
 }
 

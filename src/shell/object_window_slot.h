@@ -16,7 +16,7 @@ struct Global_Module;
 // for the whole run; loaded when its slot is active, unloaded with the main
 // window.
 class ObjectWindowSlot {
-public:
+  public:
     virtual ~ObjectWindowSlot() = default;
     // Loads the window without showing it, as a child of area, for the slot
     // in CurrentObjectNo: laid out for its kind, its reporting timers running.
@@ -36,14 +36,14 @@ struct ChildWindowFactory {
 // Until the object windows exist: a slot that only knows whether it is loaded
 // and for which slot.
 class PlaceholderObjectWindow : public ObjectWindowSlot {
-public:
+  public:
     explicit PlaceholderObjectWindow(Global_Module& g) : g(g) {}
     void Load(QMdiArea* area) override;
     void Unload() override { slot_ = 0; }
     bool IsLoaded() const override { return slot_ != 0; }
     int Slot() const { return slot_; }
 
-private:
+  private:
     Global_Module& g;
     int slot_ = 0;
 };

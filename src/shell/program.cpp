@@ -11,7 +11,10 @@
 namespace kw {
 
 Program::Program(Global_Module& gm, QtHost& host, QString programDir, ChildWindowFactory factory)
-    : g(gm), host_(host), programDir_(std::move(programDir)), factory_(WithPlaceholders(std::move(factory))),
+    : g(gm),
+      host_(host),
+      programDir_(std::move(programDir)),
+      factory_(WithPlaceholders(std::move(factory))),
       driver_(gm.hub) {}
 
 Program::~Program() {
@@ -23,7 +26,8 @@ frmMain* Program::MainWindow() const { return main_; }
 
 void Program::Start() {
     Startup_PrepareState(g, programDir_.toStdString());
-    for (int slot = 1; slot <= 30; ++slot) vesselForm_[static_cast<std::size_t>(slot - 1)] = factory_.objectWindow(g, slot);
+    for (int slot = 1; slot <= 30; ++slot)
+        vesselForm_[static_cast<std::size_t>(slot - 1)] = factory_.objectWindow(g, slot);
     ShowMainWindow();
     driver_.Start();
 }

@@ -19,7 +19,7 @@ class frmMain;
 
 class Program : public QObject {
     Q_OBJECT
-public:
+  public:
     // programDir: where the configuration file lives (the program's directory
     // unless a test or the command line gives another).
     Program(Global_Module& g, QtHost& host, QString programDir, ChildWindowFactory factory = {});
@@ -38,7 +38,7 @@ public:
     ObjectWindowSlot& VesselForm(int slot) { return *vesselForm_[static_cast<std::size_t>(slot - 1)]; }
     const ChildWindowFactory& Factory() const { return factory_; }
 
-private:
+  private:
     void ShowMainWindow();
     void DoRestart();
 

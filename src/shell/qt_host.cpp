@@ -71,7 +71,8 @@ void QtHost::SetMainWindow(frmMain* w) { main_ = w; }
 frmMain* QtHost::MainWindow() const { return main_; }
 
 int QtHost::MsgBox(const std::string& prompt, int buttons, const std::string& title) {
-    return ShowBox(FromWin1252(prompt), buttons, FromWin1252(title.empty() ? std::string(ProgramTitle) : title));
+    return ShowBox(FromWin1252(prompt), buttons,
+                   FromWin1252(title.empty() ? std::string(ProgramTitle) : title));
 }
 
 // The program's own box is an OK box with the program's title.
@@ -79,7 +80,8 @@ void QtHost::ShowMsgBox(const std::string& text, int style) {
     ShowBox(FromWin1252(text), (style & ~7) | vbOKOnly, QString::fromLatin1(ProgramTitle));
 }
 
-std::string QtHost::InputBox(const std::string& prompt, const std::string& title, const std::string& defaultText) {
+std::string QtHost::InputBox(const std::string& prompt, const std::string& title,
+                             const std::string& defaultText) {
     auto answer = AskText(FromWin1252(prompt), FromWin1252(title.empty() ? std::string(ProgramTitle) : title),
                           FromWin1252(defaultText));
     return answer ? ToWin1252(*answer) : std::string();

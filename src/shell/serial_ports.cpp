@@ -13,7 +13,8 @@ QStringList SerialDevices() {
     // same devices are present.
     QCollator order;
     order.setNumericMode(true);
-    std::sort(devices.begin(), devices.end(), [&](const QString& a, const QString& b) { return order.compare(a, b) < 0; });
+    std::sort(devices.begin(), devices.end(),
+              [&](const QString& a, const QString& b) { return order.compare(a, b) < 0; });
     return devices;
 }
 

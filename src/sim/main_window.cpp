@@ -78,7 +78,8 @@ void Load_ActiveObjectWindows(Global_Module& g, const std::function<void(int slo
     for (const auto& k : kinds) {
         // A count beyond its kind's slots (a damaged file) loads no window of another kind.
         const int end = std::min(k.first - 1 + k.count, k.last);
-        for (g.CurrentObjectNo = static_cast<Integer>(k.first); g.CurrentObjectNo <= end; ++g.CurrentObjectNo) {
+        for (g.CurrentObjectNo = static_cast<Integer>(k.first); g.CurrentObjectNo <= end;
+             ++g.CurrentObjectNo) {
             load(g.CurrentObjectNo);
         }
     }
@@ -91,7 +92,8 @@ void Fill_DefaultRndMMSI(Global_Module& g) {
     g.DefaultRndMMSI[6] = 970000000;
 }
 
-void Main_LoadSimulation(Global_Module& g, MainTimers& t, const std::function<void(int slot)>& loadObjectWindow) {
+void Main_LoadSimulation(Global_Module& g, MainTimers& t,
+                         const std::function<void(int slot)>& loadObjectWindow) {
     t.timer_SlotTimeOut->SetInterval(MsToNextMinute(g.host->Now()));
     t.timer_SlotTimeOut->Tag = "Init";
     t.timer_SlotTimeOut->SetEnabled(true);
@@ -112,7 +114,8 @@ std::string UTCAdjustedCaption(Integer UTCOffset) {
 
 std::string UserTalkerCaption(const std::string& TalkerID) { return "User defined - " + TalkerID; }
 
-std::string StatusbarOptionsText(bool checksumDisabled, bool faultyChecksum, bool mergedMsgs, bool cuttedMsgs) {
+std::string StatusbarOptionsText(bool checksumDisabled, bool faultyChecksum, bool mergedMsgs,
+                                 bool cuttedMsgs) {
     std::string s;
     auto add = [&s](bool on, const char* text) {
         if (!on) return;

@@ -44,13 +44,15 @@ void Fill_DefaultRndMMSI(Global_Module& g);
 // time-out timer aligned to the next full minute, AIS version 2 for slots
 // 1-24, the object windows of the active slots, the default random MMSI
 // bases.
-void Main_LoadSimulation(Global_Module& g, MainTimers& t, const std::function<void(int slot)>& loadObjectWindow);
+void Main_LoadSimulation(Global_Module& g, MainTimers& t,
+                         const std::function<void(int slot)>& loadObjectWindow);
 
 // Texts of the main window.
 std::string Main_Caption();
 std::string ApplicationMMSICaption(Long ApplicationMMSI);
 std::string UTCAdjustedCaption(Integer UTCOffset);
 std::string UserTalkerCaption(const std::string& TalkerID);
-std::string StatusbarOptionsText(bool checksumDisabled, bool faultyChecksum, bool mergedMsgs, bool cuttedMsgs);
+std::string StatusbarOptionsText(bool checksumDisabled, bool faultyChecksum, bool mergedMsgs,
+                                 bool cuttedMsgs);
 
 }  // namespace kw

@@ -10,7 +10,7 @@
 namespace kw {
 
 class MonitorText {
-public:
+  public:
     // One text line is taken as 255 twips of the box's height.
     static Integer LineLimitForHeight(int heightTwips) { return static_cast<Integer>(heightTwips / 255); }
 
@@ -28,7 +28,7 @@ public:
     const std::string& Text() const { return text_; }
     Integer ChangeCount() const { return changes_; }
 
-private:
+  private:
     void Changed();
 
     std::string text_;

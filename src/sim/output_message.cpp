@@ -25,7 +25,8 @@ std::int64_t SecondsSince1970(Global_Module& g) {
 
 }  // namespace
 
-void Add_IEC450_TagBlock(Global_Module& g, int TargetNo, int TypeOfTarget, AISMessageArray& AISMessage, int NoOfSplit) {
+void Add_IEC450_TagBlock(Global_Module& g, int TargetNo, int TypeOfTarget, AISMessageArray& AISMessage,
+                         int NoOfSplit) {
     if (TargetNo == 0 || TypeOfTarget == 0) return;
     const IEC450Settings& s = g.IEC450;
     NoOfSplit = std::clamp(NoOfSplit, 0, 3);
@@ -54,13 +55,15 @@ void Add_IEC450_TagBlock(Global_Module& g, int TargetNo, int TypeOfTarget, AISMe
     }
 }
 
-void Output_Message(Global_Module& g, int TargetNo, int TypeOfTarget, AISMessageArray& AISMessage, int NoOfSplit) {
+void Output_Message(Global_Module& g, int TargetNo, int TypeOfTarget, AISMessageArray& AISMessage,
+                    int NoOfSplit) {
     NoOfSplit = std::clamp(NoOfSplit, 0, 3);
     if (g.IEC450.Enabled) Add_IEC450_TagBlock(g, TargetNo, TypeOfTarget, AISMessage, NoOfSplit);
     if (g.CommType == CommKind::None) return;
 
     const bool merged = g.MergedMsgs && TypeOfTarget == TypeOfTarget::UserObject;
-    for (int i = 1; i <= NoOfSplit; ++i) g.host->WriteChannel(merged ? AISMessage[i] : AISMessage[i] + "\r\n");
+    for (int i = 1; i <= NoOfSplit; ++i)
+        g.host->WriteChannel(merged ? AISMessage[i] : AISMessage[i] + "\r\n");
 
     if (g.MonitorOutput) {
         // The NUL of the UdPbC header would end the text in the monitor: show

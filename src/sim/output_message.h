@@ -21,12 +21,14 @@ inline constexpr const char* HeartbeatSentence = "$PSHI,010,";
 // TypeOfTarget 1 marks the object transmitters' sentences, which lose their
 // CR LF while merged messages are simulated. NoOfSplit outside 1-3 is limited
 // to that range (0 sends nothing).
-void Output_Message(Global_Module& g, int TargetNo, int TypeOfTarget, AISMessageArray& AISMessage, int NoOfSplit);
+void Output_Message(Global_Module& g, int TargetNo, int TypeOfTarget, AISMessageArray& AISMessage,
+                    int NoOfSplit);
 
 // Puts the "UdPbC" header (when on) and a tag block in front of elements 1 to
 // NoOfSplit, stepping the line counter per sentence and the group id per
 // message of more than one sentence.
-void Add_IEC450_TagBlock(Global_Module& g, int TargetNo, int TypeOfTarget, AISMessageArray& AISMessage, int NoOfSplit);
+void Add_IEC450_TagBlock(Global_Module& g, int TargetNo, int TypeOfTarget, AISMessageArray& AISMessage,
+                         int NoOfSplit);
 
 // Sends the heartbeat sentence once through Output_Message.
 void Send_Heartbeat(Global_Module& g);

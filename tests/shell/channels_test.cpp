@@ -24,7 +24,7 @@ using test::WaitFor;
 
 // The engine's host with its channel output going to the real channels.
 class ChannelHost : public test::RecordingHost {
-public:
+  public:
     bool WriteChannel(const std::string& text) override { return channels && channels->Write(text); }
     Channels* channels = nullptr;
 };
@@ -42,7 +42,7 @@ quint16 FreeUdpPort() {
 }
 
 class ChannelsTest : public ::testing::Test {
-protected:
+  protected:
     ChannelsTest() : ch(g) {
         test::App();
         g.host = &host;
@@ -77,7 +77,7 @@ struct Client {
 };
 
 class TcpTest : public ChannelsTest {
-protected:
+  protected:
     TcpTest() {
         port = FreeTcpPort();
         g.CommType = CommKind::TCPServer;
@@ -100,7 +100,8 @@ TEST_F(TcpTest, EveryClientGetsEverySentenceInOrder) {
     EXPECT_EQ(LastStatus(), "TCP/IP " + LocalIP().toStdString() + " port  " + std::to_string(port) +
                                 " state: Connected to 2 clients");
     ASSERT_EQ(ch.ConnectionList().size(), 2u);
-    EXPECT_EQ(ch.ConnectionList()[0].rfind(" 1-Connected to IP : 127.0.0.1 - ", 0), 0u) << ch.ConnectionList()[0];
+    EXPECT_EQ(ch.ConnectionList()[0].rfind(" 1-Connected to IP : 127.0.0.1 - ", 0), 0u)
+        << ch.ConnectionList()[0];
     EXPECT_EQ(ch.ConnectionList()[1].rfind(" 2-Connected to IP : 127.0.0.1 - ", 0), 0u);
 
     std::string expected;
@@ -109,7 +110,8 @@ TEST_F(TcpTest, EveryClientGetsEverySentenceInOrder) {
         Send(s);
         expected += s + "\r\n";
     }
-    ASSERT_TRUE(WaitFor([&] { return a.Take().size() >= expected.size() && b.Take().size() >= expected.size(); }));
+    ASSERT_TRUE(
+        WaitFor([&] { return a.Take().size() >= expected.size() && b.Take().size() >= expected.size(); }));
     EXPECT_EQ(a.data, expected);
     EXPECT_EQ(b.data, expected);
 }
@@ -125,7 +127,8 @@ TEST_F(TcpTest, AClientThatLeavesIsCountedOnceAndFreed) {
     ASSERT_TRUE(WaitFor([&] { return ch.OpenConnections() == 1; }));
     EXPECT_EQ(g.NoOfTCPClients, 1);
     EXPECT_EQ(g.TCPSocketIndex, 2);
-    EXPECT_EQ(LastStatus(), "TCP/IP " + peerLocal + "  port  " + std::to_string(port) + " state: Connected to 1 clients");
+    EXPECT_EQ(LastStatus(),
+              "TCP/IP " + peerLocal + "  port  " + std::to_string(port) + " state: Connected to 1 clients");
     const std::string& entry = ch.ConnectionList()[0];
     EXPECT_EQ(entry.substr(entry.size() - 13), " disconnected");
     EXPECT_EQ(ch.ConnectionList()[1].find("disconnected"), std::string::npos);
@@ -141,7 +144,8 @@ TEST_F(TcpTest, AClientThatLeavesIsCountedOnceAndFreed) {
 TEST_F(TcpTest, LinesSplitAcrossSegmentsAreReassembled) {
     Client a(port);
     ASSERT_TRUE(WaitFor([&] { return g.NoOfTCPClients == 1; }));
-    const char* pieces[] = {"!AIVDM,1,1,,B,", "177KQJ5000G?tO`K>RA1wUbN0TKH,0*5C\r", "\n$GPGGA,1\r\n$GP", "GLL,2\n"};
+    const char* pieces[] = {"!AIVDM,1,1,,B,", "177KQJ5000G?tO`K>RA1wUbN0TKH,0*5C\r", "\n$GPGGA,1\r\n$GP",
+                            "GLL,2\n"};
     for (const char* p : pieces) {
         a.sock.write(p);
         a.sock.flush();
@@ -158,7 +162,8 @@ TEST_F(TcpTest, OverlongLinesAndGarbageAreDroppedWithoutHarm) {
     Client a(port);
     ASSERT_TRUE(WaitFor([&] { return g.NoOfTCPClients == 1; }));
     QByteArray garbage;
-    for (int i = 0; i < 200000; ++i) garbage.append(static_cast<char>((i * 7919) % 256 == '\n' ? 0 : (i * 7919) % 256));
+    for (int i = 0; i < 200000; ++i)
+        garbage.append(static_cast<char>((i * 7919) % 256 == '\n' ? 0 : (i * 7919) % 256));
     a.sock.write(garbage);  // no LF in 200 kB
     a.sock.write("\n$GPGGA,after\r\n");
     ASSERT_TRUE(WaitFor([&] { return !received.empty(); }));
@@ -204,7 +209,8 @@ TEST_F(ChannelsTest, UdpUnicastReachesItsPeerAndListensOnlyToIt) {
     // The peer on another loopback address, on the same port (as on another machine).
     const quint16 port = FreeUdpPort();
     QUdpSocket peer;
-    ASSERT_TRUE(peer.bind(QHostAddress("127.0.0.2"), port, QUdpSocket::ShareAddress | QUdpSocket::ReuseAddressHint));
+    ASSERT_TRUE(
+        peer.bind(QHostAddress("127.0.0.2"), port, QUdpSocket::ShareAddress | QUdpSocket::ReuseAddressHint));
     g.CommType = CommKind::UDP;
     g.UDPPort = port;
     g.UDPUnicast = true;
@@ -298,7 +304,7 @@ TEST_F(ChannelsTest, OpeningAChannelClosesTheOneBefore) {
 
 // A pseudo-terminal pair: the program's port at one end, the test at the other.
 class SerialTest : public ChannelsTest {
-protected:
+  protected:
     void SetUp() override {
         ASSERT_TRUE(dir.isValid());
         ours = dir.filePath("ours");

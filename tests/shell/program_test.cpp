@@ -28,7 +28,7 @@ namespace {
 using test::WaitFor;
 
 class ProgramTest : public ::testing::Test {
-protected:
+  protected:
     ProgramTest() {
         test::App();
         QSettings(ProgramTitle, ProgramTitle).clear();
@@ -40,6 +40,18 @@ protected:
             program.Start();
         }
         frmMain& Main() { return *program.MainWindow(); }
+        // Restarts the main window with a TCP server on a free port.
+        quint16 ServeTcp() {
+            QTcpServer probe;
+            probe.listen(QHostAddress::LocalHost, 0);
+            const quint16 port = probe.serverPort();
+            probe.close();
+            g.CommType = CommKind::TCPServer;
+            g.TCPPort = port;
+            program.Restart_MainWindow();
+            EXPECT_TRUE(WaitFor([&] { return program.MainWindow() && Main().channels()->Listening(); }));
+            return port;
+        }
         Global_Module g;
         test::BoxHost host;
         Program program;
@@ -163,14 +175,7 @@ TEST_F(ProgramTest, PlacementIsKeptButNotWhileMinimised) {
 
 TEST_F(ProgramTest, ARestartListensAgainWithNoClientCounted) {
     Run run(dir.path());
-    QTcpServer probe;
-    probe.listen(QHostAddress::LocalHost, 0);
-    const quint16 port = probe.serverPort();
-    probe.close();
-    run.g.CommType = CommKind::TCPServer;
-    run.g.TCPPort = port;
-    run.program.Restart_MainWindow();
-    ASSERT_TRUE(WaitFor([&] { return run.program.MainWindow() && run.Main().channels()->Listening(); }));
+    const quint16 port = run.ServeTcp();
     EXPECT_TRUE(run.Main().mnuViewTCPIPList->isEnabled());
     QTcpSocket client;
     client.connectToHost(QHostAddress::LocalHost, port);
@@ -189,14 +194,7 @@ TEST_F(ProgramTest, ARestartListensAgainWithNoClientCounted) {
 
 TEST_F(ProgramTest, TheHeartbeatReachesAClientOnRealTime) {
     Run run(dir.path());
-    QTcpServer probe;
-    probe.listen(QHostAddress::LocalHost, 0);
-    const quint16 port = probe.serverPort();
-    probe.close();
-    run.g.CommType = CommKind::TCPServer;
-    run.g.TCPPort = port;
-    run.program.Restart_MainWindow();
-    ASSERT_TRUE(WaitFor([&] { return run.program.MainWindow() && run.Main().channels()->Listening(); }));
+    const quint16 port = run.ServeTcp();
     QTcpSocket client;
     client.connectToHost(QHostAddress::LocalHost, port);
     ASSERT_TRUE(WaitFor([&] { return run.g.NoOfTCPClients == 1; }));
@@ -233,7 +231,9 @@ TEST_F(ProgramTest, TheMonitorShowsOutputAndInput) {
     AISMessageArray msg;
     msg[1] = "!AIVDM,1";
     Output_Message(g, 99, 99, msg, 1);
-    EXPECT_EQ(m->Text().Text(), "No comport opened" "UdPbC \\*XX\\!AIVDM,1\r\n");
+    EXPECT_EQ(m->Text().Text(),
+              "No comport opened"
+              "UdPbC \\*XX\\!AIVDM,1\r\n");
 
     // Frozen: nothing is added; Clear empties and keeps it frozen.
     m->Toolbar1_ButtonClick(1);
@@ -256,7 +256,8 @@ TEST_F(ProgramTest, TheMonitorShowsOutputAndInput) {
     EXPECT_EQ(m->Text().Text(), "$GPGGA,in\r\n");
 
     // The shown text follows within a paint.
-    ASSERT_TRUE(WaitFor([&] { return m->findChild<QPlainTextEdit*>("txtMonitor")->toPlainText() == "$GPGGA,in\n"; }));
+    ASSERT_TRUE(
+        WaitFor([&] { return m->findChild<QPlainTextEdit*>("txtMonitor")->toPlainText() == "$GPGGA,in\n"; }));
 
     frame->move(30, 45);
     w.mnuViewMonitor->trigger();  // open: closes it

@@ -35,7 +35,7 @@ bool WaitFor(Cond cond, int ms = 5000) {
 
 // The Qt host with boxes that are recorded and answered at once.
 class BoxHost : public QtHost {
-public:
+  public:
     struct Box {
         QString text;
         int style;
@@ -44,7 +44,7 @@ public:
     std::vector<Box> boxes;
     std::deque<int> answers;
 
-protected:
+  protected:
     int ShowBox(const QString& text, int style, const QString& title) override {
         boxes.push_back({text, style, title});
         if (answers.empty()) return vbOK;
@@ -52,7 +52,9 @@ protected:
         answers.pop_front();
         return a;
     }
-    std::optional<QString> AskText(const QString&, const QString&, const QString&) override { return std::nullopt; }
+    std::optional<QString> AskText(const QString&, const QString&, const QString&) override {
+        return std::nullopt;
+    }
 };
 
 }  // namespace kw::test

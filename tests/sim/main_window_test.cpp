@@ -11,7 +11,7 @@ namespace kw {
 namespace {
 
 class MainWindowTest : public ::testing::Test {
-protected:
+  protected:
     MainWindowTest() : host(&g.hub) {
         g.host = &host;
         g.CommType = CommKind::UDP;
@@ -107,7 +107,8 @@ TEST(MainWindowTexts, Captions) {
     EXPECT_EQ(UTCAdjustedCaption(-60), "Use computer time manually adjusted to UTC. Offset = -60 min");
     EXPECT_EQ(UserTalkerCaption("XY"), "User defined - XY");
     EXPECT_EQ(StatusbarOptionsText(false, false, false, false), "Options : None");
-    EXPECT_EQ(StatusbarOptionsText(true, false, true, true), "Options : Checksum disabled / Merged msgs / Cutted msgs");
+    EXPECT_EQ(StatusbarOptionsText(true, false, true, true),
+              "Options : Checksum disabled / Merged msgs / Cutted msgs");
     EXPECT_EQ(StatusbarOptionsText(false, true, false, false), "Options : Faulty checksum");
 }
 

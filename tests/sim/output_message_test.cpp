@@ -9,7 +9,7 @@ namespace kw {
 namespace {
 
 class OutputMessageTest : public ::testing::Test {
-protected:
+  protected:
     OutputMessageTest() : host(&g.hub) {
         g.host = &host;
         g.CommType = CommKind::TCPServer;
