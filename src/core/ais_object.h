@@ -237,6 +237,8 @@ struct AISObject {
     static constexpr Single ROTTurningFast = static_cast<Single>((127 / 4.733) * (127 / 4.733));
     static constexpr Single ROTManualLimit = 708;
     static constexpr Integer RepeatContinuous = 999;
+
+    bool operator==(const AISObject&) const = default;
 };
 
 // User-controlled slots by kind: the active objects of a kind occupy the

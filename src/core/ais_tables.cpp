@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 
+#include "core/global_module.h"
 #include "core/vb.h"
 
 namespace kw {
@@ -246,5 +247,7 @@ void Init_AISTables(AISTables& t) {
         {"Other-Define in associated text", "Cancellation-cancel area as identified by Message Link ID",
          "n/a (default)"});
 }
+
+void Init_AISTables(Global_Module& g) { Init_AISTables(g.Tables); }
 
 }  // namespace kw

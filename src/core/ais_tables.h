@@ -7,6 +7,8 @@
 
 namespace kw {
 
+struct Global_Module;
+
 struct AISTables {
     using Text = std::string;
 
@@ -53,5 +55,6 @@ struct AISTables {
 
 // Fills every table and constant; calling it again writes the same values.
 void Init_AISTables(AISTables& t);
+void Init_AISTables(Global_Module& g);  // fills g.Tables
 
 }  // namespace kw

@@ -14,6 +14,8 @@ struct DisplayFormat {
     Double Factor = 0;     // display units per stored unit (metre, radian)
     std::string Suffix;    // unit text after plain numbers, with a leading blank
     std::string Mask;      // number mask for plain numbers: "0", "0.0", "0.00" ...
+
+    bool operator==(const DisplayFormat&) const = default;
 };
 
 }  // namespace kw

@@ -7,9 +7,11 @@
 #include <string>
 
 #include "core/ais_object.h"
+#include "core/ais_tables.h"
 #include "core/binary_blocks.h"
 #include "core/display_format.h"
 #include "core/host.h"
+#include "core/lazy_heap_array.h"
 #include "core/random.h"
 #include "core/settings.h"
 #include "core/vb_types.h"
@@ -30,22 +32,27 @@ struct Global_Module {
     Random rng;
     float Rnd() { return rng.Next(); }
 
+    // Builds the eight random-object arrays at full capacity; start-up
+    // calls it once.
+    void AllocateRandomObjects();
+
     // ---- Objects -------------------------------------------------------
 
     // User-controlled objects: slots 1-30 by kind (UserSlots), and 100
     // (sender of a VTS target's binary messages).
     VBHeapArray<AISObject, 1, 100> AISObjects;
 
-    // Random objects, one array per ObjectKind, allocated once at full
-    // capacity so that changing a count never allocates.
-    VBHeapArray<AISObject, 1, 10000> RndClassA;
-    VBHeapArray<AISObject, 1, 1000> RndBaseStation;
-    VBHeapArray<AISObject, 1, 1000> RndSAR;
-    VBHeapArray<AISObject, 1, 1000> RndClassBSO;
-    VBHeapArray<AISObject, 1, 1000> RndClassBCS;
-    VBHeapArray<AISObject, 1, 1000> RndAtoN;
-    VBHeapArray<AISObject, 1, 1000> RndSART;
-    VBHeapArray<AISObject, 1, 100> RndLongRange;
+    // Random objects, one array per ObjectKind, each allocated once at full
+    // capacity (at start-up by AllocateRandomObjects, else on first use) so
+    // that changing a count never allocates.
+    LazyHeapArray<AISObject, 1, 10000> RndClassA;
+    LazyHeapArray<AISObject, 1, 1000> RndBaseStation;
+    LazyHeapArray<AISObject, 1, 1000> RndSAR;
+    LazyHeapArray<AISObject, 1, 1000> RndClassBSO;
+    LazyHeapArray<AISObject, 1, 1000> RndClassBCS;
+    LazyHeapArray<AISObject, 1, 1000> RndAtoN;
+    LazyHeapArray<AISObject, 1, 1000> RndSART;
+    LazyHeapArray<AISObject, 1, 100> RndLongRange;
 
     // Upper limit of each random count = the capacity of its array.
     static constexpr Integer MaxRndClassA = 10000;
@@ -196,6 +203,7 @@ struct Global_Module {
     Integer RndSubAreaType = 0;  // 0 all shapes, 1 polylines, 2 polygons
     bool SubAreasUserControlled = false;
     bool FI32UntilPos2 = false;
+    VBArray<SubArea, 1, 9> SubAreas;    // sub-areas 2-10 when user controlled
     VBArray<bool, 11, 15> BSASMActive;  // base station sends its binary message every 6 min
     bool BSASMSetupPending = false;
     VBArray<Integer, 11, 15> BSASMFI;
@@ -240,6 +248,8 @@ struct Global_Module {
     DisplayFormat GeoFormat;   // latitude and longitude
     DisplayFormat DistFormat;  // distances
     DisplayFormat BrgFormat;   // bearings
+
+    AISTables Tables;  // code-to-text tables and reporting intervals (Init_AISTables)
 };
 
 // The random objects by ObjectKind: element i (1-based) of the kind's array,

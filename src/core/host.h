@@ -47,6 +47,8 @@ public:
     // The system's current offset of local time from UTC in minutes to add to
     // local time to get UTC (daylight saving time included while in effect).
     virtual int SystemUTCOffsetMinutes() = 0;
+    // The decimal separator of the user's locale, for numbers shown to the user.
+    virtual char DecimalSeparator() { return '.'; }
 
     // A record shown in views changed (slot 1-30, 100; 0 = many).
     virtual void RecordChanged(int /*slot*/) {}

@@ -92,6 +92,8 @@ struct VTSTarget {
     static constexpr Single SOGNotAvailable = 255;
     static constexpr Single COGNotAvailable = 360;
     static constexpr Integer IdTypeOther = 3;
+
+    bool operator==(const VTSTarget&) const = default;
 };
 
 // State of one integrity alarm of the alarm dialog.
@@ -99,6 +101,8 @@ struct ALRSetting {
     std::string Condition;    // "A" threshold exceeded, "V" not exceeded
     std::string Acknowledge;  // "A" acknowledged, "V" not
     bool Send = false;        // goes out as an ALR sentence when the dialog sends
+
+    bool operator==(const ALRSetting&) const = default;
 };
 
 // IEC 61162-450 framing options of the output.
@@ -116,6 +120,8 @@ struct IEC450Settings {
     bool TimeOn = false;       // c:
     bool TextOn = false;
     std::string Text;  // t:
+
+    bool operator==(const IEC450Settings&) const = default;
 };
 
 // Which own-ship sensor sentences the own ship's window sends.
@@ -124,6 +130,8 @@ struct OwnShipNMEAOptions {
     bool Gyro = false;        // HDT and ROT every second
     bool ZDA = false;         // ZDA every 10 s
     Integer PosSentence = 0;  // 0 GGA+VTG, 1 GNS+VTG, 2 GLL+VTG, 3 RMC alone
+
+    bool operator==(const OwnShipNMEAOptions&) const = default;
 };
 
 }  // namespace kw

@@ -331,43 +331,34 @@ int Second(VBDate d) { return Split(d).second; }
 
 std::string FormatDate(VBDate d, std::string_view pattern) {
     const DateParts p = Split(d);
+    auto at = [&](std::size_t i, std::string_view tok) { return pattern.substr(i, tok.size()) == tok; };
+    struct Token {
+        std::string_view text;
+        long long value;
+    };
     std::string out;
     bool afterHour = false;  // the last token was an hour
-    auto at = [&](std::size_t i, std::string_view tok) { return pattern.substr(i, tok.size()) == tok; };
     for (std::size_t i = 0; i < pattern.size();) {
-        if (at(i, "yyyy")) {
-            AppendNumber(out, p.year, 4);
-            i += 4;
-            afterHour = false;
-        } else if (at(i, "yy")) {
-            AppendNumber(out, p.year % 100, 2);
-            i += 2;
-            afterHour = false;
-        } else if (at(i, "dd")) {
-            AppendNumber(out, p.day, 2);
-            i += 2;
-            afterHour = false;
-        } else if (at(i, "hh")) {
-            AppendNumber(out, p.hour, 2);
-            i += 2;
-            afterHour = true;
-        } else if (at(i, "nn")) {
-            AppendNumber(out, p.minute, 2);
-            i += 2;
-            afterHour = false;
-        } else if (at(i, "ss")) {
-            AppendNumber(out, p.second, 2);
-            i += 2;
-            afterHour = false;
-        } else if (at(i, "mm")) {
+        long long minuteOrMonth = p.month;
+        if (at(i, "mm")) {
             std::size_t next = pattern.find_first_of("ydhnms", i + 2);
-            bool beforeSecond = next != std::string_view::npos && at(next, "ss");
-            AppendNumber(out, afterHour || beforeSecond ? p.minute : p.month, 2);
-            i += 2;
-            afterHour = false;
-        } else {
-            out.push_back(pattern[i++]);
+            if (afterHour || (next != std::string_view::npos && at(next, "ss"))) minuteOrMonth = p.minute;
         }
+        const Token tokens[] = {{"yyyy", p.year}, {"yy", p.year % 100}, {"dd", p.day},        {"hh", p.hour},
+                                {"nn", p.minute}, {"ss", p.second},     {"mm", minuteOrMonth}};
+        const Token* hit = nullptr;
+        for (const Token& t : tokens)
+            if (at(i, t.text)) {
+                hit = &t;
+                break;
+            }
+        if (!hit) {
+            out.push_back(pattern[i++]);
+            continue;
+        }
+        AppendNumber(out, hit->value, static_cast<int>(hit->text.size()));
+        afterHour = hit->text == "hh";
+        i += hit->text.size();
     }
     return out;
 }

@@ -10,6 +10,9 @@
 
 namespace kw {
 
+// The program's title (the classic App.Title): the title of its message boxes.
+inline constexpr char ProgramTitle[] = "Kelpwind";
+
 // ---- Numbers -------------------------------------------------------------
 
 // Str: decimal text with "." whatever the locale, a leading blank when not

@@ -6,6 +6,8 @@
 #include <set>
 #include <string>
 
+#include "core/global_module.h"
+
 namespace kw {
 namespace {
 
@@ -126,6 +128,15 @@ TEST_F(AISTablesTest, IntervalsAndIncrements) {
     EXPECT_EQ(t.LongRangeInterval, 10);
     const Integer inc[] = {1125, 375, 225, 125, 75, 45};
     for (int i = 1; i <= 6; ++i) EXPECT_EQ(t.Msg16Increment[i], inc[i - 1]) << i;
+}
+
+TEST(AISTables, FilledIntoTheProgramState) {
+    Global_Module g;
+    EXPECT_EQ(g.Tables.ClassAInterval[0], 0);  // empty until filled
+    Init_AISTables(g);
+    EXPECT_EQ(g.Tables.ClassAInterval[0], 180);
+    EXPECT_EQ(g.Tables.ShipTypeText[71],
+              "Cargo ship - Carrying DG,HS or MP IMO hazard or pollutant category X");
 }
 
 TEST_F(AISTablesTest, RunningAgainWritesTheSameValues) {

@@ -1,0 +1,78 @@
+#include "core/helpers.h"
+
+#include <cstdint>
+
+#include "core/global_module.h"
+
+namespace kw {
+
+double ValDecimal(std::string_view text) {
+    std::string s(text);
+    for (char& c : s)
+        if (c == ',') c = '.';
+    return Val(s);
+}
+
+std::string BlankNotAvailable(std::string_view text) {
+    if (text == "-9999") return {};
+    return std::string(text);
+}
+
+char DisplayDecimalSeparator(Global_Module& g) { return g.host ? g.host->DecimalSeparator() : '.'; }
+
+double DegToMin(double degrees) {
+    const double d = std::fabs(degrees);
+    const double w = Int(d);
+    const double m = Int((d - w) * 60);
+    const double s = ((d - w) * 60 - m) * 60;
+    const double minutes = w * 60 + m + s / 60;
+    return degrees < 0 ? -minutes : minutes;
+}
+
+std::string Check6BitText(Global_Module& g, std::string& text) {
+    const std::size_t n = text.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        if (c < 32 || c > 122) {
+            g.host->MsgBox(
+                "Character '" + std::string(1, text[i]) + "' is not allowed! Will be replaced by a '*'",
+                vbInformation, ProgramTitle);
+            text[i] = '*';
+        } else if (c >= 'a') {  // 97 to 122
+            text[i] = static_cast<char>(c - 32);
+        }
+    }
+    return text;
+}
+
+std::string HexByte(Integer value) {
+    static const char digits[] = "0123456789ABCDEF";
+    // Negative values are never passed; they come out as 16-bit two's complement.
+    unsigned v = static_cast<std::uint16_t>(value);
+    std::string s;
+    do {
+        s.insert(0, 1, digits[v % 16]);
+        v /= 16;
+    } while (v != 0);
+    if (s.size() < 2) s.insert(0, 1, '0');
+    return s;
+}
+
+void Check_DuplicateMMSI(Global_Module& g, Integer slot) {
+    if (slot < 1 || slot > 100) return;
+    const Long mmsi = g.AISObjects[slot].MMSI;
+    // Slots 1-30 in order are the kinds in the order Class A, base stations,
+    // SAR aircraft, Class B, aids to navigation, AIS-SART, long range.
+    for (int j = 1; j <= 30; ++j) {
+        if (j == slot || !SlotActive(g, j) || g.AISObjects[j].MMSI != mmsi) continue;
+        g.host->MsgBox(
+            "Warning! You have two objects with the same MMSI no. However, relevant for IEC 62288 "
+            "test- 5.5.4 Presentation of repeated AIS reports",
+            vbInformation, ProgramTitle);
+        return;
+    }
+}
+
+Integer Get_UTCOffset(Global_Module& g) { return static_cast<Integer>(g.host->SystemUTCOffsetMinutes()); }
+
+}  // namespace kw

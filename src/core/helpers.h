@@ -1,0 +1,90 @@
+#pragma once
+// Number and text helpers used all over the program: typed numbers, numbers
+// in sentence fields and on screen, angles, six-bit text, hexadecimal, the
+// duplicate-MMSI warning and the automatic UTC offset.
+#include <cmath>
+#include <concepts>
+#include <string>
+#include <string_view>
+#include <type_traits>
+
+#include "core/vb.h"
+#include "core/vb_types.h"
+
+namespace kw {
+
+struct Global_Module;
+
+// A number the not-available value -9999 can be compared with.
+template <class T>
+concept SignedNumber = std::floating_point<T> || std::signed_integral<T>;
+
+// A typed number, with "," or "." as decimal separator: every "," reads as
+// "." (so "1,234.5" gives 1.234); no number gives 0.
+double ValDecimal(std::string_view text);
+
+// A sentence field: -9999 gives the empty field, anything else the value in
+// the pattern with "." as decimal separator.
+template <SignedNumber T>
+std::string FormatNMEA(T value, std::string_view pattern) {
+    if (value == -9999) return {};
+    return Format(value, pattern);
+}
+
+// "-9999" gives the empty text; any other text comes back unchanged.
+std::string BlankNotAvailable(std::string_view text);
+
+// The locale's decimal separator, as the host reports it.
+char DisplayDecimalSeparator(Global_Module& g);
+
+// A number shown to the user: -9999 gives "n/a", anything else the value in
+// the pattern with the locale's decimal separator.
+template <SignedNumber T>
+std::string FormatOrNA(Global_Module& g, T value, std::string_view pattern) {
+    if (value == -9999) return "n/a";
+    return Format(value, pattern, DisplayDecimalSeparator(g));
+}
+
+// The value in the pattern with "." as decimal separator; -9999 is a number
+// like any other here (the decimals of seconds: 0.25 with "#.00" is ".25").
+template <SignedNumber T>
+std::string FormatPoint(T value, std::string_view pattern) {
+    return Format(value, pattern);
+}
+
+// The sum of two angles in degrees brought into [0, 360) by whole turns; a
+// float when either is one, an integer otherwise.
+template <SignedNumber A, SignedNumber B>
+std::common_type_t<A, B> AddAngles(A a, B b) {
+    using R = std::common_type_t<A, B>;
+    if constexpr (std::floating_point<R>) {
+        R s = std::fmod(static_cast<R>(a) + static_cast<R>(b), R(360));
+        if (s < 0) s += 360;
+        if (s >= 360) s = 0;  // a tiny negative sum can round up to a full turn
+        return s;
+    } else {
+        long long s = (static_cast<long long>(a) + static_cast<long long>(b)) % 360;
+        if (s < 0) s += 360;
+        return static_cast<R>(s);
+    }
+}
+
+// Degrees to minutes of arc through whole degrees, whole minutes and
+// seconds, with the sign of the angle.
+double DegToMin(double degrees);
+
+// Lower-case letters become capitals; a character below 32 or above 122 is
+// reported in a box and becomes "*". Changes `text` and returns it.
+std::string Check6BitText(Global_Module& g, std::string& text);
+
+// Two upper-case hexadecimal digits below 256 (7 -> "07"), more above.
+std::string HexByte(Integer value);
+
+// Warns when another active user-controlled object has the MMSI of `slot`.
+void Check_DuplicateMMSI(Global_Module& g, Integer slot);
+
+// Minutes to add to local time to get UTC, daylight saving time included
+// while it applies, as the system reports it now.
+Integer Get_UTCOffset(Global_Module& g);
+
+}  // namespace kw

@@ -1,0 +1,156 @@
+#include "core/helpers.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/global_module.h"
+#include "support/recording_host.h"
+
+namespace kw {
+namespace {
+
+// A host whose locale writes "," as the decimal point.
+class CommaLocaleHost : public test::RecordingHost {
+  public:
+    char DecimalSeparator() override { return ','; }
+};
+
+TEST(Helpers, ValDecimalReadsCommaOrPoint) {
+    struct Case {
+        const char* text;
+        double want;
+    };
+    const Case cases[] = {
+        {"12,5", 12.5}, {"12.5", 12.5},     {"", 0},          {"abc", 0},
+        {"7 kn", 7},    {"1,234.5", 1.234}, {"-3,25", -3.25},
+    };
+    for (const auto& c : cases) EXPECT_DOUBLE_EQ(ValDecimal(c.text), c.want) << '"' << c.text << '"';
+}
+
+TEST(Helpers, SentenceAndDisplayNumbers) {
+    EXPECT_EQ(FormatNMEA(-9999, "0.0"), "");
+    EXPECT_EQ(FormatNMEA(-9999.0, "000"), "");
+    EXPECT_EQ(FormatNMEA(-9999.0f, "0.0"), "");
+    EXPECT_EQ(FormatNMEA(Integer{-9999}, "0"), "");
+    EXPECT_EQ(FormatNMEA(-12.34, "0.0"), "-12.3");
+    EXPECT_EQ(FormatNMEA(5.25, "000.0"), "005.3");
+    EXPECT_EQ(FormatNMEA(12.7f, "0.0"), "12.7");
+    EXPECT_EQ(FormatPoint(0.25, "#.00"), ".25");
+    EXPECT_EQ(FormatPoint(-9999, "0"), "-9999");
+    EXPECT_EQ(FormatPoint(0.5, "#.0"), ".5");
+    EXPECT_EQ(BlankNotAvailable("-9999"), "");
+    EXPECT_EQ(BlankNotAvailable("12"), "12");
+    EXPECT_EQ(BlankNotAvailable(" -9999"), " -9999");
+
+    Global_Module g;
+    test::RecordingHost host;
+    g.host = &host;
+    EXPECT_EQ(FormatOrNA(g, -9999, "0.0"), "n/a");
+    EXPECT_EQ(FormatOrNA(g, -9999.0f, "0.0"), "n/a");
+    EXPECT_EQ(FormatOrNA(g, 1.5, "0.0"), "1.5");
+
+    // A locale with "," as separator: display follows it, sentence fields don't.
+    CommaLocaleHost comma;
+    g.host = &comma;
+    EXPECT_EQ(FormatOrNA(g, 1.5, "0.0"), "1,5");
+    EXPECT_EQ(FormatNMEA(1.5, "0.0"), "1.5");
+    EXPECT_EQ(FormatPoint(1.5, "0.0"), "1.5");
+}
+
+TEST(Helpers, AddAnglesWrapsIntoOneTurn) {
+    EXPECT_EQ(AddAngles(350, 20), 10);
+    EXPECT_EQ(AddAngles(10, -20), 350);
+    EXPECT_EQ(AddAngles(-360, 0), 0);
+    EXPECT_EQ(AddAngles(180, 180), 0);
+    EXPECT_EQ(AddAngles(Integer{359}, Integer{721}), 0);
+    EXPECT_DOUBLE_EQ(AddAngles(359.5, 1.0), 0.5);
+    EXPECT_FLOAT_EQ(AddAngles(10.0f, -20), 350.0f);
+    EXPECT_EQ(AddAngles(-1e-20, 0.0), 0.0);  // never a full 360
+    static_assert(std::is_same_v<decltype(AddAngles(Integer{1}, Integer{2})), Integer>);
+    static_assert(std::is_same_v<decltype(AddAngles(Integer{1}, 2.0f)), float>);
+}
+
+TEST(Helpers, DegToMin) {
+    EXPECT_DOUBLE_EQ(DegToMin(-0.5), -30);
+    EXPECT_EQ(DegToMin(0), 0);
+    EXPECT_DOUBLE_EQ(DegToMin(181), 10860);
+    EXPECT_NEAR(DegToMin(59.5123456), 59.5123456 * 60, 1e-9);
+    EXPECT_NEAR(DegToMin(-10.25), -615, 1e-9);
+}
+
+TEST(Helpers, Check6BitTextReportsEachBadCharacter) {
+    Global_Module g;
+    test::RecordingHost host;
+    g.host = &host;
+    std::string text = "abc{";
+    EXPECT_EQ(Check6BitText(g, text), "ABC*");
+    EXPECT_EQ(text, "ABC*");
+    ASSERT_EQ(host.boxes.size(), 1u);
+    EXPECT_EQ(host.boxes[0].text, "Character '{' is not allowed! Will be replaced by a '*'");
+    EXPECT_EQ(host.boxes[0].style, vbInformation);
+    EXPECT_EQ(host.boxes[0].title, "Kelpwind");
+    EXPECT_FALSE(host.boxes[0].own);
+
+    host.boxes.clear();
+    text = "`z\t\xF8@";
+    EXPECT_EQ(Check6BitText(g, text), "`Z**@");
+    ASSERT_EQ(host.boxes.size(), 2u);  // one per offending character, in order
+    EXPECT_EQ(host.boxes[0].text, "Character '\t' is not allowed! Will be replaced by a '*'");
+    EXPECT_EQ(host.boxes[1].text, "Character '\xF8' is not allowed! Will be replaced by a '*'");
+}
+
+TEST(Helpers, HexByte) {
+    struct Case {
+        Integer v;
+        const char* want;
+    };
+    const Case cases[] = {{0, "00"},  {7, "07"},   {11, "0B"},  {15, "0F"},
+                          {16, "10"}, {255, "FF"}, {256, "100"}};
+    for (const auto& c : cases) EXPECT_EQ(HexByte(c.v), c.want) << c.v;
+}
+
+TEST(Helpers, CheckDuplicateMMSIWarnsOnceAboutActiveObjects) {
+    const std::string warning =
+        "Warning! You have two objects with the same MMSI no. However, relevant for IEC 62288 test- 5.5.4 "
+        "Presentation of repeated AIS reports";
+    Global_Module g;
+    test::RecordingHost host;
+    g.host = &host;
+    g.NoOfVessels = 3;
+    g.NoOfClassB = 1;
+    for (int s = 1; s <= 30; ++s) g.AISObjects[s].MMSI = 200000000 + s;
+
+    Check_DuplicateMMSI(g, 2);  // nobody else has it
+    EXPECT_TRUE(host.boxes.empty());
+
+    // Three objects share one MMSI: one box.
+    g.AISObjects[1].MMSI = g.AISObjects[3].MMSI = g.AISObjects[19].MMSI = 211000000;
+    Check_DuplicateMMSI(g, 19);
+    ASSERT_EQ(host.boxes.size(), 1u);
+    EXPECT_EQ(host.boxes[0].text, warning);
+    EXPECT_EQ(host.boxes[0].style, vbInformation);
+    EXPECT_EQ(host.boxes[0].title, "Kelpwind");
+    EXPECT_EQ(g.AISObjects[19].MMSI, 211000000);  // nothing changes
+
+    // Inactive slots do not count; the given slot itself need not be active.
+    host.boxes.clear();
+    g.AISObjects[20].MMSI = 299999999;
+    g.AISObjects[4].MMSI = 299999999;  // Class A slot 4 is not active (3 vessels)
+    Check_DuplicateMMSI(g, 20);
+    EXPECT_TRUE(host.boxes.empty());
+    g.AISObjects[2].MMSI = 299999999;
+    Check_DuplicateMMSI(g, 20);
+    EXPECT_EQ(host.boxes.size(), 1u);
+}
+
+TEST(Helpers, UTCOffsetComesFromTheSystem) {
+    Global_Module g;
+    test::RecordingHost host;
+    g.host = &host;
+    host.systemUTCOffset = -120;
+    EXPECT_EQ(Get_UTCOffset(g), -120);
+}
+
+}  // namespace
+}  // namespace kw
