@@ -250,6 +250,12 @@ struct Global_Module {
     DisplayFormat BrgFormat;   // bearings
 
     AISTables Tables;  // code-to-text tables and reporting intervals (Init_AISTables)
+
+    // ---- Program message box (the last message shown) ----------------------
+
+    std::string MsgBoxCaption;
+    std::string MsgBoxText;
+    Integer MsgBoxStyle = 0;
 };
 
 // The random objects by ObjectKind: element i (1-based) of the kind's array,
