@@ -12,6 +12,7 @@
 #include "core/display_format.h"
 #include "core/host.h"
 #include "core/lazy_heap_array.h"
+#include "core/msg17_record.h"
 #include "core/random.h"
 #include "core/settings.h"
 #include "core/vb_types.h"
@@ -242,6 +243,10 @@ struct Global_Module {
 
     OwnShipNMEAOptions OwnShipNMEA;
     VBArray<ALRSetting, 1, 40> ALRSettings;  // by alarm identifier
+
+    // ---- AIS message dialogs ---------------------------------------------
+
+    Msg17Record Msg17Data;  // the next message 17; the encoder steps its sequence number
 
     // ---- Display formats ---------------------------------------------------
 
