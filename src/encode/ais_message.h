@@ -40,7 +40,9 @@ EncoderFn Find_Encoder(Integer MsgType);
 // Encodes message MsgType of Vessel and splits it into sentences: elements 1 to
 // NoOfSplit of AISMessage receive them, elements above are left alone. A code
 // without an encoder (or an empty payload) gives NoOfSplit 0 and no sentence:
-// callers then send nothing.
+// callers then send nothing. VTSTargets: any array of targets (e.g.
+// g.VTSTargets.a), of which the first NoOfVTSTargets are encoded; pass {} and 0
+// for every other message.
 void Build_AISMessage(Global_Module& g, const std::string& Talker, const std::string& cChannel,
                       AISObject& Vessel, Integer MsgType, Long DestMMSI, std::span<VTSTarget> VTSTargets,
                       Integer NoOfVTSTargets, AISMessageArray& AISMessage, Integer& NoOfSplit,

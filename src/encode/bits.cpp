@@ -12,7 +12,11 @@ bool IsNotAvailableCode(double v) {
     return v == -9999.0 || v / 10.0 == -9999.0 || v / 100.0 == -9999.0 || v / 1000.0 == -9999.0;
 }
 
-void WriteCode(std::uint64_t code, int First, int w, BitArray& Bits) {
+inline void WriteCode(std::uint64_t code, int First, int w, BitArray& Bits) {
+    if (First >= 1 && First + w - 1 <= Bits.Length()) {
+        Bits.Put(First, First + w - 1, code);
+        return;
+    }
     for (int i = 0; i < w; ++i) Bits.Set(First + i, ((code >> (w - 1 - i)) & 1u) != 0);
 }
 
@@ -20,31 +24,30 @@ void WriteCode(std::uint64_t code, int First, int w, BitArray& Bits) {
 
 void Value_To_Bits(double Value, int First, int Last, BitArray& Bits, bool NotAvailable) {
     const int w = Last - First + 1;
-    if (w <= 0) return;
-    assert(First >= 1 && Last <= Bits.Length() && w <= 64);
-    const std::uint64_t allOnes = w >= 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << w) - 1;
+    assert(w <= 0 || (First >= 1 && Last <= Bits.Length() && w <= 64));
+    if (w <= 0 || w > 64) return;
+    const std::uint64_t allOnes = BitArray::LowBits(w);
 
     if (NotAvailable && IsNotAvailableCode(Value)) {
         WriteCode(allOnes, First, w, Bits);
         return;
     }
 
-    const double magnitude = std::trunc(std::fabs(Value));
+    // Magnitude with its fraction dropped; NaN and values beyond any field count as too large.
+    const double a = std::fabs(Value);
+    const bool tooLarge = !(a < 9.0e18);
+    const std::uint64_t magnitude = tooLarge ? 0 : static_cast<std::uint64_t>(static_cast<std::int64_t>(a));
     std::uint64_t code;
-    // The comparison is false for NaN too, which therefore gives all ones.
-    if (!(magnitude < std::ldexp(1.0, w))) {
-        code = allOnes;
-    } else {
-        code = static_cast<std::uint64_t>(magnitude);
-    }
-    if (Value < 0 && code != 0) {
+    if (Value < 0) {
         // A negative value too large for the field keeps its sign: the most
         // negative code, rather than a wrapped positive one.
         const std::uint64_t mostNegative = std::uint64_t{1} << (w - 1);
-        if (!(magnitude <= std::ldexp(1.0, w - 1)))
+        if (tooLarge || magnitude > mostNegative)
             code = mostNegative;
         else
-            code = (~code + 1) & allOnes;
+            code = (~magnitude + 1) & allOnes;  // 0 stays 0
+    } else {
+        code = tooLarge || magnitude > allOnes ? allOnes : magnitude;
     }
     WriteCode(code, First, w, Bits);
 }
@@ -73,7 +76,11 @@ char SixBit_To_Char(int Value) {
 char Bits_To_Char(const BitArray& Bits, int n) {
     int v = 0;
     const int first = 6 * n - 5;
-    for (int i = 0; i < 6; ++i) v = (v << 1) | (Bits[first + i] ? 1 : 0);
+    if (first >= 1 && first + 5 <= Bits.Length()) {
+        v = static_cast<int>(Bits.Get(first, first + 5));
+    } else {
+        for (int i = 0; i < 6; ++i) v = (v << 1) | (Bits[first + i] ? 1 : 0);
+    }
     return SixBit_To_Char(v);
 }
 

@@ -3,6 +3,8 @@
 // shares: value and text to bits, six-bit armouring, fill bits and byte padding.
 // Decoders of received messages use the same array and the same field
 // constants, so that a layout is written once.
+#include <array>
+#include <cassert>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -20,24 +22,73 @@ struct BitField {
 };
 
 // One flag per bit, numbered from 1 (bit 1 is the most significant bit of the
-// message identifier). A fresh array is all zeros.
+// message identifier). A fresh array is all zeros. Bits are packed 64 to a word,
+// held inline up to the longest message the program builds.
 class BitArray {
   public:
-    BitArray() = default;
-    explicit BitArray(int noOfBits) : bits_(static_cast<std::size_t>(noOfBits > 0 ? noOfBits : 0), 0) {}
+    static constexpr int kInlineBits = 1088;
 
-    int Length() const { return static_cast<int>(bits_.size()); }
+    BitArray() = default;
+    explicit BitArray(int noOfBits) : length_(noOfBits > 0 ? noOfBits : 0) {
+        if (length_ > kInlineBits) heap_.assign(static_cast<std::size_t>((length_ + 63) / 64 + 1), 0);
+    }
+
+    int Length() const { return length_; }
     // Bits outside 1..Length read as zero, so armouring past the end yields zero fill bits.
     bool operator[](int i) const {
-        return i >= 1 && i <= Length() && bits_[static_cast<std::size_t>(i - 1)] != 0;
+        if (i < 1 || i > length_) return false;
+        return ((words()[(i - 1) >> 6] >> (63 - ((i - 1) & 63))) & 1u) != 0;
     }
     // Writes one bit; positions outside 1..Length are ignored (the array never grows).
     void Set(int i, bool on) {
-        if (i >= 1 && i <= Length()) bits_[static_cast<std::size_t>(i - 1)] = on ? 1 : 0;
+        if (i < 1 || i > length_) return;
+        const std::uint64_t bit = std::uint64_t{1} << (63 - ((i - 1) & 63));
+        std::uint64_t& w = words()[(i - 1) >> 6];
+        w = on ? (w | bit) : (w & ~bit);
+    }
+    // Bits First..Last (1 to 64 of them, inside the array) as an unsigned
+    // number, the first bit most significant.
+    std::uint64_t Get(int First, int Last) const {
+        const int w = Last - First + 1;
+        assert(First >= 1 && Last <= length_ && w >= 1 && w <= 64);
+        const int pos = First - 1;
+        const int off = pos & 63;
+        const std::uint64_t* W = words() + (pos >> 6);
+        // The 64 bits from First on, taking the next word's top when the field
+        // runs on into it (the storage has one spare zero word at its end).
+        const std::uint64_t window = (W[0] << off) | ((W[1] >> 1) >> (63 - off));
+        return window >> (64 - w);
+    }
+    // Writes the low Last - First + 1 bits of code into First..Last (inside the array).
+    void Put(int First, int Last, std::uint64_t code) {
+        const int w = Last - First + 1;
+        assert(First >= 1 && Last <= length_ && w >= 1 && w <= 64);
+        const int pos = First - 1;
+        const int off = pos & 63;
+        std::uint64_t* W = words() + (pos >> 6);
+        code &= LowBits(w);
+        if (off + w <= 64) {
+            const int shift = 64 - off - w;
+            W[0] = (W[0] & ~(LowBits(w) << shift)) | (code << shift);
+            return;
+        }
+        const int inNext = off + w - 64;  // 1..63 bits go to the top of the next word
+        const int inThis = w - inNext;    // the rest fills the bottom of this one
+        W[0] = (W[0] & ~LowBits(inThis)) | (code >> inNext);
+        W[1] = (W[1] & ~(LowBits(inNext) << (64 - inNext))) | ((code & LowBits(inNext)) << (64 - inNext));
+    }
+    // The lowest w bits set (w from 0 to 64).
+    static constexpr std::uint64_t LowBits(int w) {
+        return w >= 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << w) - 1;
     }
 
   private:
-    std::vector<std::uint8_t> bits_;
+    std::uint64_t* words() { return length_ <= kInlineBits ? inline_.data() : heap_.data(); }
+    const std::uint64_t* words() const { return length_ <= kInlineBits ? inline_.data() : heap_.data(); }
+
+    int length_ = 0;
+    std::array<std::uint64_t, kInlineBits / 64 + 1> inline_{};
+    std::vector<std::uint64_t> heap_;
 };
 
 // The armoured characters of a message and the number of fill bits (0-5) of its

@@ -1,5 +1,7 @@
 // Every AIS message the program can build, by message code. Adding a message
-// is adding its row here; Build_AISMessage and the framing stay as they are.
+// is adding its row here (with a one-line adapter when the encoder's own
+// parameters differ from EncoderFn); Build_AISMessage and the framing stay as
+// they are. Codes above 27 are the MsgType names of core/settings.h.
 #include "core/global_module.h"
 #include "encode/ais_message.h"
 #include "encode/position_reports.h"

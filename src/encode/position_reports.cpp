@@ -4,39 +4,42 @@
 #include <cstdint>
 
 #include "core/global_module.h"
+#include "core/helpers.h"
 #include "core/vb.h"
 
 namespace kw {
 
 namespace {
 
-// Signed minutes of arc, built from whole degrees, whole minutes and seconds so
-// that it rounds like the helper the rest of the program uses.
-double DegToMinutes(double Degrees) {
-    if (!std::isfinite(Degrees) || Degrees == 0) return 0;
-    const double d = std::fabs(Degrees);
-    const double w = std::floor(d);
-    const double minutes = (d - w) * 60;
-    const double m = std::floor(minutes);
-    const double s = (minutes - m) * 60;
-    const double r = w * 60 + m + s / 60;
-    return Degrees < 0 ? -r : r;
-}
-
 // A slot lasts 60 s / 2250.
 constexpr double kSlotSeconds = 0.026666666;
 constexpr Integer kSlotOffsetDefault = 2250;
 
+// Bits 1-139 of messages 18 and 19.
+void Write_ClassBPosition(AISObject& Vessel, BitArray& Bits, int MsgId, const UTCClock& Clock) {
+    namespace L = ClassBPositionLayout;
+    Value_To_Bits(MsgId, L::MessageID, Bits);
+    Value_To_Bits(Vessel.RepeatIndicator, L::RepeatIndicator, Bits);
+    Value_To_Bits(Vessel.MMSI, L::UserID, Bits);
+    Value_To_Bits(AIS_Tenths(Vessel.SOG), L::SOG, Bits);
+    Value_To_Bits(Vessel.PosAccuracy, L::PosAccuracy, Bits);
+    Value_To_Bits(AIS_Position(Vessel.Lon), L::Lon, Bits);
+    Value_To_Bits(AIS_Position(Vessel.Lat), L::Lat, Bits);
+    Value_To_Bits(AIS_Tenths(Vessel.COG), L::COG, Bits);
+    Value_To_Bits(Vessel.Heading, L::Heading, Bits);
+    Value_To_Bits(Update_TimeStamp(Vessel, Clock), L::TimeStamp, Bits);
+}
+
 }  // namespace
 
-double AIS_Position(double Degrees) { return DegToMinutes(Degrees) * 10000; }
+double AIS_Position(double Degrees) { return DegToMin(Degrees) * 10000; }
 
 float AIS_Tenths(Single Value) { return Value * 10.0f; }
 
 int AIS_ROT(Single ROT) {
     const double magnitude = std::fabs(static_cast<double>(ROT));
-    if (!(magnitude > 0)) return 0;  // 0 and NaN
-    int code = static_cast<int>(std::nearbyint(std::sqrt(magnitude) * 4.733));
+    if (!(magnitude > 0)) return 0;                  // 0 and NaN
+    Long code = CLng(std::sqrt(magnitude) * 4.733);  // a half to the even neighbour
     // 128 is "not available"; anything above it would wrap to a turn the other way.
     if (code > 128) code = 127;
     return ROT < 0 ? -code : code;
@@ -45,19 +48,16 @@ int AIS_ROT(Single ROT) {
 UTCClock Read_UTCClock(Global_Module& g) {
     UTCClock c;
     const double local = g.host ? g.host->Now() : 0.0;
-    c.Date = local + g.UTCOffset / 1440.0;
+    const double utc = local + g.UTCOffset / 1440.0;
     // Whole milliseconds of the day, so that 12:00:30 does not read as 12:00:29.999.
-    double day = std::floor(c.Date);
-    auto ms = static_cast<std::int64_t>(std::llround((c.Date - day) * 86400000.0));
+    double day = std::floor(utc);
+    auto ms = static_cast<std::int64_t>((utc - day) * 86400000.0 + 0.5);
     if (ms >= 86400000) {
         ms -= 86400000;
         day += 1;
     }
     if (ms < 0) ms = 0;
-    const VBDate wholeSecond = day + static_cast<double>(ms / 1000) / 86400.0;
-    c.Year = Year(wholeSecond);
-    c.Month = Month(wholeSecond);
-    c.Day = Day(wholeSecond);
+    c.Date = day + static_cast<double>(ms / 1000) / 86400.0;
     c.Hour = static_cast<int>(ms / 3600000);
     c.Minute = static_cast<int>(ms / 60000 % 60);
     c.Second = static_cast<int>(ms / 1000 % 60);
@@ -88,7 +88,7 @@ void Write_SOTDMACommState(Global_Module& g, AISObject& Vessel, BitArray& Bits, 
         case 4:
         case 6:  // slot number
             if (!manual) {
-                Vessel.SubMessage = static_cast<Integer>(std::floor(Clock.SecondsPastMinute / kSlotSeconds));
+                Vessel.SubMessage = static_cast<Integer>(Int(Clock.SecondsPastMinute / kSlotSeconds));
             }
             break;
         case 3:
@@ -158,16 +158,7 @@ AISPayload Encode_Msg18(Global_Module& g, AISObject& Vessel) {
     namespace L = Msg18Layout;
     BitArray bits(L::NoOfBits);
     const UTCClock clock = Read_UTCClock(g);
-    Value_To_Bits(18, L::MessageID, bits);
-    Value_To_Bits(Vessel.RepeatIndicator, L::RepeatIndicator, bits);
-    Value_To_Bits(Vessel.MMSI, L::UserID, bits);
-    Value_To_Bits(AIS_Tenths(Vessel.SOG), L::SOG, bits);
-    Value_To_Bits(Vessel.PosAccuracy, L::PosAccuracy, bits);
-    Value_To_Bits(AIS_Position(Vessel.Lon), L::Lon, bits);
-    Value_To_Bits(AIS_Position(Vessel.Lat), L::Lat, bits);
-    Value_To_Bits(AIS_Tenths(Vessel.COG), L::COG, bits);
-    Value_To_Bits(Vessel.Heading, L::Heading, bits);
-    Value_To_Bits(Update_TimeStamp(Vessel, clock), L::TimeStamp, bits);
+    Write_ClassBPosition(Vessel, bits, 18, clock);
     Value_To_Bits(Vessel.ClassBUnitFlag, L::ClassBUnitFlag, bits);
     Value_To_Bits(Vessel.ClassBDisplayFlag, L::ClassBDisplayFlag, bits);
     Value_To_Bits(Vessel.ClassBDSCFlag, L::ClassBDSCFlag, bits);
@@ -187,17 +178,7 @@ AISPayload Encode_Msg18(Global_Module& g, AISObject& Vessel) {
 AISPayload Encode_Msg19(Global_Module& g, AISObject& Vessel) {
     namespace L = Msg19Layout;
     BitArray bits(L::NoOfBits);
-    const UTCClock clock = Read_UTCClock(g);
-    Value_To_Bits(19, L::MessageID, bits);
-    Value_To_Bits(Vessel.RepeatIndicator, L::RepeatIndicator, bits);
-    Value_To_Bits(Vessel.MMSI, L::UserID, bits);
-    Value_To_Bits(AIS_Tenths(Vessel.SOG), L::SOG, bits);
-    Value_To_Bits(Vessel.PosAccuracy, L::PosAccuracy, bits);
-    Value_To_Bits(AIS_Position(Vessel.Lon), L::Lon, bits);
-    Value_To_Bits(AIS_Position(Vessel.Lat), L::Lat, bits);
-    Value_To_Bits(AIS_Tenths(Vessel.COG), L::COG, bits);
-    Value_To_Bits(Vessel.Heading, L::Heading, bits);
-    Value_To_Bits(Update_TimeStamp(Vessel, clock), L::TimeStamp, bits);
+    Write_ClassBPosition(Vessel, bits, 19, Read_UTCClock(g));
     Text_To_Bits(Vessel.Name, L::Name, bits);
     Value_To_Bits(Vessel.ShipType, L::ShipType, bits);
     Value_To_Bits(Vessel.DimA, L::DimA, bits);
@@ -220,10 +201,10 @@ AISPayload Encode_Msg27(Global_Module& /*g*/, AISObject& Vessel) {
     Value_To_Bits(Vessel.PosAccuracy, L::PosAccuracy, bits);
     Value_To_Bits(Vessel.RAIM, L::RAIM, bits);
     Value_To_Bits(Vessel.NavStatus, L::NavStatus, bits);
-    Value_To_Bits(DegToMinutes(Vessel.Lon) * 10, L::Lon, bits);
-    Value_To_Bits(DegToMinutes(Vessel.Lat) * 10, L::Lat, bits);
-    Value_To_Bits(std::floor(Vessel.SOG), L::SOG, bits);
-    Value_To_Bits(std::floor(Vessel.COG), L::COG, bits);
+    Value_To_Bits(DegToMin(Vessel.Lon) * 10, L::Lon, bits);
+    Value_To_Bits(DegToMin(Vessel.Lat) * 10, L::Lat, bits);
+    Value_To_Bits(Int(Vessel.SOG), L::SOG, bits);  // rounded down to whole knots
+    Value_To_Bits(Int(Vessel.COG), L::COG, bits);
     Value_To_Bits(Vessel.GNSSPosStatus, L::PositionLatency, bits);
     return Armour_Bits(bits);
 }

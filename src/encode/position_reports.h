@@ -65,8 +65,8 @@ inline constexpr BitField CommStateSelector{149, 149};
 inline constexpr BitField CommState = SOTDMALayout::CommState;
 }  // namespace Msg9Layout
 
-namespace Msg18Layout {
-inline constexpr int NoOfBits = 168;
+// Bits 1-139, the same in messages 18 and 19.
+namespace ClassBPositionLayout {
 inline constexpr BitField MessageID{1, 6};
 inline constexpr BitField RepeatIndicator{7, 8};
 inline constexpr BitField UserID{9, 38};
@@ -78,6 +78,11 @@ inline constexpr BitField Lat{86, 112};
 inline constexpr BitField COG{113, 124};
 inline constexpr BitField Heading{125, 133};
 inline constexpr BitField TimeStamp{134, 139};
+}  // namespace ClassBPositionLayout
+
+namespace Msg18Layout {
+using namespace ClassBPositionLayout;
+inline constexpr int NoOfBits = 168;
 inline constexpr BitField Spare2{140, 141};
 inline constexpr BitField ClassBUnitFlag{142, 142};
 inline constexpr BitField ClassBDisplayFlag{143, 143};
@@ -94,18 +99,8 @@ inline constexpr Long CSUnitCommState = 393222;
 }  // namespace Msg18Layout
 
 namespace Msg19Layout {
+using namespace ClassBPositionLayout;
 inline constexpr int NoOfBits = 312;
-inline constexpr BitField MessageID{1, 6};
-inline constexpr BitField RepeatIndicator{7, 8};
-inline constexpr BitField UserID{9, 38};
-inline constexpr BitField Spare1{39, 46};
-inline constexpr BitField SOG{47, 56};
-inline constexpr BitField PosAccuracy{57, 57};
-inline constexpr BitField Lon{58, 85};
-inline constexpr BitField Lat{86, 112};
-inline constexpr BitField COG{113, 124};
-inline constexpr BitField Heading{125, 133};
-inline constexpr BitField TimeStamp{134, 139};
 inline constexpr BitField Spare2{140, 143};
 inline constexpr BitField Name{144, 263};  // 20 six-bit characters
 inline constexpr BitField ShipType{264, 271};
@@ -153,12 +148,9 @@ int AIS_ROT(Single ROT);
 
 // One reading of the UTC clock: the host's local clock plus UTCOffset minutes.
 // The engine's clock carries milliseconds; the current second is the whole
-// second elapsed, and the date parts are those of that second.
+// second elapsed. Date parts of it: Year(Clock.Date) etc. (core/vb.h).
 struct UTCClock {
-    VBDate Date = 0;  // UTC as days since 1899-12-30, with the fraction of the second
-    int Year = 0;
-    int Month = 0;
-    int Day = 0;
+    VBDate Date = 0;  // UTC as days since 1899-12-30, cut to the whole second
     int Hour = 0;
     int Minute = 0;
     int Second = 0;

@@ -7,6 +7,10 @@ namespace {
 constexpr char kHex[] = "0123456789ABCDEF";
 
 void AppendNumber(std::string& s, int n) {
+    if (n >= 0 && n <= 9) {
+        s += static_cast<char>('0' + n);
+        return;
+    }
     if (n < 0) {
         s += '-';
         n = -n;

@@ -63,6 +63,33 @@ TEST(ValueToBits, WritesMagnitudeTwosComplementAndSaturation) {
     }
 }
 
+TEST(BitArrayTest, FieldsAnywhereAndOfAnyWidth) {
+    // Every start and width, word boundaries included, and a long (heap) array.
+    for (int length : {204, BitArray::kInlineBits + 100}) {
+        for (int first = 1; first <= 140; ++first) {
+            for (int w = 1; w <= 64; ++w) {
+                const std::uint64_t code = 0xA5C3'96F0'0F69'3C5Aull & (w == 64 ? ~0ull : (1ull << w) - 1);
+                BitArray b(length);
+                b.Put(first, first + w - 1, code);
+                ASSERT_EQ(b.Get(first, first + w - 1), code) << first << "/" << w;
+                for (int i = 1; i <= first + w + 1 && i <= length; ++i) {
+                    const bool inField = i >= first && i < first + w;
+                    const bool expected = inField && ((code >> (first + w - 1 - i)) & 1u);
+                    ASSERT_EQ(b[i], expected) << first << "/" << w << " bit " << i;
+                }
+                b.Put(first, first + w - 1, 0);  // clears exactly the field
+                b.Set(first, true);
+                ASSERT_EQ(b.Get(first, first + w - 1), 1ull << (w - 1));
+            }
+        }
+    }
+    BitArray b(10);
+    b.Set(0, true);
+    b.Set(11, true);  // outside: ignored
+    EXPECT_EQ(b.Get(1, 10), 0u);
+    EXPECT_FALSE(b[11]);
+}
+
 TEST(ValueToBits, OverwritesTheWholeField) {
     BitArray b(8);
     Value_To_Bits(255, 1, 8, b);
