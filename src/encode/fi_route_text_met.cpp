@@ -64,40 +64,38 @@ void Write_FI31(const AISObject& Vessel, BitArray& Bits, Integer& Position) {
     auto met = [&](double stored, double sent, double notAvailableCode, BitField f) {
         Value_To_Bits(stored == BlockNA::Value ? notAvailableCode : sent, At(f, d), Bits, true);
     };
-    // Scaled Single values are formed in single precision, like the typed value.
-    auto tenths = [](Single v) -> double { return v * 10.0f; };
     met(m.AvgWindSpeed, m.AvgWindSpeed, 127, L::AvgWindSpeed);
     met(m.WindGust, m.WindGust, 127, L::WindGust);
     met(m.WindDirection, m.WindDirection, 360, L::WindDirection);
     met(m.WindGustDirection, m.WindGustDirection, 360, L::WindGustDirection);
-    met(m.AirTemperature, tenths(m.AirTemperature), -1024, L::AirTemperature);
+    met(m.AirTemperature, AIS_Tenths(m.AirTemperature), -1024, L::AirTemperature);
     met(m.RelHumidity, m.RelHumidity, 101, L::RelHumidity);
-    met(m.DewPoint, tenths(m.DewPoint), 501, L::DewPoint);
+    met(m.DewPoint, AIS_Tenths(m.DewPoint), 501, L::DewPoint);
     // Not available is all ones here (511), which the request writes from -9999 itself.
     met(m.AirPressure, m.AirPressure - L::AirPressureOffset, BlockNA::Value, L::AirPressure);
     met(m.AirPressureTendency, m.AirPressureTendency, 3, L::AirPressureTendency);
     Value_To_Bits(m.VisibilityMaxRange ? 1 : 0, At(L::VisibilityMaxRange, d), Bits);
-    met(m.Visibility, tenths(m.Visibility), 127, L::Visibility);
-    met(m.WaterLevel, (m.WaterLevel + L::WaterLevelOffset) * 100.0f, 4001, L::WaterLevel);
+    met(m.Visibility, AIS_Tenths(m.Visibility), 127, L::Visibility);
+    met(m.WaterLevel, AIS_Hundredths(m.WaterLevel + L::WaterLevelOffset), 4001, L::WaterLevel);
     met(m.WaterLevelTrend, m.WaterLevelTrend, 3, L::WaterLevelTrend);
-    met(m.CurrentSpeed, tenths(m.CurrentSpeed), 255, L::CurrentSpeed);
+    met(m.CurrentSpeed, AIS_Tenths(m.CurrentSpeed), 255, L::CurrentSpeed);
     met(m.CurrentDirection, m.CurrentDirection, 360, L::CurrentDirection);
-    met(m.Current2Speed, tenths(m.Current2Speed), 255, L::Current2Speed);
+    met(m.Current2Speed, AIS_Tenths(m.Current2Speed), 255, L::Current2Speed);
     met(m.Current2Direction, m.Current2Direction, 360, L::Current2Direction);
     met(m.Current2Level, m.Current2Level, 31, L::Current2Level);
-    met(m.Current3Speed, tenths(m.Current3Speed), 255, L::Current3Speed);
+    met(m.Current3Speed, AIS_Tenths(m.Current3Speed), 255, L::Current3Speed);
     met(m.Current3Direction, m.Current3Direction, 360, L::Current3Direction);
     met(m.Current3Level, m.Current3Level, 31, L::Current3Level);
-    met(m.WaveHeight, tenths(m.WaveHeight), 255, L::WaveHeight);
+    met(m.WaveHeight, AIS_Tenths(m.WaveHeight), 255, L::WaveHeight);
     met(m.WavePeriod, m.WavePeriod, 63, L::WavePeriod);
     met(m.WaveDirection, m.WaveDirection, 360, L::WaveDirection);
-    met(m.SwellHeight, tenths(m.SwellHeight), 255, L::SwellHeight);
+    met(m.SwellHeight, AIS_Tenths(m.SwellHeight), 255, L::SwellHeight);
     met(m.SwellPeriod, m.SwellPeriod, 63, L::SwellPeriod);
     met(m.SwellDirection, m.SwellDirection, 360, L::SwellDirection);
     met(m.SeaState, m.SeaState, 13, L::SeaState);
-    met(m.WaterTemperature, tenths(m.WaterTemperature), 501, L::WaterTemperature);
+    met(m.WaterTemperature, AIS_Tenths(m.WaterTemperature), 501, L::WaterTemperature);
     met(m.Precipitation, m.Precipitation, 7, L::Precipitation);
-    met(m.Salinity, tenths(m.Salinity), 511, L::Salinity);
+    met(m.Salinity, AIS_Tenths(m.Salinity), 511, L::Salinity);
     met(m.Ice, m.Ice, 3, L::Ice);
     Position = static_cast<Integer>(d + L::NoOfDataBits);
 }
@@ -122,7 +120,7 @@ void Write_FI32(Global_Module& g, const AISObject& Vessel, BitArray& Bits, Integ
         const double direction = t.CurrentDirection[i] == BlockNA::Value
                                      ? TidalWindowData::CurrentDirectionNotAvailable
                                      : t.CurrentDirection[i];
-        const double speed = t.CurrentSpeed[i] == BlockNA::Value ? 255.0 : t.CurrentSpeed[i] * 10.0f;
+        const double speed = t.CurrentSpeed[i] == BlockNA::Value ? 255.0 : AIS_Tenths(t.CurrentSpeed[i]);
         Value_To_Bits(direction, At(until ? L::CurrentDirection : L::ShortCurrentDirection, p), Bits);
         Value_To_Bits(speed, At(until ? L::CurrentSpeed : L::ShortCurrentSpeed, p), Bits);
         Position = static_cast<Integer>(p + (until ? L::PositionBits : L::ShortPositionBits));

@@ -10,10 +10,6 @@ namespace {
 
 namespace L = FI26Layout;
 
-// The block holds engineering values; the scaled ones are formed in single
-// precision like the typed value (12.7 x 10 gives 127).
-float Scaled(Single Value, float Factor) { return Value * Factor; }
-
 void WriteReportBody(const SensorReportData& s, int t, BitArray& Bits, int r) {
     auto put = [&](double value, BitField f) { Value_To_Bits(value, At(f, r), Bits); };
     switch (t) {
@@ -21,7 +17,7 @@ void WriteReportBody(const SensorReportData& s, int t, BitArray& Bits, int r) {
             namespace F = L::SiteLocation;
             put(AIS_Position(s.Lon), F::Lon);
             put(AIS_Position(s.Lat), F::Lat);
-            put(Scaled(s.Altitude, 10), F::Altitude);
+            put(AIS_Tenths(s.Altitude), F::Altitude);
             put(s.SensorOwner, F::SensorOwner);
             put(s.DataTimeout, F::DataTimeout);
             break;
@@ -48,12 +44,12 @@ void WriteReportBody(const SensorReportData& s, int t, BitArray& Bits, int r) {
         case SensorReportType::WaterLevel: {
             namespace F = L::WaterLevel;
             put(s.WaterLevelType, F::WaterLevelType);
-            put(Scaled(s.WaterLevel, 100), F::WaterLevel);
+            put(AIS_Hundredths(s.WaterLevel), F::WaterLevel);
             put(s.WaterLevelTrend, F::Trend);
             put(s.VerticalDatum, F::VerticalDatum);
             put(s.SensorDescription[1], F::SensorDescription);
             put(s.ForecastLevelType, F::ForecastLevelType);
-            put(Scaled(s.ForecastWaterLevel, 100), F::ForecastWaterLevel);
+            put(AIS_Hundredths(s.ForecastWaterLevel), F::ForecastWaterLevel);
             put(s.ForecastDay[1], F::ForecastDay);
             put(s.ForecastHour[1], F::ForecastHour);
             put(s.ForecastMinute[1], F::ForecastMinute);
@@ -63,7 +59,7 @@ void WriteReportBody(const SensorReportData& s, int t, BitArray& Bits, int r) {
         case SensorReportType::CurrentFlow2D: {
             namespace F = L::CurrentFlow2D;
             for (int i = 0; i <= 2; ++i) {
-                put(Scaled(s.Current2DSpeed[i], 10), F::Speed(i));
+                put(AIS_Tenths(s.Current2DSpeed[i]), F::Speed(i));
                 put(s.Current2DDirection[i], F::Direction(i));
                 put(s.Current2DLevel[i], F::Level(i));
             }
@@ -73,9 +69,9 @@ void WriteReportBody(const SensorReportData& s, int t, BitArray& Bits, int r) {
         case SensorReportType::CurrentFlow3D: {
             namespace F = L::CurrentFlow3D;
             for (int i = 0; i <= 1; ++i) {
-                put(Scaled(s.Current3DNorth[i], 10), F::North(i));
-                put(Scaled(s.Current3DEast[i], 10), F::East(i));
-                put(Scaled(s.Current3DUp[i], 10), F::Up(i));
+                put(AIS_Tenths(s.Current3DNorth[i]), F::North(i));
+                put(AIS_Tenths(s.Current3DEast[i]), F::East(i));
+                put(AIS_Tenths(s.Current3DUp[i]), F::Up(i));
                 put(s.Current3DLevel[i], F::Level(i));
             }
             put(s.SensorDescription[3], F::SensorDescription);
@@ -86,7 +82,7 @@ void WriteReportBody(const SensorReportData& s, int t, BitArray& Bits, int r) {
             for (int i = 0; i <= 1; ++i) {
                 put(s.HorCurrentBearing[i], F::Bearing(i));
                 put(s.HorCurrentDistance[i], F::Distance(i));
-                put(Scaled(s.HorCurrentSpeed[i], 10), F::Speed(i));
+                put(AIS_Tenths(s.HorCurrentSpeed[i]), F::Speed(i));
                 put(s.HorCurrentDirection[i], F::Direction(i));
                 put(s.HorCurrentLevel[i], F::Level(i));
             }
@@ -94,51 +90,51 @@ void WriteReportBody(const SensorReportData& s, int t, BitArray& Bits, int r) {
         }
         case SensorReportType::SeaState: {
             namespace F = L::SeaState;
-            put(Scaled(s.SwellHeight, 10), F::SwellHeight);
+            put(AIS_Tenths(s.SwellHeight), F::SwellHeight);
             put(s.SwellPeriod, F::SwellPeriod);
             put(s.SwellDirection, F::SwellDirection);
             put(s.SeaState, F::SeaState);
             put(s.SensorDescription[4], F::SwellSensorDescription);
-            put(Scaled(s.SeaWaterTemperature, 10), F::WaterTemperature);
-            put(Scaled(s.WaterTempDepth, 10), F::WaterTempDepth);
+            put(AIS_Tenths(s.SeaWaterTemperature), F::WaterTemperature);
+            put(AIS_Tenths(s.WaterTempDepth), F::WaterTempDepth);
             put(s.SensorDescription[5], F::WaterTempSensorDescription);
-            put(Scaled(s.WaveHeight, 10), F::WaveHeight);
+            put(AIS_Tenths(s.WaveHeight), F::WaveHeight);
             put(s.WavePeriod, F::WavePeriod);
             put(s.WaveDirection, F::WaveDirection);
             put(s.SensorDescription[6], F::WaveSensorDescription);
-            put(Scaled(s.SeaSalinity, 10), F::Salinity);
+            put(AIS_Tenths(s.SeaSalinity), F::Salinity);
             break;
         }
         case SensorReportType::Salinity: {
             namespace F = L::Salinity;
-            put(Scaled(s.SalWaterTemperature, 10), F::WaterTemperature);
-            put(Scaled(s.Conductivity, 100), F::Conductivity);
-            put(Scaled(s.WaterPressure, 10), F::WaterPressure);
-            put(Scaled(s.SalSalinity, 10), F::Salinity);
+            put(AIS_Tenths(s.SalWaterTemperature), F::WaterTemperature);
+            put(AIS_Hundredths(s.Conductivity), F::Conductivity);
+            put(AIS_Tenths(s.WaterPressure), F::WaterPressure);
+            put(AIS_Tenths(s.SalSalinity), F::Salinity);
             put(s.SalinityType, F::SalinityType);
             put(s.SensorDescription[7], F::SensorDescription);
             break;
         }
         case SensorReportType::Weather: {
             namespace F = L::Weather;
-            put(Scaled(s.AirTemperature, 10), F::AirTemperature);
+            put(AIS_Tenths(s.AirTemperature), F::AirTemperature);
             put(s.SensorDescription[8], F::AirTempSensorDescription);
             put(s.PrecipitationType, F::PrecipitationType);
-            put(Scaled(s.Visibility, 10), F::Visibility);
-            put(Scaled(s.DewPoint, 10), F::DewPoint);
+            put(AIS_Tenths(s.Visibility), F::Visibility);
+            put(AIS_Tenths(s.DewPoint), F::DewPoint);
             put(s.SensorDescription[9], F::DewPointSensorDescription);
             put(s.AirPressure - F::AirPressureOffset, F::AirPressure);
             put(s.AirPressureTendency, F::AirPressureTendency);
             put(s.SensorDescription[10], F::AirPressureSensorDescription);
-            put(Scaled(s.WeatherSalinity, 10), F::Salinity);
+            put(AIS_Tenths(s.WeatherSalinity), F::Salinity);
             break;
         }
         case SensorReportType::AirGap: {
             namespace F = L::AirGap;
-            put(Scaled(s.AirDraught, 100), F::AirDraught);
-            put(Scaled(s.AirGap, 100), F::AirGap);
+            put(AIS_Hundredths(s.AirDraught), F::AirDraught);
+            put(AIS_Hundredths(s.AirGap), F::AirGap);
             put(s.AirGapTrend, F::AirGapTrend);
-            put(Scaled(s.ForecastAirGap, 100), F::ForecastAirGap);
+            put(AIS_Hundredths(s.ForecastAirGap), F::ForecastAirGap);
             put(s.ForecastDay[2], F::ForecastDay);
             put(s.ForecastHour[2], F::ForecastHour);
             put(s.ForecastMinute[2], F::ForecastMinute);
