@@ -9,7 +9,7 @@
 
 namespace kw {
 
-void Write_FI27(const AISObject& Vessel, BitArray& Bits, Integer& Position) {
+void Write_FI27(Global_Module&, const AISObject& Vessel, BitArray& Bits, Integer& Position) {
     namespace L = FI27Layout;
     const RouteInfoData& r = Vessel.Route;
     const int d = Position;
@@ -35,7 +35,7 @@ void Write_FI27(const AISObject& Vessel, BitArray& Bits, Integer& Position) {
     }
 }
 
-void Write_FI29(const AISObject& Vessel, BitArray& Bits, Integer& Position) {
+void Write_FI29(Global_Module&, const AISObject& Vessel, BitArray& Bits, Integer& Position) {
     namespace L = FI29Layout;
     const int d = Position;
     Value_To_Bits(Vessel.LinkageId, At(L::LinkageId, d), Bits);
@@ -48,7 +48,7 @@ void Write_FI29(const AISObject& Vessel, BitArray& Bits, Integer& Position) {
     Position = static_cast<Integer>(first + L::CharBits * chars);
 }
 
-void Write_FI31(const AISObject& Vessel, BitArray& Bits, Integer& Position) {
+void Write_FI31(Global_Module&, const AISObject& Vessel, BitArray& Bits, Integer& Position) {
     namespace L = FI31Layout;
     const MetHydroData& m = Vessel.Met;
     const int d = Position;

@@ -107,10 +107,10 @@ constexpr int PositionStart(int i, bool UntilPos2) {
 
 // Each writer: Position is the first data bit in and the bit after the data out.
 // At most MaxWaypoints waypoints, the ones the record holds.
-void Write_FI27(const AISObject& Vessel, BitArray& Bits, Integer& Position);
+void Write_FI27(Global_Module& g, const AISObject& Vessel, BitArray& Bits, Integer& Position);
 // Text characters that would pass the end of Bits are left out.
-void Write_FI29(const AISObject& Vessel, BitArray& Bits, Integer& Position);
-void Write_FI31(const AISObject& Vessel, BitArray& Bits, Integer& Position);
+void Write_FI29(Global_Module& g, const AISObject& Vessel, BitArray& Bits, Integer& Position);
+void Write_FI31(Global_Module& g, const AISObject& Vessel, BitArray& Bits, Integer& Position);
 // Reads g.FI32UntilPos2.
 void Write_FI32(Global_Module& g, const AISObject& Vessel, BitArray& Bits, Integer& Position);
 

@@ -147,7 +147,7 @@ void WriteReportBody(const SensorReportData& s, int t, BitArray& Bits, int r) {
 
 }  // namespace
 
-void Write_FI26(const AISObject& Vessel, BitArray& Bits, Integer& Position) {
+void Write_FI26(Global_Module&, const AISObject& Vessel, BitArray& Bits, Integer& Position) {
     const SensorReportData& s = Vessel.Sensor;
     int written = 0;
     for (int t = 0; t < SensorReportType::Count && written < MaxSensorReports; ++t) {

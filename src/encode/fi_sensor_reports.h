@@ -6,6 +6,7 @@
 
 namespace kw {
 
+struct Global_Module;
 struct AISObject;
 
 // Every field is counted from the first bit of its report; report n (1-based)
@@ -139,6 +140,6 @@ inline constexpr BitField ForecastMinute{79, 84};
 // Writes one report per type selected in Vessel.Sensor.ReportSelected, in
 // increasing order of type; at most MaxSensorReports (more do not fit the
 // message). Position: the first data bit in, the bit after the last report out.
-void Write_FI26(const AISObject& Vessel, BitArray& Bits, Integer& Position);
+void Write_FI26(Global_Module& g, const AISObject& Vessel, BitArray& Bits, Integer& Position);
 
 }  // namespace kw

@@ -43,7 +43,7 @@ TEST_F(WriterFixture, RouteInformationHeaderAndWaypoints) {
     r.WPLon[2] = -70.25f;
     r.WPLat[2] = -33.75f;
     r.WPLon[3] = 1;  // beyond the count: not sent
-    Write_FI27(v, bits, pos);
+    Write_FI27(g, v, bits, pos);
     const DataBits d(bits, kMsg8DataStart);
 
     EXPECT_EQ(d(1, 10), 513);
@@ -78,7 +78,7 @@ TEST_F(WriterFixture, WaypointPositionsAreTruncatedNotRounded) {
         Reset();
         v.Route.WaypointCount = 1;
         v.Route.WPLat[1] = c.lat;
-        Write_FI27(v, bits, pos);
+        Write_FI27(g, v, bits, pos);
         EXPECT_EQ(DataBits(bits, kMsg8DataStart)(90, 116, true), c.code) << c.lat;
     }
 }
@@ -88,7 +88,7 @@ TEST_F(WriterFixture, RouteHeaderSendsMinus9999AsAllOnes) {
     r.SenderClass = r.RouteType = r.UTCMonth = r.UTCDay = r.UTCHour = r.UTCMinute = BlockNA::Value;
     r.Duration = BlockNA::Value;
     r.WaypointCount = BlockNA::Value;
-    Write_FI27(v, bits, pos);
+    Write_FI27(g, v, bits, pos);
     const DataBits d(bits, kMsg8DataStart);
     EXPECT_EQ(d(1, 10), 0);
     EXPECT_EQ(d.Raw(11, 61), std::string(51, '1'));
@@ -98,7 +98,7 @@ TEST_F(WriterFixture, RouteHeaderSendsMinus9999AsAllOnes) {
 TEST_F(WriterFixture, TextDescriptionTakesAsManyCharactersAsTheText) {
     v.LinkageId = 5;
     v.TextDescription = "TEST";
-    Write_FI29(v, bits, pos);
+    Write_FI29(g, v, bits, pos);
     DataBits d(bits, kMsg8DataStart);
     EXPECT_EQ(d(1, 10), 5);
     EXPECT_EQ(d(11, 16), 20);  // T
@@ -109,7 +109,7 @@ TEST_F(WriterFixture, TextDescriptionTakesAsManyCharactersAsTheText) {
 
     Reset();
     v.TextDescription.clear();
-    Write_FI29(v, bits, pos);
+    Write_FI29(g, v, bits, pos);
     EXPECT_EQ(pos, kMsg8DataStart + 10);
 
     // A text longer than the message holds stops at the end of the bit array:
@@ -117,7 +117,7 @@ TEST_F(WriterFixture, TextDescriptionTakesAsManyCharactersAsTheText) {
     v.TextDescription = std::string(300, 'X');
     for (int start : {kMsg8DataStart, kMsg6DataStart}) {
         Reset(start);
-        Write_FI29(v, bits, pos);
+        Write_FI29(g, v, bits, pos);
         const int chars = start == kMsg8DataStart ? 161 : 155;
         EXPECT_EQ(pos, start + 10 + 6 * chars);
         EXPECT_EQ(DataBits(bits, start).Text(11 + 6 * (chars - 1), 1), "X");
@@ -147,7 +147,7 @@ TEST_F(WriterFixture, MetHydroPositionTimeAndScaledValues) {
     m.WaterTemperature = -0.5f;
     m.Salinity = MetHydroData::SalinityMax;
     m.Ice = 1;
-    Write_FI31(v, bits, pos);
+    Write_FI31(g, v, bits, pos);
     const DataBits d(bits, kMsg8DataStart);
 
     EXPECT_EQ(d(1, 25, true), -270000);
@@ -187,7 +187,7 @@ TEST_F(WriterFixture, MetHydroMinus9999GivesEachFieldsNotAvailableCode) {
          {&m.AirTemperature, &m.DewPoint, &m.Visibility, &m.WaterLevel, &m.CurrentSpeed, &m.Current2Speed,
           &m.Current3Speed, &m.WaveHeight, &m.SwellHeight, &m.WaterTemperature, &m.Salinity})
         *f = BlockNA::Value;
-    Write_FI31(v, bits, pos);
+    Write_FI31(g, v, bits, pos);
     const DataBits d(bits, kMsg8DataStart);
 
     struct Field {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/ais_object.h"
+#include "core/global_module.h"
 #include "fi_test_util.h"
 
 namespace kw {
@@ -12,6 +12,7 @@ using test::DataBits;
 using test::kMsg8DataStart;
 
 struct SensorFixture : ::testing::Test {
+    Global_Module g;
     AISObject v;
     BitArray bits{1032};
     Integer pos = kMsg8DataStart;
@@ -23,7 +24,7 @@ struct SensorFixture : ::testing::Test {
         v.Sensor.SiteId = 99;
     }
     DataBits Write() {
-        Write_FI26(v, bits, pos);
+        Write_FI26(g, v, bits, pos);
         return DataBits(bits, kMsg8DataStart);
     }
     void Select(int type) { ASSERT_TRUE(SetSensorReportSelected(v.Sensor, type, true)); }
