@@ -4,55 +4,17 @@
 #include <cstdint>
 #include <limits>
 
+#include "core/geodesy.h"
 #include "core/global_module.h"
+#include "core/helpers.h"
 #include "core/host.h"
+#include "core/vb.h"
 
 namespace kw {
 
 namespace {
 
-// ---- stand-ins until the shared helpers land --------------------------------
-constexpr const char* kProgramTitle = "Kelpwind";
-
-std::string UCase(std::string_view s) {
-    std::string r(s);
-    for (char& c : r) {
-        auto u = static_cast<unsigned char>(c);
-        if ((u >= 'a' && u <= 'z') || (u >= 0xE0 && u <= 0xFE && u != 0xF7)) c = static_cast<char>(u - 0x20);
-    }
-    return r;
-}
-
-std::string Trim(std::string_view s) {
-    std::size_t b = s.find_first_not_of(' ');
-    if (b == std::string_view::npos) return "";
-    std::size_t e = s.find_last_not_of(' ');
-    return std::string(s.substr(b, e - b + 1));
-}
-
-double ValDecimal(std::string_view s) {
-    std::string t;
-    for (char c : s)
-        if (c != ' ') t += (c == ',' ? '.' : c);
-    return std::strtod(t.c_str(), nullptr);
-}
-
-std::string Format(double v, std::string_view mask, char sep) {
-    std::size_t dot = mask.find('.');
-    int intDigits = static_cast<int>(dot == std::string_view::npos ? mask.size() : dot);
-    int decimals = dot == std::string_view::npos ? 0 : static_cast<int>(mask.size() - dot - 1);
-    double scale = std::pow(10.0, decimals);
-    double a = std::round(std::fabs(v) * scale) / scale;
-    char buf[512];
-    std::snprintf(buf, sizeof buf, "%0*.*f", intDigits + (decimals ? decimals + 1 : 0), decimals, a);
-    std::string r = buf;
-    if (decimals) r[r.size() - static_cast<std::size_t>(decimals) - 1] = sep;
-    if (v < 0 && a != 0) r = "-" + r;
-    return r;
-}
-// -----------------------------------------------------------------------------
-
-constexpr const char* kDegreeSign = "\xB0";  // Windows-1252
+constexpr const char* kDegreeSign = "\xB0";   // Windows-1252
 constexpr unsigned char kSmallOSlash = 0xF8;  // "ø", typed for east
 constexpr const char* kCapitalOSlash = "\xD8";
 
@@ -60,8 +22,6 @@ std::string LTrim(std::string_view s) {
     std::size_t b = s.find_first_not_of(' ');
     return b == std::string_view::npos ? std::string() : std::string(s.substr(b));
 }
-
-char DisplaySeparator(const Global_Module&) { return '.'; }
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
@@ -155,6 +115,17 @@ namespace {
 enum class Syntax { DegMinSec, DegMin, BuiltIn };
 
 struct AngleParser {
+    AngleParser(Global_Module& g, Syntax syntax, std::string_view kindIn)
+        : g(g), syntax(syntax), kind(UCase(kindIn)) {
+        lat = kind == "LAT";
+        // Built-in texts know only latitudes and longitudes.
+        lonLike = syntax == Syntax::BuiltIn ? !lat : kind == "LON";
+        lon = kind == "LON";
+        brg = syntax != Syntax::BuiltIn && kind == "BRG";
+        kindName = lat ? "LATITUDE" : lonLike ? "LONGITUDE" : "AZIMUTH";
+        hemisphere = lat ? "N" : lonLike ? "E" : "";
+    }
+
     Global_Module& g;
     Syntax syntax;
     std::string kind;      // in capitals
@@ -167,13 +138,13 @@ struct AngleParser {
     bool negative = false;  // a bearing typed with a minus
 
     // The boxes. Built-in texts get plain boxes with the program's title.
-    void InputBox(const std::string& text) {
+    void IllegalInputBox(const std::string& text) {
         if (syntax == Syntax::BuiltIn)
-            g.host->MsgBox(text, vbOKOnly, kProgramTitle);
+            g.host->MsgBox(text, vbOKOnly, ProgramTitle);
         else
             g.host->MsgBox(text, vbExclamation, "Illegal input");
     }
-    void PlainBox(const std::string& text) { g.host->MsgBox(text, vbOKOnly, kProgramTitle); }
+    void PlainBox(const std::string& text) { g.host->MsgBox(text, vbOKOnly, ProgramTitle); }
 };
 
 // Reads a field of digits only as a whole number; false when it would not
@@ -191,20 +162,10 @@ bool ReadWhole(std::string_view digits, double& out) {
 enum class Next { Field, Hemisphere, Checks };
 
 double ParseAngle(Global_Module& g, std::string& text, std::string_view kindIn, int decimals, Syntax syntax) {
-    AngleParser p{g, syntax, UCase(kindIn), "", false, false, false, false, "", false};
-    p.lat = p.kind == "LAT";
-    if (syntax == Syntax::BuiltIn) {
-        p.lonLike = !p.lat;
-    } else {
-        p.lonLike = p.kind == "LON";
-        p.brg = p.kind == "BRG";
-    }
-    p.lon = p.kind == "LON";
-    p.kindName = p.lat ? "LATITUDE" : p.lonLike ? "LONGITUDE" : "AZIMUTH";
-    p.hemisphere = p.lat ? "N" : p.lonLike ? "E" : "";
+    AngleParser p(g, syntax, kindIn);
 
     const auto fail = [&]() {
-        p.InputBox(p.kindName + " FORMAT ERROR. ");
+        p.IllegalInputBox(p.kindName + " FORMAT ERROR. ");
         return 0.0;
     };
 
@@ -276,7 +237,7 @@ double ParseAngle(Global_Module& g, std::string& text, std::string_view kindIn, 
             if (s.size() == 1)
                 p.hemisphere = UCase(s);
             else
-                p.InputBox(s + "!   " + p.kindName + " CHARACTER FORMAT ERROR. Default, N, used");
+                p.IllegalInputBox(s + "!   " + p.kindName + " CHARACTER FORMAT ERROR. Default, N, used");
         } else if (p.lonLike) {
             if (s.size() == 1) {
                 std::string h = UCase(s);
@@ -284,26 +245,28 @@ double ParseAngle(Global_Module& g, std::string& text, std::string_view kindIn, 
                 if (h == "V") h = "W";
                 p.hemisphere = h;
             } else {
-                p.InputBox(s + "!   " + p.kindName + " CHARACTER FORMAT ERROR. Default, E, used");
+                p.IllegalInputBox(s + "!   " + p.kindName + " CHARACTER FORMAT ERROR. Default, E, used");
             }
         }
     }
 
     const double v = degrees + minutes / 60 + seconds / 3600;
     if (p.lat && v > 90) {
-        p.InputBox(p.kindName + " FORMAT ERROR. Max 90 deg allowed");
+        p.IllegalInputBox(p.kindName + " FORMAT ERROR. Max 90 deg allowed");
         degrees = 90, minutes = 0, seconds = 0;
     }
     if (p.lon && v > 180) {
-        p.InputBox(p.kindName + " FORMAT ERROR. Max 180 deg allowed");
+        p.IllegalInputBox(p.kindName + " FORMAT ERROR. Max 180 deg allowed");
         degrees = 180, minutes = 0, seconds = 0;
     }
     if (p.brg && p.negative) {
         // The whole angle is negated and brought into 0-360 below.
-        p.InputBox(p.kindName +
-                   " FORMAT ERROR. Negative values not allowed. Automatic adjustment to range 0-360 deg");
+        p.IllegalInputBox(
+            p.kindName +
+            " FORMAT ERROR. Negative values not allowed. Automatic adjustment to range 0-360 deg");
     } else if (p.brg && degrees >= 360) {
-        p.InputBox(p.kindName + " FORMAT ERROR. Max value 360 deg. Automatic adjustment to range 0-360 deg");
+        p.IllegalInputBox(p.kindName +
+                          " FORMAT ERROR. Max value 360 deg. Automatic adjustment to range 0-360 deg");
         degrees = std::fmod(degrees, 360);
     }
     if (syntax != Syntax::DegMin && seconds >= 60) {
@@ -313,9 +276,8 @@ double ParseAngle(Global_Module& g, std::string& text, std::string_view kindIn, 
         if (minutes > std::numeric_limits<Integer>::max()) return fail();
     }
     if (minutes >= 60) {
-        p.PlainBox(p.kindName +
-                   (syntax == Syntax::DegMin ? " MINUTE FORMAT ERROR. Max 60 allowed"
-                                             : " MINUTE FORMAT ERROR. Max 59 allowed"));
+        p.PlainBox(p.kindName + (syntax == Syntax::DegMin ? " MINUTE FORMAT ERROR. Max 60 allowed"
+                                                          : " MINUTE FORMAT ERROR. Max 59 allowed"));
         degrees += 1;
         minutes = 0;
         if (degrees > std::numeric_limits<Integer>::max()) return fail();
@@ -337,7 +299,7 @@ double ParseAngle(Global_Module& g, std::string& text, std::string_view kindIn, 
         while (result >= 360) result -= 360;
     }
 
-    const char sep = DisplaySeparator(g);
+    const char sep = DisplayDecimalSeparator(g);
     switch (syntax) {
         case Syntax::DegMinSec:
             text = FormatDegMinSec(result, p.kind, decimals, sep);
@@ -347,7 +309,7 @@ double ParseAngle(Global_Module& g, std::string& text, std::string_view kindIn, 
             break;
         case Syntax::BuiltIn:
             text = DegreesText(degrees, p.kind, sep) + kDegreeSign + Format(minutes, "00", sep) + "'" +
-                   Format(seconds, "00.0000", sep) + "\"" + p.hemisphere;
+                   Format(static_cast<float>(seconds), "00.0000", sep) + "\"" + p.hemisphere;
             break;
     }
     return result;
@@ -365,6 +327,97 @@ double ParseDegMin(Global_Module& g, std::string& text, std::string_view kind, i
 
 double DMSToDegrees(Global_Module& g, std::string& text, std::string_view kind) {
     return ParseAngle(g, text, kind, 0, Syntax::BuiltIn);
+}
+
+std::string LatLon_To_Text(Global_Module& g, double value, std::string_view kind) {
+    const DisplayFormat& f = g.GeoFormat;
+    const char sep = DisplayDecimalSeparator(g);
+    switch (f.Format) {
+        case 0:
+            return " " + FormatDegMinSec(value, kind, f.Decimals, sep);
+        case 1:
+            return " " + FormatDegMin(value, kind, f.Decimals, sep);
+        case 2:
+            return " " + Format(value, f.Mask, sep) + f.Suffix;
+        default:
+            return " ";
+    }
+}
+
+double Text_To_LatLon(Global_Module& g, std::string& text, std::string_view kind) {
+    const DisplayFormat& f = g.GeoFormat;
+    switch (f.Format) {
+        case 0:
+            return ParseDegMinSec(g, text, kind, f.Decimals);
+        case 1:
+            return ParseDegMin(g, text, kind, f.Decimals);
+        case 2: {
+            double v = ValDecimal(text);
+            const std::string k = UCase(kind);
+            if (std::fabs(v) > 90 && k == "LAT") {
+                g.host->MsgBox("Latitude max value 90 degrees !", vbQuestion, "Illegal coordinate");
+                v = std::copysign(90.0, v);
+            }
+            if (std::fabs(v) > 180 && k == "LON") {
+                g.host->MsgBox("Longitude max value 180 degrees !", vbQuestion, "Illegal coordinate");
+                v = std::copysign(180.0, v);
+            }
+            return v;
+        }
+        default:
+            return 0;
+    }
+}
+
+std::string Distance_To_Text(Global_Module& g, double metres) {
+    const DisplayFormat& f = g.DistFormat;
+    return " " + FormatDistance(metres * f.Factor, f.Mask, DisplayDecimalSeparator(g)) + f.Suffix;
+}
+
+double Text_To_Distance(Global_Module& g, const std::string& text) {
+    return ValDecimal(text) / g.DistFormat.Factor;
+}
+
+std::string Bearing_To_Text(Global_Module& g, double radians) {
+    const DisplayFormat& f = g.BrgFormat;
+    const char sep = DisplayDecimalSeparator(g);
+    switch (f.Format) {
+        case 0:
+            return " " + FormatDegMinSec(radians * kRadToDeg, "BRG", f.Decimals, sep);
+        case 1:
+            return " " + FormatDegMin(radians * kRadToDeg, "BRG", f.Decimals, sep);
+        default:
+            return " " + Format(radians * f.Factor, f.Mask, sep) + f.Suffix;
+    }
+}
+
+double Text_To_Bearing(Global_Module& g, std::string& text) {
+    const DisplayFormat& f = g.BrgFormat;
+    switch (f.Format) {
+        case 0:
+            return ParseDegMinSec(g, text, "BRG", f.Decimals) * kDegToRad;
+        case 1:
+            return ParseDegMin(g, text, "BRG", f.Decimals) * kDegToRad;
+        default:
+            break;
+    }
+    double v = ValDecimal(text) / f.Factor;
+    // Whole turns are taken off one at a time below; a number of turns too
+    // large for that (or no number at all) is reduced first.
+    if (!std::isfinite(v)) v = 0;
+    if (std::fabs(v) > 1e6 * kTwoPi) v = std::fmod(v, kTwoPi);
+    if (v < 0) {
+        while (v <= 0) v += kTwoPi;
+        g.host->MsgBox("Negative bearing " + text + " automatic adjusted to " + Bearing_To_Text(g, v),
+                       vbExclamation, "Illegal Bearing Format");
+    }
+    if (v > kTwoPi) {
+        while (v >= kTwoPi) v -= kTwoPi;
+        g.host->MsgBox("Overflow bearing " + text + " automatic adjusted to " + Bearing_To_Text(g, v),
+                       vbExclamation, "Illegal Bearing Format");
+    }
+    if (v == kTwoPi) v = 0;
+    return v;
 }
 
 }  // namespace kw

@@ -38,11 +38,11 @@ double DMSToDegrees(Global_Module& g, std::string& text, std::string_view kind);
 // ---- Text operations in the program-wide formats ---------------------------
 // The *_To_Text results start with one blank.
 
-std::string LatLon_To_Text(const Global_Module& g, double value, std::string_view kind);
+std::string LatLon_To_Text(Global_Module& g, double value, std::string_view kind);
 double Text_To_LatLon(Global_Module& g, std::string& text, std::string_view kind);
-std::string Distance_To_Text(const Global_Module& g, double metres);
-double Text_To_Distance(const Global_Module& g, const std::string& text);
-std::string Bearing_To_Text(const Global_Module& g, double radians);
+std::string Distance_To_Text(Global_Module& g, double metres);
+double Text_To_Distance(Global_Module& g, const std::string& text);
+std::string Bearing_To_Text(Global_Module& g, double radians);
 double Text_To_Bearing(Global_Module& g, std::string& text);
 
 }  // namespace kw

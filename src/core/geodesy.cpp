@@ -80,7 +80,8 @@ bool Calc_NewPosition(double Lat1, double Lon1, double Distance, double Course, 
         dLon = std::tan(Course) * (Mercator(lat2) - Mercator(Lat1));
     }
     double lon2 = Lon1 + dLon;
-    if (std::fabs(lon2) > kPi) lon2 = lon2 > 0 ? -(kPi - (std::fabs(lon2) - kPi)) : kPi - (std::fabs(lon2) - kPi);
+    if (std::fabs(lon2) > kPi)
+        lon2 = lon2 > 0 ? -(kPi - (std::fabs(lon2) - kPi)) : kPi - (std::fabs(lon2) - kPi);
     // Ending exactly on a pole, or an unusable distance, gives no position
     // rather than one that is not a number.
     if (!std::isfinite(lat2) || !std::isfinite(lon2)) return false;
@@ -107,7 +108,8 @@ void Calc_GeodeticPosition(double Lat1, double Lon1, double Distance, double Azi
     const double r2 = 3 * ep2 * (1 - r1) * cosLat1 * sinLat1 * cosAz;
     const double n1 = SemiMajorAxis / std::sqrt(1 - e2 * sinLat1 * sinLat1);
     const double sigma = Distance / n1;
-    const double theta = sigma - r1 * (1 + r1) * std::pow(sigma, 3) / 6 - r2 * (1 + r2) * std::pow(sigma, 4) / 24;
+    const double theta =
+        sigma - r1 * (1 + r1) * std::pow(sigma, 3) / 6 - r2 * (1 + r2) * std::pow(sigma, 4) / 24;
     const double zeta = 1 - r1 * theta * theta / 2 - r2 * std::pow(theta, 3) / 6;
     const double sinPsi = sinLat1 * std::cos(theta) + cosLat1 * std::sin(theta) * cosAz;
     if (std::fabs(sinPsi) == 1) {

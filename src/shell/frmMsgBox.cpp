@@ -1,0 +1,167 @@
+#include "shell/frmMsgBox.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QStyle>
+#include <algorithm>
+
+namespace kw {
+
+namespace {
+
+// Stand-in until the shared converter lands.
+QString FromWin1252(const std::string& s) {
+    static constexpr char16_t k80[32] = {0x20AC, 0x81,   0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                         0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x8D,   0x017D, 0x8F,
+                                         0x90,   0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                         0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x9D,   0x017E, 0x0178};
+    QString r;
+    r.reserve(static_cast<qsizetype>(s.size()));
+    for (char c : s) {
+        auto u = static_cast<unsigned char>(c);
+        r.append(QChar(u >= 0x80 && u < 0xA0 ? k80[u - 0x80] : char16_t(u)));
+    }
+    return r;
+}
+
+// The window is laid out in twips, as designed.
+constexpr int kTwipsPerPixel = 15;
+int Px(int twips) { return (twips + kTwipsPerPixel / 2) / kTwipsPerPixel; }
+
+constexpr int kPicLeft = 120, kPicTop = 120, kPicSize = 480;
+constexpr int kLabelLeft = 840, kLabelTop = 240, kLabelWidth = 1755;
+constexpr int kButtonWidth = 975, kButtonHeight = 495;
+constexpr int kMinWidth = 1980;
+
+enum Style { kInformation = 64, kCritical = 16, kError = 10, kQuestion = 32 };
+
+// The system's standard box: icon and buttons from the classic style value.
+void StandardBox(QWidget* owner, const std::string& caption, const std::string& text, int style) {
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    switch (style & 0x70) {
+        case 16:
+            icon = QMessageBox::Critical;
+            break;
+        case 32:
+            icon = QMessageBox::Question;
+            break;
+        case 48:
+            icon = QMessageBox::Warning;
+            break;
+        case 64:
+            icon = QMessageBox::Information;
+            break;
+    }
+    QMessageBox::StandardButtons buttons = QMessageBox::Ok;
+    switch (style & 7) {
+        case 1:
+            buttons = QMessageBox::Ok | QMessageBox::Cancel;
+            break;
+        case 2:
+            buttons = QMessageBox::Abort | QMessageBox::Retry | QMessageBox::Ignore;
+            break;
+        case 3:
+            buttons = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+            break;
+        case 4:
+            buttons = QMessageBox::Yes | QMessageBox::No;
+            break;
+        case 5:
+            buttons = QMessageBox::Retry | QMessageBox::Cancel;
+            break;
+    }
+    QMessageBox box(icon, FromWin1252(caption), FromWin1252(text), buttons, owner);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
+bool MsgBoxOpen() {
+    const auto tops = QApplication::topLevelWidgets();
+    return std::any_of(tops.begin(), tops.end(),
+                       [](QWidget* w) { return qobject_cast<frmMsgBox*>(w) && w->isVisible(); });
+}
+
+}  // namespace
+
+frmMsgBox::frmMsgBox(const std::string& caption, const std::string& text, int style, QWidget* owner)
+    : QDialog(owner,
+              Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
+    setWindowTitle(FromWin1252(caption));
+
+    const auto makePic = [this](const char* name, QStyle::StandardPixmap which) {
+        auto* pic = new QLabel(this);
+        pic->setObjectName(name);
+        pic->setPixmap(this->style()->standardIcon(which).pixmap(Px(kPicSize), Px(kPicSize)));
+        pic->setGeometry(Px(kPicLeft), Px(kPicTop), Px(kPicSize), Px(kPicSize));
+        pic->hide();
+        return pic;
+    };
+    // The platform has one stop symbol for critical and error alike.
+    picInfo = makePic("picInfo", QStyle::SP_MessageBoxInformation);
+    picCritical = makePic("picCritical", QStyle::SP_MessageBoxCritical);
+    picError = makePic("picError", QStyle::SP_MessageBoxCritical);
+    picQuestion = makePic("picQuestion", QStyle::SP_MessageBoxQuestion);
+
+    lblMessage = new QLabel(this);
+    lblMessage->setObjectName("lblMessage");
+    lblMessage->setTextFormat(Qt::PlainText);  // received texts must not turn into markup
+    lblMessage->setWordWrap(true);
+    lblMessage->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    lblMessage->setText(FromWin1252(text));
+
+    cmdOK = new QPushButton("OK", this);
+    cmdOK->setObjectName("cmdOK");
+    cmdOK->setDefault(true);
+    cmdOK->setAutoDefault(true);
+    connect(cmdOK, &QPushButton::clicked, this, &frmMsgBox::cmdOK_Click);
+
+    QLabel* shown = nullptr;
+    switch (style) {
+        case kInformation:
+            shown = picInfo;
+            break;
+        case kCritical:
+            shown = picCritical;
+            break;
+        case kError:
+            shown = picError;
+            break;
+        case kQuestion:
+            shown = picQuestion;
+            break;
+    }
+    if (shown) {
+        shown->show();
+        setWindowIcon(QIcon(shown->pixmap()));
+    }
+
+    // The label keeps the same distance from both sides; the height follows
+    // the wrapped text.
+    const int width = std::max(2 * kLabelLeft + kLabelWidth, kMinWidth);
+    const int labelHeight = lblMessage->heightForWidth(Px(kLabelWidth)) * kTwipsPerPixel;
+    lblMessage->setGeometry(Px(kLabelLeft), Px(kLabelTop), Px(kLabelWidth), Px(labelHeight));
+    const int buttonTop = kLabelTop + labelHeight + 200;
+    const int buttonLeft = width / 2 - kButtonWidth / 2;
+    cmdOK->setGeometry(Px(buttonLeft), Px(buttonTop), Px(kButtonWidth), Px(kButtonHeight));
+    setFixedSize(Px(width), Px(buttonTop + kButtonHeight + 700));
+}
+
+void frmMsgBox::cmdOK_Click() { accept(); }
+
+void frmMsgBox::Show(QWidget* owner, const std::string& caption, const std::string& text, int style) {
+    if (!owner || MsgBoxOpen()) {
+        StandardBox(owner, caption, text, style);
+        return;
+    }
+    for (QWidget* w = owner; w; w = w->parentWidget())
+        if (w->isMinimized()) w->showNormal();
+
+    auto* box = new frmMsgBox(caption, text, style, owner);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    // An owned dialog opens centred over its owner's window.
+    box->exec();
+}
+
+}  // namespace kw

@@ -1,0 +1,120 @@
+#include "shell/frmMsgBox.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+
+namespace kw {
+namespace {
+
+void EnsureApp() {
+    if (QApplication::instance()) return;
+    static int argc = 1;
+    static char arg0[] = "shell_tests";
+    static char* argv[] = {arg0, nullptr};
+    static QApplication app(argc, argv);
+}
+
+// Closes whatever modal window is on top, so that a failed expectation
+// cannot leave a test waiting on a box.
+void CloseTopModal() {
+    if (auto* w = qobject_cast<QDialog*>(QApplication::activeModalWidget())) w->done(0);
+}
+
+TEST(frmMsgBox, IconByStyle) {
+    EnsureApp();
+    struct Case {
+        int style;
+        const char* shown;  // nullptr: no icon
+    };
+    const Case cases[] = {{64, "picInfo"},     {16, "picCritical"}, {10, "picError"},
+                          {32, "picQuestion"}, {65, nullptr},       {1, nullptr}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.style);
+        frmMsgBox box("Kelpwind", "Message sent", c.style);
+        EXPECT_EQ(box.windowTitle(), "Kelpwind");
+        for (const char* name : {"picInfo", "picCritical", "picError", "picQuestion"}) {
+            auto* pic = box.findChild<QLabel*>(name);
+            ASSERT_NE(pic, nullptr);
+            EXPECT_EQ(pic->isVisibleTo(&box), c.shown && std::string(name) == c.shown) << name;
+            EXPECT_EQ(pic->geometry(), QRect(8, 8, 32, 32));  // 120, 120, 480 x 480 twips
+        }
+        EXPECT_EQ(box.windowIcon().isNull(), c.shown == nullptr);
+        EXPECT_EQ(box.findChildren<QPushButton*>().size(), 1);
+    }
+}
+
+TEST(frmMsgBox, GeometryFollowsTheText) {
+    EnsureApp();
+    frmMsgBox one("Kelpwind", "Message sent", 64);
+    EXPECT_EQ(one.width(), 229);  // 2 x 840 + 1755 twips
+    EXPECT_EQ(one.lblMessage->geometry().topLeft(), QPoint(56, 16));
+    EXPECT_EQ(one.cmdOK->geometry(), QRect(82, one.cmdOK->y(), 65, 33));  // centred
+    EXPECT_GE(one.cmdOK->y(), one.lblMessage->geometry().bottom() + 13);
+    EXPECT_EQ(one.height(), one.cmdOK->geometry().bottom() + 1 + 47);  // 700 twips below the button
+
+    frmMsgBox many("Kelpwind",
+                   "Binary message received from 258001 for 257123456 and acknowledged with message 7 "
+                   "on channel A",
+                   64);
+    EXPECT_EQ(many.width(), 229);
+    EXPECT_GT(many.height(), one.height());
+    EXPECT_GT(many.cmdOK->y(), one.cmdOK->y());
+}
+
+TEST(frmMsgBox, RestoresOwnerAndSendsASecondMessageToTheStandardBox) {
+    EnsureApp();
+    QWidget owner;
+    owner.setGeometry(100, 100, 600, 400);
+    owner.show();
+    owner.showMinimized();
+    ASSERT_TRUE(owner.isMinimized());
+
+    QTimer safety;
+    safety.setInterval(5000);
+    QObject::connect(&safety, &QTimer::timeout, CloseTopModal);
+    safety.start();
+
+    bool firstShown = false, ownerRestored = false, centred = false;
+    QString standardText;
+    QMessageBox::Icon standardIcon = QMessageBox::NoIcon;
+    QTimer::singleShot(0, [&] {
+        auto* first = qobject_cast<frmMsgBox*>(QApplication::activeModalWidget());
+        firstShown = first && first->lblMessage->text() == "first";
+        ownerRestored = !owner.isMinimized();
+        if (first)
+            centred =
+                (first->frameGeometry().center() - owner.frameGeometry().center()).manhattanLength() <= 2;
+        QTimer::singleShot(0, [&] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                standardText = box->text();
+                standardIcon = box->icon();
+            }
+            CloseTopModal();
+        });
+        frmMsgBox::Show(&owner, "Kelpwind", "second \xB0", 64);
+        if (first)
+            first->cmdOK->click();
+        else
+            CloseTopModal();
+    });
+    frmMsgBox::Show(&owner, "Kelpwind", "first", 64);
+
+    EXPECT_TRUE(firstShown);
+    EXPECT_TRUE(ownerRestored);
+    EXPECT_TRUE(centred);
+    EXPECT_EQ(standardText, QString::fromUtf8("second \u00B0"));
+    EXPECT_EQ(standardIcon, QMessageBox::Information);
+
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    for (QWidget* w : QApplication::topLevelWidgets())
+        EXPECT_TRUE(w == &owner || !w->isVisible()) << w->metaObject()->className();
+    EXPECT_TRUE(owner.findChildren<frmMsgBox*>().isEmpty());
+}
+
+}  // namespace
+}  // namespace kw
