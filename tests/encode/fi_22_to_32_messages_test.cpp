@@ -10,14 +10,14 @@
 #include <vector>
 
 #include "core/global_module.h"
-#include "encode/ais_message.h"
+#include "message_test_util.h"
 #include "support/gpsdecode.h"
 
 namespace kw {
 namespace {
 
-constexpr Integer kMsg6FI = 66;
-constexpr Integer kMsg8FI = 88;
+constexpr Integer kMsg6FI = MsgType::Msg6FI;
+constexpr Integer kMsg8FI = MsgType::Msg8FI;
 constexpr Long kDestMMSI = 244000001;
 
 struct Built {
@@ -26,29 +26,11 @@ struct Built {
     int fillBits = -1;
 };
 
-// The fields of one sentence, "*hh" left on the last.
-std::vector<std::string> Fields(const std::string& s) {
-    std::vector<std::string> f;
-    std::size_t start = 0;
-    for (;;) {
-        const std::size_t comma = s.find(',', start);
-        f.push_back(s.substr(start, comma - start));
-        if (comma == std::string::npos) return f;
-        start = comma + 1;
-    }
-}
-
 Built Build(Global_Module& g, AISObject& v, Integer code) {
-    AISMessageArray msg;
-    Integer n = 0;
-    Build_AISMessage(g, "AI", "A", v, code, kDestMMSI, {}, 0, msg, n, false);
     Built b;
-    for (int i = 1; i <= n; ++i) {
-        b.sentences.push_back(msg[i]);
-        const auto f = Fields(msg[i]);
-        b.payload += f.at(5);
-        b.fillBits = std::stoi(f.at(6).substr(0, 1));
-    }
+    b.sentences = test::BuildSentences(g, v, code, "A", kDestMMSI);
+    for (const std::string& s : b.sentences) b.payload += test::SentenceField(s, 5);
+    if (!b.sentences.empty()) b.fillBits = std::stoi(test::SentenceField(b.sentences.back(), 6));
     return b;
 }
 
