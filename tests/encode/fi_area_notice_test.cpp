@@ -198,7 +198,7 @@ TEST_F(AreaNoticeFixture, UserSubAreasUpToTheCountFromEachShapesOwnFields) {
     EXPECT_EQ(g.Rnd(), after.Next());
 }
 
-// The Part's example: 9 random sub-areas of all shapes, drawn in field order.
+// Nine random sub-areas of all shapes, drawn in field order.
 TEST_F(AreaNoticeFixture, RandomSubAreasOfAllShapesFollowTheGeneratorInFieldOrder) {
     g.RndSubAreaType = 0;
     Random ref = g.rng;
