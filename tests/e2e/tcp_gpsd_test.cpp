@@ -1,0 +1,201 @@
+// The program's TCP server read by gpsd as a client, with gpspipe collecting
+// what gpsd decodes: what a user's AIS software sees of the default scenario
+// and of random traffic. A raw client beside gpsd checks every sentence.
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "core/global_module.h"
+#include "core/settings.h"
+#include "e2e/e2e_support.h"
+
+namespace kw::e2e {
+namespace {
+
+std::string Text(const test::GpsdObject& o, const char* key) {
+    auto it = o.find(key);
+    return it == o.end() ? std::string() : it->second;
+}
+
+// Six-bit text as the user typed it: no padding.
+std::string Trimmed(std::string s) {
+    while (!s.empty() && (s.back() == ' ' || s.back() == '@')) s.pop_back();
+    return s;
+}
+
+// The position of a report in degrees (unscaled: 1/10000 minute, 1/10
+// minute in message 27), when it carries one.
+bool Position(const test::GpsdObject& o, double& lat, double& lon) {
+    if (!o.count("lat") || !o.count("lon")) return false;
+    const double unit = Num(o, "type") == 27 ? 600.0 : 600000.0;
+    lat = static_cast<double>(Num(o, "lat")) / unit;
+    lon = static_cast<double>(Num(o, "lon")) / unit;
+    return true;
+}
+
+// The reports of one MMSI, in order of arrival.
+std::map<long, std::vector<const Gpsd::Report*>> ByMMSI(const std::vector<Gpsd::Report>& reports) {
+    std::map<long, std::vector<const Gpsd::Report*>> out;
+    for (const auto& r : reports) out[Num(r.fields, "mmsi")].push_back(&r);
+    return out;
+}
+
+class ProgramOnGpsd : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        EnsureApp();
+        ASSERT_TRUE(dir.isValid());
+    }
+
+    // Writes the scenario with the TCP server on a free port and returns the
+    // state the program starts with.
+    std::unique_ptr<Global_Module> Configure(Scenario& s) {
+        port = FreeTcpPort();
+        s.g().CommType = CommKind::TCPServer;
+        s.g().TCPPort = port;
+        EXPECT_TRUE(s.Write(dir.path()));
+        return ReadBack(dir.filePath("Kelpwind10.ini"), host);
+    }
+
+    QTemporaryDir dir;
+    test::RecordingHost host;
+    quint16 port = 0;
+};
+
+TEST_F(ProgramOnGpsd, EveryObjectOfTheDefaultScenarioReportsItsMessages) {
+    if (kPendingObjectReports) GTEST_SKIP() << kPendingObjectReports;
+    Scenario s;
+    const auto start = Configure(s);
+    const std::vector<ExpectedObject> objects = ActiveObjects(*start);
+    ASSERT_EQ(objects.size(), 9u);  // 3 Class A and one of each other kind but long range
+
+    ProgramRun run(dir.path());
+    LineClient raw;
+    ASSERT_TRUE(raw.Connect(port, 30000)) << run.Output();
+    Gpsd gpsd(dir.path(), "tcp://127.0.0.1:" + QString::number(port), [&] { return run.ElapsedMs(); });
+    std::string why;
+    ASSERT_TRUE(gpsd.Start(why)) << why << "\n" << run.Output();
+
+    // The slowest first reports: Class B position after about 33 s, the
+    // AIS-SART's first burst from 17 to 31 s.
+    const bool all =
+        WaitUntil([&] { return !run.Running() || EverythingSeen(objects, gpsd.Reports()); }, 90000);
+    ASSERT_TRUE(run.Running()) << run.Output();
+    EXPECT_TRUE(all) << "not every object reported in time";
+
+    const auto by = ByMMSI(gpsd.Reports());
+    std::set<long> known;
+    for (const ExpectedObject& e : objects) {
+        known.insert(e.mmsi);
+        SCOPED_TRACE(e.kind + " in slot " + std::to_string(e.slot) + ", MMSI " + std::to_string(e.mmsi));
+        auto it = by.find(e.mmsi);
+        ASSERT_NE(it, by.end()) << "never seen";
+        std::set<int> codes;
+        for (const auto* r : it->second) {
+            const test::GpsdObject& f = r->fields;
+            codes.insert(Code(f));
+            double lat, lon;
+            if (Position(f, lat, lon)) {
+                // Where the object started, give or take a few metres and what
+                // it can have run since the program started.
+                const double run_m = e.sog * 1852.0 / 3600.0 * (static_cast<double>(r->ms) / 1000.0 + 2.0);
+                EXPECT_LE(DistanceMetres(lat, lon, e.lat, e.lon), 5.0 + run_m)
+                    << "message " << Code(f) << " at " << lat << ", " << lon << " after " << r->ms << " ms";
+            }
+            if (f.count("shipname")) {
+                EXPECT_EQ(Trimmed(Text(f, "shipname")), Trimmed(e.name)) << "message " << Code(f);
+            }
+            if (Code(f) == 21) {
+                EXPECT_EQ(Trimmed(Text(f, "name")), Trimmed(e.name));
+            }
+        }
+        for (int t : e.types) EXPECT_TRUE(codes.count(t)) << "message " << t << " never seen";
+        if (e.kind == "AIS-SART") {
+            ASSERT_GE(it->second.size(), 8u);
+            std::vector<int> burst;
+            for (int i = 0; i < 8; ++i)
+                burst.push_back(Code(it->second[static_cast<std::size_t>(i)]->fields));
+            EXPECT_EQ(burst, (std::vector<int>{1, 1, 1, 1, 14, 14, 1, 1})) << "the first burst";
+            EXPECT_EQ(Num(it->second.front()->fields, "status"), 14);
+        }
+    }
+    for (const auto& [mmsi, rs] : by)
+        EXPECT_TRUE(known.count(mmsi)) << "MMSI " << mmsi << " is no active object";
+    ExpectSoundLines(raw.Lines());
+    EXPECT_TRUE(run.Running()) << run.Output();
+}
+
+TEST_F(ProgramOnGpsd, RandomObjectsOfEveryKindAreSeen) {
+    if (kPendingRandomTraffic) GTEST_SKIP() << kPendingRandomTraffic;
+    Scenario s;
+    Global_Module& g = s.g();
+    g.NoOfRndClassA = 300;
+    g.NoOfRndBaseStations = g.NoOfRndSAR = g.NoOfRndClassBSO = g.NoOfRndClassBCS = 200;
+    g.NoOfRndAtoN = g.NoOfRndSART = 200;
+    g.NoOfRndLongRange = 50;
+    const auto start = Configure(s);
+    const std::vector<RandomRange> ranges = RandomRanges(*start);
+    ASSERT_EQ(ranges.size(), 8u);
+    // Aids to navigation and long-range vessels report every three minutes,
+    // all in the same few seconds: they may not come within one test.
+    auto required = [](const RandomRange& r) {
+        return r.kind != ObjectKind::AtoN && r.kind != ObjectKind::LongRange;
+    };
+
+    ProgramRun run(dir.path());
+    LineClient raw;
+    ASSERT_TRUE(raw.Connect(port, 30000)) << run.Output();
+    Gpsd gpsd(dir.path(), "tcp://127.0.0.1:" + QString::number(port), [&] { return run.ElapsedMs(); });
+    std::string why;
+    ASSERT_TRUE(gpsd.Start(why)) << why << "\n" << run.Output();
+
+    auto seenOf = [&](const RandomRange& r) {
+        std::set<long> seen;
+        for (const auto& rep : gpsd.Reports()) {
+            const long m = Num(rep.fields, "mmsi");
+            if (m >= r.first && m <= r.last) seen.insert(m);
+        }
+        return seen;
+    };
+    const bool all = WaitUntil(
+        [&] {
+            if (!run.Running()) return true;
+            for (const RandomRange& r : ranges)
+                if (required(r) && seenOf(r).empty()) return false;
+            return true;
+        },
+        90000);
+    ASSERT_TRUE(run.Running()) << run.Output();
+    EXPECT_TRUE(all);
+
+    for (const RandomRange& r : ranges) {
+        if (required(r)) {
+            EXPECT_FALSE(seenOf(r).empty()) << "no random " << r.name << " seen";
+        }
+    }
+
+    // Every MMSI is a user object's or within its kind's range; random objects
+    // but long-range vessels stay within the radius of the reference position.
+    std::set<long> users;
+    for (const ExpectedObject& e : ActiveObjects(*start)) users.insert(e.mmsi);
+    const double radius = start->MaxRadius * 1852.0;
+    for (const auto& rep : gpsd.Reports()) {
+        const long m = Num(rep.fields, "mmsi");
+        if (users.count(m)) continue;
+        const RandomRange* kind = nullptr;
+        for (const RandomRange& r : ranges)
+            if (m >= r.first && m <= r.last) kind = &r;
+        ASSERT_NE(kind, nullptr) << "MMSI " << m << " is no object of the scenario";
+        double lat, lon;
+        if (kind->kind != ObjectKind::LongRange && Position(rep.fields, lat, lon)) {
+            // A SAR aircraft may fly 102.2 kn for the whole run.
+            const double margin = 102.2 * 1852.0 / 3600.0 * (static_cast<double>(rep.ms) / 1000.0 + 2.0);
+            EXPECT_LE(DistanceMetres(lat, lon, start->RefLat, start->RefLon), radius + margin)
+                << kind->name << " " << m;
+        }
+    }
+    ExpectSoundLines(raw.Lines());
+}
+
+}  // namespace
+}  // namespace kw::e2e
