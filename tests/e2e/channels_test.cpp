@@ -17,6 +17,7 @@ namespace {
 // Lines each client must get in each phase: the heartbeat alone gives one
 // every 15 s.
 const std::size_t kLinesPerPhase = kPendingObjectReports ? 1 : 30;
+constexpr int kPhaseMs = 40000;
 
 // Whether all holds the lines of part one after the other, from some line on.
 bool HoldsInOrder(const std::vector<std::string>& all, const std::vector<std::string>& part) {
@@ -54,7 +55,7 @@ class ProgramChannels : public ::testing::Test {
                 if (kPendingObjectReports) return !lines().empty();
                 return watch.SeesAll(WithoutLineEnds(lines()), mmsis);
             },
-            90000);
+            kReportsMs);
     }
 
     QTemporaryDir dir;
@@ -70,7 +71,7 @@ TEST_F(ProgramChannels, TwoTcpClientsGetTheSameSentencesAndOneLeavingLeavesTheOt
     Configure();
     ProgramRun run(dir.path());
     LineClient first, second;
-    ASSERT_TRUE(first.Connect(port, 30000)) << run.Output();
+    ASSERT_TRUE(first.Connect(port, kStartMs)) << run.Output();
     ASSERT_TRUE(second.Connect(port, 5000)) << run.Output();
 
     // Both connected: the second gets what the first gets from then on.
@@ -79,7 +80,7 @@ TEST_F(ProgramChannels, TwoTcpClientsGetTheSameSentencesAndOneLeavingLeavesTheOt
             return !run.Running() ||
                    (second.Lines().size() >= kLinesPerPhase && HoldsInOrder(first.Lines(), second.Lines()));
         },
-        60000))
+        kPhaseMs))
         << "first: " << first.Lines().size() << " lines, second: " << second.Lines().size();
     ASSERT_TRUE(run.Running()) << run.Output();
     EXPECT_GE(second.Lines().size(), kLinesPerPhase);
@@ -87,8 +88,8 @@ TEST_F(ProgramChannels, TwoTcpClientsGetTheSameSentencesAndOneLeavingLeavesTheOt
     // The first leaves; the second goes on receiving.
     first.Disconnect();
     const std::size_t before = second.Lines().size();
-    EXPECT_TRUE(
-        WaitUntil([&] { return !run.Running() || second.Lines().size() >= before + kLinesPerPhase; }, 60000))
+    EXPECT_TRUE(WaitUntil([&] { return !run.Running() || second.Lines().size() >= before + kLinesPerPhase; },
+                          kPhaseMs))
         << "the second client got " << second.Lines().size() - before << " lines after the first left";
     EXPECT_TRUE(second.Connected());
     ASSERT_TRUE(run.Running()) << run.Output();
@@ -148,7 +149,8 @@ TEST_F(ProgramChannels, GpsdOnTheFarEndOfTheSerialPathSeesEveryObject) {
     Gpsd gpsd(dir.path(), pty.Far(), [&] { return run.ElapsedMs(); });
     ASSERT_TRUE(gpsd.Start(why)) << why << "\n" << run.Output();
 
-    EXPECT_TRUE(WaitUntil([&] { return !run.Running() || EverythingSeen(objects, gpsd.Reports()); }, 90000));
+    EXPECT_TRUE(
+        WaitUntil([&] { return !run.Running() || EverythingSeen(objects, gpsd.Reports()); }, kReportsMs));
     ASSERT_TRUE(run.Running()) << run.Output();
     std::set<long> seen;
     for (const auto& r : gpsd.Reports()) seen.insert(Num(r.fields, "mmsi"));

@@ -30,6 +30,7 @@ namespace {
 constexpr const char* kGpsd = "/usr/sbin/gpsd";
 constexpr const char* kGpspipe = "/usr/bin/gpspipe";
 constexpr const char* kSocat = "/usr/bin/socat";
+constexpr const char* kGpsdecode = "/usr/bin/gpsdecode";
 
 // Stops a child: a polite signal first, then the hard one.
 void Stop(QProcess& p) {
@@ -170,6 +171,21 @@ std::string SentenceFault(const std::string& line) {
     return {};
 }
 
+std::vector<test::GpsdObject> GpsDecodeSplit24(const std::vector<std::string>& sentences) {
+    std::vector<test::GpsdObject> out;
+    QProcess p;
+    p.start(kGpsdecode, {"-u", "-j", "--split24"});
+    if (!p.waitForStarted(5000)) return out;
+    for (const std::string& s : sentences) p.write(QByteArray::fromStdString(s + "\r\n"));
+    p.closeWriteChannel();
+    p.waitForFinished(30000);
+    for (const QByteArray& line : p.readAllStandardOutput().split('\n'))
+        if (auto o = test::ParseJsonObject(
+                std::string_view(line.constData(), static_cast<std::size_t>(line.size()))))
+            out.push_back(std::move(*o));
+    return out;
+}
+
 void ExpectSoundLines(const std::vector<std::string>& lines) {
     std::vector<std::string> faults;
     for (const std::string& l : lines)
@@ -179,7 +195,7 @@ void ExpectSoundLines(const std::vector<std::string>& lines) {
     std::vector<std::string> whole;
     const auto messages = CompleteMessages(WithoutLineEnds(lines));
     for (const auto& m : messages) whole.insert(whole.end(), m.begin(), m.end());
-    EXPECT_EQ(test::GpsDecode(whole).size(), messages.size())
+    EXPECT_EQ(GpsDecodeSplit24(whole).size(), messages.size())
         << "whole messages that gpsdecode could not read";
 }
 
@@ -223,7 +239,7 @@ bool DecodeWatch::SeesAll(const std::vector<std::string>& sentences, const std::
     // The whole collection each time: a message cut at the end is complete the next time.
     std::vector<std::string> whole;
     for (const auto& m : CompleteMessages(sentences)) whole.insert(whole.end(), m.begin(), m.end());
-    decoded_ = test::GpsDecode(whole);
+    decoded_ = GpsDecodeSplit24(whole);
     std::set<long> seen;
     for (const auto& o : decoded_) {
         auto it = o.find("mmsi");

@@ -33,9 +33,19 @@ namespace kw::e2e {
 // program yet, the tests that need it skip with this reason; set it to
 // nullptr once it is.
 inline constexpr const char* kPendingObjectReports =
-    "object reports are not in the program yet (transmitter, reporting timers and tick: issues 10, 11, 12)";
+    "object reports are not in the program yet (transmitter, reporting timers, tick and the object window's "
+    "load that starts them: issues 10, 11, 12, 13)";
 inline constexpr const char* kPendingRandomTraffic =
-    "random traffic is not started by the program yet (issue 14 and the object table's start of it)";
+    "random traffic is not started by the program yet (issue 14, and the object table's load that creates "
+    "the "
+    "random objects and starts their timers)";
+
+// Deadlines (real time), so that every test ends well within two minutes:
+// the program's start until it listens, and the first minute's reports of
+// every object (the slowest first report, a Class B position, comes after
+// about 33 s).
+inline constexpr int kStartMs = 20000;
+inline constexpr int kReportsMs = 70000;
 
 // The Qt application of the test program (created once).
 void EnsureApp();
@@ -99,6 +109,10 @@ std::vector<RandomRange> RandomRanges(const Global_Module& g);
 // characters, "*" and the right checksum in two upper-case hexadecimal digits.
 // The heartbeat "$PSHI,010," is the one sentence sent without a checksum.
 std::string SentenceFault(const std::string& line);
+
+// gpsd's gpsdecode on sentences (without line ends), unscaled, one decoded
+// message for each whole message, message 24 parts A and B one by one.
+std::vector<test::GpsdObject> GpsDecodeSplit24(const std::vector<std::string>& sentences);
 
 // Expects every line (with its line end) to be a sound sentence, and
 // gpsdecode to read every whole AIS message among them.

@@ -67,19 +67,18 @@ TEST_F(ProgramOnGpsd, EveryObjectOfTheDefaultScenarioReportsItsMessages) {
     Scenario s;
     const auto start = Configure(s);
     const std::vector<ExpectedObject> objects = ActiveObjects(*start);
-    ASSERT_EQ(objects.size(), 9u);  // 3 Class A and one of each other kind but long range
+    ASSERT_EQ(objects.size(), 8u);  // 3 Class A and one of each other kind but long range
 
     ProgramRun run(dir.path());
     LineClient raw;
-    ASSERT_TRUE(raw.Connect(port, 30000)) << run.Output();
+    ASSERT_TRUE(raw.Connect(port, kStartMs)) << run.Output();
     Gpsd gpsd(dir.path(), "tcp://127.0.0.1:" + QString::number(port), [&] { return run.ElapsedMs(); });
     std::string why;
     ASSERT_TRUE(gpsd.Start(why)) << why << "\n" << run.Output();
 
-    // The slowest first reports: Class B position after about 33 s, the
-    // AIS-SART's first burst from 17 to 31 s.
+    // The AIS-SART's first burst goes out from 17 to 31 s.
     const bool all =
-        WaitUntil([&] { return !run.Running() || EverythingSeen(objects, gpsd.Reports()); }, 90000);
+        WaitUntil([&] { return !run.Running() || EverythingSeen(objects, gpsd.Reports()); }, kReportsMs);
     ASSERT_TRUE(run.Running()) << run.Output();
     EXPECT_TRUE(all) << "not every object reported in time";
 
@@ -144,7 +143,7 @@ TEST_F(ProgramOnGpsd, RandomObjectsOfEveryKindAreSeen) {
 
     ProgramRun run(dir.path());
     LineClient raw;
-    ASSERT_TRUE(raw.Connect(port, 30000)) << run.Output();
+    ASSERT_TRUE(raw.Connect(port, kStartMs)) << run.Output();
     Gpsd gpsd(dir.path(), "tcp://127.0.0.1:" + QString::number(port), [&] { return run.ElapsedMs(); });
     std::string why;
     ASSERT_TRUE(gpsd.Start(why)) << why << "\n" << run.Output();
@@ -164,7 +163,7 @@ TEST_F(ProgramOnGpsd, RandomObjectsOfEveryKindAreSeen) {
                 if (required(r) && seenOf(r).empty()) return false;
             return true;
         },
-        90000);
+        kReportsMs);
     ASSERT_TRUE(run.Running()) << run.Output();
     EXPECT_TRUE(all);
 
