@@ -165,6 +165,7 @@ int main(int argc, char** argv) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("QT_QPA_PLATFORM", "offscreen");
     env.insert("XDG_CONFIG_HOME", dir.filePath("settings"));
+    env.insert("XDG_RUNTIME_DIR", dir.path());  // private (0700), as Qt wants it
     kelpwind.setProcessEnvironment(env);
     kelpwind.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     QElapsedTimer sinceStart;

@@ -268,6 +268,7 @@ ProgramRun::ProgramRun(const QString& programDir, const QStringList& extraEnv) {
     const QString settings = QDir(programDir).filePath("settings");
     QDir().mkpath(settings);
     env.insert("XDG_CONFIG_HOME", settings);
+    env.insert("XDG_RUNTIME_DIR", programDir);  // private (0700), as Qt wants it
     for (const QString& e : extraEnv) {
         const qsizetype eq = e.indexOf('=');
         env.insert(e.left(eq), e.mid(eq + 1));
