@@ -5,6 +5,7 @@
 
 #include "core/ais_object.h"
 #include "core/global_module.h"
+#include "core/vb.h"
 #include "encode/position_reports.h"
 
 namespace kw {
@@ -24,9 +25,9 @@ AISPayload Encode_Msg4or11(Global_Module& g, AISObject& Vessel, Integer MessageI
         Vessel.UTCMinute = AISObject::UTCMinuteNotAvailable;
         second = AISObject::TimeStampNotAvailable;
     } else {
-        Vessel.UTCYear = static_cast<Integer>(clock.Year);
-        Vessel.UTCMonth = static_cast<Integer>(clock.Month);
-        Vessel.UTCDay = static_cast<Integer>(clock.Day);
+        Vessel.UTCYear = static_cast<Integer>(Year(clock.Date));
+        Vessel.UTCMonth = static_cast<Integer>(Month(clock.Date));
+        Vessel.UTCDay = static_cast<Integer>(Day(clock.Date));
         Vessel.UTCHour = static_cast<Integer>(clock.Hour);
         Vessel.UTCMinute = static_cast<Integer>(clock.Minute);
         // 61-63 were set by the user and stay; the message still tells the time.
