@@ -12,6 +12,8 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setOrganizationName(kw::ProgramTitle);
     QApplication::setApplicationName(kw::ProgramTitle);
+    // The main window ends the program when it is closed (a restart replaces it).
+    QApplication::setQuitOnLastWindowClosed(false);
 
     QCommandLineParser args;
     args.addHelpOption();

@@ -2,9 +2,11 @@
 
 #include <filesystem>
 
+#include "core/ais_tables.h"
 #include "core/config_file.h"
 #include "core/default_setup.h"
 #include "core/global_module.h"
+#include "core/helpers.h"
 #include "core/program_info.h"
 
 namespace kw {
@@ -25,12 +27,12 @@ void Startup_PrepareState(Global_Module& g, const std::string& programDir) {
         Load_DefaultSetup(g);
     }
 
-    // Code tables and reporting intervals: Init_AISTables.
+    Init_AISTables(g);
     // Own-ship sentence records: Init_OwnShipNMEA(g).
     // Range and bearing of object 1: Calc_RangeBearing(g, 1).
 
     if (!g.UseLocalComputerTime) {
-        g.UTCOffset = static_cast<Integer>(g.host->SystemUTCOffsetMinutes());
+        g.UTCOffset = Get_UTCOffset(g);
         g.UTCAuto = -1;
     }
 }

@@ -193,6 +193,7 @@ void frmMain::closeEvent(QCloseEvent* e) {
     g.MainClosing = true;  // never cancels the close
     Unload();
     e->accept();
+    emit closed();
 }
 
 void frmMain::Unload() {

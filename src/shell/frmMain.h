@@ -76,6 +76,10 @@ class frmMain : public QMainWindow {
         *mnuOptionsCuttedMsg;
     QAction *mnuHelpReleaseNotes, *mnuHelpAbout;
 
+  signals:
+    // The user closed the window: the program ends.
+    void closed();
+
   protected:
     void closeEvent(QCloseEvent* e) override;
 

@@ -1,5 +1,6 @@
 #include "shell/program.h"
 
+#include <QApplication>
 #include <QTimer>
 
 #include "core/global_module.h"
@@ -34,6 +35,9 @@ void Program::Start() {
 
 void Program::ShowMainWindow() {
     main_ = new frmMain(g, *this);
+    // The program ends when the user closes the main window, not when the
+    // last window goes: a box shown while a restart has no window must not end it.
+    connect(main_, &frmMain::closed, qApp, &QCoreApplication::quit, Qt::QueuedConnection);
     host_.SetMainWindow(main_);
     main_->Load();
     main_->show();

@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QInputDialog>
+#include <QLocale>
 #include <QMessageBox>
 
 #include "core/program_info.h"
@@ -107,6 +108,11 @@ double QtHost::Now() {
 }
 
 int QtHost::SystemUTCOffsetMinutes() { return -QDateTime::currentDateTime().offsetFromUtc() / 60; }
+
+char QtHost::DecimalSeparator() {
+    const QString point = QLocale().decimalPoint();
+    return point.size() == 1 && point[0].unicode() < 0x80 ? static_cast<char>(point[0].unicode()) : '.';
+}
 
 int QtHost::ShowBox(const QString& text, int style, const QString& title) {
     QMessageBox box(IconOf(style), title, text, ButtonsOf(style), main_);

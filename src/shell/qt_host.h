@@ -26,6 +26,7 @@ class QtHost : public Host {
     void SetStatusText(int panel, const std::string& text) override;
     double Now() override;
     int SystemUTCOffsetMinutes() override;
+    char DecimalSeparator() override;
 
   protected:
     // Shows a modal box (buttons and icon as the classic style codes) and

@@ -3,14 +3,11 @@
 // IEC 61162-450 framing, CR LF, the channel, and the echo in the monitor.
 #include <string>
 
-#include "core/vb_types.h"
+#include "encode/ais_message.h"
 
 namespace kw {
 
 struct Global_Module;
-
-// The sentences of one message, elements 1 to NoOfSplit.
-using AISMessageArray = VBArray<std::string, 1, 3>;
 
 // The proprietary heartbeat sentence, sent as it stands (no checksum).
 inline constexpr const char* HeartbeatSentence = "$PSHI,010,";

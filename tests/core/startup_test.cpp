@@ -41,6 +41,7 @@ TEST_F(StartupTest, WithoutAConfigFileTheUserIsToldOnce) {
     EXPECT_EQ(host.boxes[0].title, "Kelpwind");
     EXPECT_EQ(g.UTCOffset, -120);
     EXPECT_EQ(g.UTCAuto, -1);
+    EXPECT_FALSE(g.Tables.NavStatusText[0].empty());
 }
 
 TEST_F(StartupTest, AnExistingConfigFileIsReadWithoutNotice) {
