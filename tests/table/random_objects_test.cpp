@@ -56,19 +56,21 @@ TEST_F(RandomObjectsTest, IdentityIsTheKindsBasePlusTheNumber) {
     EXPECT_EQ(a.CallSign, "A00007");
     EXPECT_EQ(a.IMONumber, 10007);
     EXPECT_EQ(g.RndClassA[10000].CallSign, "A10000");
-    const AISObject& so = g.RndClassBSO[2];
-    EXPECT_EQ(so.Name24A, "CLASS B-SO 0002");
-    EXPECT_EQ(so.VendorIdText, "VSO0002");
-    EXPECT_EQ(so.CallSign, "CSO0002");
-    EXPECT_EQ(so.ClassBUnitFlag, 0);
-    EXPECT_EQ(so.CommStateSelector, 0);
-    EXPECT_EQ(so.PosMsgId, 18);
-    const AISObject& cs = g.RndClassBCS[2];
-    EXPECT_EQ(cs.Name24A, "CLASS B-CS 0002");
-    EXPECT_EQ(cs.VendorIdText, "VCS0002");
-    EXPECT_EQ(cs.CallSign, "CCS0002");
-    EXPECT_EQ(cs.ClassBUnitFlag, 1);
-    EXPECT_EQ(cs.CommStateSelector, 1);
+    struct ClassBCase {
+        int kind;
+        const char *name, *vendorId, *callSign;
+        Integer unitFlag, selector;
+    } classB[] = {{ObjectKind::ClassB_SO, "CLASS B-SO 0002", "VSO0002", "CSO0002", 0, 0},
+                  {ObjectKind::ClassB_CS, "CLASS B-CS 0002", "VCS0002", "CCS0002", 1, 1}};
+    for (const ClassBCase& c : classB) {
+        const AISObject& o = RndObject(g, c.kind, 2);
+        EXPECT_EQ(o.Name24A, c.name);
+        EXPECT_EQ(o.VendorIdText, c.vendorId);
+        EXPECT_EQ(o.CallSign, c.callSign);
+        EXPECT_EQ(o.ClassBUnitFlag, c.unitFlag);
+        EXPECT_EQ(o.CommStateSelector, c.selector);
+        EXPECT_EQ(o.PosMsgId, 18);
+    }
     const AISObject& sart = g.RndSART[4];
     EXPECT_EQ(sart.KindText, "AIS-SART");
     EXPECT_EQ(sart.Text, "SART ACTIVE ");
