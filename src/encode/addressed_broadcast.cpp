@@ -32,6 +32,14 @@ void Write_Header(Integer MessageID, const AISObject& Vessel, BitArray& Bits) {
     Value_To_Bits(Vessel.MMSI, L::SourceID, Bits);
 }
 
+// Messages 6 and 12: the sequence number is the record's SeqMsgId (3 and above go as 3).
+void Write_AddressedHeader(Integer MessageID, const AISObject& Vessel, Long DestMMSI, BitArray& Bits) {
+    namespace L = AddressedHeaderLayout;
+    Write_Header(MessageID, Vessel, Bits);
+    Value_To_Bits(Vessel.SeqMsgId, L::SeqNo, Bits);
+    Value_To_Bits(DestMMSI, L::DestID, Bits);
+}
+
 // Length L extended to whole bytes, then armoured; L 0 gives the empty payload.
 AISPayload Armour_WholeBytes(const BitArray& Bits, int L) {
     return Armour_Bits(Bits, L + Calc_BytePadding(L));
@@ -121,9 +129,7 @@ void Write_FI16(const AISObject& Vessel, BitArray& Bits, int& Position) {
 
 void Write_Msg6Header(const AISObject& Vessel, Long DestMMSI, BitArray& Bits) {
     namespace L = Msg6Layout;
-    Write_Header(6, Vessel, Bits);
-    Value_To_Bits(Vessel.SeqMsgId, L::SeqNo, Bits);
-    Value_To_Bits(DestMMSI, L::DestID, Bits);
+    Write_AddressedHeader(6, Vessel, DestMMSI, Bits);
     Value_To_Bits(Vessel.DAC, L::DAC, Bits);
     Value_To_Bits(Vessel.FI, L::FI, Bits);
 }
@@ -170,9 +176,7 @@ AISPayload Encode_Msg10(const AISObject& Vessel) {
 AISPayload Encode_Msg12(const AISObject& Vessel, Long DestMMSI) {
     namespace L = Msg12Layout;
     BitArray bits(L::NoOfBits);
-    Write_Header(12, Vessel, bits);
-    Value_To_Bits(Vessel.SeqMsgId, L::SeqNo, bits);
-    Value_To_Bits(DestMMSI, L::DestID, bits);
+    Write_AddressedHeader(12, Vessel, DestMMSI, bits);
     const int end = Write_Text(LimitedText(Vessel, TextLimit::Msg12), L::TextFirst, bits);
     return Armour_Bits(bits, end - 1);
 }

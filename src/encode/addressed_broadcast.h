@@ -34,13 +34,18 @@ inline constexpr BitField RepeatIndicator{7, 8};
 inline constexpr BitField SourceID{9, 38};
 }  // namespace MsgHeaderLayout
 
-namespace Msg6Layout {
+// Addressed messages 6 and 12 up to their contents.
+namespace AddressedHeaderLayout {
 using namespace MsgHeaderLayout;
-inline constexpr int NoOfBits = 1008;
 inline constexpr BitField SeqNo{39, 40};
 inline constexpr BitField DestID{41, 70};
 inline constexpr BitField Retransmit{71, 71};
 inline constexpr BitField Spare{72, 72};
+}  // namespace AddressedHeaderLayout
+
+namespace Msg6Layout {
+using namespace AddressedHeaderLayout;
+inline constexpr int NoOfBits = 1008;
 inline constexpr BitField DAC{73, 82};
 inline constexpr BitField FI{83, 88};
 inline constexpr int DataFirst = 89;
@@ -88,12 +93,8 @@ inline constexpr BitField Spare2{71, 72};
 }  // namespace Msg10Layout
 
 namespace Msg12Layout {
-using namespace MsgHeaderLayout;
+using namespace AddressedHeaderLayout;
 inline constexpr int NoOfBits = 1008;
-inline constexpr BitField SeqNo{39, 40};
-inline constexpr BitField DestID{41, 70};
-inline constexpr BitField Retransmit{71, 71};
-inline constexpr BitField Spare{72, 72};
 inline constexpr int TextFirst = 73;
 }  // namespace Msg12Layout
 

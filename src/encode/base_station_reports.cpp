@@ -7,6 +7,7 @@
 #include "core/global_module.h"
 #include "core/vb.h"
 #include "encode/position_reports.h"
+#include "encode/static_voyage.h"
 
 namespace kw {
 
@@ -84,10 +85,7 @@ AISPayload Encode_Msg21(Global_Module& g, AISObject& Vessel) {
     Value_To_Bits(Vessel.PosAccuracy, L::PosAccuracy, bits);
     Value_To_Bits(AIS_Position(Vessel.Lon), L::Lon, bits);
     Value_To_Bits(AIS_Position(Vessel.Lat), L::Lat, bits);
-    Value_To_Bits(Vessel.DimA, L::DimA, bits);
-    Value_To_Bits(Vessel.DimB, L::DimB, bits);
-    Value_To_Bits(Vessel.DimC, L::DimC, bits);
-    Value_To_Bits(Vessel.DimD, L::DimD, bits);
+    Write_Dimensions(Vessel, L::DimA, L::DimB, L::DimC, L::DimD, bits);
     Value_To_Bits(Vessel.EPFDType, L::EPFDType, bits);
     Value_To_Bits(Update_TimeStamp(Vessel, clock), L::TimeStamp, bits);
     Value_To_Bits(Vessel.AtoNOffPosition, L::OffPosition, bits);

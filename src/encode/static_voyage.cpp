@@ -6,6 +6,14 @@
 
 namespace kw {
 
+void Write_Dimensions(const AISObject& Vessel, BitField DimA, BitField DimB, BitField DimC, BitField DimD,
+                      BitArray& Bits) {
+    Value_To_Bits(Vessel.DimA, DimA, Bits);
+    Value_To_Bits(Vessel.DimB, DimB, Bits);
+    Value_To_Bits(Vessel.DimC, DimC, Bits);
+    Value_To_Bits(Vessel.DimD, DimD, Bits);
+}
+
 AISPayload Encode_Msg5(const AISObject& Vessel) {
     namespace L = Msg5Layout;
     BitArray bits(L::NoOfBits);
@@ -17,10 +25,7 @@ AISPayload Encode_Msg5(const AISObject& Vessel) {
     Text_To_Bits(Vessel.CallSign, L::CallSign, bits);
     Text_To_Bits(Vessel.Name, L::Name, bits);
     Value_To_Bits(Vessel.ShipType, L::ShipType, bits);
-    Value_To_Bits(Vessel.DimA, L::DimA, bits);
-    Value_To_Bits(Vessel.DimB, L::DimB, bits);
-    Value_To_Bits(Vessel.DimC, L::DimC, bits);
-    Value_To_Bits(Vessel.DimD, L::DimD, bits);
+    Write_Dimensions(Vessel, L::DimA, L::DimB, L::DimC, L::DimD, bits);
     Value_To_Bits(Vessel.EPFDType, L::EPFDType, bits);
     // The year of the ETA is not sent.
     if (Vessel.ETA != 0) {
@@ -67,10 +72,7 @@ AISPayload Encode_Msg24B(const AISObject& Vessel) {
     Value_To_Bits(Vessel.UnitModelCode, L::UnitModelCode, bits);
     Value_To_Bits(Vessel.SerialNumber, L::SerialNumber, bits);
     Text_To_Bits(Vessel.CallSign, L::CallSign, bits);
-    Value_To_Bits(Vessel.DimA, L::DimA, bits);
-    Value_To_Bits(Vessel.DimB, L::DimB, bits);
-    Value_To_Bits(Vessel.DimC, L::DimC, bits);
-    Value_To_Bits(Vessel.DimD, L::DimD, bits);
+    Write_Dimensions(Vessel, L::DimA, L::DimB, L::DimC, L::DimD, bits);
     Value_To_Bits(Vessel.EPFDType, L::EPFDType, bits);
     return Armour_Bits(bits);
 }

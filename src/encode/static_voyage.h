@@ -70,6 +70,11 @@ inline constexpr BitField EPFDType{163, 166};
 inline constexpr BitField Spare{167, 168};
 }  // namespace Msg24BLayout
 
+// Dimensions A to D (metres to bow, stern, port and starboard from the
+// reference point), written alike by every message that carries them.
+void Write_Dimensions(const AISObject& Vessel, BitField DimA, BitField DimB, BitField DimC, BitField DimD,
+                      BitArray& Bits);
+
 // ---- Encoders (payload and fill bits); they only read the record.
 
 // 424 bits: 71 characters, fill bits 2 (always two sentences).

@@ -22,51 +22,40 @@ TEST(AddressedBroadcast, RebuildRealSentencesCharacterForCharacter) {
     Global_Module g;
     test::RecordingHost host;
     g.host = &host;
-    const auto fixture = test::LoadLabelledSentences("static_and_addressed_messages.aivdm");
-    struct Case {
-        const char* label;
-        Integer code;
-        Long destMMSI;
-        RecordSetUp setUp;
-    };
-    const Case cases[] = {
-        {"type7", 7, 265538450, [](AISObject& v) { v.MMSI = 2655651; }},
+    const std::vector<test::RebuildCase> cases = {
+        {"type7", 7, [](AISObject& v) { v.MMSI = 2655651; }, 265538450},
         // Message 10 takes its destination from the record, not from the argument.
-        {"type10", 10, 1,
+        {"type10", 10,
          [](AISObject& v) {
              v.MMSI = 366814480;
              v.DestMMSI1 = 366832740;
-         }},
-        {"type12", 12, 316123456,
+         },
+         1},
+        {"type12", 12,
          [](AISObject& v) {
              v.MMSI = 351853000;
              v.Text = "GOOD";
-         }},
-        {"type13", 13, 211217560,
+         },
+         316123456},
+        {"type13", 13,
          [](AISObject& v) {
              v.MMSI = 211378120;
              v.AckSeqNo = 2;
-         }},
-        {"type14", 14, 0,
+         },
+         211217560},
+        {"type14", 14,
          [](AISObject& v) {
              v.MMSI = 351809000;
              v.Text = "RCVD YR TEST MSG";
          }},
-        {"type15", 15, 0,
+        {"type15", 15,
          [](AISObject& v) {
              v.MMSI = 368578000;
              v.DestMMSI1 = 5158;
              v.Msg15MsgId11 = 5;
          }},
     };
-    for (const Case& c : cases) {
-        const std::vector<std::string>& expected = fixture.at(c.label);
-        AISObject v;
-        c.setUp(v);
-        EXPECT_EQ(test::BuildSentences(g, v, c.code, test::SentenceField(expected[0], 4), c.destMMSI),
-                  expected)
-            << c.label;
-    }
+    test::ExpectRealSentencesRebuilt(g, cases);
 }
 
 TEST(AddressedBroadcast, LengthsAndFillBits) {

@@ -25,14 +25,8 @@ class BaseStationCommands : public ::testing::Test {
 };
 
 TEST_F(BaseStationCommands, RebuildRealSentencesCharacterForCharacter) {
-    const auto fixture = test::LoadLabelledSentences("static_and_addressed_messages.aivdm");
     const auto tenths = [](long code) { return test::DegreesOfCode(code, 10); };
-    struct Case {
-        const char* label;
-        Integer code;
-        std::function<void(AISObject&)> setUp;
-    };
-    const Case cases[] = {
+    const std::vector<test::RebuildCase> cases = {
         {"type16", 16,
          [](AISObject& v) {
              v.MMSI = 2053501;
@@ -61,13 +55,7 @@ TEST_F(BaseStationCommands, RebuildRealSentencesCharacterForCharacter) {
              v.Msg23ReportInterval = 9;
          }},
     };
-    for (const Case& c : cases) {
-        const std::vector<std::string>& expected = fixture.at(c.label);
-        AISObject v;
-        c.setUp(v);
-        EXPECT_EQ(test::BuildSentences(g, v, c.code, test::SentenceField(expected[0], 4)), expected)
-            << c.label;
-    }
+    test::ExpectRealSentencesRebuilt(g, cases);
 }
 
 TEST_F(BaseStationCommands, LengthsAndFields) {
@@ -236,24 +224,8 @@ TEST_F(BaseStationCommands, DGNSSZCountAndSequence) {
 
 TEST_F(BaseStationCommands, DGNSSCorrectionsAndStationAsNumbers) {
     AISObject v;
-    v.MMSI = 2734450;
-    v.Lon = 29.1;
-    v.Lat = -60.05;
     Msg17Record& d = g.Msg17Data;
-    d.MsgType = 1;
-    d.StationID = 1023;
-    d.Health = 5;
-    d.NoOfSat = 2;
-    d.SatID[1] = 1;
-    d.UDRE[1] = 3;
-    d.PRC[1] = -1.5f;    // / 0.02 = -75
-    d.RRC[1] = -0.125f;  // / 0.002 = -62.5, fraction dropped
-    d.IOD[1] = 200;
-    d.SatID[2] = 2;
-    d.ScaleFactor[2] = 1;
-    d.PRC[2] = 10.25f;  // / 0.32 = 32.03
-    d.RRC[2] = 0.25f;   // / 0.032 = 7.8
-    d.IOD[2] = 7;
+    test::SetTwoSatelliteCorrections(v, d);
     std::string bits = PayloadBits(Encode_Msg17(g, v, d).Payload);
     const struct {
         BitField field;

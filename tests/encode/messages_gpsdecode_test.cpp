@@ -342,24 +342,7 @@ TEST(MessagesInGpsdecode, EveryFieldDecodesAsEncoded) {
              // Z-count from 14:59:59 of the computer clock: 5998.
              static_cast<test::RecordingHost*>(g.host)->SetClock(DateSerial(2026, 1, 1) +
                                                                  TimeSerial(14, 59, 59));
-             v.MMSI = 2734450;
-             v.Lon = 29.1;
-             v.Lat = -60.05;
-             Msg17Record& d = g.Msg17Data;
-             d.MsgType = 1;
-             d.StationID = 1023;
-             d.Health = 5;
-             d.NoOfSat = 2;
-             d.SatID[1] = 1;
-             d.UDRE[1] = 3;
-             d.PRC[1] = -1.5f;
-             d.RRC[1] = -0.125f;
-             d.IOD[1] = 200;
-             d.SatID[2] = 2;
-             d.ScaleFactor[2] = 1;
-             d.PRC[2] = 10.25f;
-             d.RRC[2] = 0.25f;
-             d.IOD[2] = 7;
+             test::SetTwoSatelliteCorrections(v, g.Msg17Data);
          },
          {{"type", "17"},
           {"mmsi", "2734450"},

@@ -21,13 +21,7 @@ TEST(StaticVoyage, RebuildRealSentencesCharacterForCharacter) {
     Global_Module g;
     test::RecordingHost host;
     g.host = &host;
-    const auto fixture = test::LoadLabelledSentences("static_and_addressed_messages.aivdm");
-    struct Case {
-        const char* label;
-        Integer code;
-        std::function<void(AISObject&)> setUp;
-    };
-    const Case cases[] = {
+    const std::vector<test::RebuildCase> cases = {
         {"type5", 5,
          [](AISObject& v) {
              v.MMSI = 351759000;
@@ -61,13 +55,7 @@ TEST(StaticVoyage, RebuildRealSentencesCharacterForCharacter) {
              v.DimD = 5;
          }},
     };
-    for (const Case& c : cases) {
-        const std::vector<std::string>& expected = fixture.at(c.label);
-        AISObject v;
-        c.setUp(v);
-        EXPECT_EQ(test::BuildSentences(g, v, c.code, test::SentenceField(expected[0], 4)), expected)
-            << c.label;
-    }
+    test::ExpectRealSentencesRebuilt(g, cases);
 }
 
 TEST(StaticVoyage, LengthsAndSentences) {
