@@ -5,6 +5,7 @@
 
 #include "core/global_module.h"
 #include "core/program_info.h"
+#include "object_window/frmAISVessel.h"
 #include "shell/program.h"
 #include "shell/qt_host.h"
 
@@ -27,7 +28,9 @@ int main(int argc, char** argv) {
     auto g = std::make_unique<kw::Global_Module>();
     kw::QtHost host;
     g->host = &host;
-    kw::Program program(*g, host, QDir(args.value(dirOption)).absolutePath());
+    kw::ChildWindowFactory windows;
+    windows.objectWindow = kw::Create_frmAISVessel;
+    kw::Program program(*g, host, QDir(args.value(dirOption)).absolutePath(), windows);
     program.Start();
     return app.exec();
 }

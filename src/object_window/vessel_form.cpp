@@ -58,6 +58,8 @@ Timer* AISVesselForm::MakeTimer(const std::string& name, int designInterval) {
 
 AISObject& AISVesselForm::Object() { return g.AISObjects[slot_]; }
 
+void AISVesselForm::Load() { Loaded = true; }
+
 void AISVesselForm::Unload() {
     for (const TimerDesign& d : design_) {
         d.timer->SetEnabled(d.interval == 0);
@@ -173,114 +175,80 @@ bool Count(Long& counter) {
     return true;
 }
 
+// What a send of one message type counts and shows. The first row whose codes
+// and slots match applies; a message type without a row leaves no trace.
+struct BookkeepingRow {
+    Integer firstType, lastType;  // message codes
+    int firstSlot, lastSlot;      // sending slots, 0 0 = any
+    int counter;                  // element of TxCount, 0 = none
+    int grid;                     // object-table grid (TableGrid), 0 = none
+    int rowOffset;                // grid row = slot - rowOffset
+    int col;
+    bool withSecond;   // cell: count "/" second of the report, else the count alone
+    bool guiOptional;  // the cell is skipped while DisableGUIUpdate is set
+    int monitorRow;    // row of the message monitor, 0 = none
+};
+
+constexpr BookkeepingRow kBookkeeping[] = {
+    {1, 3, 25, 27, 1, TableGrid::hfgAIS_SART, 24, 6, true, true, 1},
+    {1, 3, 0, 0, 1, TableGrid::hfgAISVessels, 0, 8, true, true, 1},
+    {4, 4, 0, 0, 4, TableGrid::hfgBaseStation, 10, 4, true, false, 1},
+    {5, 5, 16, 18, 5, TableGrid::hfgSARAircraft, 15, 9, false, false, 2},
+    {5, 5, 0, 0, 5, TableGrid::hfgAISVessels, 0, 9, false, false, 2},
+    {9, 9, 0, 0, 9, TableGrid::hfgSARAircraft, 15, 8, true, false, 1},
+    {14, 14, 25, 27, 14, TableGrid::hfgAIS_SART, 24, 7, false, false, 2},
+    {18, 18, 0, 0, 18, TableGrid::hfgClassB, 18, 8, true, false, 1},
+    // Message 19 shares the "msg 24" column.
+    {19, 19, 0, 0, 19, TableGrid::hfgClassB, 18, 9, true, false, 2},
+    {21, 21, 0, 0, 21, TableGrid::hfgNavAid, 21, 4, true, false, 1},
+    {27, 27, 0, 0, 27, TableGrid::hfgLongrange, 27, 6, false, false, 1},
+    // Part A is counted whatever the slot, shown only by a Class B window;
+    // part B is never counted.
+    {MsgType::Msg24A, MsgType::Msg24A, 19, 21, 24, TableGrid::hfgClassB, 18, 9, false, false, 2},
+    {MsgType::Msg24A, MsgType::Msg24A, 0, 0, 24, 0, 0, 0, false, false, 0},
+    {MsgType::Msg24B, MsgType::Msg24B, 19, 21, 0, 0, 0, 0, false, false, 3},
+};
+
 }  // namespace
 
 bool AISVesselForm::Bookkeeping(Integer MsgType, const std::string& cChannel) {
     AISObject& v = Object();
     const int slot = slot_;
-    const bool sart = slot >= 25 && slot <= 27;
-    const bool classB = slot >= 19 && slot <= 21;
 
-    // Cell texts: the count with its leading blank, with or without "/" and
-    // the second of the report.
-    auto withSecond = [&](Long n) { return Str(n) + "/" + Format(v.TimeStamp, "00"); };
-    auto count = [&](Long n) { return Str(n); };
-    auto status = [&](const std::string& text) {
-        g.host->SetStatusText(2, FormatDate(UTCNow(g), "hh:mm:ss") + text);
-        return true;
-    };
-
-    switch (MsgType) {
-        case 1:
-        case 2:
-        case 3: {
-            Long& n = v.TxCount[1];
-            if (!Count(n)) return false;
-            if (!g.DisableGUIUpdate) {
-                const bool ok = sart ? Set_TableCell(g, TableGrid::hfgAIS_SART, slot - 24, 6, withSecond(n))
-                                     : Set_TableCell(g, TableGrid::hfgAISVessels, slot, 8, withSecond(n));
-                if (!ok) return false;
-            }
-            MsgMonitor_Sent(1, cChannel);
-            return true;
-        }
-        case 4: {
-            Long& n = v.TxCount[4];
-            if (!Count(n) || !Set_TableCell(g, TableGrid::hfgBaseStation, slot - 10, 4, withSecond(n))) return false;
-            MsgMonitor_Sent(1, cChannel);
-            return true;
-        }
-        case 5: {
-            Long& n = v.TxCount[5];
-            if (!Count(n)) return false;
-            const bool ok = slot >= 16 && slot <= 18
-                                ? Set_TableCell(g, TableGrid::hfgSARAircraft, slot - 15, 9, count(n))
-                                : Set_TableCell(g, TableGrid::hfgAISVessels, slot, 9, count(n));
-            if (!ok) return false;
-            MsgMonitor_Sent(2, cChannel);
-            return true;
-        }
-        case 9: {
-            Long& n = v.TxCount[9];
-            if (!Count(n) || !Set_TableCell(g, TableGrid::hfgSARAircraft, slot - 15, 8, withSecond(n))) return false;
-            MsgMonitor_Sent(1, cChannel);
-            return true;
-        }
-        case 10:
-            return status(" - Msg 10, UTC & date inquiry, sent from " + v.Name + " to MMSI" + Str(g.ApplicationMMSI));
-        case 11:
-            return status(" - Msg 11, UTC/Date response, sent from " + v.Name +
-                          " as a reply to a received Msg 10, UTC/Date inquiry");
-        case 14: {
-            // Only an AIS-SART's message 14 is counted and shown.
-            if (!sart) return true;
-            Long& n = v.TxCount[14];
-            if (!Count(n) || !Set_TableCell(g, TableGrid::hfgAIS_SART, slot - 24, 7, count(n))) return false;
-            MsgMonitor_Sent(2, cChannel);
-            return true;
-        }
-        case 15:
-            return status(" - Msg 15, Interrogation, sent from " + v.Name);
-        case 18: {
-            Long& n = v.TxCount[18];
-            if (!Count(n) || !Set_TableCell(g, TableGrid::hfgClassB, slot - 18, 8, withSecond(n))) return false;
-            MsgMonitor_Sent(1, cChannel);
-            return true;
-        }
-        case 19: {
-            // Message 19 shares the "msg 24" column.
-            Long& n = v.TxCount[19];
-            if (!Count(n) || !Set_TableCell(g, TableGrid::hfgClassB, slot - 18, 9, withSecond(n))) return false;
-            MsgMonitor_Sent(2, cChannel);
-            return true;
-        }
-        case 21: {
-            Long& n = v.TxCount[21];
-            if (!Count(n) || !Set_TableCell(g, TableGrid::hfgNavAid, slot - 21, 4, withSecond(n))) return false;
-            MsgMonitor_Sent(1, cChannel);
-            return true;
-        }
-        case 27: {
-            Long& n = v.TxCount[27];
-            if (!Count(n) || !Set_TableCell(g, TableGrid::hfgLongrange, slot - 27, 6, count(n))) return false;
-            MsgMonitor_Sent(1, cChannel);
-            return true;
-        }
-        case MsgType::Msg24A: {
-            // Counted whatever the slot; shown only by a Class B window.
-            Long& n = v.TxCount[24];
-            if (!Count(n)) return false;
-            if (!classB) return true;
-            if (!Set_TableCell(g, TableGrid::hfgClassB, slot - 18, 9, count(n))) return false;
-            MsgMonitor_Sent(2, cChannel);
-            return true;
-        }
-        case MsgType::Msg24B:
-            if (classB) MsgMonitor_Sent(3, cChannel);
-            return true;
-        default:
-            return true;
+    // The inquiry, its reply and the interrogation show in the status bar only.
+    std::string status;
+    if (MsgType == 10) {
+        status = " - Msg 10, UTC & date inquiry, sent from " + v.Name + " to MMSI" + Str(g.ApplicationMMSI);
+    } else if (MsgType == 11) {
+        status = " - Msg 11, UTC/Date response, sent from " + v.Name +
+                 " as a reply to a received Msg 10, UTC/Date inquiry";
+    } else if (MsgType == 15) {
+        status = " - Msg 15, Interrogation, sent from " + v.Name;
     }
+    if (!status.empty()) {
+        g.host->SetStatusText(2, FormatDate(UTCNow(g), "hh:mm:ss") + status);
+        return true;
+    }
+
+    for (const BookkeepingRow& r : kBookkeeping) {
+        if (MsgType < r.firstType || MsgType > r.lastType) continue;
+        if (r.firstSlot != 0 && (slot < r.firstSlot || slot > r.lastSlot)) continue;
+        Long n = 0;
+        if (r.counter != 0) {
+            Long& counter = v.TxCount[r.counter];
+            if (!Count(counter)) return false;
+            n = counter;
+        }
+        if (r.grid != 0 && !(r.guiOptional && g.DisableGUIUpdate)) {
+            const std::string text = r.withSecond ? Str(n) + "/" + Format(v.TimeStamp, "00") : Str(n);
+            if (!Set_TableCell(g, static_cast<TableGrid::Value>(r.grid), slot - r.rowOffset, r.col, text)) {
+                return false;
+            }
+        }
+        if (r.monitorRow != 0) MsgMonitor_Sent(r.monitorRow, cChannel);
+        return true;
+    }
+    return true;
 }
 
 VesselFormArray::VesselFormArray(Global_Module& g) {

@@ -32,14 +32,14 @@ struct MonitorCell {
 // What the window shows of the engine state. The Qt window implements it;
 // with no window attached the engine runs all the same.
 class VesselFormView {
-public:
+  public:
     virtual ~VesselFormView() = default;
     // A cell of the message monitor changed (row 0-3, column 0-3).
     virtual void MsgMonitorChanged(int row, int col) = 0;
 };
 
 class AISVesselForm {
-public:
+  public:
     AISVesselForm(Global_Module& g, int slot);
     ~AISVesselForm();
     AISVesselForm(const AISVesselForm&) = delete;
@@ -78,6 +78,10 @@ public:
     // own-ship sentences (NMEATimerOn) and the EPIRB message 14
     // (EPIRB_Msg14) join these public methods.
 
+    // The engine half of the window's load (the Qt window's load calls it):
+    // the kind text, the first-report offset, the slot time-out and the
+    // reporting schedule (Init_MsgInterval) are set up here.
+    void Load();
     // Back to the state the window had when it was created: every timer at
     // its design interval and state, form-level state cleared. The next load
     // sets the window up afresh.
@@ -88,7 +92,9 @@ public:
     // Rows 0-3 (0 the headers), columns 0 "Msg ID", 1 "Interval", 2 "Tx",
     // 3 "Last msg sent".
     MonitorCell& MsgMonitorCell(int row, int col) { return msgMonitor_.at(Index(row)).at(Index(col)); }
-    const MonitorCell& MsgMonitorCell(int row, int col) const { return msgMonitor_.at(Index(row)).at(Index(col)); }
+    const MonitorCell& MsgMonitorCell(int row, int col) const {
+        return msgMonitor_.at(Index(row)).at(Index(col));
+    }
     // After a send of the message of row r: the "Tx" cell turns green with the
     // channel, the time of the send in UTC, and the flash timer runs.
     void MsgMonitor_Sent(int r, const std::string& cChannel);
@@ -122,7 +128,7 @@ public:
     // End of the message monitor's flashes, rows 1-3.
     VBArray<Timer*, 1, 3> timerFlash{};
 
-private:
+  private:
     static std::size_t Index(int i) { return static_cast<std::size_t>(i); }
     Timer* MakeTimer(const std::string& name, int designInterval);
     void Prepare_RepeatCopies(Integer MsgType, const std::string& cChannel);
@@ -151,13 +157,13 @@ void Apply_MessageFaults(Global_Module& g, AISMessageArray& AISMessage, Integer 
 
 // The 30 engine forms, index = slot (1-30).
 class VesselFormArray {
-public:
+  public:
     explicit VesselFormArray(Global_Module& g);
     AISVesselForm& operator[](int slot);
     static constexpr int lbound() { return 1; }
     static constexpr int ubound() { return 30; }
 
-private:
+  private:
     std::array<std::unique_ptr<AISVesselForm>, 30> forms_;
 };
 

@@ -66,7 +66,8 @@ std::string GenerateCommentBlock(Global_Module& g) {
 std::string CommentBlockSplit(const Global_Module& g, const std::string& CommentBlock, Integer i,
                               Integer NoOfSplit) {
     // The fields: all but the opening "\" and the closing "*XX\".
-    const std::string fields = CommentBlock.size() >= 5 ? CommentBlock.substr(1, CommentBlock.size() - 5) : "";
+    const std::string fields =
+        CommentBlock.size() >= 5 ? CommentBlock.substr(1, CommentBlock.size() - 5) : "";
     std::string text = "\\" + std::to_string(i) + "G" + std::to_string(NoOfSplit) + ":" +
                        Str(g.TagGroupCounter) + "," + fields;
     return CloseBlock(std::move(text));

@@ -19,7 +19,7 @@ namespace {
 
 // One list of everything the transmitter shows or writes, in order.
 class SequenceHost : public test::RecordingHost {
-public:
+  public:
     using RecordingHost::RecordingHost;
     bool WriteChannel(const std::string& text) override {
         events.push_back("write");
@@ -37,7 +37,7 @@ public:
 };
 
 class MonitorView : public VesselFormView {
-public:
+  public:
     explicit MonitorView(std::vector<std::string>& events) : events(events) {}
     void MsgMonitorChanged(int row, int col) override {
         events.push_back("monitor " + std::to_string(row) + "," + std::to_string(col));
@@ -49,7 +49,7 @@ public:
 constexpr double kClock = 46370.5 + 7.0 / 86400.0;
 
 class SendMsgTest : public ::testing::Test {
-protected:
+  protected:
     SendMsgTest() : host(&g.hub, kClock) {
         g.host = &host;
         g.TalkerID = "AI";
@@ -173,8 +173,9 @@ TEST_F(SendMsgTest, StatusTextsOfInquiryReplyAndInterrogation) {
     };
     const Case cases[] = {
         {10, "11:00:07 - Msg 10, UTC & date inquiry, sent from VESSEL 4 to MMSI 219000123"},
-        {11, "11:00:07 - Msg 11, UTC/Date response, sent from VESSEL 4 as a reply to a received Msg 10, UTC/Date "
-             "inquiry"},
+        {11,
+         "11:00:07 - Msg 11, UTC/Date response, sent from VESSEL 4 as a reply to a received Msg 10, UTC/Date "
+         "inquiry"},
         {15, "11:00:07 - Msg 15, Interrogation, sent from VESSEL 4"},
     };
     for (const Case& c : cases) {
@@ -377,11 +378,11 @@ TEST(VesselForms, OnePerSlotWithItsTimersAsDesigned) {
         int interval;
     };
     const Design designs[] = {
-        {f.Timer1, 65000},   {f.Timer4, 0},       {f.Timer5, 60000},    {f.Timer9, 10000},
-        {f.Timer18, 0},      {f.Timer19, 60000},  {f.Timer21, 60000},   {f.Timer24A, 1},
-        {f.Timer24B, 10000}, {f.Timer26, 60000},  {f.Timer27, 60000},   {f.timerAssignedMode, 0},
-        {f.timerSART, 60000}, {f.timerSART2, 2000}, {f.timerASM, 1000},  {f.timerNMEA, 1000},
-        {f.timerTTD, 0},     {f.timerRepeat, 0},  {f.timerJoystick, 200}, {f.timerFlash[1], 0},
+        {f.Timer1, 65000},    {f.Timer4, 0},        {f.Timer5, 60000},      {f.Timer9, 10000},
+        {f.Timer18, 0},       {f.Timer19, 60000},   {f.Timer21, 60000},     {f.Timer24A, 1},
+        {f.Timer24B, 10000},  {f.Timer26, 60000},   {f.Timer27, 60000},     {f.timerAssignedMode, 0},
+        {f.timerSART, 60000}, {f.timerSART2, 2000}, {f.timerASM, 1000},     {f.timerNMEA, 1000},
+        {f.timerTTD, 0},      {f.timerRepeat, 0},   {f.timerJoystick, 200}, {f.timerFlash[1], 0},
         {f.timerFlash[2], 0}, {f.timerFlash[3], 0},
     };
     for (const Design& d : designs) {

@@ -10,7 +10,7 @@ namespace kw {
 namespace {
 
 class CommentBlockTest : public ::testing::Test {
-protected:
+  protected:
     CommentBlockTest() : host(&g.hub) {
         g.host = &host;
         g.AISObjects[15].MMSI = 258005;
@@ -88,9 +88,10 @@ TEST_F(CommentBlockTest, PutInFrontOfOneOrSeveralSentences) {
         Put_CommentBlock(g, block, three, 3);
         EXPECT_EQ(g.TagGroupCounter, group);
         for (int i = 1; i <= 3; ++i) {
-            const std::string head = std::to_string(i) + "G3: " + std::to_string(group) + ",s:Kelpwind 258005,x: 1";
-            EXPECT_EQ(three[i], "\\" + head + "*" + NMEA_Checksum("\\" + head) + "\\!AIVDM,3," + std::to_string(i) +
-                                    ",1,A,x,0*00");
+            const std::string head =
+                std::to_string(i) + "G3: " + std::to_string(group) + ",s:Kelpwind 258005,x: 1";
+            EXPECT_EQ(three[i], "\\" + head + "*" + NMEA_Checksum("\\" + head) + "\\!AIVDM,3," +
+                                    std::to_string(i) + ",1,A,x,0*00");
         }
     }
 
