@@ -32,6 +32,22 @@ class frmAISVesselTest : public ::testing::Test {
         test::App();
         QSettings(ProgramTitle, ProgramTitle).clear();
     }
+    // The program started with its object windows.
+    struct Run {
+        explicit Run(const QString& dir) : program(g, host, dir, Windows()) {
+            g.host = &host;
+            program.Start();
+        }
+        static ChildWindowFactory Windows() {
+            ChildWindowFactory f;
+            f.objectWindow = Create_frmAISVessel;
+            return f;
+        }
+        frmAISVessel& Window(int slot) { return dynamic_cast<frmAISVessel&>(program.VesselForm(slot)); }
+        Global_Module g;
+        test::BoxHost host;
+        Program program;
+    };
     QTemporaryDir dir;
 };
 
@@ -45,13 +61,9 @@ QString CaptionOf(QWidget* w) {
 }
 
 TEST_F(frmAISVesselTest, ThirtyWindowsAreCreatedAtStartUpWithTheirControlsAndNoneIsLoaded) {
-    Global_Module g;
-    test::BoxHost host;
-    g.host = &host;
-    ChildWindowFactory windows;
-    windows.objectWindow = Create_frmAISVessel;
-    Program program(g, host, dir.path(), windows);
-    program.Start();
+    Run run(dir.path());
+    Global_Module& g = run.g;
+    Program& program = run.program;
 
     for (int slot = 1; slot <= 30; ++slot) {
         auto* w = dynamic_cast<frmAISVessel*>(&program.VesselForm(slot));
@@ -62,7 +74,7 @@ TEST_F(frmAISVesselTest, ThirtyWindowsAreCreatedAtStartUpWithTheirControlsAndNon
         EXPECT_EQ(w->windowTitle(), "AIS Vessel No x - M/S AIS Vessel");
     }
 
-    auto& w = dynamic_cast<frmAISVessel&>(program.VesselForm(7));
+    frmAISVessel& w = run.Window(7);
     struct Control {
         const char* name;
         const char* caption;
@@ -131,13 +143,9 @@ TEST_F(frmAISVesselTest, ThirtyWindowsAreCreatedAtStartUpWithTheirControlsAndNon
 }
 
 TEST_F(frmAISVesselTest, LoadedWindowsLiveInTheAreaAndSurviveItsRestart) {
-    Global_Module g;
-    test::BoxHost host;
-    g.host = &host;
-    ChildWindowFactory windows;
-    windows.objectWindow = Create_frmAISVessel;
-    Program program(g, host, dir.path(), windows);
-    program.Start();
+    Run run(dir.path());
+    Global_Module& g = run.g;
+    Program& program = run.program;
 
     g.NoOfVessels = 2;
     g.NoOfClassB = 1;
@@ -145,7 +153,7 @@ TEST_F(frmAISVesselTest, LoadedWindowsLiveInTheAreaAndSurviveItsRestart) {
     program.Restart_MainWindow();
     ASSERT_TRUE(WaitFor([&] { return program.MainWindow() && program.MainWindow() != first; }));
     for (int slot = 1; slot <= 30; ++slot) {
-        auto& w = dynamic_cast<frmAISVessel&>(program.VesselForm(slot));
+        frmAISVessel& w = run.Window(slot);
         const bool active = slot == 1 || slot == 2 || slot == 19;
         EXPECT_EQ(w.IsLoaded(), active) << slot;
         EXPECT_EQ(w.Form().Loaded, active) << slot;
@@ -158,7 +166,7 @@ TEST_F(frmAISVesselTest, LoadedWindowsLiveInTheAreaAndSurviveItsRestart) {
     }
 
     // The message monitor shows what the engine form's sends write.
-    auto& w2 = dynamic_cast<frmAISVessel&>(program.VesselForm(2));
+    frmAISVessel& w2 = run.Window(2);
     g.VesselForm[2].Send_Msg(1, "B");
     QTableWidgetItem* tx = w2.hfgMsgMonitor->item(1, 2);
     ASSERT_NE(tx, nullptr);
