@@ -1,8 +1,11 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
+#include <QStandardPaths>
+#include <clocale>
 #include <memory>
 
+#include "core/config_file.h"
 #include "core/global_module.h"
 #include "core/program_info.h"
 #include "object_window/frmAISVessel.h"
@@ -11,6 +14,8 @@
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    // Numbers in sentences and files always use "." whatever the user's locale.
+    std::setlocale(LC_NUMERIC, "C");
     QApplication::setOrganizationName(kw::ProgramTitle);
     QApplication::setApplicationName(kw::ProgramTitle);
     // The main window ends the program when it is closed (a restart replaces it).
@@ -26,11 +31,16 @@ int main(int argc, char** argv) {
     args.process(app);
 
     auto g = std::make_unique<kw::Global_Module>();
+    g->AllocateRandomObjects();
     kw::QtHost host;
     g->host = &host;
+    // The program's directory when it is writable, else the user's configuration directory.
+    const std::string configDir =
+        kw::Choose_ConfigPath(QDir(args.value(dirOption)).absolutePath().toStdString(),
+                              QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation).toStdString());
     kw::ChildWindowFactory windows;
     windows.objectWindow = kw::Create_frmAISVessel;
-    kw::Program program(*g, host, QDir(args.value(dirOption)).absolutePath(), windows);
+    kw::Program program(*g, host, QString::fromStdString(configDir), windows);
     program.Start();
     return app.exec();
 }

@@ -8,6 +8,8 @@
 #include "core/global_module.h"
 #include "core/helpers.h"
 #include "core/program_info.h"
+#include "core/range_bearing.h"
+#include "encode/ownship_sentences.h"
 
 namespace kw {
 
@@ -28,8 +30,8 @@ void Startup_PrepareState(Global_Module& g, const std::string& programDir) {
     }
 
     Init_AISTables(g);
-    // Own-ship sentence records: Init_OwnShipNMEA(g).
-    // Range and bearing of object 1: Calc_RangeBearing(g, 1).
+    Init_OwnShipNMEA(g);
+    Calc_RangeBearing(g, 1);
 
     if (!g.UseLocalComputerTime) {
         g.UTCOffset = Get_UTCOffset(g);

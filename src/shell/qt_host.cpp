@@ -9,6 +9,7 @@
 #include "shell/channels.h"
 #include "shell/frmMain.h"
 #include "shell/frmMonitor.h"
+#include "shell/frmMsgBox.h"
 #include "shell/text_1252.h"
 
 namespace kw {
@@ -76,10 +77,7 @@ int QtHost::MsgBox(const std::string& prompt, int buttons, const std::string& ti
                    FromWin1252(title.empty() ? std::string(ProgramTitle) : title));
 }
 
-// The program's own box is an OK box with the program's title.
-void QtHost::ShowMsgBox(const std::string& text, int style) {
-    ShowBox(FromWin1252(text), (style & ~7) | vbOKOnly, QString::fromLatin1(ProgramTitle));
-}
+void QtHost::ShowMsgBox(const std::string& text, int style) { ShowOwnBox(text, style); }
 
 std::string QtHost::InputBox(const std::string& prompt, const std::string& title,
                              const std::string& defaultText) {
@@ -117,6 +115,10 @@ char QtHost::DecimalSeparator() {
 int QtHost::ShowBox(const QString& text, int style, const QString& title) {
     QMessageBox box(IconOf(style), title, text, ButtonsOf(style), main_);
     return AnswerOf(box.exec());
+}
+
+void QtHost::ShowOwnBox(const std::string& text, int style) {
+    frmMsgBox::Show(main_, ProgramTitle, text, style);
 }
 
 std::optional<QString> QtHost::AskText(const QString& prompt, const QString& title, const QString& text) {

@@ -32,6 +32,8 @@ class QtHost : public Host {
     // Shows a modal box (buttons and icon as the classic style codes) and
     // returns the classic answer code. Tests answer without a window.
     virtual int ShowBox(const QString& text, int style, const QString& title);
+    // The program's own box (its title, an icon by style, OK).
+    virtual void ShowOwnBox(const std::string& text, int style);
     // Modal text prompt; nothing when cancelled.
     virtual std::optional<QString> AskText(const QString& prompt, const QString& title, const QString& text);
 

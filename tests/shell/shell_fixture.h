@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "shell/qt_host.h"
+#include "shell/text_1252.h"
 
 namespace kw::test {
 
