@@ -1,8 +1,9 @@
 // The three channels of the real program on real loopback sockets and a
 // pseudo-terminal pair: two TCP clients at once, UDP unicast to a local
-// receiver, and the serial path read raw and by gpsd. The heartbeat is on
-// (every 15 s), so that there is traffic to check whatever else the program
-// sends; once the objects report, every active object must come through.
+// receiver, and the serial path read raw and by gpsd. A small random
+// population beside the default scenario gives steady traffic of every kind
+// (the heartbeat, every 15 s, among it); once the user-controlled objects
+// report, every one of them must come through too.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,9 +15,8 @@
 namespace kw::e2e {
 namespace {
 
-// Lines each client must get in each phase: the heartbeat alone gives one
-// every 15 s.
-const std::size_t kLinesPerPhase = kPendingObjectReports ? 1 : 30;
+// Lines each receiver must get (in each phase of the two-client test).
+constexpr std::size_t kLinesPerPhase = 30;
 constexpr int kPhaseMs = 40000;
 
 // Whether all holds the lines of part one after the other, from some line on.
@@ -32,7 +32,14 @@ class ProgramChannels : public ::testing::Test {
     void SetUp() override {
         EnsureApp();
         ASSERT_TRUE(dir.isValid());
-        s.g().HeartbeatInterval = HeartbeatRate::Interval15s;
+        Global_Module& g = s.g();
+        g.HeartbeatInterval = HeartbeatRate::Interval15s;
+        // About ten messages a second, some of two sentences (messages 5
+        // and 24), AIS-SART bursts with messages 14 in the first 15 s.
+        g.NoOfRndClassA = 40;
+        g.NoOfRndBaseStations = g.NoOfRndSAR = g.NoOfRndClassBCS = g.NoOfRndAtoN = 5;
+        g.NoOfRndClassBSO = 10;
+        g.NoOfRndSART = g.NoOfRndLongRange = 2;
     }
 
     // Writes the scenario; returns the MMSIs the program starts with.
@@ -44,16 +51,16 @@ class ProgramChannels : public ::testing::Test {
         return mmsis;
     }
 
-    // Waits until the received lines carry every active object (while object
-    // reports are not in the program: one heartbeat).
+    // Waits until enough lines have come and, once the user-controlled
+    // objects report, every one of them among them.
     bool WaitForTraffic(ProgramRun& run, const std::function<std::vector<std::string>()>& lines,
                         const std::set<long>& mmsis) {
         DecodeWatch watch;
         return WaitUntil(
             [&] {
                 if (!run.Running()) return true;
-                if (kPendingObjectReports) return !lines().empty();
-                return watch.SeesAll(WithoutLineEnds(lines()), mmsis);
+                if (lines().size() < kLinesPerPhase) return false;
+                return kPendingObjectReports || watch.SeesAll(WithoutLineEnds(lines()), mmsis);
             },
             kReportsMs);
     }
@@ -137,8 +144,7 @@ TEST_F(ProgramChannels, SerialSentencesReachTheFarEndOfAPseudoTerminal) {
     ExpectSoundLines(far.Lines());
 }
 
-TEST_F(ProgramChannels, GpsdOnTheFarEndOfTheSerialPathSeesEveryObject) {
-    if (kPendingObjectReports) GTEST_SKIP() << kPendingObjectReports;
+TEST_F(ProgramChannels, GpsdOnTheFarEndOfTheSerialPathSeesTheObjects) {
     PtyPair pty(dir.path());
     std::string why;
     ASSERT_TRUE(pty.Start(why)) << why;
@@ -149,9 +155,26 @@ TEST_F(ProgramChannels, GpsdOnTheFarEndOfTheSerialPathSeesEveryObject) {
     Gpsd gpsd(dir.path(), pty.Far(), [&] { return run.ElapsedMs(); });
     ASSERT_TRUE(gpsd.Start(why)) << why << "\n" << run.Output();
 
-    EXPECT_TRUE(
-        WaitUntil([&] { return !run.Running() || EverythingSeen(objects, gpsd.Reports()); }, kReportsMs));
+    // Random objects of several kinds, and every user-controlled object once they report.
+    const std::vector<RandomRange> ranges = RandomRanges(s.g());
+    auto randomSeen = [&] {
+        std::set<long> seen;
+        for (const auto& r : gpsd.Reports())
+            for (const RandomRange& k : ranges)
+                if (Num(r.fields, "mmsi") >= k.first && Num(r.fields, "mmsi") <= k.last)
+                    seen.insert(Num(r.fields, "mmsi"));
+        return seen.size();
+    };
+    EXPECT_TRUE(WaitUntil(
+        [&] {
+            return !run.Running() ||
+                   (randomSeen() >= 20 && (kPendingObjectReports || EverythingSeen(objects, gpsd.Reports())));
+        },
+        kReportsMs))
+        << randomSeen() << " random objects seen";
     ASSERT_TRUE(run.Running()) << run.Output();
+    if (kPendingObjectReports)
+        GTEST_SKIP() << "random objects seen; the user-controlled ones: " << kPendingObjectReports;
     std::set<long> seen;
     for (const auto& r : gpsd.Reports()) seen.insert(Num(r.fields, "mmsi"));
     for (const ExpectedObject& e : objects) EXPECT_TRUE(seen.count(e.mmsi)) << e.kind << " " << e.mmsi;

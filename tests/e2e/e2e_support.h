@@ -35,10 +35,7 @@ namespace kw::e2e {
 inline constexpr const char* kPendingObjectReports =
     "object reports are not in the program yet (transmitter, reporting timers, tick and the object window's "
     "load that starts them: issues 10, 11, 12, 13)";
-inline constexpr const char* kPendingRandomTraffic =
-    "random traffic is not started by the program yet (issue 14, and the object table's load that creates "
-    "the "
-    "random objects and starts their timers)";
+inline constexpr const char* kPendingRandomTraffic = nullptr;
 
 // Deadlines (real time), so that every test ends well within two minutes:
 // the program's start until it listens, and the first minute's reports of
