@@ -227,27 +227,23 @@ void AISVesselForm::Init_MsgMonitor() {
     if (In(slot, FirstBaseStation, LastBaseStation)) Set_MsgMonitorText(2, 3, "not active");
 }
 
+// The timers that report on their own, which PAUSE ALL stops.
+std::vector<Timer*> AISVesselForm::RegularTimers() {
+    const int slot = slot_;
+    if (In(slot, FirstClassA, LastClassA)) return {Timer1, Timer5};
+    if (In(slot, FirstBaseStation, LastBaseStation)) return {Timer4};
+    if (In(slot, FirstSAR, LastSAR)) return {Timer9, Timer5};
+    if (In(slot, FirstClassB, LastClassB)) return {Timer18, Timer24A};
+    if (In(slot, FirstAtoN, LastAtoN)) return {Timer21};
+    if (In(slot, FirstSART, LastSART)) return {timerSART};
+    if (In(slot, FirstLongRange, LastLongRange)) return {Timer27};
+    return {};
+}
+
 void AISVesselForm::Switch_ReportingTimers() {
     if (!Loaded) return;
-    const int slot = slot_;
-    std::vector<Timer*> regular;
-    if (In(slot, FirstClassA, LastClassA)) {
-        regular = {Timer1, Timer5};
-    } else if (In(slot, FirstBaseStation, LastBaseStation)) {
-        regular = {Timer4};
-    } else if (In(slot, FirstSAR, LastSAR)) {
-        regular = {Timer9, Timer5};
-    } else if (In(slot, FirstClassB, LastClassB)) {
-        regular = {Timer18, Timer24A};
-    } else if (In(slot, FirstAtoN, LastAtoN)) {
-        regular = {Timer21};
-    } else if (In(slot, FirstSART, LastSART)) {
-        regular = {timerSART};
-    } else if (In(slot, FirstLongRange, LastLongRange)) {
-        regular = {Timer27};
-    }
     const bool run = !g.PauseAll;
-    for (Timer* t : regular) {
+    for (Timer* t : RegularTimers()) {
         if (t->Enabled() != run) t->SetEnabled(run);
     }
 }
@@ -275,21 +271,10 @@ void AISVesselForm::EndLoad() {
     FormLoading = false;
     Loaded = true;
     if (!g.PauseAll) {
-        std::vector<Timer*> on;
-        if (In(slot, FirstClassA, LastClassA)) {
-            on = {Timer1, Timer5};
-        } else if (In(slot, FirstSAR, LastSAR)) {
-            on = {Timer9, Timer5};
-        } else if (In(slot, FirstClassB, LastClassB)) {
-            on = {Timer18, Timer24A};
-        } else if (In(slot, FirstAtoN, LastAtoN)) {
-            on = {Timer21};
-        } else if (In(slot, FirstSART, LastSART)) {
-            on = {timerSART};
-        } else if (In(slot, FirstLongRange, LastLongRange)) {
-            on = {Timer27};
+        // The base station's timer waits for its schedule.
+        if (!In(slot, FirstBaseStation, LastBaseStation)) {
+            for (Timer* t : RegularTimers()) t->SetEnabled(true);
         }
-        for (Timer* t : on) t->SetEnabled(true);
         // The first vessel reports at once.
         if (slot == 1 && v.MMSI != 0) {
             Send_Msg(1, "A");

@@ -28,9 +28,6 @@ void CountTick(Long& n) {
 // at 0, which keeps the alternation.
 void CountSend(Long& n) { n = n == std::numeric_limits<Long>::max() ? 0 : n + 1; }
 
-// The tick count in a timer's Tag ("1", "3", "6"); an empty Tag reads 0.
-double TagCount(const Timer* t) { return Val(t->Tag); }
-
 // Comment-block rules of the timers: a, on and not for base stations only;
 // b, on; c, on and the sender a base station or not for base stations only.
 bool RuleA(const Global_Module& g) { return g.CommentBlockOn && !g.CommentBlockBSOnly; }
@@ -98,52 +95,53 @@ void AISVesselForm::Send_TidewellUpdate() {
                          Str(v.SOG) + "," + Str(v.COG));
 }
 
-void AISVesselForm::Timer1_Timer() {
-    AISObject& v = Object();
-    const double n = TagCount(Timer1);
-    if (n > 1) {
-        CountTick(c1_.MinuteCount);
-        if (c1_.MinuteCount < n && !v.AssignedMode) return;
-        c1_.MinuteCount = 0;
-    }
+void AISVesselForm::Timer1_Timer() { Position_Timer(Timer1, c1_, Object().AssignedMode ? 2 : 1); }
+
+void AISVesselForm::Timer18_Timer() { Position_Timer(Timer18, c18_, 18); }
+
+// Position reports of Class A and Class B: one on every tick, or on every
+// n-th tick with the tick count n in the Tag (every tick in assigned mode).
+// The count goes on through a transmit pause.
+void AISVesselForm::Position_Timer(Timer* t, ReportCounters& c, Integer MsgType) {
+    if (!TagCountReports(t, c)) return;
     if (TxPaused) return;
-    const std::string ch = NextChannel(c1_, false);
+    const std::string ch = NextChannel(c, false);
     const std::string block = DueCommentBlock(RuleA(g));
-    Send_Msg(v.AssignedMode ? 2 : 1, ch, block);
-    Drop_FirstReportOffset(Timer1);
+    Send_Msg(MsgType, ch, block);
+    Drop_FirstReportOffset(t);
     Send_TidewellUpdate();
 }
 
-void AISVesselForm::Timer18_Timer() {
-    AISObject& v = Object();
-    const double n = TagCount(Timer18);
+bool AISVesselForm::TagCountReports(Timer* t, ReportCounters& c) {
+    const double n = Val(t->Tag);
     if (n > 1) {
-        CountTick(c18_.MinuteCount);
-        if (c18_.MinuteCount < n && !v.AssignedMode) return;
-        c18_.MinuteCount = 0;
+        CountTick(c.MinuteCount);
+        if (c.MinuteCount < n && !Object().AssignedMode) return false;
+        c.MinuteCount = 0;
     }
-    if (TxPaused) return;
-    const std::string ch = NextChannel(c18_, false);
-    const std::string block = DueCommentBlock(RuleA(g));
-    Send_Msg(18, ch, block);
-    Send_TidewellUpdate();
-    Drop_FirstReportOffset(Timer18);
+    return true;
+}
+
+// Minute-counted reports: the first tick (still at the first-report interval)
+// switches to one minute and reports; then every n-th minute, every minute in
+// assigned mode.
+bool AISVesselForm::MinuteCountReports(Timer* t, ReportCounters& c, int n) {
+    if (t->Interval() < 60000) {
+        t->SetInterval(60000);
+        return true;
+    }
+    CountTick(c.MinuteCount);
+    return Object().AssignedMode || c.MinuteCount >= n;
 }
 
 void AISVesselForm::Timer24A_Timer() {
-    AISObject& v = Object();
     // Paused: no count either.
     if (TxPaused) return;
-    const double n = TagCount(Timer24A);
-    if (n > 1) {
-        if (Timer24A->Interval() < 60000) {
-            // The first part A, then one every n-th minute.
-            Timer24A->SetInterval(60000);
-        } else {
-            CountTick(c24A_.MinuteCount);
-            if (c24A_.MinuteCount < n && !v.AssignedMode) return;
-            c24A_.MinuteCount = 0;
-        }
+    if (Val(Timer24A->Tag) > 1 && Timer24A->Interval() < 60000) {
+        // The first part A, then one every n-th minute.
+        Timer24A->SetInterval(60000);
+    } else if (!TagCountReports(Timer24A, c24A_)) {
+        return;
     }
     const std::string ch = NextChannel(c24A_, false);
     const std::string block = DueCommentBlock(RuleC(g, slot_));
@@ -161,46 +159,33 @@ void AISVesselForm::Timer24B_Timer() {
 }
 
 void AISVesselForm::Timer5_Timer() {
-    AISObject& v = Object();
-    if (Timer5->Interval() < 60000) {
-        Timer5->SetInterval(60000);
-    } else {
-        CountTick(c5_.MinuteCount);
-        if (!v.AssignedMode && c5_.MinuteCount < 6) return;
-        // The minute rhythm goes on through a transmit pause.
-        c5_.MinuteCount = 0;
-    }
+    const bool counted = Timer5->Interval() >= 60000;
+    if (!MinuteCountReports(Timer5, c5_, 6)) return;
+    // Counted afresh before the pause test: the minute rhythm goes on through
+    // a transmit pause.
+    if (counted) c5_.MinuteCount = 0;
     if (TxPaused) return;
     const std::string ch = NextChannel(c5_, false);
     const std::string block = DueCommentBlock(RuleA(g));
     Send_Msg(5, ch, block);
 }
 
-void AISVesselForm::Timer4_Timer() {
-    if (TxPaused) return;
-    const std::string ch = NextChannel(c4_, false);
-    const std::string block = DueCommentBlock(RuleB(g));
-    Send_Msg(4, ch, block);
-    Timer4->SetInterval(10000);
-}
+void AISVesselForm::Timer4_Timer() { TenSecond_Timer(Timer4, c4_, 4, RuleB(g)); }
 
-void AISVesselForm::Timer9_Timer() {
+void AISVesselForm::Timer9_Timer() { TenSecond_Timer(Timer9, c9_, 9, RuleA(g)); }
+
+// Base station and SAR aircraft reports: every tick, every 10 s after the
+// first one.
+void AISVesselForm::TenSecond_Timer(Timer* t, ReportCounters& c, Integer MsgType, bool block) {
     if (TxPaused) return;
-    const std::string ch = NextChannel(c9_, false);
-    const std::string block = DueCommentBlock(RuleA(g));
-    Send_Msg(9, ch, block);
-    Timer9->SetInterval(10000);
+    const std::string ch = NextChannel(c, false);
+    Send_Msg(MsgType, ch, DueCommentBlock(block));
+    t->SetInterval(10000);
 }
 
 void AISVesselForm::Timer21_Timer() {
-    AISObject& v = Object();
-    if (Timer21->Interval() < 60000) {
-        Timer21->SetInterval(60000);
-    } else {
-        // Counted on through a transmit pause: the first tick after it reports.
-        CountTick(c21_.MinuteCount);
-        if (!v.AssignedMode && c21_.MinuteCount < 3) return;
-    }
+    // Counted on through a transmit pause: the first tick after it reports.
+    if (!MinuteCountReports(Timer21, c21_, 3)) return;
     if (TxPaused) return;
     const Integer mode = g.AtoNReportingMode[slot_];
     std::string ch = NextChannel(c21_, false);
@@ -215,13 +200,7 @@ void AISVesselForm::Timer21_Timer() {
 }
 
 void AISVesselForm::Timer27_Timer() {
-    AISObject& v = Object();
-    if (Timer27->Interval() < 60000) {
-        Timer27->SetInterval(60000);
-    } else {
-        CountTick(c27_.MinuteCount);
-        if (!v.AssignedMode && c27_.MinuteCount < 3) return;
-    }
+    if (!MinuteCountReports(Timer27, c27_, 3)) return;
     if (TxPaused) return;
     const std::string ch = NextChannel(c27_, true);
     Send_Msg(27, ch, "");

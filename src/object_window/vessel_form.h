@@ -236,6 +236,11 @@ class AISVesselForm {
     std::string DueCommentBlock(bool due);
     std::string NextChannel(ReportCounters& c, bool AFirst);
     void Drop_FirstReportOffset(Timer* t);
+    void Position_Timer(Timer* t, ReportCounters& c, Integer MsgType);
+    void TenSecond_Timer(Timer* t, ReportCounters& c, Integer MsgType, bool block);
+    bool TagCountReports(Timer* t, ReportCounters& c);
+    bool MinuteCountReports(Timer* t, ReportCounters& c, int n);
+    std::vector<Timer*> RegularTimers();
     void Send_TidewellUpdate();
     void Init_ReportTimerHandlers();
 

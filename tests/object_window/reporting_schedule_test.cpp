@@ -29,60 +29,76 @@ class ScheduleTest : public ::testing::Test {
     test::RecordingHost host;
 };
 
+// What the schedule of an object depends on.
+struct Motion {
+    Single sog = 0, rot = 0;
+    Integer status = 0;
+    bool ownShip = false, assigned = false;
+    Single assignedInterval = 2;
+    Integer unit = 0;  // Class B: 1 carrier sense
+};
+
+// A program state of one table case, with the object of the slot set up.
+struct Fresh {
+    Fresh(int slot, const Motion& m) : host(&g.hub) {
+        g.host = &host;
+        Init_AISTables(g);
+        AISObject& v = g.AISObjects[slot];
+        v.SOG = m.sog;
+        v.ROT = m.rot;
+        v.NavStatus = m.status;
+        v.OwnShip = m.ownShip;
+        v.AssignedMode = m.assigned;
+        v.AssignedInterval = m.assignedInterval;
+        v.ClassBUnitFlag = m.unit;
+    }
+    Global_Module g;
+    test::RecordingHost host;
+};
+
 TEST_F(ScheduleTest, PositionReportIntervalsFollowSpeedTurningStatusOwnShipAndAssignedMode) {
     struct Case {
         const char* what;
         int slot;
-        Single sog, rot;
-        Integer status;
-        bool ownShip, assigned;
-        Single assignedInterval;
-        Integer unit;  // Class B: 1 carrier sense
+        Motion m;
         int interval;
         const char* tag;
     };
     const Case cases[] = {
-        {"14 kn", 3, 14, 0, 0, false, false, 0, 0, 6000, "1"},
-        {"23 kn", 3, 23, 0, 0, false, false, 0, 0, 6000, "1"},
-        {"23.1 kn", 3, 23.1f, 0, 0, false, false, 0, 0, 2000, "1"},
-        {"23.1 kn turning", 3, 23.1f, kStb, 0, false, false, 0, 0, 2000, "1"},
-        {"14 kn turning", 3, 14, -kStb, 0, false, false, 0, 0, 2000, "1"},
-        {"13.9 kn", 3, 13.9f, 0, 0, false, false, 0, 0, 10000, "1"},
-        {"13.9 kn turning", 3, 13.9f, kStb, 0, false, false, 0, 0, 3300, "1"},
-        {"13.9 kn, rate of turn n/a", 3, 13.9f, kNoTurn, 0, false, false, 0, 0, 10000, "1"},
-        {"at anchor 2.9 kn", 3, 2.9f, kStb, 1, false, false, 0, 0, 60000, "3"},
-        {"moored 2.9 kn", 3, 2.9f, 0, 5, false, false, 0, 0, 60000, "3"},
-        {"at anchor 3.0 kn turning", 3, 3.0f, kStb, 1, false, false, 0, 0, 10000, "1"},
-        {"at anchor, speed n/a", 3, kNA, 0, 1, false, false, 0, 0, 10000, "1"},
-        {"speed n/a: as created", 3, kNA, 0, 0, false, false, 0, 0, 65000, "1"},
-        {"own ship at anchor, assigned", 3, 0, 0, 1, true, true, 30, 0, 1000, "1"},
-        {"assigned 2 s", 3, 10, 0, 0, false, true, 2, 0, 2000, "1"},
-        {"assigned 30 s", 3, 10, 0, 0, false, true, 30, 0, 10000, "1"},
-        {"Class B 2 kn", 19, 2, 0, 0, false, false, 0, 0, 30000, "1"},
-        {"Class B 1.9 kn", 19, 1.9f, 0, 0, false, false, 0, 0, 60000, "3"},
-        {"Class B 15 kn", 19, 15, 0, 0, false, false, 0, 0, 15000, "1"},
-        {"Class B CS 15 kn", 20, 15, 0, 0, false, false, 0, 1, 30000, "1"},
-        {"Class B 24 kn", 19, 24, 0, 0, false, false, 0, 0, 5000, "1"},
-        {"Class B CS 24 kn", 21, 24, 0, 0, false, false, 0, 1, 30000, "1"},
-        {"Class B speed n/a", 19, kNA, 0, 0, false, false, 0, 0, 5000, "1"},
-        {"Class B CS speed n/a", 19, kNA, 0, 0, false, false, 0, 1, 30000, "1"},
-        {"Class B 1.9 kn assigned 10 s", 19, 1.9f, 0, 0, false, true, 10, 0, 10000, "1"},
+        {"14 kn", 3, {.sog = 14}, 6000, "1"},
+        {"23 kn", 3, {.sog = 23}, 6000, "1"},
+        {"23.1 kn", 3, {.sog = 23.1f}, 2000, "1"},
+        {"23.1 kn turning", 3, {.sog = 23.1f, .rot = kStb}, 2000, "1"},
+        {"14 kn turning", 3, {.sog = 14, .rot = -kStb}, 2000, "1"},
+        {"13.9 kn", 3, {.sog = 13.9f}, 10000, "1"},
+        {"13.9 kn turning", 3, {.sog = 13.9f, .rot = kStb}, 3300, "1"},
+        {"13.9 kn, rate of turn n/a", 3, {.sog = 13.9f, .rot = kNoTurn}, 10000, "1"},
+        {"at anchor 2.9 kn", 3, {.sog = 2.9f, .rot = kStb, .status = 1}, 60000, "3"},
+        {"moored 2.9 kn", 3, {.sog = 2.9f, .status = 5}, 60000, "3"},
+        {"at anchor 3.0 kn turning", 3, {.sog = 3.0f, .rot = kStb, .status = 1}, 10000, "1"},
+        {"at anchor, speed n/a", 3, {.sog = kNA, .status = 1}, 10000, "1"},
+        {"speed n/a: as created", 3, {.sog = kNA}, 65000, "1"},
+        {"own ship at anchor, assigned", 3, {.status = 1, .ownShip = true, .assigned = true}, 1000, "1"},
+        {"assigned 2 s", 3, {.sog = 10, .assigned = true}, 2000, "1"},
+        {"assigned 30 s", 3, {.sog = 10, .assigned = true, .assignedInterval = 30}, 10000, "1"},
+        {"Class B 2 kn", 19, {.sog = 2}, 30000, "1"},
+        {"Class B 1.9 kn", 19, {.sog = 1.9f}, 60000, "3"},
+        {"Class B 15 kn", 19, {.sog = 15}, 15000, "1"},
+        {"Class B CS 15 kn", 20, {.sog = 15, .unit = 1}, 30000, "1"},
+        {"Class B 24 kn", 19, {.sog = 24}, 5000, "1"},
+        {"Class B CS 24 kn", 21, {.sog = 24, .unit = 1}, 30000, "1"},
+        {"Class B speed n/a", 19, {.sog = kNA}, 5000, "1"},
+        {"Class B CS speed n/a", 19, {.sog = kNA, .unit = 1}, 30000, "1"},
+        {"Class B 1.9 kn assigned 10 s",
+         19,
+         {.sog = 1.9f, .assigned = true, .assignedInterval = 10},
+         10000,
+         "1"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        Global_Module fresh;
-        test::RecordingHost h(&fresh.hub);
-        fresh.host = &h;
-        Init_AISTables(fresh);
-        AISObject& v = fresh.AISObjects[c.slot];
-        v.SOG = c.sog;
-        v.ROT = c.rot;
-        v.NavStatus = c.status;
-        v.OwnShip = c.ownShip;
-        v.AssignedMode = c.assigned;
-        v.AssignedInterval = c.assignedInterval;
-        v.ClassBUnitFlag = c.unit;
-        AISVesselForm& f = fresh.VesselForm[c.slot];
+        Fresh fresh(c.slot, c.m);
+        AISVesselForm& f = fresh.g.VesselForm[c.slot];
         f.Init_MsgInterval();
         const Timer* t = c.slot <= 10 ? f.Timer1 : f.Timer18;
         EXPECT_EQ(t->Interval(), c.interval);
@@ -150,51 +166,35 @@ TEST_F(ScheduleTest, MonitorShowsEachKindsMessagesAndIntervals) {
     struct Case {
         const char* what;
         int slot;
-        Single sog, rot;
-        Integer status;
-        bool ownShip, assigned;
+        Motion m;
         int rows;
         const char* cells[3][2];
     };
     const Case cases[] = {
-        {"Class A 10 kn", 3, 10, 0, 0, false, false, 3, {{"   1  ", " 10 sec"}, {"   5  ", " 6 min"}}},
-        {"turning", 3, 13.9f, kStb, 0, false, false, 3, {{"   1  ", " 3.3 sec"}, {"   5  ", " 6 min"}}},
-        {"at anchor", 3, 2.9f, 0, 1, false, false, 3, {{"   1  ", " 3 min"}, {"   5  ", " 6 min"}}},
-        {"speed n/a", 3, kNA, 0, 0, false, false, 3, {{"   1  ", " 1 min"}, {"   5  ", " 6 min"}}},
-        {"own ship", 3, 10, 0, 0, true, false, 3, {{"   1  ", " 1 sec"}, {"   5  ", " 6 min"}}},
-        {"assigned", 3, 10, 0, 0, false, true, 3, {{"   2  ", " 2 sec"}, {"   5  ", " 6 min"}}},
-        {"base station", 12, 0, 0, 0, false, false, 3, {{"   4  ", " 10 sec"}, {"  ASM  ", " 6 min"}}},
-        {"SAR aircraft", 16, 0, 0, 0, false, false, 3, {{"   9  ", " 10 sec"}, {"   5  ", " 6 min"}}},
+        {"Class A 10 kn", 3, {.sog = 10}, 3, {{"   1  ", " 10 sec"}, {"   5  ", " 6 min"}}},
+        {"turning", 3, {.sog = 13.9f, .rot = kStb}, 3, {{"   1  ", " 3.3 sec"}, {"   5  ", " 6 min"}}},
+        {"at anchor", 3, {.sog = 2.9f, .status = 1}, 3, {{"   1  ", " 3 min"}, {"   5  ", " 6 min"}}},
+        {"speed n/a", 3, {.sog = kNA}, 3, {{"   1  ", " 1 min"}, {"   5  ", " 6 min"}}},
+        {"own ship", 3, {.sog = 10, .ownShip = true}, 3, {{"   1  ", " 1 sec"}, {"   5  ", " 6 min"}}},
+        {"assigned", 3, {.sog = 10, .assigned = true}, 3, {{"   2  ", " 2 sec"}, {"   5  ", " 6 min"}}},
+        {"base station", 12, {}, 3, {{"   4  ", " 10 sec"}, {"  ASM  ", " 6 min"}}},
+        {"SAR aircraft", 16, {}, 3, {{"   9  ", " 10 sec"}, {"   5  ", " 6 min"}}},
         {"Class B",
          19,
-         1,
-         0,
-         0,
-         false,
-         false,
+         {.sog = 1},
          4,
          {{"   18  ", " 3 min"}, {"   24A  ", " 6 min"}, {"   24B  ", "+10 sec"}}},
-        {"AtoN", 22, 0, 0, 0, false, false, 2, {{"  21  ", " 3 min"}}},
-        {"AtoN assigned", 22, 0, 0, 0, false, true, 2, {{"  21  ", " 2 sec"}}},
-        {"AIS-SART", 25, 0, 0, 0, false, false, 3, {{"   1  ", "1min/2s*"}, {"  14  ", "4min/2s*"}}},
-        {"long range", 30, 0, 0, 0, false, false, 2, {{"  27  ", " 3 min"}}},
+        {"AtoN", 22, {}, 2, {{"  21  ", " 3 min"}}},
+        {"AtoN assigned", 22, {.assigned = true}, 2, {{"  21  ", " 2 sec"}}},
+        {"AIS-SART", 25, {}, 3, {{"   1  ", "1min/2s*"}, {"  14  ", "4min/2s*"}}},
+        {"long range", 30, {}, 2, {{"  27  ", " 3 min"}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        Global_Module fresh;
-        test::RecordingHost h(&fresh.hub);
-        fresh.host = &h;
-        Init_AISTables(fresh);
-        AISObject& v = fresh.AISObjects[c.slot];
-        v.SOG = c.sog;
-        v.ROT = c.rot;
-        v.NavStatus = c.status;
-        v.OwnShip = c.ownShip;
-        v.AssignedMode = c.assigned;
-        v.AssignedInterval = 2;
+        Fresh fresh(c.slot, c.m);
         // The first-report delay is not part of the interval shown.
-        v.ReportOffset = 2;
-        AISVesselForm& f = fresh.VesselForm[c.slot];
+        fresh.g.AISObjects[c.slot].ReportOffset = 2;
+        AISVesselForm& f = fresh.g.VesselForm[c.slot];
         f.Init_MsgInterval(true);
         EXPECT_EQ(f.MsgMonitorRows(), c.rows);
         const char* headers[] = {"Msg ID", "Interval", "Tx", "Last msg sent"};
