@@ -2,8 +2,8 @@
 // pseudo-terminal pair: two TCP clients at once, UDP unicast to a local
 // receiver, and the serial path read raw and by gpsd. A small random
 // population beside the default scenario gives steady traffic of every kind
-// (the heartbeat, every 15 s, among it); once the user-controlled objects
-// report, every one of them must come through too.
+// (the heartbeat, every 15 s, among it); every user-controlled object of
+// the default scenario must come through too.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -51,8 +51,7 @@ class ProgramChannels : public ::testing::Test {
         return mmsis;
     }
 
-    // Waits until enough lines have come and, once the user-controlled
-    // objects report, every one of them among them.
+    // Waits until enough lines have come, every user-controlled object among them.
     bool WaitForTraffic(ProgramRun& run, const std::function<std::vector<std::string>()>& lines,
                         const std::set<long>& mmsis) {
         DecodeWatch watch;
@@ -60,7 +59,7 @@ class ProgramChannels : public ::testing::Test {
             [&] {
                 if (!run.Running()) return true;
                 if (lines().size() < kLinesPerPhase) return false;
-                return kPendingObjectReports || watch.SeesAll(WithoutLineEnds(lines()), mmsis);
+                return watch.SeesAll(WithoutLineEnds(lines()), mmsis);
             },
             kReportsMs);
     }
@@ -155,7 +154,7 @@ TEST_F(ProgramChannels, GpsdOnTheFarEndOfTheSerialPathSeesTheObjects) {
     Gpsd gpsd(dir.path(), pty.Far(), [&] { return run.ElapsedMs(); });
     ASSERT_TRUE(gpsd.Start(why)) << why << "\n" << run.Output();
 
-    // Random objects of several kinds, and every user-controlled object once they report.
+    // Twenty random objects, and every user-controlled object with all its messages.
     const std::vector<RandomRange> ranges = RandomRanges(s.g());
     auto randomSeen = [&] {
         std::set<long> seen;
@@ -166,15 +165,10 @@ TEST_F(ProgramChannels, GpsdOnTheFarEndOfTheSerialPathSeesTheObjects) {
         return seen.size();
     };
     EXPECT_TRUE(WaitUntil(
-        [&] {
-            return !run.Running() ||
-                   (randomSeen() >= 20 && (kPendingObjectReports || EverythingSeen(objects, gpsd.Reports())));
-        },
+        [&] { return !run.Running() || (randomSeen() >= 20 && EverythingSeen(objects, gpsd.Reports())); },
         kReportsMs))
         << randomSeen() << " random objects seen";
     ASSERT_TRUE(run.Running()) << run.Output();
-    if (kPendingObjectReports)
-        GTEST_SKIP() << "random objects seen; the user-controlled ones: " << kPendingObjectReports;
     std::set<long> seen;
     for (const auto& r : gpsd.Reports()) seen.insert(Num(r.fields, "mmsi"));
     for (const ExpectedObject& e : objects) EXPECT_TRUE(seen.count(e.mmsi)) << e.kind << " " << e.mmsi;

@@ -377,7 +377,9 @@ long Num(const test::GpsdObject& o, const char* key) {
 
 int Code(const test::GpsdObject& o) {
     const int type = static_cast<int>(Num(o, "type"));
-    if (type == 24) return o.count("shipname") ? 240 : 241;
+    // gpsd tells part A by "part"; a part B after a part A comes merged with
+    // the name of A, so part B is told by its own fields.
+    if (type == 24) return o.count("shiptype") ? 241 : 240;
     return type;
 }
 

@@ -29,14 +29,6 @@ struct Global_Module;
 
 namespace kw::e2e {
 
-// Features that other issues bring into the program. While one is not in the
-// program yet, the tests that need it skip with this reason; set it to
-// nullptr once it is.
-inline constexpr const char* kPendingObjectReports =
-    "object reports are not in the program yet (transmitter, reporting timers, tick and the object window's "
-    "load that starts them: issues 10, 11, 12, 13)";
-inline constexpr const char* kPendingRandomTraffic = nullptr;
-
 // Deadlines (real time), so that every test ends well within two minutes:
 // the program's start until it listens, and the first minute's reports of
 // every object (the slowest first report, a Class B position, comes after
@@ -195,7 +187,8 @@ class Gpsd {
 // A number field of a decoded message; LONG_MIN when it is missing.
 long Num(const test::GpsdObject& o, const char* key);
 // The message code of a decoded message: its type; message 24 by its part
-// (240 A, 241 B).
+// (240 A, 241 B). Decoded with message 24 split (gpspipe -2, gpsdecode
+// --split24).
 int Code(const test::GpsdObject& o);
 // True when every object has sent every message of its kind, an AIS-SART
 // its first whole burst of eight.

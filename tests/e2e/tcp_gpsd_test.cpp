@@ -63,7 +63,6 @@ class ProgramOnGpsd : public ::testing::Test {
 };
 
 TEST_F(ProgramOnGpsd, EveryObjectOfTheDefaultScenarioReportsItsMessages) {
-    if (kPendingObjectReports) GTEST_SKIP() << kPendingObjectReports;
     Scenario s;
     const auto start = Configure(s);
     const std::vector<ExpectedObject> objects = ActiveObjects(*start);
@@ -125,7 +124,6 @@ TEST_F(ProgramOnGpsd, EveryObjectOfTheDefaultScenarioReportsItsMessages) {
 }
 
 TEST_F(ProgramOnGpsd, RandomObjectsOfEveryKindAreSeen) {
-    if (kPendingRandomTraffic) GTEST_SKIP() << kPendingRandomTraffic;
     Scenario s;
     Global_Module& g = s.g();
     g.NoOfRndClassA = 300;
