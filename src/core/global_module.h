@@ -226,6 +226,9 @@ struct Global_Module {
     Long TagCounter = 0;
     Long TagGroupCounter = 0;
     IEC450Settings IEC450;
+    // Counters of the IEC 61162-450 framing, kept for the whole run.
+    Integer IEC450LineCount = 0;  // n:, 1-999
+    Integer IEC450GroupID = 0;    // g:, 1-99
 
     // ---- Link to Tidewell --------------------------------------------------
 

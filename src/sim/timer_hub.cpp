@@ -63,7 +63,8 @@ void TimerHub::Advance(std::int64_t ms) {
             h();
         }
     }
-    now_ = target;
+    // A nested Advance (a handler that ran an event loop) may have gone further.
+    now_ = std::max(now_, target);
     --running_;
     if (running_ == 0) Sweep();
 }

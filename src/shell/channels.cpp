@@ -1,0 +1,399 @@
+#include "shell/channels.h"
+
+#include <QNetworkDatagram>
+#include <QNetworkInterface>
+#include <QSerialPort>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QUdpSocket>
+
+#include "core/global_module.h"
+#include "core/program_info.h"
+#include "core/vb.h"
+#include "decode/input_dispatch.h"
+#include "shell/serial_ports.h"
+#include "shell/text_1252.h"
+
+namespace kw {
+
+struct Channels::TcpClient {
+    int index = 0;
+    QPointer<QTcpSocket> socket;
+    LineSplitter lines;
+    // Set while the connection counts among NoOfTCPClients, so that its loss
+    // is counted once.
+    bool counted = true;
+};
+
+namespace {
+
+std::string Text(const QString& s) { return ToWin1252(s); }
+
+// An IPv4 peer of a dual-stack socket reads "::ffff:a.b.c.d"; show a.b.c.d.
+QString AddressText(const QHostAddress& a) {
+    bool v4 = false;
+    const quint32 ip = a.toIPv4Address(&v4);
+    return v4 ? QHostAddress(ip).toString() : a.toString();
+}
+
+std::string SocketErrorText(int code, const QString& description) {
+    return "Error " + Str(code) + " : " + Text(description);
+}
+
+}  // namespace
+
+QString LocalIP() {
+    for (const QHostAddress& a : QNetworkInterface::allAddresses())
+        if (a.protocol() == QAbstractSocket::IPv4Protocol && !a.isLoopback()) return a.toString();
+    return QStringLiteral("127.0.0.1");
+}
+
+Channels::Channels(Global_Module& gm, QObject* parent) : QObject(parent), g(gm) {}
+
+Channels::~Channels() { CloseAll(); }
+
+void Channels::OpenConfigured() {
+    if (g.CommType >= CommKind::SerialPort) {
+        Open_Comport();
+    } else if (g.CommType == CommKind::TCPServer) {
+        Open_Winsock();
+    } else if (g.CommType == CommKind::UDP) {
+        Open_WinsockUDP();
+    }
+}
+
+// ---- Serial port ------------------------------------------------------------
+
+bool Channels::SerialOpen() const { return serial_ && serial_->isOpen(); }
+QString Channels::SerialDevice() const { return serial_ ? serial_->portName() : QString(); }
+
+void Channels::CloseSerial() {
+    if (!serial_) return;
+    serial_->disconnect(this);
+    serial_->close();
+    serial_->deleteLater();
+    serial_ = nullptr;
+    serialLines_.Clear();
+}
+
+bool Channels::OpenSerialPort(int portNo) {
+    const QString device = ComPortDevice(portNo);
+    if (device.isEmpty()) return false;
+    auto* port = new QSerialPort(this);
+    port->setPortName(device);
+    if (!port->open(QIODevice::ReadWrite)) {
+        delete port;
+        return false;
+    }
+    bool ok = port->setDataBits(QSerialPort::Data8) && port->setParity(QSerialPort::NoParity) &&
+              port->setStopBits(QSerialPort::OneStop) && port->setFlowControl(QSerialPort::NoFlowControl);
+    if (g.BaudRate != 0) ok = ok && g.BaudRate > 0 && port->setBaudRate(g.BaudRate);
+    if (!ok) {
+        port->close();
+        delete port;
+        return false;
+    }
+    serial_ = port;
+    serialLines_.Clear();
+    serialReadErrors_ = 0;
+    connect(port, &QSerialPort::readyRead, this, &Channels::SerialReadyRead);
+    connect(port, &QSerialPort::errorOccurred, this,
+            [this](QSerialPort::SerialPortError e) { SerialError(e); });
+    return true;
+}
+
+void Channels::ReportComportFailure(int portNo) {
+    g.host->MsgBox("Error when opening comport" + Str(portNo) + "! Try another comport or lower baudrate!",
+                   vbCritical | vbOKOnly, ProgramTitle);
+    g.CommType = CommKind::None;
+}
+
+void Channels::Open_Comport() {
+    CloseAll();
+    const int portNo = g.CommType;
+    if (CommKind::IsVirtualPort(portNo)) {
+        ReportComportFailure(portNo);
+        return;
+    }
+    if (!CommKind::IsSerialPort(portNo)) return;
+    if (!OpenSerialPort(portNo)) {
+        ReportComportFailure(portNo);
+        return;
+    }
+    g.host->SetStatusText(1, "Com" + Str(portNo) + "  - Baudrate" + Str(g.BaudRate));
+}
+
+void Channels::CloseCom(std::array<bool, 2>& OpenAgain) {
+    if (!SerialOpen()) return;
+    OpenAgain[0] = true;
+    CloseSerial();
+}
+
+void Channels::ReOpenCom(const std::array<bool, 2>& OpenAgain) {
+    if (!OpenAgain[0] || !CommKind::IsSerialPort(g.CommType)) return;
+    CloseSerial();
+    if (!OpenSerialPort(g.CommType)) ReportComportFailure(g.CommType);
+}
+
+void Channels::SerialReadyRead() {
+    if (!serial_) return;
+    const QByteArray data = serial_->readAll();
+    if (!data.isEmpty()) serialReadErrors_ = 0;
+    serialLines_.Feed(std::string_view(data.constData(), static_cast<std::size_t>(data.size())),
+                      [this](std::string& line) {
+                          if (echoInput) echoInput(line);
+                          Dispatch(line);
+                      });
+}
+
+void Channels::SerialError(int error) {
+    if (!serial_ || error == QSerialPort::NoError) return;
+    if (error == QSerialPort::ReadError && ++serialReadErrors_ < kReadErrorsForFailure) {
+        // A line error: the partial line is lost.
+        serialLines_.Clear();
+        serial_->clearError();
+        return;
+    }
+    // A read error that repeats with no data in between is a port that has
+    // gone (a device unplugged, the far end of a pseudo-terminal closed).
+    if (error != QSerialPort::ReadError && error != QSerialPort::ResourceError &&
+        error != QSerialPort::WriteError && error != QSerialPort::UnknownError)
+        return;
+    // Closed before the box, whose event loop would otherwise keep hearing
+    // from the failed port.
+    const std::string description = Text(serial_->errorString());
+    CloseSerial();
+    g.host->MsgBox("ERROR - A Communication error has occured on COM-port, port is reset", vbOKOnly,
+                   description);
+    if (CommKind::IsSerialPort(g.CommType) && !serial_ && !OpenSerialPort(g.CommType))
+        ReportComportFailure(g.CommType);
+}
+
+// ---- TCP server ---------------------------------------------------------------
+
+bool Channels::Listening() const { return server_ && server_->isListening(); }
+quint16 Channels::ListenPort() const { return server_ ? server_->serverPort() : 0; }
+
+void Channels::TcpStatus(const QString& localIp, const char* portWord) {
+    g.host->SetStatusText(1, "TCP/IP " + Text(localIp) + portWord + Str(g.TCPPort) + " state: Connected to" +
+                                 Str(g.NoOfTCPClients) + " clients");
+}
+
+void Channels::Open_Winsock() {
+    CloseSerial();
+    CloseUdp();
+    if (!server_) {
+        server_ = new QTcpServer(this);
+        connect(server_, &QTcpServer::newConnection, this, &Channels::NewConnection);
+        connect(server_, &QTcpServer::acceptError, this, [this](QAbstractSocket::SocketError e) {
+            // The listening socket failed: report it and listen again.
+            const QString description = server_->errorString();
+            server_->close();
+            g.host->MsgBox(SocketErrorText(e, description), vbOKOnly, ProgramTitle);
+            if (server_ && g.CommType == CommKind::TCPServer) Open_Winsock();
+        });
+    }
+    server_->close();
+    const Long port = CLng(g.TCPPort);
+    if (port < 0 || port > 65535) {
+        g.host->MsgBox(SocketErrorText(QAbstractSocket::UnsupportedSocketOperationError, "Invalid port"),
+                       vbOKOnly, ProgramTitle);
+        return;
+    }
+    if (!server_->listen(QHostAddress::Any, static_cast<quint16>(port))) {
+        g.host->MsgBox(SocketErrorText(server_->serverError(), server_->errorString()), vbOKOnly,
+                       ProgramTitle);
+        return;
+    }
+    if (g.TCPSocketIndex == 0) {
+        g.host->SetStatusText(
+            1, "TCP/IP " + Text(LocalIP()) + " port " + Str(g.TCPPort) + " state: Listening for connection");
+    } else {
+        TcpStatus(LocalIP(), " port ");
+    }
+}
+
+void Channels::NewConnection() {
+    while (server_ && server_->hasPendingConnections()) {
+        QTcpSocket* sock = server_->nextPendingConnection();
+        auto c = std::make_shared<TcpClient>();
+        c->index = g.TCPSocketIndex;
+        c->socket = sock;
+        clients_[c->index] = c;
+        ++g.NoOfTCPClients;
+        ++g.TCPSocketIndex;
+        const int index = c->index;
+        connect(sock, &QTcpSocket::readyRead, this, [this, c] { ClientReadyRead(c); });
+        connect(sock, &QTcpSocket::disconnected, this, [this, index] { ClientClosed(index); });
+        connect(sock, &QTcpSocket::errorOccurred, this, [this, index] { ClientClosed(index); });
+
+        TcpStatus(LocalIP(), " port ");
+        cmbConnections_.push_back(Str(g.TCPSocketIndex) +
+                                  "-Connected to IP : " + Text(AddressText(sock->peerAddress())) + " - " +
+                                  FormatDate(g.host->Now(), "dd.mm.yyyy hh:mm:ss"));
+        emit connectionAdded(static_cast<int>(cmbConnections_.size()) - 1);
+    }
+}
+
+void Channels::ClientReadyRead(const std::shared_ptr<TcpClient>& c) {
+    // c stays alive through the hand-overs even when the connection closes
+    // meanwhile (a handler that runs an event loop).
+    if (!c->socket) return;
+    const QByteArray data = c->socket->readAll();
+    const std::string text(data.constData(), static_cast<std::size_t>(data.size()));
+    if (echoInput) echoInput(text);
+    c->lines.Feed(text, [this](std::string& line) { Dispatch(line); });
+}
+
+// The client closed the connection, it failed, or it could not keep up:
+// counted once, then freed.
+void Channels::ClientClosed(int index) {
+    auto it = clients_.find(index);
+    if (it == clients_.end()) return;
+    std::shared_ptr<TcpClient> c = it->second;
+    clients_.erase(it);
+    QString localIp = LocalIP();
+    if (c->socket) {
+        localIp = AddressText(c->socket->localAddress());
+        c->socket->disconnect(this);
+        c->socket->abort();
+        c->socket->deleteLater();
+    }
+    if (!c->counted) return;
+    c->counted = false;
+    --g.NoOfTCPClients;
+    TcpStatus(localIp, "  port ");
+    if (index >= 0 && index < static_cast<int>(cmbConnections_.size())) {
+        cmbConnections_[static_cast<std::size_t>(index)] +=
+            " - " + FormatDate(g.host->Now(), "dd.mm.yyyy hh:mm:ss") + " disconnected";
+        emit connectionChanged(index);
+    }
+}
+
+void Channels::CloseTcp() {
+    for (auto& [index, c] : clients_) {
+        if (!c->socket) continue;
+        c->socket->disconnect(this);
+        c->socket->abort();
+        c->socket->deleteLater();
+    }
+    clients_.clear();
+    if (server_) {
+        server_->disconnect(this);
+        server_->close();
+        server_->deleteLater();
+        server_ = nullptr;
+    }
+}
+
+// ---- UDP ------------------------------------------------------------------------
+
+quint16 Channels::UdpLocalPort() const { return udp_ ? udp_->localPort() : 0; }
+
+void Channels::CloseUdp() {
+    if (!udp_) return;
+    udp_->disconnect(this);
+    udp_->close();
+    udp_->deleteLater();
+    udp_ = nullptr;
+}
+
+void Channels::Open_WinsockUDP() {
+    CloseSerial();
+    CloseTcp();
+    CloseUdp();
+    udp_ = new QUdpSocket(this);
+    connect(udp_, &QUdpSocket::readyRead, this, &Channels::UdpReadyRead);
+    if (g.UDPUnicast) {
+        udpRemote_ = QHostAddress(QString::fromStdString(g.UnicastIP));
+        if (udpRemote_.isNull()) {
+            g.host->MsgBox(SocketErrorText(QAbstractSocket::HostNotFoundError,
+                                           "Invalid address: " + FromWin1252(g.UnicastIP)),
+                           vbOKOnly, ProgramTitle);
+        }
+        // Shared, so that a receiving program on this machine can use the port too.
+        if (g.UDPPort < 0 || g.UDPPort > 65535 ||
+            !udp_->bind(QHostAddress::AnyIPv4, static_cast<quint16>(g.UDPPort),
+                        QUdpSocket::ShareAddress | QUdpSocket::ReuseAddressHint)) {
+            g.host->MsgBox(SocketErrorText(udp_->error(), udp_->errorString()), vbOKOnly, ProgramTitle);
+        }
+    } else {
+        udpRemote_ = QHostAddress(QHostAddress::Broadcast);
+    }
+    g.host->SetStatusText(1, "UDP port " + Str(g.UDPPort));
+}
+
+void Channels::UdpReadyRead() {
+    while (udp_ && udp_->hasPendingDatagrams()) {
+        const QNetworkDatagram d = udp_->receiveDatagram();
+        if (!d.isValid()) continue;
+        // In unicast mode only the configured peer is listened to.
+        if (g.UDPUnicast && !d.senderAddress().isEqual(udpRemote_, QHostAddress::TolerantConversion))
+            continue;
+        const QByteArray bytes = d.data();
+        std::string data(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+        Dispatch(data);
+        g.UDPReceived = true;
+        if (echoInput) echoInput(data);
+    }
+}
+
+// ---- Both directions -------------------------------------------------------------
+
+void Channels::Dispatch(std::string& line) {
+    try {
+        if (inputSentence) {
+            inputSentence(line);
+        } else {
+            Handle_InputSentence(g, line);
+        }
+    } catch (...) {
+        // A sentence the dispatcher cannot take is dropped; the channel goes on.
+    }
+}
+
+bool Channels::Write(const std::string& text) {
+    const QByteArray bytes(text.data(), static_cast<qsizetype>(text.size()));
+    if (CommKind::IsSerialPort(g.CommType)) {
+        if (!SerialOpen()) return false;
+        if (serial_->bytesToWrite() + bytes.size() > kMaxSerialBacklog) serial_->flush();
+        if (serial_->bytesToWrite() + bytes.size() > kMaxSerialBacklog) {
+            ++droppedSerial_;
+            return false;
+        }
+        return serial_->write(bytes) == bytes.size();
+    }
+    if (g.CommType == CommKind::TCPServer) {
+        // In order of connection; a snapshot, as dropping a client changes the map.
+        std::vector<std::shared_ptr<TcpClient>> clients;
+        for (auto& entry : clients_) clients.push_back(entry.second);
+        bool any = false;
+        for (const auto& c : clients) {
+            if (!c->socket || c->socket->state() != QAbstractSocket::ConnectedState) continue;
+            // Output waits in the socket until the event loop runs: before a
+            // burst from one handler counts against the client, hand what
+            // waits to the system, so that only what the client has not
+            // taken counts.
+            if (c->socket->bytesToWrite() + bytes.size() > kMaxClientBacklog) c->socket->flush();
+            if (c->socket->bytesToWrite() + bytes.size() > kMaxClientBacklog) {
+                ClientClosed(c->index);
+                continue;
+            }
+            any = c->socket->write(bytes) == bytes.size() || any;
+        }
+        return any;
+    }
+    if (g.CommType == CommKind::UDP) {
+        if (!udp_ || udpRemote_.isNull() || g.UDPPort <= 0 || g.UDPPort > 65535) return false;
+        return udp_->writeDatagram(bytes, udpRemote_, static_cast<quint16>(g.UDPPort)) == bytes.size();
+    }
+    return false;
+}
+
+void Channels::CloseAll() {
+    CloseSerial();
+    CloseTcp();
+    CloseUdp();
+}
+
+}  // namespace kw

@@ -1,0 +1,116 @@
+#pragma once
+// The one channel to the equipment under test: a serial port (MSComm1), a
+// TCP server with any number of clients (WinsockArray), or a UDP socket
+// (WinsockUDP). Opens and switches them, writes what the output path gives,
+// and cuts what arrives into lines for the input dispatcher.
+#include <QHostAddress>
+#include <QObject>
+#include <QPointer>
+#include <array>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "decode/line_splitter.h"
+
+class QSerialPort;
+class QTcpServer;
+class QTcpSocket;
+class QUdpSocket;
+
+namespace kw {
+
+struct Global_Module;
+
+class Channels : public QObject {
+    Q_OBJECT
+  public:
+    // A TCP client that does not read is disconnected once this much output
+    // waits for it; the other clients and the program go on.
+    static constexpr qint64 kMaxClientBacklog = 1 << 20;
+    // A serial port that cannot keep up drops whole sentences beyond this.
+    static constexpr qint64 kMaxSerialBacklog = 64 * 1024;
+    // Read errors in a row, with no data between them, that mean the port is gone.
+    static constexpr int kReadErrorsForFailure = 3;
+
+    explicit Channels(Global_Module& g, QObject* parent = nullptr);
+    ~Channels() override;
+
+    // Opens the channel of CommType, whichever it is (0: none).
+    void OpenConfigured();
+
+    // Opening a channel closes the one before, so that no input comes from a
+    // channel the user has left.
+    void Open_Comport();
+    void Open_Winsock();
+    void Open_WinsockUDP();
+    // The serial port is closed for a while (element 0 notes that it was
+    // open) and opened again. A failure to reopen is reported as when opening.
+    void CloseCom(std::array<bool, 2>& OpenAgain);
+    void ReOpenCom(const std::array<bool, 2>& OpenAgain);
+    // Closes everything and frees every TCP connection.
+    void CloseAll();
+
+    // One sentence (with its line end) to the channel of CommType.
+    bool Write(const std::string& text);
+
+    // Received text for the traffic monitor, handed over before the lines of
+    // a TCP segment are cut, per line from the serial port, per datagram from
+    // UDP. The main window decides whether the monitor shows it.
+    std::function<void(const std::string& text)> echoInput;
+    // Where each received line or datagram goes: the input dispatcher unless
+    // another receiver is set (tests).
+    std::function<void(std::string& sentence)> inputSentence;
+
+    // The TCP connection list: entry i belongs to connection i.
+    const std::vector<std::string>& ConnectionList() const { return cmbConnections_; }
+
+    // State, for the windows that show it and for tests.
+    bool SerialOpen() const;
+    QString SerialDevice() const;
+    bool Listening() const;
+    quint16 ListenPort() const;
+    int OpenConnections() const { return static_cast<int>(clients_.size()); }
+    bool UdpOpen() const { return udp_ != nullptr; }
+    quint16 UdpLocalPort() const;
+    std::size_t DroppedSerialSentences() const { return droppedSerial_; }
+
+  signals:
+    void connectionAdded(int index);
+    void connectionChanged(int index);
+
+  private:
+    struct TcpClient;
+
+    void CloseSerial();
+    void CloseTcp();
+    void CloseUdp();
+    bool OpenSerialPort(int portNo);
+    void ReportComportFailure(int portNo);
+    void SerialReadyRead();
+    void SerialError(int error);
+    void NewConnection();
+    void ClientReadyRead(const std::shared_ptr<TcpClient>& c);
+    void ClientClosed(int index);
+    void UdpReadyRead();
+    void Dispatch(std::string& line);
+    void TcpStatus(const QString& localIp, const char* portWord);
+
+    Global_Module& g;
+    QSerialPort* serial_ = nullptr;
+    LineSplitter serialLines_;
+    int serialReadErrors_ = 0;
+    std::size_t droppedSerial_ = 0;
+    QTcpServer* server_ = nullptr;
+    std::map<int, std::shared_ptr<TcpClient>> clients_;
+    std::vector<std::string> cmbConnections_;
+    QUdpSocket* udp_ = nullptr;
+    QHostAddress udpRemote_;
+};
+
+// The address of this machine as the status texts show it.
+QString LocalIP();
+
+}  // namespace kw

@@ -1,0 +1,274 @@
+#include "shell/frmMain.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSettings>
+#include <QStatusBar>
+
+#include "core/config_file.h"
+#include "core/global_module.h"
+#include "core/program_info.h"
+#include "core/startup.h"
+#include "shell/channels.h"
+#include "shell/frmMonitor.h"
+#include "shell/program.h"
+#include "shell/text_1252.h"
+
+namespace kw {
+
+namespace {
+
+constexpr int kTwipsPerPixel = 15;
+
+QString Q(const std::string& s) { return FromWin1252(s); }
+
+int ReadTwips(QSettings& s, const char* key, int def) {
+    bool ok = false;
+    const int v = s.value(key, QString::number(def)).toString().toInt(&ok);
+    return ok ? v : def;
+}
+
+QAction* Item(QMenu* menu, const char* caption, const char* name, bool checkable = false) {
+    QAction* a = menu->addAction(caption);
+    a->setObjectName(name);
+    a->setCheckable(checkable);
+    return a;
+}
+
+}  // namespace
+
+frmMain::frmMain(Global_Module& gm, Program& program) : g(gm), program_(program) {
+    setObjectName("frmMain");
+    mdiArea_ = new QMdiArea(this);
+    setCentralWidget(mdiArea_);
+    CreateMenus();
+    const char* initial[3] = {"No comm established", "Options : None", ""};
+    for (int i = 0; i < 3; ++i) {
+        sbStatusBar_[static_cast<std::size_t>(i)] = new QLabel(initial[i], this);
+        statusBar()->addWidget(sbStatusBar_[static_cast<std::size_t>(i)], i == 2 ? 0 : 1);
+    }
+    channels_ = new Channels(g, this);
+    channels_->echoInput = [this](const std::string& text) { EchoInput(text); };
+}
+
+frmMain::~frmMain() {
+    if (loaded_) Unload();
+}
+
+void frmMain::CreateMenus() {
+    QMenu* file = menuBar()->addMenu("&File");
+    mnuFileNew = Item(file, "&New", "mnuFileNew");
+    mnuFileNew->setShortcut(QKeySequence("Ctrl+N"));
+    mnuFileNew->setEnabled(false);
+    mnuFileOpen = Item(file, "&Open...", "mnuFileOpen");
+    mnuFileOpen->setShortcut(QKeySequence("Ctrl+O"));
+    file->addSeparator();
+    mnuFileSave = Item(file, "&Save", "mnuFileSave");
+    mnuFileSaveAs = Item(file, "Save &As...", "mnuFileSaveAs");
+    file->addSeparator();
+    mnuFileImport = Item(file, "Import config file from old version (Pre v10)", "mnuFileImport");
+    file->addSeparator();
+    mnuFileExit = Item(file, "E&xit", "mnuFileExit");
+    connect(mnuFileExit, &QAction::triggered, this, &QWidget::close);
+
+    QMenu* setup = menuBar()->addMenu("&Setup");
+    mnuSetupComm = Item(setup, "&Communication", "mnuSetupComm");
+    setup->addSeparator();
+    mnuSetupTalker = setup->addMenu("Talker ID");
+    mnuSetupTalkerAI = Item(mnuSetupTalker, "AI - AIS transponder", "mnuSetupTalkerAI", true);
+    mnuSetupTalkerAI->setChecked(true);
+    mnuSetupTalkerBS = Item(mnuSetupTalker, "BS - Base Station", "mnuSetupTalkerBS", true);
+    mnuSetupTalkerUserDef = Item(mnuSetupTalker, "User Defined", "mnuSetupTalkerUserDef", true);
+    mnuSetupApplicationMMSI = Item(setup, "Application MMSI", "mnuSetupApplicationMMSI");
+    mnuSetupRandomMMSI = Item(setup, "Random AIS Objects MMSI", "mnuSetupRandomMMSI");
+    mnuSetupPopupMsg = Item(setup, "Popup Info for Sent/Received Msgs", "mnuSetupPopupMsg", true);
+    mnuSetupPopupMsg->setChecked(true);
+    mnuSetupUTCAdjusted = Item(setup, "Use computer time manually adjusted to UTC (Default automatic)",
+                               "mnuSetupUTCAdjusted", true);
+    mnuSetupAcknowledgement = setup->addMenu("Acknowledgement handling");
+    mnuSetupAcknowledgement->menuAction()->setVisible(false);
+    const char* ackModes[4] = {"None", "No Transmit", "Transmit", "Transmit and Receive"};
+    for (std::size_t i = 0; i < 4; ++i)
+        mnuSetupAcknowledgementMode[i] =
+            Item(mnuSetupAcknowledgement, ackModes[i], "mnuSetupAcknowledgementMode", true);
+    setup->addSeparator();
+    mnuSetupFormat = setup->addMenu("Format");
+    mnuSetupGeoFormat = Item(mnuSetupFormat, "Lat/Lon Format", "mnuSetupGeoFormat");
+    mnuSetupDistFormat = Item(mnuSetupFormat, "Distance Format", "mnuSetupDistFormat");
+    mnuSetupBrgFormat = Item(mnuSetupFormat, "Bearing Format", "mnuSetupBrgFormat");
+    QMenu* heartbeat = setup->addMenu("Heartbeat");
+    heartbeat->menuAction()->setVisible(false);
+    const char* rates[3] = {"Off", "Interval 15 sec", "Interval 30 sec"};
+    for (std::size_t i = 0; i < 3; ++i)
+        mnuSetupHeartbeatInterval[i] = Item(heartbeat, rates[i], "mnuSetupHeartbeatInterval", true);
+    QMenu* standard = setup->addMenu("Binary Message Standard");
+    standard->menuAction()->setVisible(false);
+    const char* standards[4] = {"IMO SN/Circ.236", "IALA Proposal (Disabled)", "ITU-R M.1371-1 (Disabled)",
+                                "IMO SN/Circ.289 (Default-To replace 236 from 01.01.2013 )"};
+    for (std::size_t i = 0; i < 4; ++i)
+        mnuSetupBinaryMsgStandard[i] = Item(standard, standards[i], "mnuSetupBinaryMsgStandard", true);
+
+    QMenu* view = menuBar()->addMenu("&View");
+    mnuViewMonitor = Item(view, "Comport Monitor", "mnuViewMonitor", true);
+    connect(mnuViewMonitor, &QAction::triggered, this, [this] { mnuViewMonitor_Click(); });
+    mnuViewTCPIPList = Item(view, "TCP/IP connection list", "mnuViewTCPIPList", true);
+    mnuViewTCPIPList->setEnabled(false);
+
+    mnuWindow = menuBar()->addMenu("&Window");
+    mnuWindowCascade = Item(mnuWindow, "&Cascade", "mnuWindowCascade");
+    mnuWindowArrangeIcons = Item(mnuWindow, "&Arrange Icons", "mnuWindowArrangeIcons");
+
+    QMenu* options = menuBar()->addMenu("&Options");
+    mnuOptionsIEC450 = Item(options, "IEC 61162-450 enabled", "mnuOptionsIEC450", true);
+    options->addSeparator();
+    mnuOptionsConnectNMEA = Item(options, "Connect to Tidewell", "mnuOptionsConnectNMEA", true);
+    options->addSeparator();
+    mnuOptionsIEC62388Test = Item(options, "Create IEC 62388 Ed.2 test - Scenario", "mnuOptionsIEC62388Test");
+    options->addSeparator();
+    mnuOptionsChecksumDisabled = Item(options, "Checksum Disabled", "mnuOptionsChecksumDisabled", true);
+    options->addSeparator();
+    mnuOptionsFaultyChecksum = Item(options, "Simulate faulty checksum", "mnuOptionsFaultyChecksum", true);
+    mnuOptionsCrLfDisabled =
+        Item(options, "Simulate merged msgs (No CarriageReturn/LineFeed)", "mnuOptionsCrLfDisabled", true);
+    mnuOptionsCuttedMsg = Item(options, "Simulate cutted messages", "mnuOptionsCuttedMsg", true);
+
+    QMenu* help = menuBar()->addMenu("&Help");
+    mnuHelpReleaseNotes = Item(help, "&Release Notes", "mnuHelpReleaseNotes");
+    help->addSeparator();
+    mnuHelpAbout = Item(help, "&About ", "mnuHelpAbout");
+}
+
+void frmMain::Load() {
+    g.MainLoading = true;
+    setWindowTitle(Q(Main_Caption()));
+    {
+        QSettings s(ProgramTitle, ProgramTitle);
+        s.beginGroup("Settings");
+        move(ReadTwips(s, "MainLeft", 1000) / kTwipsPerPixel, ReadTwips(s, "MainTop", 1000) / kTwipsPerPixel);
+        resize(ReadTwips(s, "MainWidth", 14000) / kTwipsPerPixel,
+               ReadTwips(s, "MainHeight", 11500) / kTwipsPerPixel);
+    }
+    // The joystick is initialised here (Init_Joystick(0)); its result is not used.
+
+    Create_MainTimers(g, timers_);
+    loaded_ = true;
+    channels_->OpenConfigured();
+    if (g.CommType == CommKind::TCPServer) mnuViewTCPIPList->setEnabled(true);
+
+    if (g.TalkerID != "AI") {
+        mnuSetupTalkerAI->setChecked(false);
+        if (g.TalkerID == "BS") {
+            mnuSetupTalkerBS->setChecked(true);
+        } else {
+            mnuSetupTalkerUserDef->setChecked(true);
+            mnuSetupTalkerUserDef->setText(Q(UserTalkerCaption(g.TalkerID)));
+        }
+    }
+    mnuSetupApplicationMMSI->setText(Q(ApplicationMMSICaption(g.ApplicationMMSI)));
+    mnuSetupAcknowledgement->menuAction()->setVisible(true);
+    if (g.AcknowledgementMode >= 0 && g.AcknowledgementMode <= 3)
+        mnuSetupAcknowledgementMode[static_cast<std::size_t>(g.AcknowledgementMode)]->setChecked(true);
+    if (g.PopupMsgDisabled) mnuSetupPopupMsg->setChecked(false);
+    if (g.UseLocalComputerTime) {
+        mnuSetupUTCAdjusted->setChecked(true);
+        mnuSetupUTCAdjusted->setText(Q(UTCAdjustedCaption(g.UTCOffset)));
+    }
+
+    frmTable_ = program_.Factory().objectTable(g, mdiArea_);
+
+    Main_LoadSimulation(g, timers_, [this](int slot) { program_.VesselForm(slot).Load(mdiArea_); });
+    mnuSetupBinaryMsgStandard_Click(g.BinaryMsgStandard);
+    if (g.HeartbeatInterval != HeartbeatRate::Off) mnuSetupHeartbeatInterval_Click(g.HeartbeatInterval);
+    g.MainClosing = false;
+    if (g.IEC450.Enabled) mnuOptionsIEC450->setChecked(true);
+    g.MainLoading = false;
+}
+
+void frmMain::closeEvent(QCloseEvent* e) {
+    g.MainClosing = true;  // never cancels the close
+    Unload();
+    e->accept();
+    emit closed();
+}
+
+void frmMain::Unload() {
+    if (!loaded_) return;
+    loaded_ = false;
+    g.MainClosing = true;
+    for (int slot = 1; slot <= 30; ++slot) program_.VesselForm(slot).Unload();
+    mdiArea_->closeAllSubWindows();
+
+    Save_SetupFile(g, DefaultSetupFile(g));
+    if (!isMinimized()) {
+        QSettings s(ProgramTitle, ProgramTitle);
+        s.beginGroup("Settings");
+        s.setValue("MainLeft", QString::number(x() * kTwipsPerPixel));
+        s.setValue("MainTop", QString::number(y() * kTwipsPerPixel));
+        s.setValue("MainWidth", QString::number(width() * kTwipsPerPixel));
+        s.setValue("MainHeight", QString::number(height() * kTwipsPerPixel));
+    }
+    channels_->CloseAll();
+    Remove_MainTimers(g, timers_);
+}
+
+frmMonitor* frmMain::monitor() const { return monitor_; }
+QWidget* frmMain::frmTable() const { return frmTable_; }
+
+void frmMain::SetPanelText(int panel, const QString& text) {
+    if (panel >= 1 && panel <= 3) sbStatusBar_[static_cast<std::size_t>(panel - 1)]->setText(text);
+}
+
+QString frmMain::PanelText(int panel) const {
+    if (panel < 1 || panel > 3) return {};
+    return sbStatusBar_[static_cast<std::size_t>(panel - 1)]->text();
+}
+
+void frmMain::EchoToMonitor(const std::string& text) {
+    if (monitor_ && !monitor_->Frozen()) monitor_->Append(text);
+}
+
+void frmMain::EchoInput(const std::string& text) {
+    if (g.MonitorInput && monitor_ && !monitor_->Frozen()) monitor_->Append(text);
+}
+
+void frmMain::Update_Statusbar() {
+    SetPanelText(2, Q(StatusbarOptionsText(
+                        mnuOptionsChecksumDisabled->isChecked(), mnuOptionsFaultyChecksum->isChecked(),
+                        mnuOptionsCrLfDisabled->isChecked(), mnuOptionsCuttedMsg->isChecked())));
+}
+
+void frmMain::mnuViewMonitor_Click() {
+    if (monitor_) {
+        if (QWidget* frame = monitor_->parentWidget()) frame->close();
+        return;
+    }
+    g.MonitorOutput = true;
+    mnuViewMonitor->setChecked(true);
+    auto* m = new frmMonitor(g);
+    monitor_ = m;
+    QMdiSubWindow* frame = mdiArea_->addSubWindow(m);
+    frame->setAttribute(Qt::WA_DeleteOnClose);
+    connect(m, &frmMonitor::unloaded, this, [this] { mnuViewMonitor->setChecked(false); });
+    m->Load(frame);
+    frame->show();
+}
+
+void frmMain::mnuSetupHeartbeatInterval_Click(int Index) {
+    Set_HeartbeatInterval(g, timers_, Index);
+    if (Index < 0 || Index > 2) return;
+    for (std::size_t i = 0; i < 3; ++i)
+        mnuSetupHeartbeatInterval[i]->setChecked(static_cast<int>(i) == Index);
+}
+
+void frmMain::mnuSetupBinaryMsgStandard_Click(int Index) {
+    g.BinaryMsgStandard = static_cast<Integer>(Index);
+    for (std::size_t i = 0; i < 4; ++i)
+        mnuSetupBinaryMsgStandard[i]->setChecked(static_cast<int>(i) == Index);
+}
+
+}  // namespace kw

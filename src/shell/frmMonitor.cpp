@@ -1,0 +1,147 @@
+#include "shell/frmMonitor.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QSettings>
+#include <QTimer>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+#include "core/global_module.h"
+#include "core/program_info.h"
+#include "shell/text_1252.h"
+
+namespace kw {
+
+namespace {
+constexpr int kTwipsPerPixel = 15;
+
+QSettings Placement() { return QSettings(ProgramTitle, ProgramTitle); }
+
+int ReadTwips(QSettings& s, const char* key, int def) {
+    bool ok = false;
+    const int v = s.value(key, QString::number(def)).toString().toInt(&ok);
+    return ok ? v : def;
+}
+}  // namespace
+
+frmMonitor::frmMonitor(Global_Module& gm, QWidget* parent) : QWidget(parent), g(gm) {
+    setObjectName("frmMonitor");
+    setWindowTitle("Comport Monitor");
+    Toolbar1 = new QToolBar(this);
+    btnFreeze = Toolbar1->addAction("Freeze");
+    btnFreeze->setCheckable(true);
+    btnClear = Toolbar1->addAction("Clear");
+    connect(btnFreeze, &QAction::triggered, this, [this] { Toolbar1_ButtonClick(1); });
+    connect(btnClear, &QAction::triggered, this, [this] { Toolbar1_ButtonClick(2); });
+
+    optOutputInput[0] = new QRadioButton("Output", this);
+    optOutputInput[1] = new QRadioButton("Input", this);
+    for (int i = 0; i < 2; ++i) {
+        connect(optOutputInput[i], &QRadioButton::clicked, this, [this, i] { optOutputInput_Click(i); });
+    }
+
+    txtMonitor = new QPlainTextEdit(this);
+    txtMonitor->setObjectName("txtMonitor");
+    // A log of the channel, not a place to type: what it shows is what the
+    // writers appended.
+    txtMonitor->setReadOnly(true);
+    txtMonitor->setLineWrapMode(QPlainTextEdit::NoWrap);
+
+    auto* options = new QHBoxLayout;
+    options->addWidget(optOutputInput[0]);
+    options->addWidget(optOutputInput[1]);
+    options->addStretch();
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(Toolbar1);
+    layout->addLayout(options);
+    layout->addWidget(txtMonitor, 1);
+}
+
+void frmMonitor::Load(QWidget* frame) {
+    frame_ = frame ? frame : this;
+    if (g.CommType == CommKind::TCPServer) setWindowTitle("TCP/IP monitor");
+    QSettings s = Placement();
+    s.beginGroup("Settings");
+    frame_->setGeometry(ReadTwips(s, "MonitorLeft", 100) / kTwipsPerPixel,
+                        ReadTwips(s, "MonitorTop", 100) / kTwipsPerPixel,
+                        ReadTwips(s, "MonitorWidth", 6000) / kTwipsPerPixel,
+                        ReadTwips(s, "MonitorHeight", 3000) / kTwipsPerPixel);
+    optOutputInput[0]->setChecked(true);
+    optOutputInput_Click(0);
+    if (g.CommType == CommKind::None) {
+        text_.SetText("No comport opened");
+        Changed();
+    }
+}
+
+bool frmMonitor::Frozen() const { return btnFreeze->isChecked(); }
+
+QString frmMonitor::FreezeCaption() const { return btnFreeze->text(); }
+
+void frmMonitor::Append(std::string_view piece) {
+    text_.Append(piece);
+    Changed();
+}
+
+void frmMonitor::optOutputInput_Click(int Index) {
+    optOutputInput[Index == 0 ? 0 : 1]->setChecked(true);
+    g.MonitorOutput = Index == 0;
+    g.MonitorInput = Index != 0;
+    text_.SetOutputMode(g.MonitorOutput);
+}
+
+void frmMonitor::Toolbar1_ButtonClick(int button) {
+    if (button == 1) {
+        // The caption decides: "Freeze" presses the button, "Frozen" releases it.
+        const bool freeze = btnFreeze->text() == "Freeze";
+        btnFreeze->setChecked(freeze);
+        btnFreeze->setText(freeze ? "Frozen" : "Freeze");
+    } else if (button == 2) {
+        text_.Clear();
+        Changed();
+    }
+}
+
+void frmMonitor::Changed() {
+    if (refreshPending_) return;
+    // Many sentences may arrive between two paints: show the text once.
+    refreshPending_ = true;
+    QTimer::singleShot(0, this, &frmMonitor::Refresh);
+}
+
+void frmMonitor::Refresh() {
+    refreshPending_ = false;
+    txtMonitor->setPlainText(FromWin1252(text_.Text()));
+    txtMonitor->verticalScrollBar()->setValue(txtMonitor->verticalScrollBar()->maximum());
+}
+
+void frmMonitor::resizeEvent(QResizeEvent* e) {
+    QWidget::resizeEvent(e);
+    text_.SetLineLimit(MonitorText::LineLimitForHeight(txtMonitor->height() * kTwipsPerPixel));
+}
+
+void frmMonitor::closeEvent(QCloseEvent* e) {
+    if (!unloaded_) {
+        unloaded_ = true;
+        g.MonitorOutput = false;
+        g.MonitorInput = false;
+        QWidget* f = frame_ ? frame_ : this;
+        QSettings s = Placement();
+        s.beginGroup("Settings");
+        s.setValue("MonitorLeft", QString::number(f->x() * kTwipsPerPixel));
+        s.setValue("MonitorTop", QString::number(f->y() * kTwipsPerPixel));
+        s.setValue("MonitorWidth", QString::number(f->width() * kTwipsPerPixel));
+        s.setValue("MonitorHeight", QString::number(f->height() * kTwipsPerPixel));
+        emit unloaded();
+    }
+    e->accept();
+}
+
+}  // namespace kw

@@ -1,0 +1,38 @@
+#include "shell/hub_driver.h"
+
+#include <algorithm>
+
+#include "sim/timer_hub.h"
+
+namespace kw {
+
+HubDriver::HubDriver(TimerHub& hub, QObject* parent) : QObject(parent), hub_(hub) {
+    timer_.setSingleShot(true);
+    timer_.setTimerType(Qt::PreciseTimer);
+    connect(&timer_, &QTimer::timeout, this, &HubDriver::Wake);
+}
+
+void HubDriver::Start() {
+    clock_.start();
+    last_ = 0;
+    timer_.start(0);
+}
+
+void HubDriver::Stop() { timer_.stop(); }
+
+void HubDriver::Wake() {
+    const qint64 now = clock_.elapsed();
+    const qint64 step = std::min(now - last_, kMaxStepMs);
+    // Taken before the hub runs: a handler that opens a modal box runs a
+    // nested event loop, and its wakes must count only the time after this one.
+    last_ = now;
+    // Keep the next wake armed while the handlers run, so that timers go on
+    // firing inside a nested event loop (a modal box or prompt).
+    timer_.start(kMaxSleepMs);
+    hub_.Advance(step);
+    const qint64 due = hub_.NextDueIn();
+    const qint64 sleep = due < 0 ? kMaxSleepMs : std::clamp<qint64>(due, 0, kMaxSleepMs);
+    if (timer_.isActive()) timer_.start(static_cast<int>(sleep));
+}
+
+}  // namespace kw

@@ -1,0 +1,54 @@
+#pragma once
+// What the main window needs of the windows of other subsystems, so that
+// they can be plugged in: the object window of one user slot, and the object
+// table.
+#include <functional>
+#include <memory>
+
+class QMdiArea;
+class QWidget;
+
+namespace kw {
+
+struct Global_Module;
+
+// One object window (one per user slot 1-30), created at start-up and kept
+// for the whole run; loaded when its slot is active, unloaded with the main
+// window.
+class ObjectWindowSlot {
+  public:
+    virtual ~ObjectWindowSlot() = default;
+    // Loads the window without showing it, as a child of area, for the slot
+    // in CurrentObjectNo: laid out for its kind, its reporting timers running.
+    virtual void Load(QMdiArea* area) = 0;
+    // Unloads it; its next load sets it up afresh. Nothing when not loaded.
+    virtual void Unload() = 0;
+    virtual bool IsLoaded() const = 0;
+};
+
+struct ChildWindowFactory {
+    // Creates the window object of a slot (not loaded).
+    std::function<std::unique_ptr<ObjectWindowSlot>(Global_Module& g, int slot)> objectWindow;
+    // Loads and shows the object table in area; returns its window.
+    std::function<QWidget*(Global_Module& g, QMdiArea* area)> objectTable;
+};
+
+// Until the object windows exist: a slot that only knows whether it is loaded
+// and for which slot.
+class PlaceholderObjectWindow : public ObjectWindowSlot {
+  public:
+    explicit PlaceholderObjectWindow(Global_Module& g) : g(g) {}
+    void Load(QMdiArea* area) override;
+    void Unload() override { slot_ = 0; }
+    bool IsLoaded() const override { return slot_ != 0; }
+    int Slot() const { return slot_; }
+
+  private:
+    Global_Module& g;
+    int slot_ = 0;
+};
+
+// Placeholders for every window not given by factory.
+ChildWindowFactory WithPlaceholders(ChildWindowFactory factory);
+
+}  // namespace kw

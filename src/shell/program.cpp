@@ -1,0 +1,67 @@
+#include "shell/program.h"
+
+#include <QApplication>
+#include <QTimer>
+
+#include "core/global_module.h"
+#include "core/startup.h"
+#include "shell/channels.h"
+#include "shell/frmMain.h"
+#include "shell/qt_host.h"
+
+namespace kw {
+
+Program::Program(Global_Module& gm, QtHost& host, QString programDir, ChildWindowFactory factory)
+    : g(gm),
+      host_(host),
+      programDir_(std::move(programDir)),
+      factory_(WithPlaceholders(std::move(factory))),
+      driver_(gm.hub) {}
+
+Program::~Program() {
+    driver_.Stop();
+    delete main_;
+}
+
+frmMain* Program::MainWindow() const { return main_; }
+
+void Program::Start() {
+    Startup_PrepareState(g, programDir_.toStdString());
+    for (int slot = 1; slot <= 30; ++slot)
+        vesselForm_[static_cast<std::size_t>(slot - 1)] = factory_.objectWindow(g, slot);
+    ShowMainWindow();
+    driver_.Start();
+}
+
+void Program::ShowMainWindow() {
+    main_ = new frmMain(g, *this);
+    // The program ends when the user closes the main window, not when the
+    // last window goes: a box shown while a restart has no window must not end it.
+    connect(main_, &frmMain::closed, qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+    host_.SetMainWindow(main_);
+    main_->Load();
+    main_->show();
+}
+
+void Program::Restart_MainWindow() {
+    if (restartPending_) return;
+    restartPending_ = true;
+    QTimer::singleShot(0, this, &Program::DoRestart);
+}
+
+void Program::DoRestart() {
+    restartPending_ = false;
+    if (main_) {
+        main_->channels()->CloseAll();
+        g.TCPSocketIndex = 0;
+        g.NoOfTCPClients = 0;
+        main_->Unload();
+        host_.SetMainWindow(nullptr);
+        main_->hide();
+        main_->deleteLater();
+        main_ = nullptr;
+    }
+    ShowMainWindow();
+}
+
+}  // namespace kw

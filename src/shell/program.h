@@ -1,0 +1,55 @@
+#pragma once
+// The program's entry procedure and its re-initialisation: prepares the
+// shared state, creates the thirty object windows, shows the main window and
+// drives the engine's timers.
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <array>
+#include <memory>
+
+#include "shell/hub_driver.h"
+#include "shell/object_window_slot.h"
+
+namespace kw {
+
+struct Global_Module;
+class QtHost;
+class frmMain;
+
+class Program : public QObject {
+    Q_OBJECT
+  public:
+    // programDir: where the configuration file lives (the program's directory
+    // unless a test or the command line gives another).
+    Program(Global_Module& g, QtHost& host, QString programDir, ChildWindowFactory factory = {});
+    ~Program() override;
+
+    // The start-up, in order: shared state (configuration file or default
+    // scenario, tables, UTC offset), the object windows, the main window.
+    void Start();
+
+    // Tears the main window down and shows it again with the settings as
+    // they now stand. Runs after the handler that asks for it has returned,
+    // so that no window is destroyed inside its own event.
+    void Restart_MainWindow();
+
+    frmMain* MainWindow() const;
+    ObjectWindowSlot& VesselForm(int slot) { return *vesselForm_[static_cast<std::size_t>(slot - 1)]; }
+    const ChildWindowFactory& Factory() const { return factory_; }
+
+  private:
+    void ShowMainWindow();
+    void DoRestart();
+
+    Global_Module& g;
+    QtHost& host_;
+    QString programDir_;
+    ChildWindowFactory factory_;
+    std::array<std::unique_ptr<ObjectWindowSlot>, 30> vesselForm_;
+    QPointer<frmMain> main_;
+    HubDriver driver_;
+    bool restartPending_ = false;
+};
+
+}  // namespace kw

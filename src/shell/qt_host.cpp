@@ -1,0 +1,131 @@
+#include "shell/qt_host.h"
+
+#include <QDateTime>
+#include <QInputDialog>
+#include <QLocale>
+#include <QMessageBox>
+
+#include "core/program_info.h"
+#include "shell/channels.h"
+#include "shell/frmMain.h"
+#include "shell/frmMonitor.h"
+#include "shell/frmMsgBox.h"
+#include "shell/text_1252.h"
+
+namespace kw {
+
+namespace {
+
+QMessageBox::StandardButtons ButtonsOf(int style) {
+    switch (style & 7) {
+        case vbOKCancel:
+            return QMessageBox::Ok | QMessageBox::Cancel;
+        case vbAbortRetryIgnore:
+            return QMessageBox::Abort | QMessageBox::Retry | QMessageBox::Ignore;
+        case vbYesNoCancel:
+            return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+        case vbYesNo:
+            return QMessageBox::Yes | QMessageBox::No;
+        case vbRetryCancel:
+            return QMessageBox::Retry | QMessageBox::Cancel;
+        default:
+            return QMessageBox::Ok;
+    }
+}
+
+QMessageBox::Icon IconOf(int style) {
+    switch (style & 0x70) {
+        case vbCritical:
+            return QMessageBox::Critical;
+        case vbQuestion:
+            return QMessageBox::Question;
+        case vbExclamation:
+            return QMessageBox::Warning;
+        case vbInformation:
+            return QMessageBox::Information;
+        default:
+            return QMessageBox::NoIcon;
+    }
+}
+
+int AnswerOf(int button) {
+    switch (button) {
+        case QMessageBox::Cancel:
+            return vbCancel;
+        case QMessageBox::Abort:
+            return vbAbort;
+        case QMessageBox::Retry:
+            return vbRetry;
+        case QMessageBox::Ignore:
+            return vbIgnore;
+        case QMessageBox::Yes:
+            return vbYes;
+        case QMessageBox::No:
+            return vbNo;
+        default:
+            return vbOK;
+    }
+}
+
+}  // namespace
+
+void QtHost::SetMainWindow(frmMain* w) { main_ = w; }
+frmMain* QtHost::MainWindow() const { return main_; }
+
+int QtHost::MsgBox(const std::string& prompt, int buttons, const std::string& title) {
+    return ShowBox(FromWin1252(prompt), buttons,
+                   FromWin1252(title.empty() ? std::string(ProgramTitle) : title));
+}
+
+void QtHost::ShowMsgBox(const std::string& text, int style) { ShowOwnBox(text, style); }
+
+std::string QtHost::InputBox(const std::string& prompt, const std::string& title,
+                             const std::string& defaultText) {
+    auto answer = AskText(FromWin1252(prompt), FromWin1252(title.empty() ? std::string(ProgramTitle) : title),
+                          FromWin1252(defaultText));
+    return answer ? ToWin1252(*answer) : std::string();
+}
+
+bool QtHost::WriteChannel(const std::string& text) {
+    if (!main_ || !main_->channels()) return false;
+    return main_->channels()->Write(text);
+}
+
+void QtHost::EchoOutput(const std::string& text) {
+    if (main_) main_->EchoToMonitor(text);
+}
+
+void QtHost::SetStatusText(int panel, const std::string& text) {
+    if (main_) main_->SetPanelText(panel, FromWin1252(text));
+}
+
+double QtHost::Now() {
+    const QDateTime now = QDateTime::currentDateTime();
+    return static_cast<double>(QDate(1899, 12, 30).daysTo(now.date())) +
+           static_cast<double>(now.time().msecsSinceStartOfDay()) / 86400000.0;
+}
+
+int QtHost::SystemUTCOffsetMinutes() { return -QDateTime::currentDateTime().offsetFromUtc() / 60; }
+
+char QtHost::DecimalSeparator() {
+    const QString point = QLocale().decimalPoint();
+    return point.size() == 1 && point[0].unicode() < 0x80 ? static_cast<char>(point[0].unicode()) : '.';
+}
+
+int QtHost::ShowBox(const QString& text, int style, const QString& title) {
+    QMessageBox box(IconOf(style), title, text, ButtonsOf(style), main_);
+    return AnswerOf(box.exec());
+}
+
+void QtHost::ShowOwnBox(const std::string& text, int style) {
+    frmMsgBox::Show(main_, ProgramTitle, text, style);
+}
+
+std::optional<QString> QtHost::AskText(const QString& prompt, const QString& title, const QString& text) {
+    bool ok = false;
+    QString answer = QInputDialog::getText(main_, title, prompt, QLineEdit::Normal, text, &ok);
+    if (!ok) return std::nullopt;
+    return answer;
+}
+
+}  // namespace kw

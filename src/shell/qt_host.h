@@ -1,0 +1,44 @@
+#pragma once
+// The engine's host on Qt: boxes, channel output, monitor echo, status bar
+// and the system clock. One instance for the whole run; the main window it
+// talks to comes and goes with each load.
+#include <QPointer>
+#include <QString>
+#include <optional>
+
+#include "core/host.h"
+
+namespace kw {
+
+class frmMain;
+
+class QtHost : public Host {
+  public:
+    void SetMainWindow(frmMain* w);
+    frmMain* MainWindow() const;
+
+    int MsgBox(const std::string& prompt, int buttons = vbOKOnly, const std::string& title = "") override;
+    void ShowMsgBox(const std::string& text, int style) override;
+    std::string InputBox(const std::string& prompt, const std::string& title,
+                         const std::string& defaultText) override;
+    bool WriteChannel(const std::string& text) override;
+    void EchoOutput(const std::string& text) override;
+    void SetStatusText(int panel, const std::string& text) override;
+    double Now() override;
+    int SystemUTCOffsetMinutes() override;
+    char DecimalSeparator() override;
+
+  protected:
+    // Shows a modal box (buttons and icon as the classic style codes) and
+    // returns the classic answer code. Tests answer without a window.
+    virtual int ShowBox(const QString& text, int style, const QString& title);
+    // The program's own box (its title, an icon by style, OK).
+    virtual void ShowOwnBox(const std::string& text, int style);
+    // Modal text prompt; nothing when cancelled.
+    virtual std::optional<QString> AskText(const QString& prompt, const QString& title, const QString& text);
+
+  private:
+    QPointer<frmMain> main_;
+};
+
+}  // namespace kw

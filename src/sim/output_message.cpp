@@ -1,0 +1,86 @@
+#include "sim/output_message.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+#include "core/global_module.h"
+#include "encode/sentences.h"
+
+namespace kw {
+
+namespace {
+
+// VB dates count days from 1899-12-30; 1970-01-01 is day 25569.
+constexpr double kUnixEpochDays = 25569.0;
+
+// Whole seconds from 1970-01-01 00:00:00 to the local clock plus UTCOffset.
+std::int64_t SecondsSince1970(Global_Module& g) {
+    const double days = g.host->Now() - kUnixEpochDays;
+    // Through whole milliseconds first, so that a clock value a hair below a
+    // full second is not counted one second short.
+    const auto ms = static_cast<std::int64_t>(std::llround(days * 86400000.0));
+    return (ms >= 0 ? ms / 1000 : -((-ms + 999) / 1000)) + static_cast<std::int64_t>(g.UTCOffset) * 60;
+}
+
+}  // namespace
+
+void Add_IEC450_TagBlock(Global_Module& g, int TargetNo, int TypeOfTarget, AISMessageArray& AISMessage,
+                         int NoOfSplit) {
+    if (TargetNo == 0 || TypeOfTarget == 0) return;
+    const IEC450Settings& s = g.IEC450;
+    NoOfSplit = std::clamp(NoOfSplit, 0, 3);
+    for (int i = 1; i <= NoOfSplit; ++i) {
+        std::string fields;
+        if (s.SourceOn) fields += "s:" + s.Source + ",";
+        if (s.Destination1On) fields += "d:" + s.Destination1 + ",";
+        if (s.Destination2On) fields += "d:" + s.Destination2 + ",";
+        if (s.LineCountOn) {
+            if (++g.IEC450LineCount >= 1000) g.IEC450LineCount = 1;
+            fields += "n:" + std::to_string(g.IEC450LineCount) + ",";
+        }
+        if (NoOfSplit > 1 && s.GroupOn) {
+            if (i == 1 && ++g.IEC450GroupID >= 100) g.IEC450GroupID = 1;
+            fields += "g:" + std::to_string(i) + "-" + std::to_string(NoOfSplit) + "-" +
+                      std::to_string(g.IEC450GroupID) + ",";
+        }
+        if (s.TimeOn) fields += "c:" + std::to_string(SecondsSince1970(g)) + ",";
+        if (s.TextOn) fields += "t:" + s.Text + ",";
+        if (!fields.empty()) fields.pop_back();
+
+        const std::string block = "\\" + fields;
+        std::string framed = s.UdPbC ? std::string("UdPbC\0", 6) : std::string();
+        framed += block + "*" + NMEA_Checksum(block) + "\\" + AISMessage[i];
+        AISMessage[i] = std::move(framed);
+    }
+}
+
+void Output_Message(Global_Module& g, int TargetNo, int TypeOfTarget, AISMessageArray& AISMessage,
+                    int NoOfSplit) {
+    NoOfSplit = std::clamp(NoOfSplit, 0, 3);
+    if (g.IEC450.Enabled) Add_IEC450_TagBlock(g, TargetNo, TypeOfTarget, AISMessage, NoOfSplit);
+    if (g.CommType == CommKind::None) return;
+
+    const bool merged = g.MergedMsgs && TypeOfTarget == TypeOfTarget::UserObject;
+    for (int i = 1; i <= NoOfSplit; ++i)
+        g.host->WriteChannel(merged ? AISMessage[i] : AISMessage[i] + "\r\n");
+
+    if (g.MonitorOutput) {
+        // The NUL of the UdPbC header would end the text in the monitor: show
+        // a blank at its place instead.
+        const auto nul = AISMessage[1].find('\0');
+        for (int i = 1; i <= NoOfSplit; ++i) {
+            std::string shown = AISMessage[i] + "\r\n";
+            if (nul != std::string::npos && nul < shown.size()) shown[nul] = ' ';
+            g.host->EchoOutput(shown);
+        }
+    }
+}
+
+void Send_Heartbeat(Global_Module& g) {
+    AISMessageArray msg;
+    msg[1] = HeartbeatSentence;
+    Output_Message(g, TypeOfTarget::NoObject, TypeOfTarget::NoObject, msg, 1);
+}
+
+}  // namespace kw

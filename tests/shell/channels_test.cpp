@@ -1,0 +1,376 @@
+// The channels on real loopback sockets and a pseudo-terminal pair.
+#include "shell/channels.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFileInfo>
+#include <QNetworkDatagram>
+#include <QProcess>
+#include <QSerialPort>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QUdpSocket>
+
+#include "core/global_module.h"
+#include "shell/shell_fixture.h"
+#include "sim/output_message.h"
+#include "support/recording_host.h"
+
+namespace kw {
+namespace {
+
+using test::WaitFor;
+
+// The engine's host with its channel output going to the real channels.
+class ChannelHost : public test::RecordingHost {
+  public:
+    bool WriteChannel(const std::string& text) override { return channels && channels->Write(text); }
+    Channels* channels = nullptr;
+};
+
+quint16 FreeTcpPort() {
+    QTcpServer probe;
+    probe.listen(QHostAddress::LocalHost, 0);
+    return probe.serverPort();
+}
+
+quint16 FreeUdpPort() {
+    QUdpSocket probe;
+    probe.bind(QHostAddress::LocalHost, 0);
+    return probe.localPort();
+}
+
+class ChannelsTest : public ::testing::Test {
+  protected:
+    ChannelsTest() : ch(g) {
+        test::App();
+        g.host = &host;
+        host.channels = &ch;
+        ch.inputSentence = [this](std::string& s) { received.push_back(s); };
+    }
+
+    void Send(const std::string& sentence) {
+        AISMessageArray m;
+        m[1] = sentence;
+        Output_Message(g, 99, 99, m, 1);
+    }
+
+    std::string LastStatus() const { return host.statusTexts.empty() ? "" : host.statusTexts.back().second; }
+
+    Global_Module g;
+    ChannelHost host;
+    Channels ch;
+    std::vector<std::string> received;
+};
+
+// A client that collects what the server sends.
+struct Client {
+    explicit Client(quint16 port) { sock.connectToHost(QHostAddress::LocalHost, port); }
+    std::string Take() {
+        sock.waitForReadyRead(0);
+        data += sock.readAll().toStdString();
+        return data;
+    }
+    QTcpSocket sock;
+    std::string data;
+};
+
+class TcpTest : public ChannelsTest {
+  protected:
+    TcpTest() {
+        port = FreeTcpPort();
+        g.CommType = CommKind::TCPServer;
+        g.TCPPort = port;
+        ch.Open_Winsock();
+    }
+    quint16 port = 0;
+};
+
+TEST_F(TcpTest, EveryClientGetsEverySentenceInOrder) {
+    EXPECT_TRUE(ch.Listening());
+    EXPECT_EQ(LastStatus(), "TCP/IP " + LocalIP().toStdString() + " port  " + std::to_string(port) +
+                                " state: Listening for connection");
+
+    Client a(port);
+    ASSERT_TRUE(WaitFor([&] { return g.NoOfTCPClients == 1; }));
+    Client b(port);
+    ASSERT_TRUE(WaitFor([&] { return g.NoOfTCPClients == 2; }));
+    EXPECT_EQ(g.TCPSocketIndex, 2);
+    EXPECT_EQ(LastStatus(), "TCP/IP " + LocalIP().toStdString() + " port  " + std::to_string(port) +
+                                " state: Connected to 2 clients");
+    ASSERT_EQ(ch.ConnectionList().size(), 2u);
+    EXPECT_EQ(ch.ConnectionList()[0].rfind(" 1-Connected to IP : 127.0.0.1 - ", 0), 0u)
+        << ch.ConnectionList()[0];
+    EXPECT_EQ(ch.ConnectionList()[1].rfind(" 2-Connected to IP : 127.0.0.1 - ", 0), 0u);
+
+    std::string expected;
+    for (int i = 0; i < 200; ++i) {
+        const std::string s = "!AIVDM,1,1,,A,13u?etPv2;0n:dDPwUM1U1Cb069D," + std::to_string(i);
+        Send(s);
+        expected += s + "\r\n";
+    }
+    ASSERT_TRUE(
+        WaitFor([&] { return a.Take().size() >= expected.size() && b.Take().size() >= expected.size(); }));
+    EXPECT_EQ(a.data, expected);
+    EXPECT_EQ(b.data, expected);
+}
+
+TEST_F(TcpTest, AClientThatLeavesIsCountedOnceAndFreed) {
+    Client a(port);
+    ASSERT_TRUE(WaitFor([&] { return g.NoOfTCPClients == 1; }));
+    Client b(port);
+    ASSERT_TRUE(WaitFor([&] { return ch.OpenConnections() == 2; }));
+    const std::string peerLocal = a.sock.peerAddress().toString().toStdString();
+
+    a.sock.disconnectFromHost();
+    ASSERT_TRUE(WaitFor([&] { return ch.OpenConnections() == 1; }));
+    EXPECT_EQ(g.NoOfTCPClients, 1);
+    EXPECT_EQ(g.TCPSocketIndex, 2);
+    EXPECT_EQ(LastStatus(),
+              "TCP/IP " + peerLocal + "  port  " + std::to_string(port) + " state: Connected to 1 clients");
+    const std::string& entry = ch.ConnectionList()[0];
+    EXPECT_EQ(entry.substr(entry.size() - 13), " disconnected");
+    EXPECT_EQ(ch.ConnectionList()[1].find("disconnected"), std::string::npos);
+
+    // The one left goes on receiving.
+    Send("$PSHI,010,");
+    ASSERT_TRUE(WaitFor([&] { return b.Take() == "$PSHI,010,\r\n"; }));
+    b.sock.abort();
+    ASSERT_TRUE(WaitFor([&] { return ch.OpenConnections() == 0; }));
+    EXPECT_EQ(g.NoOfTCPClients, 0);
+}
+
+TEST_F(TcpTest, LinesSplitAcrossSegmentsAreReassembled) {
+    Client a(port);
+    ASSERT_TRUE(WaitFor([&] { return g.NoOfTCPClients == 1; }));
+    const char* pieces[] = {"!AIVDM,1,1,,B,", "177KQJ5000G?tO`K>RA1wUbN0TKH,0*5C\r", "\n$GPGGA,1\r\n$GP",
+                            "GLL,2\n"};
+    for (const char* p : pieces) {
+        a.sock.write(p);
+        a.sock.flush();
+        ASSERT_TRUE(WaitFor([&] { return a.sock.bytesToWrite() == 0; }));
+        QTest::qWait(20);  // let each piece arrive as its own segment
+    }
+    ASSERT_TRUE(WaitFor([&] { return received.size() == 3; }));
+    EXPECT_EQ(received[0], "!AIVDM,1,1,,B,177KQJ5000G?tO`K>RA1wUbN0TKH,0*5C\r\n");
+    EXPECT_EQ(received[1], "$GPGGA,1\r\n");
+    EXPECT_EQ(received[2], "$GPGLL,2\n");
+}
+
+TEST_F(TcpTest, OverlongLinesAndGarbageAreDroppedWithoutHarm) {
+    Client a(port);
+    ASSERT_TRUE(WaitFor([&] { return g.NoOfTCPClients == 1; }));
+    QByteArray garbage;
+    for (int i = 0; i < 200000; ++i)
+        garbage.append(static_cast<char>((i * 7919) % 256 == '\n' ? 0 : (i * 7919) % 256));
+    a.sock.write(garbage);  // no LF in 200 kB
+    a.sock.write("\n$GPGGA,after\r\n");
+    ASSERT_TRUE(WaitFor([&] { return !received.empty(); }));
+    EXPECT_EQ(received, std::vector<std::string>{"$GPGGA,after\r\n"});
+    // The connection is still served both ways.
+    Send("$PSHI,010,");
+    ASSERT_TRUE(WaitFor([&] { return a.Take() == "$PSHI,010,\r\n"; }));
+}
+
+TEST_F(TcpTest, AClientThatDoesNotReadIsDisconnectedAndTheOthersGoOn) {
+    Client slow(port);
+    slow.sock.setReadBufferSize(1);  // takes nothing from the system
+    ASSERT_TRUE(WaitFor([&] { return g.NoOfTCPClients == 1; }));
+    Client fast(port);
+    ASSERT_TRUE(WaitFor([&] { return g.NoOfTCPClients == 2; }));
+
+    const std::string sentence(998, 'x');
+    std::size_t sent = 0;
+    for (int i = 0; i < 64000 && g.NoOfTCPClients == 2; ++i) {
+        Send(sentence);
+        sent += 1000;
+        if (i % 64 == 0) QCoreApplication::processEvents();
+    }
+    EXPECT_EQ(g.NoOfTCPClients, 1);
+    EXPECT_EQ(ch.OpenConnections(), 1);
+    ASSERT_TRUE(WaitFor([&] { return fast.Take().size() >= sent; }, 20000));
+    EXPECT_EQ(fast.data.size(), sent);
+}
+
+TEST_F(TcpTest, APortInUseIsReported) {
+    QTcpServer other;
+    ASSERT_TRUE(other.listen(QHostAddress::Any, 0));
+    g.TCPPort = other.serverPort();
+    host.boxes.clear();
+    ch.Open_Winsock();
+    ASSERT_EQ(host.boxes.size(), 1u);
+    EXPECT_EQ(host.boxes[0].text.rfind("Error ", 0), 0u);
+    EXPECT_NE(host.boxes[0].text.find(" : "), std::string::npos);
+    EXPECT_EQ(g.CommType, CommKind::TCPServer);
+}
+
+TEST_F(ChannelsTest, UdpUnicastReachesItsPeerAndListensOnlyToIt) {
+    // The peer on another loopback address, on the same port (as on another machine).
+    const quint16 port = FreeUdpPort();
+    QUdpSocket peer;
+    ASSERT_TRUE(
+        peer.bind(QHostAddress("127.0.0.2"), port, QUdpSocket::ShareAddress | QUdpSocket::ReuseAddressHint));
+    g.CommType = CommKind::UDP;
+    g.UDPPort = port;
+    g.UDPUnicast = true;
+    g.UnicastIP = "127.0.0.2";
+    ch.Open_WinsockUDP();
+    EXPECT_TRUE(host.boxes.empty());
+    EXPECT_EQ(LastStatus(), "UDP port  " + std::to_string(port));
+
+    Send("!AIVDM,1");
+    Send("!AIVDM,2");
+    std::vector<std::string> got;
+    ASSERT_TRUE(WaitFor([&] {
+        while (peer.hasPendingDatagrams()) got.push_back(peer.receiveDatagram().data().toStdString());
+        return got.size() == 2;
+    }));
+    EXPECT_EQ(got, (std::vector<std::string>{"!AIVDM,1\r\n", "!AIVDM,2\r\n"}));
+
+    // A datagram is handed over whole; one from another address is not taken.
+    QUdpSocket stranger;
+    ASSERT_TRUE(stranger.bind(QHostAddress("127.0.0.3"), 0));
+    stranger.writeDatagram("$GPGGA,stranger\r\n", QHostAddress::LocalHost, port);
+    peer.writeDatagram("$GPGGA,1\r\n$GPGGA,2\r\n", QHostAddress::LocalHost, port);
+    ASSERT_TRUE(WaitFor([&] { return !received.empty(); }));
+    QTest::qWait(50);
+    EXPECT_EQ(received, std::vector<std::string>{"$GPGGA,1\r\n$GPGGA,2\r\n"});
+    EXPECT_TRUE(g.UDPReceived);
+
+    // After a datagram arrived, output still goes to the configured peer.
+    Send("!AIVDM,3");
+    ASSERT_TRUE(WaitFor([&] {
+        while (peer.hasPendingDatagrams()) got.push_back(peer.receiveDatagram().data().toStdString());
+        return got.size() == 3;
+    }));
+    EXPECT_EQ(got.back(), "!AIVDM,3\r\n");
+}
+
+TEST_F(ChannelsTest, AnInvalidUnicastAddressIsReportedOnce) {
+    g.CommType = CommKind::UDP;
+    g.UDPPort = FreeUdpPort();
+    g.UDPUnicast = true;
+    g.UnicastIP = "not.an.address";
+    ch.Open_WinsockUDP();
+    ASSERT_EQ(host.boxes.size(), 1u);
+    Send("!AIVDM,1");
+    Send("!AIVDM,2");
+    EXPECT_EQ(host.boxes.size(), 1u);
+    EXPECT_EQ(g.CommType, CommKind::UDP);
+}
+
+TEST_F(ChannelsTest, SerialPortsThatCannotOpenAreReported) {
+    struct Case {
+        int commType;
+        const char* text;
+    } cases[] = {{9, "Error when opening comport 9! Try another comport or lower baudrate!"},
+                 {105, "Error when opening comport 105! Try another comport or lower baudrate!"}};
+    qputenv("KELPWIND_COM9", "/nonexistent/kelpwind-tty");
+    for (const auto& c : cases) {
+        host.boxes.clear();
+        host.statusTexts.clear();
+        g.CommType = static_cast<Integer>(c.commType);
+        ch.Open_Comport();
+        ASSERT_EQ(host.boxes.size(), 1u);
+        EXPECT_EQ(host.boxes[0].text, c.text);
+        EXPECT_EQ(host.boxes[0].style, vbCritical);
+        EXPECT_EQ(host.boxes[0].title, "Kelpwind");
+        EXPECT_EQ(g.CommType, 0);
+        EXPECT_TRUE(host.statusTexts.empty());  // panel 1 keeps its text
+    }
+    qunsetenv("KELPWIND_COM9");
+    // No channel: nothing opened, no box.
+    host.boxes.clear();
+    ch.Open_Comport();
+    EXPECT_TRUE(host.boxes.empty());
+}
+
+TEST_F(ChannelsTest, OpeningAChannelClosesTheOneBefore) {
+    g.CommType = CommKind::TCPServer;
+    g.TCPPort = FreeTcpPort();
+    ch.Open_Winsock();
+    Client a(static_cast<quint16>(g.TCPPort));
+    ASSERT_TRUE(WaitFor([&] { return ch.OpenConnections() == 1; }));
+    g.CommType = CommKind::UDP;
+    g.UDPPort = FreeUdpPort();
+    ch.Open_WinsockUDP();
+    EXPECT_FALSE(ch.Listening());
+    EXPECT_EQ(ch.OpenConnections(), 0);
+    ASSERT_TRUE(WaitFor([&] { return a.sock.state() == QAbstractSocket::UnconnectedState; }));
+    // What the old client still sends is not taken.
+    EXPECT_TRUE(received.empty());
+}
+
+// A pseudo-terminal pair: the program's port at one end, the test at the other.
+class SerialTest : public ChannelsTest {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        ours = dir.filePath("ours");
+        theirs = dir.filePath("theirs");
+        socat.start("socat", {"pty,raw,echo=0,link=" + ours, "pty,raw,echo=0,link=" + theirs});
+        ASSERT_TRUE(socat.waitForStarted(5000)) << "socat is installed by scripts/bootstrap";
+        ASSERT_TRUE(WaitFor([&] { return QFileInfo::exists(ours) && QFileInfo::exists(theirs); }));
+        qputenv("KELPWIND_COM3", ours.toLocal8Bit());
+        far.setPortName(theirs);
+        ASSERT_TRUE(far.open(QIODevice::ReadWrite));
+        g.CommType = 3;
+        g.BaudRate = 38400;
+        ch.Open_Comport();
+        ASSERT_TRUE(ch.SerialOpen());
+    }
+    void TearDown() override {
+        ch.CloseAll();
+        far.close();
+        socat.terminate();
+        socat.waitForFinished(5000);
+        qunsetenv("KELPWIND_COM3");
+    }
+    QTemporaryDir dir;
+    QString ours, theirs;
+    QProcess socat;
+    QSerialPort far;
+};
+
+TEST_F(SerialTest, WritesAndReadsThroughAPseudoTerminal) {
+    EXPECT_TRUE(host.boxes.empty());
+    EXPECT_EQ(LastStatus(), "Com 3  - Baudrate 38400");
+
+    Send("!AIVDM,1,1,,A,15MgK45P3@G?fl0E`JbR0OwT0@MS,0*4E");
+    Send("$PSHI,010,");
+    const std::string expected = "!AIVDM,1,1,,A,15MgK45P3@G?fl0E`JbR0OwT0@MS,0*4E\r\n$PSHI,010,\r\n";
+    std::string got;
+    ASSERT_TRUE(WaitFor([&] {
+        far.waitForReadyRead(0);
+        got += far.readAll().toStdString();
+        return got.size() >= expected.size();
+    }));
+    EXPECT_EQ(got, expected);
+
+    // A sentence in two pieces is handed over once, whole; "A" CR LF "B" LF
+    // in one piece gives two lines.
+    far.write("$GPGGA,first");
+    ASSERT_TRUE(far.waitForBytesWritten(2000));
+    QTest::qWait(30);
+    far.write(" half\r\nA\r\nB\n");
+    ASSERT_TRUE(WaitFor([&] { return received.size() == 3; }));
+    EXPECT_EQ(received, (std::vector<std::string>{"$GPGGA,first half\r\n", "A\r\n", "B\n"}));
+}
+
+TEST_F(SerialTest, APortLostUnderneathIsReportedAndReset) {
+    // The far end goes away: the port fails, is reported and reset; as it
+    // cannot be opened again, the channel is given up as when opening fails.
+    far.close();
+    socat.terminate();
+    ASSERT_TRUE(socat.waitForFinished(5000));
+    ASSERT_TRUE(WaitFor([&] { return host.boxes.size() >= 2; }));
+    EXPECT_EQ(host.boxes[0].text, "ERROR - A Communication error has occured on COM-port, port is reset");
+    EXPECT_FALSE(host.boxes[0].title.empty());
+    EXPECT_EQ(host.boxes[1].text, "Error when opening comport 3! Try another comport or lower baudrate!");
+    EXPECT_EQ(g.CommType, 0);
+    EXPECT_FALSE(ch.SerialOpen());
+}
+
+}  // namespace
+}  // namespace kw

@@ -1,0 +1,274 @@
+// The program started in a temporary program directory.
+#include "shell/program.h"
+
+#include <gtest/gtest.h>
+
+#include <QFileInfo>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QSettings>
+#include <QTcpServer>
+#include <QTcpSocket>
+
+#include "core/global_module.h"
+#include "core/program_info.h"
+#include "core/startup.h"
+#include "shell/channels.h"
+#include "shell/frmMain.h"
+#include "shell/frmMonitor.h"
+#include "shell/shell_fixture.h"
+#include "sim/output_message.h"
+#include "sim/timer_hub.h"
+
+namespace kw {
+namespace {
+
+using test::WaitFor;
+
+class ProgramTest : public ::testing::Test {
+  protected:
+    ProgramTest() {
+        test::App();
+        QSettings(ProgramTitle, ProgramTitle).clear();
+    }
+    // One run of the program; the objects live until the test ends or Stop.
+    struct Run {
+        explicit Run(const QString& dir, ChildWindowFactory f = {}) : program(g, host, dir, std::move(f)) {
+            g.host = &host;
+            program.Start();
+        }
+        frmMain& Main() { return *program.MainWindow(); }
+        // Restarts the main window with a TCP server on a free port.
+        quint16 ServeTcp() {
+            QTcpServer probe;
+            probe.listen(QHostAddress::LocalHost, 0);
+            const quint16 port = probe.serverPort();
+            probe.close();
+            g.CommType = CommKind::TCPServer;
+            g.TCPPort = port;
+            program.Restart_MainWindow();
+            EXPECT_TRUE(WaitFor([&] { return program.MainWindow() && Main().channels()->Listening(); }));
+            return port;
+        }
+        Global_Module g;
+        test::BoxHost host;
+        Program program;
+    };
+    QTemporaryDir dir;
+};
+
+TEST_F(ProgramTest, FirstRunTellsOnceAndTheNextRunReadsTheWrittenFile) {
+    const QString ini = dir.filePath("Kelpwind10.ini");
+    {
+        Run run(dir.path());
+        ASSERT_EQ(run.host.boxes.size(), 1u);
+        EXPECT_EQ(run.host.boxes[0].text, QString::fromLatin1(NoConfigFileNotice));
+        EXPECT_EQ(run.host.boxes[0].style, vbInformation);
+        EXPECT_EQ(run.host.boxes[0].title, "Kelpwind");
+        frmMain& w = run.Main();
+        EXPECT_TRUE(w.isVisible());
+        EXPECT_EQ(w.windowTitle(), "Kelpwind - Version : 10.01 2025-03-13");
+        EXPECT_EQ(w.PanelText(1), "No comm established");
+        EXPECT_EQ(w.PanelText(2), "Options : None");
+        EXPECT_EQ(run.g.CommType, 0);
+        EXPECT_FALSE(w.channels()->SerialOpen() || w.channels()->Listening() || w.channels()->UdpOpen());
+        EXPECT_EQ(run.g.ConfigPath, dir.path().toStdString() + "/");
+        EXPECT_FALSE(run.g.MainLoading);
+        EXPECT_FALSE(run.g.MainClosing);
+        EXPECT_FALSE(QFileInfo::exists(ini));
+        w.close();
+        EXPECT_TRUE(run.g.MainClosing);
+        EXPECT_TRUE(QFileInfo::exists(ini));
+    }
+    Run second(dir.path());
+    EXPECT_TRUE(second.host.boxes.empty());
+}
+
+TEST_F(ProgramTest, TheLoadSetsMenusAndLoadsTheActiveObjectWindows) {
+    std::vector<int> loads;
+    struct Recorder : ObjectWindowSlot {
+        Recorder(Global_Module& g, std::vector<int>& l) : g(g), loads(l) {}
+        void Load(QMdiArea*) override {
+            loads.push_back(g.CurrentObjectNo);
+            loaded = true;
+        }
+        void Unload() override { loaded = false; }
+        bool IsLoaded() const override { return loaded; }
+        Global_Module& g;
+        std::vector<int>& loads;
+        bool loaded = false;
+    };
+    Run run(dir.path(), {[&](Global_Module& g, int) { return std::make_unique<Recorder>(g, loads); }, {}});
+    frmMain& w = run.Main();
+    EXPECT_TRUE(w.mnuSetupTalkerAI->isChecked() == (run.g.TalkerID == "AI"));
+
+    // The settings as a configuration file would leave them, then the load again.
+    Global_Module& g = run.g;
+    g.NoOfVessels = 3;
+    g.NoOfBaseStations = 1;
+    g.TalkerID = "XY";
+    g.ApplicationMMSI = 2570123;
+    g.AcknowledgementMode = 2;
+    g.PopupMsgDisabled = true;
+    g.UseLocalComputerTime = true;
+    g.UTCOffset = 120;
+    g.HeartbeatInterval = HeartbeatRate::Interval15s;
+    g.BinaryMsgStandard = 0;
+    g.IEC450.Enabled = true;
+    loads.clear();
+    run.program.Restart_MainWindow();
+    ASSERT_TRUE(WaitFor([&] { return run.program.MainWindow() != &w && run.program.MainWindow(); }));
+    frmMain& m = run.Main();
+    EXPECT_EQ(loads, (std::vector<int>{1, 2, 3, 11}));
+    EXPECT_TRUE(run.program.VesselForm(11).IsLoaded());
+    EXPECT_FALSE(run.program.VesselForm(4).IsLoaded());
+    EXPECT_FALSE(m.mnuSetupTalkerAI->isChecked());
+    EXPECT_TRUE(m.mnuSetupTalkerUserDef->isChecked());
+    EXPECT_EQ(m.mnuSetupTalkerUserDef->text(), "User defined - XY");
+    EXPECT_EQ(m.mnuSetupApplicationMMSI->text(), "Application MMSI: 002570123");
+    EXPECT_TRUE(m.mnuSetupAcknowledgement->menuAction()->isVisible());
+    EXPECT_TRUE(m.mnuSetupAcknowledgementMode[2]->isChecked());
+    EXPECT_FALSE(m.mnuSetupPopupMsg->isChecked());
+    EXPECT_EQ(m.mnuSetupUTCAdjusted->text(), "Use computer time manually adjusted to UTC. Offset =  120 min");
+    EXPECT_TRUE(m.mnuSetupBinaryMsgStandard[0]->isChecked());
+    EXPECT_TRUE(m.mnuSetupHeartbeatInterval[1]->isChecked());
+    EXPECT_EQ(m.timers().timerHeartbeat->Interval(), 15000);
+    EXPECT_TRUE(m.timers().timerHeartbeat->Enabled());
+    EXPECT_TRUE(m.mnuOptionsIEC450->isChecked());
+    EXPECT_EQ(g.AISObjects[1].AISVersion, 2);
+    EXPECT_EQ(m.timers().timer_SlotTimeOut->Tag, "Init");
+
+    m.close();
+    for (int slot : {1, 2, 3, 11}) EXPECT_FALSE(run.program.VesselForm(slot).IsLoaded());
+}
+
+TEST_F(ProgramTest, PlacementIsKeptButNotWhileMinimised) {
+    {
+        Run run(dir.path());
+        frmMain& w = run.Main();
+        EXPECT_EQ(w.pos(), QPoint(1000 / 15, 1000 / 15));
+        EXPECT_EQ(w.size(), QSize(14000 / 15, 11500 / 15));
+        w.move(90, 120);
+        w.resize(700, 500);
+        w.close();
+    }
+    {
+        QSettings s(ProgramTitle, ProgramTitle);
+        EXPECT_EQ(s.value("Settings/MainLeft").toString(), "1350");
+        EXPECT_EQ(s.value("Settings/MainHeight").toString(), "7500");
+    }
+    {
+        Run run(dir.path());
+        frmMain& w = run.Main();
+        EXPECT_EQ(w.pos(), QPoint(90, 120));
+        EXPECT_EQ(w.size(), QSize(700, 500));
+        w.move(10, 10);
+        w.showMinimized();
+        w.close();
+        EXPECT_TRUE(QFileInfo::exists(dir.filePath("Kelpwind10.ini")));
+    }
+    QSettings s(ProgramTitle, ProgramTitle);
+    EXPECT_EQ(s.value("Settings/MainLeft").toString(), "1350");
+}
+
+TEST_F(ProgramTest, ARestartListensAgainWithNoClientCounted) {
+    Run run(dir.path());
+    const quint16 port = run.ServeTcp();
+    EXPECT_TRUE(run.Main().mnuViewTCPIPList->isEnabled());
+    QTcpSocket client;
+    client.connectToHost(QHostAddress::LocalHost, port);
+    ASSERT_TRUE(WaitFor([&] { return run.g.NoOfTCPClients == 1; }));
+    EXPECT_EQ(run.g.TCPSocketIndex, 1);
+
+    frmMain* before = run.program.MainWindow();
+    run.program.Restart_MainWindow();
+    ASSERT_TRUE(WaitFor([&] { return run.program.MainWindow() && run.program.MainWindow() != before; }));
+    EXPECT_EQ(run.g.NoOfTCPClients, 0);
+    EXPECT_EQ(run.g.TCPSocketIndex, 0);
+    EXPECT_TRUE(run.Main().channels()->Listening());
+    EXPECT_TRUE(run.Main().PanelText(1).endsWith(" state: Listening for connection"));
+    ASSERT_TRUE(WaitFor([&] { return client.state() == QAbstractSocket::UnconnectedState; }));
+}
+
+TEST_F(ProgramTest, TheHeartbeatReachesAClientOnRealTime) {
+    Run run(dir.path());
+    const quint16 port = run.ServeTcp();
+    QTcpSocket client;
+    client.connectToHost(QHostAddress::LocalHost, port);
+    ASSERT_TRUE(WaitFor([&] { return run.g.NoOfTCPClients == 1; }));
+    // The real interval is 15 s; the timer on the hub is shortened for the test.
+    run.Main().mnuSetupHeartbeatInterval_Click(HeartbeatRate::Interval15s);
+    run.Main().timers().timerHeartbeat->SetInterval(100);
+    QByteArray got;
+    ASSERT_TRUE(WaitFor([&] {
+        got += client.readAll();
+        return got.size() >= 24;
+    }));
+    EXPECT_EQ(got.left(24), "$PSHI,010,\r\n$PSHI,010,\r\n");
+}
+
+TEST_F(ProgramTest, TheMonitorShowsOutputAndInput) {
+    Run run(dir.path());
+    frmMain& w = run.Main();
+    Global_Module& g = run.g;
+    w.mnuViewMonitor->trigger();
+    frmMonitor* m = w.monitor();
+    ASSERT_NE(m, nullptr);
+    EXPECT_TRUE(w.mnuViewMonitor->isChecked());
+    EXPECT_EQ(m->windowTitle(), "Comport Monitor");
+    EXPECT_TRUE(g.MonitorOutput);
+    EXPECT_FALSE(g.MonitorInput);
+    EXPECT_EQ(m->Text().Text(), "No comport opened");
+    QWidget* frame = m->parentWidget();
+    EXPECT_EQ(frame->geometry(), QRect(100 / 15, 100 / 15, 6000 / 15, 3000 / 15));
+
+    // Output echo through the output path (a channel must be configured).
+    g.CommType = CommKind::UDP;
+    g.IEC450.Enabled = true;
+    g.IEC450.UdPbC = true;
+    AISMessageArray msg;
+    msg[1] = "!AIVDM,1";
+    Output_Message(g, 99, 99, msg, 1);
+    EXPECT_EQ(m->Text().Text(),
+              "No comport opened"
+              "UdPbC \\*XX\\!AIVDM,1\r\n");
+
+    // Frozen: nothing is added; Clear empties and keeps it frozen.
+    m->Toolbar1_ButtonClick(1);
+    EXPECT_TRUE(m->Frozen());
+    EXPECT_EQ(m->FreezeCaption(), "Frozen");
+    Output_Message(g, 99, 99, msg, 1);
+    m->Toolbar1_ButtonClick(2);
+    EXPECT_EQ(m->Text().Text(), "");
+    EXPECT_TRUE(m->Frozen());
+    m->Toolbar1_ButtonClick(1);
+    EXPECT_EQ(m->FreezeCaption(), "Freeze");
+
+    // Input mode: output is no longer shown; input is.
+    m->optOutputInput_Click(1);
+    EXPECT_FALSE(g.MonitorOutput);
+    EXPECT_TRUE(g.MonitorInput);
+    Output_Message(g, 99, 99, msg, 1);
+    EXPECT_EQ(m->Text().Text(), "");
+    w.channels()->echoInput("$GPGGA,in\r\n");
+    EXPECT_EQ(m->Text().Text(), "$GPGGA,in\r\n");
+
+    // The shown text follows within a paint.
+    ASSERT_TRUE(
+        WaitFor([&] { return m->findChild<QPlainTextEdit*>("txtMonitor")->toPlainText() == "$GPGGA,in\n"; }));
+
+    frame->move(30, 45);
+    w.mnuViewMonitor->trigger();  // open: closes it
+    ASSERT_TRUE(WaitFor([&] { return w.monitor() == nullptr; }));
+    EXPECT_FALSE(w.mnuViewMonitor->isChecked());
+    EXPECT_FALSE(g.MonitorOutput);
+    EXPECT_FALSE(g.MonitorInput);
+    QSettings s(ProgramTitle, ProgramTitle);
+    EXPECT_EQ(s.value("Settings/MonitorLeft").toString(), "450");
+    EXPECT_EQ(s.value("Settings/MonitorTop").toString(), "675");
+}
+
+}  // namespace
+}  // namespace kw

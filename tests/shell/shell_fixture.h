@@ -1,0 +1,61 @@
+#pragma once
+// What the shell tests share: one application on the offscreen platform,
+// settings kept in a temporary directory, a host whose boxes answer at once.
+#include <QApplication>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+#include <deque>
+#include <optional>
+#include <vector>
+
+#include "shell/qt_host.h"
+#include "shell/text_1252.h"
+
+namespace kw::test {
+
+inline QApplication& App() {
+    static int argc = 1;
+    static char name[] = "shell_tests";
+    static char* argv[] = {name, nullptr};
+    static QTemporaryDir settingsDir;
+    // Never destroyed: widgets of a test may outlive main's statics.
+    static QApplication* app = [] {
+        auto* a = new QApplication(argc, argv);
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir.path());
+        return a;
+    }();
+    return *app;
+}
+
+// Waits for cond, at most ms milliseconds of real time.
+template <class Cond>
+bool WaitFor(Cond cond, int ms = 5000) {
+    return QTest::qWaitFor(cond, ms);
+}
+
+// The Qt host with boxes that are recorded and answered at once.
+class BoxHost : public QtHost {
+  public:
+    struct Box {
+        QString text;
+        int style;
+        QString title;
+    };
+    std::vector<Box> boxes;
+    std::deque<int> answers;
+
+  protected:
+    int ShowBox(const QString& text, int style, const QString& title) override {
+        boxes.push_back({text, style, title});
+        if (answers.empty()) return vbOK;
+        const int a = answers.front();
+        answers.pop_front();
+        return a;
+    }
+    std::optional<QString> AskText(const QString&, const QString&, const QString&) override {
+        return std::nullopt;
+    }
+};
+
+}  // namespace kw::test
