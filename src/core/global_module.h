@@ -13,6 +13,7 @@
 #include "core/host.h"
 #include "core/lazy_heap_array.h"
 #include "core/msg17_record.h"
+#include "core/nmea_records.h"
 #include "core/random.h"
 #include "core/settings.h"
 #include "core/vb_types.h"
@@ -243,6 +244,16 @@ struct Global_Module {
 
     OwnShipNMEAOptions OwnShipNMEA;
     VBArray<ALRSetting, 1, 40> ALRSettings;  // by alarm identifier
+    // The own ship's sensor sentences (Init_OwnShipNMEA sets their defaults;
+    // the own-ship sender fills in position, course, speed, heading and turn).
+    GGARecord OwnGGA;
+    GNSRecord OwnGNS;
+    GLLRecord OwnGLL;
+    VTGRecord OwnVTG;
+    RMCRecord OwnRMC;
+    NMEAValueRecord OwnHDT;
+    NMEAValueRecord OwnROT;
+    ZDARecord OwnZDA;
 
     // ---- AIS message dialogs ---------------------------------------------
 

@@ -7,6 +7,7 @@
 #include "encode/ais_message.h"
 #include "encode/base_station_commands.h"
 #include "encode/base_station_reports.h"
+#include "encode/binary_dispatch.h"
 #include "encode/position_reports.h"
 #include "encode/static_voyage.h"
 
@@ -40,6 +41,10 @@ AISPayload Msg20(Global_Module&, AISObject& v, const EncoderArgs&) { return Enco
 AISPayload Msg21(Global_Module& g, AISObject& v, const EncoderArgs&) { return Encode_Msg21(g, v); }
 AISPayload Msg22(Global_Module&, AISObject& v, const EncoderArgs&) { return Encode_Msg22(v); }
 AISPayload Msg23(Global_Module&, AISObject& v, const EncoderArgs&) { return Encode_Msg23(v); }
+AISPayload Msg6FI(Global_Module& g, AISObject& v, const EncoderArgs& a) {
+    return Encode_Msg6FI(g, v, a.DestMMSI);
+}
+AISPayload Msg8FI(Global_Module& g, AISObject& v, const EncoderArgs&) { return Encode_Msg8FI(g, v); }
 AISPayload Msg24A(Global_Module&, AISObject& v, const EncoderArgs&) { return Encode_Msg24A(v); }
 AISPayload Msg24B(Global_Module&, AISObject& v, const EncoderArgs&) { return Encode_Msg24B(v); }
 AISPayload Msg25(Global_Module&, AISObject& v, const EncoderArgs& a) { return Encode_Msg25(v, a.DestMMSI); }
@@ -71,6 +76,8 @@ constexpr EncoderRow kEncoders[] = {
     {23, Msg23},                               // group assignment command
     {25, Msg25},                               // single slot binary message
     {26, Msg26},                               // multiple slot binary message
+    {66, Msg6FI},                              // message 6 by the record's DAC and FI
+    {88, Msg8FI},                              // message 8 by the record's DAC and FI
     {240, Msg24A},                             // static data report part A
     {241, Msg24B},                             // static data report part B
 };

@@ -1,0 +1,79 @@
+// The binary contents by FI. A content gets its writer by filling in the
+// Write column of its row (with a one-line adapter when the writer's own
+// parameters differ from FIWriter); the lengths are those the message
+// carries whatever the writer writes, the bits between staying zero.
+#include <algorithm>
+
+#include "core/binary_blocks.h"
+#include "core/global_module.h"
+#include "encode/addressed_broadcast.h"
+#include "encode/binary_dispatch.h"
+
+namespace kw {
+
+namespace {
+
+void FI15(Global_Module&, const AISObject& v, BitArray& b, Integer& position) {
+    int p = position;
+    Write_FI15(v, b, p);
+    position = static_cast<Integer>(p);
+}
+void FI16(Global_Module&, const AISObject& v, BitArray& b, Integer& position) {
+    int p = position;
+    Write_FI16(v, b, p);
+    position = static_cast<Integer>(p);
+}
+
+constexpr FILength Fixed(Integer n) { return {n, 0, FICount::None, 0}; }
+constexpr FILength PerItem(Integer base, Integer perItem, FICount count, Integer maxCount) {
+    return {base, perItem, count, maxCount};
+}
+constexpr FILength None{};
+
+constexpr BinaryFIEntry kCatalogue[] = {
+    // FI, title, writer, length in message 6, length in message 8
+    {2, "Interrogation for a specific IFM", nullptr, Fixed(168), None},
+    {3, "Capability interrogation", nullptr, Fixed(168), None},
+    {4, "Capability reply", nullptr, Fixed(352), None},
+    // Answered automatically, never composed: no message carries it from here.
+    {5, "Acknowledgement to an addressed bin msg 6", nullptr, None, None},
+    // 88 header bits + 290 data bits in message 6.
+    {11, "Meteorological and hydrological data", nullptr, Fixed(378), Fixed(352)},
+    {12, "Dangerous cargo indication", nullptr, Fixed(360), Fixed(360)},
+    // 88 header bits + 412 data bits in message 6.
+    {13, "Fairway closed", nullptr, Fixed(500), Fixed(472)},
+    {14, "Tidal window", nullptr, Fixed(376), Fixed(376)},
+    {15, "Air draught", FI15, Fixed(104), Fixed(72)},
+    {16, "Number of persons on board", FI16, Fixed(136), Fixed(72)},
+    // Sent as the VTS target messages (codes 616 and 816), not through this catalogue.
+    {17, "VTS-generated/synthetic targets", nullptr, None, None},
+    {18, "Clearance time to enter port (Base Stn only)", nullptr, Fixed(360), None},
+    {19, "Marine traffic signal (Base Stn only)", nullptr, None, Fixed(360)},
+    {20, "Berthing data", nullptr, Fixed(360), None},
+    {21, "Weather observation report from ship", nullptr, None, Fixed(360)},
+    {22, "Area notice - broadcast", nullptr, None, PerItem(198, 87, FICount::SubAreas, MaxSubAreas)},
+    {23, "Area notice - addressed", nullptr, PerItem(230, 87, FICount::SubAreas, MaxSubAreas), None},
+    {24, "Extended ship static and voyage data", nullptr, None, Fixed(360)},
+    {25, "Dangerous cargo indication", nullptr, PerItem(100, 17, FICount::CargoRows, MaxCargoRows), None},
+    {26, "Environmental", nullptr, None, PerItem(56, 112, FICount::SensorReports, MaxSensorReports)},
+    {27, "Route information - broadcast", nullptr, None, PerItem(117, 55, FICount::Waypoints, MaxWaypoints)},
+    {28, "Route information - addressed", nullptr, PerItem(149, 55, FICount::Waypoints, MaxWaypoints), None},
+    {29, "Text description - broadcast", nullptr, None,
+     PerItem(66, 6, FICount::TextChars, MaxTextDescriptionFI29)},
+    {30, "Text description - addressed", nullptr, PerItem(98, 6, FICount::TextChars, MaxTextDescriptionFI30),
+     None},
+    {31, "Meteorological and Hydrographic data", nullptr, None, Fixed(360)},
+    {32, "Tidal window", nullptr, Fixed(361), None},
+};
+
+}  // namespace
+
+std::span<const BinaryFIEntry> BinaryFICatalogue() { return kCatalogue; }
+
+const BinaryFIEntry* Find_BinaryFI(Integer FI) {
+    const auto it = std::find_if(std::begin(kCatalogue), std::end(kCatalogue),
+                                 [FI](const BinaryFIEntry& e) { return e.FI == FI; });
+    return it == std::end(kCatalogue) ? nullptr : &*it;
+}
+
+}  // namespace kw
