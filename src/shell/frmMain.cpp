@@ -141,6 +141,7 @@ void frmMain::CreateMenus() {
     mnuHelpReleaseNotes = Item(help, "&Release Notes", "mnuHelpReleaseNotes");
     help->addSeparator();
     mnuHelpAbout = Item(help, "&About ", "mnuHelpAbout");
+    ConnectMenus();
 }
 
 void frmMain::Load() {
@@ -186,6 +187,7 @@ void frmMain::Load() {
     if (g.HeartbeatInterval != HeartbeatRate::Off) mnuSetupHeartbeatInterval_Click(g.HeartbeatInterval);
     g.MainClosing = false;
     if (g.IEC450.Enabled) mnuOptionsIEC450->setChecked(true);
+    LoadMenus();
     g.MainLoading = false;
 }
 
@@ -200,6 +202,7 @@ void frmMain::Unload() {
     if (!loaded_) return;
     loaded_ = false;
     g.MainClosing = true;
+    UnloadMenus();
     for (int slot = 1; slot <= 30; ++slot) program_.VesselForm(slot).Unload();
     mdiArea_->closeAllSubWindows();
 

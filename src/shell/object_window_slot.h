@@ -24,6 +24,9 @@ class ObjectWindowSlot {
     // Unloads it; its next load sets it up afresh. Nothing when not loaded.
     virtual void Unload() = 0;
     virtual bool IsLoaded() const = 0;
+    // The window as the main window's area holds it (its frame), for the
+    // Window menu's cascade; none while it does not exist.
+    virtual QWidget* Frame() const { return nullptr; }
 };
 
 struct ChildWindowFactory {
