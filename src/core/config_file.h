@@ -1,5 +1,6 @@
 #pragma once
-// The configuration file "Kelpwind10.ini" and files like it.
+// The configuration file "Kelpwind10.ini" and files like it: the scenario
+// and the settings, written and read whole.
 #include <string>
 
 namespace kw {
@@ -8,10 +9,21 @@ struct Global_Module;
 
 inline constexpr const char* DefaultSetupFileName = "Kelpwind10.ini";
 
-// Writes the whole configuration to FileName; false when it was not written
-// (the reason has been shown to the user).
+// Writes the whole configuration to FileName. The file is first written
+// beside it under a temporary name and only then put in its place, so that a
+// failed save leaves the previous file as it was. Returns false when the file
+// was not written; the reason has then been shown to the user.
 bool Save_SetupFile(Global_Module& g, const std::string& FileName);
-// Reads FileName over the current state. The caller has checked that it exists.
+
+// Reads FileName over the current state (nothing is cleared first). The
+// caller has checked that the file exists. A file of the older format is
+// refused with a notice; values out of range are corrected and a damaged file
+// is read up to the damage, both reported in one box after the read.
 void Read_SetupFile(Global_Module& g, const std::string& FileName);
+
+// The directory for the configuration file, with a trailing "/": programDir
+// when a file can be created there, otherwise userConfigDir (created when it
+// is missing), so that an installed program can still save its settings.
+std::string Choose_ConfigPath(const std::string& programDir, const std::string& userConfigDir);
 
 }  // namespace kw

@@ -1,0 +1,727 @@
+#include "core/config_file.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <bit>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "core/config_items.h"
+#include "core/config_layout.h"
+#include "core/default_setup.h"
+#include "core/global_module.h"
+#include "core/vb.h"
+#include "support/recording_host.h"
+
+namespace kw {
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kNotStored =
+    " Setup file not stored! (If an existing setup file was established by Administrator and you have no "
+    "administrator access this will occur.) However, you can save your work with any other filename with the "
+    "Save As function!";
+
+std::string Fixture(const std::string& name) { return std::string(KELPWIND_TEST_DATA) + "/config/" + name; }
+
+std::string ReadFile(const fs::path& p) {
+    std::ifstream f(p, std::ios::binary);
+    std::ostringstream s;
+    s << f.rdbuf();
+    return s.str();
+}
+
+void WriteFile(const fs::path& p, const std::string& text) {
+    std::ofstream f(p, std::ios::binary | std::ios::trunc);
+    f << text;
+}
+
+// A fresh state with a recording host, and a scratch directory.
+class ConfigFile : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        g.host = &host;
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        dir = fs::temp_directory_path() / ("kelpwind_config_" + std::to_string(::getpid()) + "_" +
+                                           info->test_suite_name() + "_" + info->name());
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+    }
+    void TearDown() override {
+        std::error_code ec;
+        fs::permissions(dir, fs::perms::owner_all, ec);
+        fs::remove_all(dir, ec);
+    }
+    // A second state reading what this one wrote.
+    std::unique_ptr<Global_Module> Fresh() {
+        auto s = std::make_unique<Global_Module>();
+        s->host = &host;
+        return s;
+    }
+    std::string Saved(Global_Module& s) {
+        const fs::path p = dir / "saved.ini";
+        EXPECT_TRUE(Save_SetupFile(s, p.string()));
+        return ReadFile(p);
+    }
+
+    test::RecordingHost host;
+    Global_Module g;
+    fs::path dir;
+};
+
+// ---- Layout ------------------------------------------------------------------
+
+// The sections in writer order with the number of items on each of their
+// lines, as the file format gives them.
+struct Shape {
+    std::string header;
+    std::vector<int> lines;
+};
+std::vector<int> Rep(int times, const std::vector<int>& group) {
+    std::vector<int> out;
+    for (int i = 0; i < times; ++i) out.insert(out.end(), group.begin(), group.end());
+    return out;
+}
+std::vector<int> Cat(std::initializer_list<std::vector<int>> parts) {
+    std::vector<int> out;
+    for (const auto& p : parts) out.insert(out.end(), p.begin(), p.end());
+    return out;
+}
+
+std::vector<Shape> ExpectedShapes() {
+    const int N = 30;
+    return {
+        {"REM Version 10+", {}},
+        {"REM Reference position", {2}},
+        {"REM AIS Vessels", Cat({Rep(7, {1}), Rep(N, {23})})},
+        {"REM AIS Vessels - ITU-R 1371-3 added items Nov 2006", Rep(N, {10})},
+        {"REM AIS Vessels - Special data", Cat({{1}, Rep(N, {2})})},
+        {"REM AIS Vessels - Meteorological data", Rep(N, {31})},
+        {"REM AIS Vessels - Dangerous Cargo Indication", Rep(N, {15})},
+        {"REM AIS Vessels - Fairway closed", Rep(N, {13})},
+        {"REM AIS Vessels - Tidal window", Rep(N, {26})},
+        {"REM AIS Vessels - Own ship", Rep(N, {1})},
+        {"REM AIS Vessels - Special manoeuvre indicator", Cat({{1}, Rep(N, {1})})},
+        {"REM Comport", {2}},
+        {"REM Geographic format", {6}},
+        {"REM Distance format", {6}},
+        {"REM Bearing format", {6}},
+        {"REM Talker ID", {1}},
+        {"REM Other data", {1}},
+        {"REM VTS Targets", Cat({{1}, Rep(7, {9})})},
+        {"REM AIS Vessels RAIM", Rep(N, {1})},
+        {"REM AIS Vessels DTE", Rep(N, {1})},
+        {"REM Binary Message Standard New", {1}},
+        {"REM AIS Vessels - FI Capability", Rep(N, {64})},
+        {"REM Msg 6 Acknowledge Required flag", Rep(N, {1})},
+        {"REM ALR settings", Rep(40, {3})},
+        {"REM Random objects", {6, 1}},
+        {"REM Random objects AIS-SART", {1}},
+        {"REM User controlled objects", {6}},
+        {"REM Default Random MMSI", Rep(6, {1})},
+        {"REM Acknowledgement Mode", {1}},
+        {"REM PopupMsgDisabled", {1}},
+        {"REM Own Ship NMEA", {4}},
+        {"REM Use Local Computer Time", {1}},
+        {"REM frmTCPIP position", {2}},
+        {"REM Comment Block", {5, 2}},
+        {"REM Comment Block Option", {2}},
+        {"REM Heartbeat", {1}},
+        {"REM TCP/IP port", {1}},
+        {"REM Random objects Long-range", {1}},
+        {"REM Default Random Long-range MMSI", {1}},
+        {"REM Default Random AIS-SART MMSI", {1}},
+        {"REM Last FI sent", {1}},
+        {"REM AIS Vessels - Fi 24 data", Rep(N, Cat({{15}, Rep(25, {1})}))},
+        {"REM AIS Vessels - Fi 25 data", Rep(N, Cat({{3}, Rep(28, {6})}))},
+        {"REM AIS Vessels - Fi 18 data", Rep(N, {8})},
+        {"REM AIS Vessels - Fi 19 data", Rep(N, {8})},
+        {"REM AIS Vessels - Fi 20 data", Rep(N, Cat({{11}, Rep(26, {1})}))},
+        {"REM AIS Vessels - Fi 22/23 data", Rep(N, Cat({{7}, Rep(10, Cat({{11}, Rep(4, {2})}))}))},
+        {"REM AIS Vessels - Fi 27/28 data", Rep(N, Cat({{8}, Rep(16, {2})}))},
+        {"REM AIS Vessels - Fi 21 Type 0 data", Rep(N, {2, 7, 8})},
+        {"REM AIS Vessels - Fi 21 Type 1 data", Rep(N, {10, 10, 10, 8})},
+        {"REM AIS Vessels - Fi 26 data", Rep(N, {12, 8, 6, 11, 11, 9, 3, 3, 3, 9, 9, 13, 13})},
+        {"REM AIS Vessels - Fi 29 data", Rep(N, {1})},
+        {"REM NMEA TLB", Rep(10, {1})},
+        {"REM UDP port", {1}},
+        {"REM AIS Vessels - Vendor ID details", Rep(N, {3})},
+        {"REM IEC 61162-450", {12}},
+        {"REM UDP Unicast", {2}},
+        {"REM UdPbC header", {1}},
+        {"REM EPIRB Hex Id", {1}},
+        {"REM Fi22 Additional SubAreas", Rep(9, Cat({{1, 5, 7, 7}, Rep(8, {2}), {3}}))},
+        {"REM NMEA from ECDIS", {1}},
+        {"REM AIS Vessels - Fi", Rep(100, {1})},
+        {"REM Base station Transmission control", Rep(5, {1})},
+        {"REM Tidewell Connection", {4}},
+        {"REM AtoN Special data", Rep(3, {10})},
+    };
+}
+
+// Splits a written file into sections of item counts per line: a header is a
+// line of one quoted item starting "REM ".
+std::vector<Shape> ShapesOf(const std::string& text) {
+    std::istringstream in(text);
+    SetupItemReader reader(in);
+    std::vector<Shape> out;
+    SetupItem it;
+    int count = 0;
+    while (reader.Next(it)) {
+        ++count;
+        if (!it.LineEnd) continue;
+        if (count == 1 && it.Quoted && it.Text.starts_with("REM ")) {
+            out.push_back({it.Text, {}});
+        } else if (!out.empty()) {
+            out.back().lines.push_back(count);
+        }
+        count = 0;
+    }
+    return out;
+}
+
+TEST_F(ConfigFile, WriterWritesEverySectionInOrderWithItsItemsPerLine) {
+    const std::string text = Saved(g);
+    EXPECT_TRUE(text.starts_with("\"REM Version 10+\"\r\n"));
+    EXPECT_EQ(text.find('\n'), text.find("\r\n") + 1);  // CR LF line ends
+    const auto got = ShapesOf(text);
+    const auto want = ExpectedShapes();
+    ASSERT_EQ(got.size(), want.size());
+    for (std::size_t i = 0; i < want.size(); ++i) {
+        EXPECT_EQ(got[i].header, want[i].header) << "section " << i + 1;
+        EXPECT_EQ(got[i].lines, want[i].lines) << want[i].header;
+    }
+}
+
+// The default scenario as the writer writes it (checked item by item against
+// the file format when it was made; the host's clock gives the ETA date).
+TEST_F(ConfigFile, DefaultScenarioMatchesTheGoldenFile) {
+    Load_DefaultSetup(g);
+    const std::string golden = ReadFile(std::string(KELPWIND_TEST_DATA) + "/default_scenario.ini");
+    ASSERT_FALSE(golden.empty());
+    EXPECT_EQ(Saved(g), golden);
+
+    // Read back into a fresh state, it is written the same again.
+    auto back = Fresh();
+    Read_SetupFile(*back, std::string(KELPWIND_TEST_DATA) + "/default_scenario.ini");
+    EXPECT_TRUE(host.boxes.empty());
+    // Bases 0 to 5 come back as whole millions, 0 as the kind's own million.
+    for (int k = 0; k <= 5; ++k) {
+        EXPECT_EQ(back->DefaultRndMMSI[k], 1000000 * (k + 1));
+        back->DefaultRndMMSI[k] = 0;
+    }
+    EXPECT_EQ(Saved(*back), golden);
+}
+
+// ---- Round trip --------------------------------------------------------------
+
+// Gives every item of the file a value of its own, different from the zero
+// state (texts within their widths, ranged values within their ranges). It
+// counts as a reader, so that the reader's own rules apply to the values.
+class FillIO : public SetupIO {
+  public:
+    bool Reading() const override { return true; }
+    int NoOfObjects() const override { return UserSlots::Count; }
+    void Item(Integer& v) override {
+        const int n = Next();
+        v = static_cast<Integer>((n % 2 ? -1 : 1) * (1 + n % 20000));
+    }
+    void Item(Long& v) override { v = static_cast<Long>(Next()) * 40009 - 900000000; }
+    void Item(Single& v) override {
+        // Awkward values: most need 8 or 9 digits to come back.
+        v = std::nextafter(static_cast<float>(Next()) / 7.0f + 0.1f, 1e30f) * (n_ % 3 ? 1.0f : -1.0f);
+    }
+    void Item(Double& v) override { v = std::nextafter(static_cast<double>(Next()) / 7.0 + 1e-3, 1e300); }
+    void Item(bool& v) override {
+        Next();
+        v = true;
+    }
+    void Item(std::string& v) override { v = "T" + std::to_string(Next()) + "\xC6\xF8, \xE9"; }
+    void Item(const TextItem& t) override {
+        t.Value = Left(std::to_string(Next()) + "ABCDEFGHIJKLMNOPQRSTUVWXYZ", t.Width);
+    }
+    void Item(const DateItem& d) override {
+        const int n = Next();
+        d.Value =
+            DateSerial(2000 + n % 50, 1 + n % 12, 1 + n % 28) + TimeSerial(n % 24, n % 60, (n * 7) % 60);
+    }
+    void Item(const RangedItem& r) override {
+        const int n = Next();
+        if (r.HasNotAvailable && n % 2) {
+            r.Value = static_cast<Integer>(r.NotAvailable);
+            return;
+        }
+        int v = r.Lo + n % (r.Hi - r.Lo + 1);
+        if (v == 0 && r.Hi > 0) v = 1;
+        r.Value = static_cast<Integer>(v);
+    }
+    void Item(const RangedLongItem& r) override {
+        r.Value = static_cast<Long>(r.Lo + (static_cast<long>(Next()) * 7777777) % (r.Hi - r.Lo + 1));
+    }
+    void EndLine() override {}
+
+  private:
+    int Next() { return ++n_; }
+    int n_ = 0;
+};
+
+// Collects the exact value of every item, bit for bit.
+class CollectIO : public SetupIO {
+  public:
+    std::vector<std::string> items;
+    std::string where;
+    bool Reading() const override { return false; }
+    int NoOfObjects() const override { return UserSlots::Count; }
+    void Item(Integer& v) override { Add(std::to_string(v)); }
+    void Item(Long& v) override { Add(std::to_string(v)); }
+    void Item(Single& v) override { Add("f" + std::to_string(std::bit_cast<std::uint32_t>(v))); }
+    void Item(Double& v) override { Add("d" + std::to_string(std::bit_cast<std::uint64_t>(v))); }
+    void Item(bool& v) override { Add(v ? "true" : "false"); }
+    void Item(std::string& v) override { Add("'" + v); }
+    void Item(const TextItem& t) override { Add("'" + t.Value); }
+    void Item(const DateItem& d) override {
+        Add("D" + std::to_string(std::bit_cast<std::uint64_t>(d.Value)));
+    }
+    void Item(const RangedItem& r) override { Add(std::to_string(r.Value)); }
+    void Item(const RangedLongItem& r) override { Add(std::to_string(r.Value)); }
+    void EndLine() override {}
+    void At(const std::string& record) override { record_ = record; }
+
+  private:
+    void Add(const std::string& v) { items.push_back(where + " " + record_ + ": " + v); }
+    std::string record_;
+};
+
+// Visits what the writer writes: the written sections, and the UTC offset
+// when it was set by hand.
+void VisitWritten(SetupIO& io, Global_Module& s, std::string* where = nullptr) {
+    for (const SetupSection& sec : SetupSections()) {
+        if (!sec.Written && !(sec.Header == std::string(UTCOffsetHeader) && s.UseLocalComputerTime)) continue;
+        if (where) *where = sec.Header;
+        sec.Visit(io, s);
+    }
+}
+
+std::vector<std::string> Collect(Global_Module& s) {
+    CollectIO io;
+    VisitWritten(io, s, &io.where);
+    return io.items;
+}
+
+TEST_F(ConfigFile, RoundTripRestoresEveryStoredField) {
+    FillIO fill;
+    VisitWritten(fill, g);
+    ASSERT_TRUE(g.UseLocalComputerTime);         // so the UTC offset is written too
+    g.AISObjects[3].Name = "A\",\"REM Comport";  // a quote in a name cannot break the file
+
+    auto back = Fresh();
+    const fs::path p = dir / "round.ini";
+    ASSERT_TRUE(Save_SetupFile(g, p.string()));
+    Read_SetupFile(*back, p.string());
+    EXPECT_TRUE(host.boxes.empty()) << host.boxes.front().text;
+
+    g.AISObjects[3].Name = "A','REM Comport";
+    const auto want = Collect(g);
+    const auto got = Collect(*back);
+    ASSERT_EQ(got.size(), want.size());
+    for (std::size_t i = 0; i < want.size(); ++i) ASSERT_EQ(got[i], want[i]);
+
+    // A few fields by name, of the last slots and of the sub-areas.
+    EXPECT_EQ(back->AISObjects[30].Sensor.ForecastAirGap, g.AISObjects[30].Sensor.ForecastAirGap);
+    EXPECT_EQ(back->AISObjects[30].Route.WPLon[16], g.AISObjects[30].Route.WPLon[16]);
+    EXPECT_EQ(back->AISObjects[29].DGCargo25.MarpolCategory[28],
+              g.AISObjects[29].DGCargo25.MarpolCategory[28]);
+    EXPECT_EQ(back->AISObjects[100].FI, g.AISObjects[100].FI);
+    EXPECT_EQ(back->AISObjects[24].NameExtension, g.AISObjects[24].NameExtension);
+    EXPECT_EQ(back->AISObjects[17].ETA, g.AISObjects[17].ETA);
+    EXPECT_EQ(back->SubAreas[9].Text, g.SubAreas[9].Text);
+    EXPECT_EQ(back->SubAreas[9].PolygonDist[4], g.SubAreas[9].PolygonDist[4]);
+    EXPECT_EQ(back->AtoNReportingMode[23], g.AtoNReportingMode[23]);
+    EXPECT_EQ(back->DefaultRndMMSI[7], g.DefaultRndMMSI[7]);
+    EXPECT_EQ(back->UTCOffset, g.UTCOffset);
+    EXPECT_NE(back->UTCOffset, 0);
+    EXPECT_EQ(back->AISObjects[3].Name, "A','REM Comport");
+    EXPECT_EQ(back->AISObjects[3].MMSI, g.AISObjects[3].MMSI);
+
+    // Written again, the file is the same.
+    EXPECT_EQ(Saved(*back), ReadFile(p));
+}
+
+TEST_F(ConfigFile, UTCOffsetIsStoredOnlyWhenSetByHand) {
+    g.UTCOffset = -120;
+    EXPECT_EQ(Saved(g).find(UTCOffsetHeader), std::string::npos);
+
+    g.UseLocalComputerTime = true;
+    const std::string text = Saved(g);
+    EXPECT_TRUE(text.ends_with("\"REM EPIRB UTC offset\"\r\n-120\r\n"));
+    auto back = Fresh();
+    WriteFile(dir / "utc.ini", text);
+    Read_SetupFile(*back, (dir / "utc.ini").string());
+    EXPECT_TRUE(back->UseLocalComputerTime);
+    EXPECT_EQ(back->UTCOffset, -120);
+}
+
+// ---- Reader rules ------------------------------------------------------------
+
+TEST_F(ConfigFile, FixturesOfTheReadersRules) {
+    struct Case {
+        const char* file;
+        std::function<void(const Global_Module&)> check;
+        const char* box;  // text the one box must contain, or nullptr for none
+    };
+    const Case cases[] = {
+        {"no_version.ini",
+         [](const Global_Module& s) {
+             EXPECT_EQ(s.RefLat, 60.5);
+             EXPECT_EQ(s.RefLon, 5.25);
+             EXPECT_EQ(s.NoOfVessels, 2);
+             EXPECT_EQ(s.NoOfBaseStations, 1);
+             EXPECT_EQ(s.NoOfSART, 1);
+             EXPECT_EQ(s.CommType, -1);
+             EXPECT_EQ(s.BaudRate, 38400);
+             EXPECT_EQ(s.AISObjects[1].Name, "");  // object lines skipped
+             EXPECT_EQ(s.AISObjects[1].MMSI, 0);
+             EXPECT_FALSE(s.AISObjects[1].OwnShip);
+             EXPECT_TRUE(s.AISObjects[10].TLBOutput);  // read whatever N is
+             EXPECT_EQ(s.AISObjects[15].TxControl, 1);
+         },
+         nullptr},
+        {"old_version.ini",
+         [](const Global_Module& s) {
+             EXPECT_EQ(s.RefLat, 1);  // read before the refusal
+             EXPECT_EQ(s.CommType, 0);
+         },
+         "This config file is generated by old version, <v10. It's not compatible with Version: 10.01 "
+         "2025-03-13. "
+         "You can import old config file with File/Import, and it will be converted to apropriate format'."},
+        {"unknown_section.ini", [](const Global_Module& s) { EXPECT_EQ(s.TalkerID, "BS"); }, nullptr},
+        {"duplicate_section.ini",
+         [](const Global_Module& s) {
+             EXPECT_EQ(s.CommType, 2);
+             EXPECT_EQ(s.BaudRate, 9600);
+             EXPECT_EQ(s.TalkerID, "GP");
+         },
+         nullptr},
+        {"truncated.ini",
+         [](const Global_Module& s) {
+             EXPECT_EQ(s.RefLat, 10);
+             EXPECT_EQ(s.NoOfVessels, 3);
+             EXPECT_EQ(s.NoOfBaseStations, 1);
+         },
+         "is damaged and was read only up to the damage: the file ends inside the section \"REM AIS "
+         "Vessels\"."},
+        {"quote_in_text.ini",
+         [](const Global_Module& s) {
+             EXPECT_EQ(s.TagDestinationText, "DEST");
+             EXPECT_EQ(s.TagInfoText, "INFO");
+             EXPECT_EQ(s.TalkerID, "GP");
+         },
+         nullptr},
+        {"out_of_range.ini",
+         [](const Global_Module& s) {
+             EXPECT_EQ(s.NoOfVessels, 10);
+             EXPECT_EQ(s.NoOfBaseStations, 0);
+             EXPECT_EQ(s.NoOfSAR, 3);
+             EXPECT_EQ(s.NoOfClassB, 3);
+             EXPECT_EQ(s.NoOfAtoN, 3);
+             EXPECT_EQ(s.NoOfLongRange, 3);
+             EXPECT_EQ(s.NoOfRndClassA, 10000);
+             EXPECT_EQ(s.NoOfRndBaseStations, 1000);
+             EXPECT_EQ(s.NoOfRndSAR, 0);
+             EXPECT_EQ(s.NoOfRndAtoN, 7);
+             EXPECT_EQ(s.NoOfRndLongRange, 100);
+             EXPECT_EQ(s.NoOfVTSTargets, 4);
+             EXPECT_EQ(s.VTSTargets[1].IdType, 3);
+             EXPECT_EQ(s.BinaryMsgStandard, 3);
+             EXPECT_EQ(s.AcknowledgementMode, 3);
+             EXPECT_EQ(s.HeartbeatInterval, 2);
+             EXPECT_EQ(s.CurrentFI, 63);
+             EXPECT_EQ(s.GeoFormat.Format, 2);
+             EXPECT_EQ(s.GeoFormat.Decimals, 13);
+             EXPECT_EQ(s.GeoFormat.Mask, "0.0000000000000");
+             EXPECT_EQ(s.OwnShipNMEA.PosSentence, 3);
+             EXPECT_EQ(s.EPIRBHexId, "123456789ABCDEF");
+             const Long mmsi[] = {1000000, 999000000, 3000000, 1000000, 999000000, 3000000};
+             for (int k = 0; k <= 5; ++k) EXPECT_EQ(s.DefaultRndMMSI[k], mmsi[k]) << k;
+         },
+         "Values out of range in the configuration file "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        Global_Module s;
+        test::RecordingHost h;
+        s.host = &h;
+        Read_SetupFile(s, Fixture(c.file));
+        c.check(s);
+        if (c.box) {
+            ASSERT_EQ(h.boxes.size(), 1u);
+            EXPECT_NE(h.boxes[0].text.find(c.box), std::string::npos) << h.boxes[0].text;
+            EXPECT_EQ(h.boxes[0].title, "Kelpwind");
+        } else {
+            EXPECT_TRUE(h.boxes.empty()) << h.boxes.front().text;
+        }
+    }
+}
+
+TEST_F(ConfigFile, OutOfRangeValuesAreListedInTheOneBox) {
+    Read_SetupFile(g, Fixture("out_of_range.ini"));
+    ASSERT_EQ(host.boxes.size(), 1u);
+    const std::string& t = host.boxes[0].text;
+    for (const char* line :
+         {"\r\nNoOfVessels: 12 -> 10\r\n", "\r\nNoOfRndClassA: 20000 -> 10000\r\n",
+          "\r\nVTS target 1 IdType: 7 -> 3\r\n", "\r\nGeographic format Mask: 43 characters cut to 15\r\n"})
+        EXPECT_NE(t.find(line), std::string::npos) << line << " in " << t;
+    EXPECT_TRUE(t.ends_with("\r\n... and 2 more.")) << t;
+    EXPECT_EQ(host.boxes[0].style, vbExclamation);
+}
+
+// Edits one item of a written file: item `item` (from 0) of line `line`
+// (from 0) after the header `header`.
+std::string WithItem(const std::string& text, const std::string& header, int line, int item,
+                     const std::string& value) {
+    std::vector<std::string> lines;
+    std::size_t pos = 0;
+    for (std::size_t e; (e = text.find("\r\n", pos)) != std::string::npos; pos = e + 2)
+        lines.push_back(text.substr(pos, e - pos));
+    std::size_t h = 0;
+    while (h < lines.size() && lines[h] != "\"" + header + "\"") ++h;
+    EXPECT_LT(h, lines.size()) << header;
+    std::string& l = lines.at(h + 1 + static_cast<std::size_t>(line));
+    std::vector<std::string> items;
+    std::size_t start = 0;
+    for (std::size_t c; (c = l.find(',', start)) != std::string::npos; start = c + 1)
+        items.push_back(l.substr(start, c - start));
+    items.push_back(l.substr(start));
+    items.at(static_cast<std::size_t>(item)) = value;
+    l.clear();
+    for (std::size_t i = 0; i < items.size(); ++i) l += (i ? "," : "") + items[i];
+    std::string out;
+    for (const auto& x : lines) out += x + "\r\n";
+    return out;
+}
+
+TEST_F(ConfigFile, ObjectCountsIndexesAndTextsAreClampedWithOneReport) {
+    std::string text = Saved(g);
+    struct Edit {
+        const char* header;
+        int line, item;
+        std::string value;
+    };
+    // Object 4 is line 7 + 3 of "REM AIS Vessels"; groups have their own line counts.
+    const Edit edits[] = {
+        {"REM AIS Vessels", 7 + 3, 8, "99"},                                // NavStatus
+        {"REM AIS Vessels", 7 + 3, 0, "\"" + std::string(30, 'N') + "\""},  // Name
+        {"REM AIS Vessels - Fi 25 data", 29 * 1, 2, "40"},                  // object 2 CargoCount
+        {"REM AIS Vessels - Fi 27/28 data", 17 * 2, 7, "17"},               // object 3 WaypointCount
+        {"REM AIS Vessels - Fi 26 data", 0, 0, "3"},        // object 1 ReportCount, none selected
+        {"REM AIS Vessels - Fi 26 data", 13, 0, "9"},       // object 2 ...
+        {"REM AIS Vessels - Fi 26 data", 13, 1, "#TRUE#"},  // ... one selected
+        {"REM AIS Vessels - Fi 22/23 data", 0, 0, "200"},   // NoticeType
+        {"REM AIS Vessels - Fi 22/23 data", 1, 1, "9"},     // ScaleFactor of the first group
+        {"REM AIS Vessels - Fi 22/23 data", 46, 1, "2"},    // ... and of the tenth, which wins
+        {"REM Fi22 Additional SubAreas", 13 * 8, 0, "7"},   // SubAreas(9).AreaType
+        {"REM AtoN Special data", 2, 0, "5"},               // AtoNReportingMode(24)
+        {"REM AIS Vessels - Fi", 99, 0, "70"},              // record 100 FI
+        {"REM AIS Vessels - Fi 24 data", 0, 5, "-9999"},    // IceClass not available: kept
+    };
+    for (const auto& e : edits) text = WithItem(text, e.header, e.line, e.item, e.value);
+    WriteFile(dir / "edited.ini", text);
+    Read_SetupFile(g, (dir / "edited.ini").string());
+
+    EXPECT_EQ(g.AISObjects[4].NavStatus, 16);
+    EXPECT_EQ(g.AISObjects[4].Name, std::string(20, 'N'));
+    EXPECT_EQ(g.AISObjects[2].DGCargo25.CargoCount, 28);
+    EXPECT_EQ(g.AISObjects[3].Route.WaypointCount, 16);
+    EXPECT_EQ(g.AISObjects[1].Sensor.ReportCount, 0);
+    EXPECT_EQ(g.AISObjects[2].Sensor.ReportCount, 1);
+    EXPECT_TRUE(g.AISObjects[2].Sensor.ReportSelected[0]);
+    EXPECT_EQ(g.AISObjects[1].AreaNotice.NoticeType, 127);
+    EXPECT_EQ(g.AISObjects[1].AreaNotice.ScaleFactor, 2);
+    EXPECT_EQ(g.SubAreas[9].AreaType, 5);
+    EXPECT_EQ(g.AtoNReportingMode[24], 2);
+    EXPECT_EQ(g.AISObjects[100].FI, 63);
+    EXPECT_EQ(g.AISObjects[1].ExtShip.IceClass, -9999);
+
+    ASSERT_EQ(host.boxes.size(), 1u);
+    const std::string& t = host.boxes[0].text;
+    for (const char* line :
+         {"Object 4 NavStatus: 99 -> 16", "Object 4 Name: 30 characters cut to 20",
+          "Object 2 CargoCount: 40 -> 28", "Object 3 WaypointCount: 17 -> 16", "Object 2 ReportCount: 9 -> 8",
+          "Object 1 ScaleFactor: 9 -> 3", "SubArea 9 AreaType: 7 -> 5", "Object 24 AtoNReportingMode: 5 -> 2",
+          "Object 100 FI: 70 -> 63"})
+        EXPECT_NE(t.find(line), std::string::npos) << line << " in " << t;
+    EXPECT_EQ(t.find("IceClass"), std::string::npos);
+}
+
+TEST_F(ConfigFile, ReaderSpecialRules) {
+    struct Case {
+        std::string talker, want;
+    };
+    for (const Case& c :
+         {Case{"", "AI"}, Case{" ", "AI"}, Case{"ABC", "AB"}, Case{"B", "B "}, Case{"GP", "GP"}}) {
+        WriteFile(dir / "t.ini", "\"REM Talker ID\"\r\n\"" + c.talker + "\"\r\n");
+        Read_SetupFile(g, (dir / "t.ini").string());
+        EXPECT_EQ(g.TalkerID, c.want) << "'" << c.talker << "'";
+    }
+    for (int standard : {0, 1, 2, 3}) {
+        WriteFile(dir / "b.ini",
+                  "\"REM Binary Message Standard New\"\r\n" + std::to_string(standard) + "\r\n");
+        Read_SetupFile(g, (dir / "b.ini").string());
+        EXPECT_EQ(g.BinaryMsgStandard, standard == 3 ? 3 : 0);
+    }
+    WriteFile(dir / "old.ini",
+              "\"REM Binary Message Standard\"\r\n#TRUE#\r\n\"REM AtN Reporting Mode\"\r\n1\r\n"
+              "\"REM Atn Status - Extended\"\r\n4,1\r\n\"REM EPIRB UTC offset\"\r\n-60\r\n"
+              "\"REM Default Random Long-range MMSI\"\r\n123456789\r\n");
+    Read_SetupFile(g, (dir / "old.ini").string());
+    EXPECT_EQ(g.BinaryMsgStandard, 2);
+    EXPECT_EQ(g.AtoNReportingMode[22], 1);
+    EXPECT_EQ(g.AISObjects[24].AtoNMovement, 4);
+    EXPECT_EQ(g.AISObjects[24].AtoNMonitored, 1);
+    EXPECT_EQ(g.UTCOffset, -60);
+    EXPECT_EQ(g.DefaultRndMMSI[7], 123456789);  // taken as it stands
+    EXPECT_TRUE(host.boxes.empty());
+}
+
+TEST_F(ConfigFile, ANumberThatDoesNotFitStopsTheReadingThere) {
+    WriteFile(dir / "d.ini",
+              "\"REM Comport\"\r\n3,4800\r\n\"REM frmTCPIP position\"\r\n40000,5\r\n\"REM Talker "
+              "ID\"\r\n\"GP\"\r\n");
+    g.TCPListLeft = 7;
+    Read_SetupFile(g, (dir / "d.ini").string());
+    EXPECT_EQ(g.CommType, 3);
+    EXPECT_EQ(g.TCPListLeft, 7);  // after the damage: not read
+    EXPECT_EQ(g.TalkerID, "  ");  // nor anything later
+    ASSERT_EQ(host.boxes.size(), 1u);
+    EXPECT_NE(host.boxes[0].text.find(
+                  "line 4 of the section \"REM frmTCPIP position\": \"40000\" does not fit its field"),
+              std::string::npos)
+        << host.boxes[0].text;
+}
+
+// ---- Saving -------------------------------------------------------------------
+
+TEST_F(ConfigFile, SaveReplacesTheFileAndLeavesNoTemporaryFile) {
+    const fs::path p = dir / DefaultSetupFileName;
+    WriteFile(p, "old");
+    g.RefLat = 12.5;
+    EXPECT_TRUE(Save_SetupFile(g, p.string()));
+    EXPECT_NE(ReadFile(p).find("\"REM Reference position\"\r\n12.5,0\r\n"), std::string::npos);
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
+    EXPECT_TRUE(host.boxes.empty());
+}
+
+TEST_F(ConfigFile, AFailedSaveKeepsTheOldFileAndShowsWhy) {
+    struct Case {
+        const char* name;
+        std::function<fs::path(const fs::path&)> prepare;  // returns the file to save to
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"temporary file blocked",
+         [](const fs::path& d) {
+             fs::create_directory(d / "Kelpwind10.ini.tmp");
+             return d / "Kelpwind10.ini";
+         },
+         "Is a directory"},
+        {"read-only file",
+         [](const fs::path& d) {
+             fs::permissions(d / "Kelpwind10.ini", fs::perms::owner_read | fs::perms::group_read);
+             return d / "Kelpwind10.ini";
+         },
+         "Permission denied"},
+        {"no such directory", [](const fs::path& d) { return d / "missing" / "Kelpwind10.ini"; },
+         "No such file or directory"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        WriteFile(dir / "Kelpwind10.ini", "old contents");
+        const fs::path target = c.prepare(dir);
+        host.boxes.clear();
+        EXPECT_FALSE(Save_SetupFile(g, target.string()));
+        EXPECT_EQ(ReadFile(dir / "Kelpwind10.ini"), "old contents");
+        ASSERT_EQ(host.boxes.size(), 1u);
+        EXPECT_EQ(host.boxes[0].text, c.reason + kNotStored);
+        EXPECT_EQ(host.boxes[0].style, vbOKOnly);
+        EXPECT_EQ(host.boxes[0].title, "Kelpwind");
+        fs::permissions(dir / "Kelpwind10.ini", fs::perms::owner_all);
+    }
+}
+
+TEST_F(ConfigFile, UnwritableDirectoryKeepsTheOldFile) {
+    WriteFile(dir / "Kelpwind10.ini", "old contents");
+    fs::permissions(
+        dir, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read | fs::perms::others_exec);
+    // Root writes into any directory: save as an ordinary user for a moment.
+    const bool root = ::geteuid() == 0;
+    if (root) {
+        ASSERT_EQ(::seteuid(65534), 0);
+    }
+    const bool saved = Save_SetupFile(g, (dir / "Kelpwind10.ini").string());
+    if (root) {
+        ASSERT_EQ(::seteuid(0), 0);
+    }
+    fs::permissions(dir, fs::perms::owner_all);
+    EXPECT_FALSE(saved);
+    EXPECT_EQ(ReadFile(dir / "Kelpwind10.ini"), "old contents");
+    ASSERT_EQ(host.boxes.size(), 1u);
+    EXPECT_EQ(host.boxes[0].text, "Permission denied" + kNotStored);
+}
+
+TEST_F(ConfigFile, ConfigurationDirectoryIsTheProgramsWhenWritable) {
+    const fs::path program = dir / "program";
+    const fs::path user = dir / "user" / "Kelpwind";
+    fs::create_directories(program);
+    EXPECT_EQ(Choose_ConfigPath(program.string(), user.string()), program.string() + "/");
+    EXPECT_FALSE(fs::exists(user));
+    EXPECT_EQ(std::distance(fs::directory_iterator(program), fs::directory_iterator()), 0);  // probe removed
+
+    // A program directory that cannot take a file (here: it is a file).
+    WriteFile(dir / "not_a_dir", "");
+    EXPECT_EQ(Choose_ConfigPath((dir / "not_a_dir").string(), user.string() + "/"), user.string() + "/");
+    EXPECT_TRUE(fs::is_directory(user));
+}
+
+// ---- Robustness -----------------------------------------------------------------
+
+TEST_F(ConfigFile, DamagedFilesNeverCrash) {
+    g.NoOfVessels = 3;
+    g.AISObjects[1].Name = "TRAWLER";
+    g.UseLocalComputerTime = true;
+    const std::string valid = Saved(g);
+    const fs::path p = dir / "damaged.ini";
+    std::mt19937 rng(11);
+    // One state read over and over: building a state is the slow part.
+    auto s = Fresh();
+    auto readOnce = [&](const std::string& text) {
+        WriteFile(p, text);
+        host.boxes.clear();
+        Read_SetupFile(*s, p.string());
+        EXPECT_LE(host.boxes.size(), 1u);
+    };
+    // Prefixes cut anywhere.
+    for (int i = 0; i < 60; ++i) readOnce(valid.substr(0, rng() % valid.size()));
+    // Random bytes, and random bytes written over a valid file.
+    for (int i = 0; i < 20; ++i) {
+        std::string junk(1 + rng() % 5000, '\0');
+        for (char& c : junk) c = static_cast<char>(rng());
+        readOnce(junk);
+        std::string damaged = valid;
+        for (int k = 0; k < 50; ++k) damaged[rng() % damaged.size()] = static_cast<char>(rng());
+        readOnce(damaged);
+    }
+}
+
+}  // namespace
+}  // namespace kw
