@@ -96,9 +96,9 @@ class frmMain : public QMainWindow {
     // The link to Tidewell, its dialog, the TCP connection list and the
     // IEC 61162-450 settings, while they exist.
     TidewellLink& tidewell() const { return *tidewell_; }
-    frmNMEA_Connect* nmeaConnect() const { return nmeaConnect_; }
-    frmTCPIPConnections* tcpList() const { return tcpList_; }
-    frmIEC61162* iec450Settings() const { return iec450_; }
+    frmNMEA_Connect* nmeaConnect() const;
+    frmTCPIPConnections* tcpList() const;
+    frmIEC61162* iec450Settings() const;
 
     // The menu items, by control name.
     QAction *mnuFileNew, *mnuFileOpen, *mnuFileSave, *mnuFileSaveAs, *mnuFileImport, *mnuFileExit;

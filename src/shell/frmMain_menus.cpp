@@ -39,6 +39,10 @@ void Untoggle(QAction* a) { a->setChecked(!a->isChecked()); }
 
 }  // namespace
 
+frmNMEA_Connect* frmMain::nmeaConnect() const { return nmeaConnect_; }
+frmTCPIPConnections* frmMain::tcpList() const { return tcpList_; }
+frmIEC61162* frmMain::iec450Settings() const { return iec450_; }
+
 void frmMain::ConnectMenus() {
     fileDialog = [this](const FileDialogSetup& s) { return ShowFileDialog(s); };
     tidewell_ = new TidewellLink(g, this);
