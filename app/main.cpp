@@ -1,8 +1,11 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
+#include <QStandardPaths>
+#include <clocale>
 #include <memory>
 
+#include "core/config_file.h"
 #include "core/global_module.h"
 #include "core/program_info.h"
 #include "shell/program.h"
@@ -10,6 +13,8 @@
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    // Numbers in sentences and files always use "." whatever the user's locale.
+    std::setlocale(LC_NUMERIC, "C");
     QApplication::setOrganizationName(kw::ProgramTitle);
     QApplication::setApplicationName(kw::ProgramTitle);
     // The main window ends the program when it is closed (a restart replaces it).
@@ -25,9 +30,14 @@ int main(int argc, char** argv) {
     args.process(app);
 
     auto g = std::make_unique<kw::Global_Module>();
+    g->AllocateRandomObjects();
     kw::QtHost host;
     g->host = &host;
-    kw::Program program(*g, host, QDir(args.value(dirOption)).absolutePath());
+    // The program's directory when it is writable, else the user's configuration directory.
+    const std::string configDir =
+        kw::Choose_ConfigPath(QDir(args.value(dirOption)).absolutePath().toStdString(),
+                              QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation).toStdString());
+    kw::Program program(*g, host, QString::fromStdString(configDir));
     program.Start();
     return app.exec();
 }

@@ -9,6 +9,7 @@
 #include "core/helpers.h"
 #include "core/program_info.h"
 #include "core/range_bearing.h"
+#include "encode/ownship_sentences.h"
 
 namespace kw {
 
@@ -29,7 +30,7 @@ void Startup_PrepareState(Global_Module& g, const std::string& programDir) {
     }
 
     Init_AISTables(g);
-    // Own-ship sentence records: Init_OwnShipNMEA(g).
+    Init_OwnShipNMEA(g);
     Calc_RangeBearing(g, 1);
 
     if (!g.UseLocalComputerTime) {

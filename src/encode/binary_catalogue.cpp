@@ -8,6 +8,9 @@
 #include "core/global_module.h"
 #include "encode/addressed_broadcast.h"
 #include "encode/binary_dispatch.h"
+#include "encode/fi_clearance_ship_cargo.h"
+#include "encode/fi_imo236.h"
+#include "encode/fi_signal_berth_weather.h"
 
 namespace kw {
 
@@ -32,29 +35,29 @@ constexpr FILength None{};
 
 constexpr BinaryFIEntry kCatalogue[] = {
     // FI, title, writer, length in message 6, length in message 8
-    {2, "Interrogation for a specific IFM", nullptr, Fixed(168), None},
-    {3, "Capability interrogation", nullptr, Fixed(168), None},
-    {4, "Capability reply", nullptr, Fixed(352), None},
+    {2, "Interrogation for a specific IFM", Write_FI2, Fixed(168), None},
+    {3, "Capability interrogation", Write_FI3, Fixed(168), None},
+    {4, "Capability reply", Write_FI4, Fixed(352), None},
     // Answered automatically, never composed: no message carries it from here.
     {5, "Acknowledgement to an addressed bin msg 6", nullptr, None, None},
     // 88 header bits + 290 data bits in message 6.
-    {11, "Meteorological and hydrological data", nullptr, Fixed(378), Fixed(352)},
-    {12, "Dangerous cargo indication", nullptr, Fixed(360), Fixed(360)},
+    {11, "Meteorological and hydrological data", Write_FI11, Fixed(378), Fixed(352)},
+    {12, "Dangerous cargo indication", Write_FI12, Fixed(360), Fixed(360)},
     // 88 header bits + 412 data bits in message 6.
-    {13, "Fairway closed", nullptr, Fixed(500), Fixed(472)},
-    {14, "Tidal window", nullptr, Fixed(376), Fixed(376)},
+    {13, "Fairway closed", Write_FI13, Fixed(500), Fixed(472)},
+    {14, "Tidal window", Write_FI14, Fixed(376), Fixed(376)},
     {15, "Air draught", FI15, Fixed(104), Fixed(72)},
     {16, "Number of persons on board", FI16, Fixed(136), Fixed(72)},
     // Sent as the VTS target messages (codes 616 and 816), not through this catalogue.
     {17, "VTS-generated/synthetic targets", nullptr, None, None},
-    {18, "Clearance time to enter port (Base Stn only)", nullptr, Fixed(360), None},
-    {19, "Marine traffic signal (Base Stn only)", nullptr, None, Fixed(360)},
-    {20, "Berthing data", nullptr, Fixed(360), None},
-    {21, "Weather observation report from ship", nullptr, None, Fixed(360)},
+    {18, "Clearance time to enter port (Base Stn only)", Write_FI18, Fixed(360), None},
+    {19, "Marine traffic signal (Base Stn only)", Write_FI19, None, Fixed(360)},
+    {20, "Berthing data", Write_FI20, Fixed(360), None},
+    {21, "Weather observation report from ship", Write_FI21, None, Fixed(360)},
     {22, "Area notice - broadcast", nullptr, None, PerItem(198, 87, FICount::SubAreas, MaxSubAreas)},
     {23, "Area notice - addressed", nullptr, PerItem(230, 87, FICount::SubAreas, MaxSubAreas), None},
-    {24, "Extended ship static and voyage data", nullptr, None, Fixed(360)},
-    {25, "Dangerous cargo indication", nullptr, PerItem(100, 17, FICount::CargoRows, MaxCargoRows), None},
+    {24, "Extended ship static and voyage data", Write_FI24, None, Fixed(360)},
+    {25, "Dangerous cargo indication", Write_FI25, PerItem(100, 17, FICount::CargoRows, MaxCargoRows), None},
     {26, "Environmental", nullptr, None, PerItem(56, 112, FICount::SensorReports, MaxSensorReports)},
     {27, "Route information - broadcast", nullptr, None, PerItem(117, 55, FICount::Waypoints, MaxWaypoints)},
     {28, "Route information - addressed", nullptr, PerItem(149, 55, FICount::Waypoints, MaxWaypoints), None},

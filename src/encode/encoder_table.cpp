@@ -10,6 +10,7 @@
 #include "encode/binary_dispatch.h"
 #include "encode/position_reports.h"
 #include "encode/static_voyage.h"
+#include "encode/vts_targets.h"
 
 namespace kw {
 
@@ -49,6 +50,12 @@ AISPayload Msg24A(Global_Module&, AISObject& v, const EncoderArgs&) { return Enc
 AISPayload Msg24B(Global_Module&, AISObject& v, const EncoderArgs&) { return Encode_Msg24B(v); }
 AISPayload Msg25(Global_Module&, AISObject& v, const EncoderArgs& a) { return Encode_Msg25(v, a.DestMMSI); }
 AISPayload Msg26(Global_Module&, AISObject& v, const EncoderArgs& a) { return Encode_Msg26(v, a.DestMMSI); }
+AISPayload Msg6VTS(Global_Module& g, AISObject& v, const EncoderArgs& a) {
+    return Encode_Msg6VTSTargets(g, v, a.DestMMSI, a.VTSTargets);
+}
+AISPayload Msg8VTS(Global_Module& g, AISObject& v, const EncoderArgs& a) {
+    return Encode_Msg8VTSTargets(g, v, a.VTSTargets);
+}
 
 // Code 24 has no row on purpose: message 24 always goes out as its parts 240 and 241.
 constexpr EncoderRow kEncoders[] = {
@@ -80,6 +87,8 @@ constexpr EncoderRow kEncoders[] = {
     {88, Msg8FI},                              // message 8 by the record's DAC and FI
     {240, Msg24A},                             // static data report part A
     {241, Msg24B},                             // static data report part B
+    {616, Msg6VTS},                            // VTS targets, addressed
+    {816, Msg8VTS},                            // VTS targets, broadcast
 };
 
 }  // namespace

@@ -20,18 +20,21 @@ void HubDriver::Start() {
 
 void HubDriver::Stop() { timer_.stop(); }
 
-void HubDriver::Wake() {
-    const qint64 now = clock_.elapsed();
-    const qint64 step = std::min(now - last_, kMaxStepMs);
+qint64 HubDriver::Step(qint64 nowMs) {
+    const qint64 step = std::clamp<qint64>(nowMs - last_, 0, kMaxStepMs);
     // Taken before the hub runs: a handler that opens a modal box runs a
     // nested event loop, and its wakes must count only the time after this one.
-    last_ = now;
+    last_ = nowMs;
+    hub_.Advance(step);
+    const qint64 due = hub_.NextDueIn();
+    return due < 0 ? kMaxSleepMs : std::clamp<qint64>(due, 0, kMaxSleepMs);
+}
+
+void HubDriver::Wake() {
     // Keep the next wake armed while the handlers run, so that timers go on
     // firing inside a nested event loop (a modal box or prompt).
     timer_.start(kMaxSleepMs);
-    hub_.Advance(step);
-    const qint64 due = hub_.NextDueIn();
-    const qint64 sleep = due < 0 ? kMaxSleepMs : std::clamp<qint64>(due, 0, kMaxSleepMs);
+    const qint64 sleep = Step(clock_.elapsed());
     if (timer_.isActive()) timer_.start(static_cast<int>(sleep));
 }
 

@@ -26,6 +26,10 @@ class HubDriver : public QObject {
     void Start();
     void Stop();
 
+    // Moves the hub on to the real time nowMs (milliseconds since Start), by
+    // at most kMaxStepMs; returns the milliseconds to sleep before the next wake.
+    qint64 Step(qint64 nowMs);
+
   private:
     void Wake();
 

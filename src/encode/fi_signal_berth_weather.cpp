@@ -1,0 +1,131 @@
+#include "encode/fi_signal_berth_weather.h"
+
+#include "core/global_module.h"
+#include "core/vb.h"
+#include "encode/app_data.h"
+#include "encode/position_reports.h"
+
+namespace kw {
+
+namespace {
+
+constexpr bool kNA = true;  // the not-available request: a stored -9999 sets every bit
+
+static_assert(FI21Type1Layout::WMOField(FI21Type1Layout::NoOfWMOFields - 1).Last ==
+              FI21Type1Layout::NoOfBits);
+static_assert(FI20Layout::ServiceStatus(FI20Layout::NoOfServices).Last + 1 == FI20Layout::BerthName.First);
+
+void Write_FI21Type0(const WeatherReportData& w, int d, BitArray& Bits) {
+    namespace L = FI21Type0Layout;
+    // The block holds the message's own not-available codes: no field needs
+    // the not-available request.
+    Value_To_Bits(0, At(L::ReportType, d), Bits);
+    Text_To_Bits(w.Location, At(L::Location, d), Bits);
+    Value_To_Bits(AIS_Position1000(w.Lon), At(L::Lon, d), Bits);
+    Value_To_Bits(AIS_Position1000(w.Lat), At(L::Lat, d), Bits);
+    Value_To_Bits(w.UTCDay, At(L::UTCDay, d), Bits);
+    Value_To_Bits(w.UTCHour, At(L::UTCHour, d), Bits);
+    Value_To_Bits(w.UTCMinute, At(L::UTCMinute, d), Bits);
+    Value_To_Bits(w.PresentWeather, At(L::PresentWeather, d), Bits);
+    Value_To_Bits(w.VisibilityMaxRange ? 1 : 0, At(L::VisibilityMaxRange, d), Bits);
+    Value_To_Bits(AIS_Tenths(w.Visibility), At(L::Visibility, d), Bits);
+    Value_To_Bits(w.RelHumidity, At(L::RelHumidity, d), Bits);
+    Value_To_Bits(w.AvgWindSpeed, At(L::AvgWindSpeed, d), Bits);
+    Value_To_Bits(w.WindDirection, At(L::WindDirection, d), Bits);
+    Value_To_Bits(w.AirPressure - L::AirPressureOffset, At(L::AirPressure, d), Bits);
+    Value_To_Bits(w.AirPressureTendency, At(L::AirPressureTendency, d), Bits);
+    Value_To_Bits(AIS_Tenths(w.AirTemperature), At(L::AirTemperature, d), Bits);
+    Value_To_Bits(AIS_Tenths(w.WaterTemperature), At(L::WaterTemperature, d), Bits);
+    Value_To_Bits(w.WavePeriod, At(L::WavePeriod, d), Bits);
+    Value_To_Bits(AIS_Tenths(w.WaveHeight), At(L::WaveHeight, d), Bits);
+    Value_To_Bits(w.WaveDirection, At(L::WaveDirection, d), Bits);
+    Value_To_Bits(AIS_Tenths(w.SwellHeight), At(L::SwellHeight, d), Bits);
+    Value_To_Bits(w.SwellDirection, At(L::SwellDirection, d), Bits);
+    Value_To_Bits(w.SwellPeriod, At(L::SwellPeriod, d), Bits);
+}
+
+void Write_FI21Type1(const WeatherReportData& w, int d, BitArray& Bits) {
+    namespace L = FI21Type1Layout;
+    Value_To_Bits(1, At(L::ReportType, d), Bits);
+    Value_To_Bits(WMO_Lon(w.Lon), At(L::Lon, d), Bits, kNA);
+    Value_To_Bits(WMO_Lat(w.Lat), At(L::Lat, d), Bits, kNA);
+    // The report's own not-available codes differ from the block's.
+    Value_To_Bits(w.UTCMonth == BlockNA::Month ? 15 : w.UTCMonth, At(L::UTCMonth, d), Bits);
+    Value_To_Bits(w.UTCDay == BlockNA::Day ? 63 : w.UTCDay, At(L::UTCDay, d), Bits);
+    Value_To_Bits(w.UTCHour == BlockNA::Hour ? 31 : w.UTCHour, At(L::UTCHour, d), Bits);
+    // Tens of minutes, halves to even (45 gives 4, 55 gives 6).
+    Value_To_Bits(w.UTCMinute == BlockNA::Minute ? 7 : CInt(w.UTCMinute / 10.0), At(L::UTCMinute, d), Bits);
+    Value_To_Bits(w.WMOCOG, At(L::COG, d), Bits);
+    Value_To_Bits(w.WMOSOG, At(L::SOG, d), Bits);
+    Value_To_Bits(w.WMOHeading, At(L::Heading, d), Bits);
+    // Each field holds its list index: 0 is not available (all ones), k the
+    // (k-1)-th code of the field's list.
+    for (int k = 0; k < L::NoOfWMOFields; ++k) {
+        const Single v = w.WMOValue[k];
+        Value_To_Bits(v == 0 ? BlockNA::Value : v - 1, At(L::WMOField(k), d), Bits, v == 0);
+    }
+}
+
+}  // namespace
+
+Long WMO_Lon(Single Degrees) {
+    if (Degrees == BlockNA::Lon) return BlockNA::Value;
+    return CLng((static_cast<double>(Degrees) + 180.0) * 100.0);
+}
+
+Long WMO_Lat(Single Degrees) {
+    if (Degrees == BlockNA::Lat) return BlockNA::Value;
+    return CLng((static_cast<double>(Degrees) + 90.0) * 100.0);
+}
+
+void Write_FI19(Global_Module&, const AISObject& Vessel, BitArray& Bits, Integer& Position) {
+    namespace L = FI19Layout;
+    const int d = Position;
+    const TrafficSignalData& s = Vessel.TrafficSignal;
+    Value_To_Bits(Vessel.LinkageId, At(L::LinkageId, d), Bits);
+    // An empty name leaves zero bits, which read as "@" characters.
+    Text_To_Bits(s.StationName, At(L::StationName, d), Bits);
+    Value_To_Bits(AIS_Position1000(s.Lon), At(L::Lon, d), Bits);
+    Value_To_Bits(AIS_Position1000(s.Lat), At(L::Lat, d), Bits);
+    Value_To_Bits(s.Status, At(L::Status, d), Bits, kNA);
+    Value_To_Bits(s.SignalInService, At(L::SignalInService, d), Bits, kNA);
+    Value_To_Bits(s.UTCHour, At(L::UTCHour, d), Bits, kNA);
+    Value_To_Bits(s.UTCMinute, At(L::UTCMinute, d), Bits, kNA);
+    Value_To_Bits(s.NextSignal, At(L::NextSignal, d), Bits, kNA);
+    Position = static_cast<Integer>(d + L::NoOfBits);
+}
+
+void Write_FI20(Global_Module&, const AISObject& Vessel, BitArray& Bits, Integer& Position) {
+    namespace L = FI20Layout;
+    const int d = Position;
+    const BerthingData& b = Vessel.Berthing;
+    Value_To_Bits(Vessel.LinkageId, At(L::LinkageId, d), Bits);
+    Value_To_Bits(b.BerthLength, At(L::BerthLength, d), Bits);
+    Value_To_Bits(AIS_Tenths(b.WaterDepth), At(L::WaterDepth, d), Bits);
+    Value_To_Bits(b.MooringPosition, At(L::MooringPosition, d), Bits);
+    Value_To_Bits(b.UTCMonth, At(L::UTCMonth, d), Bits, kNA);
+    Value_To_Bits(b.UTCDay, At(L::UTCDay, d), Bits, kNA);
+    Value_To_Bits(b.UTCHour, At(L::UTCHour, d), Bits, kNA);
+    Value_To_Bits(b.UTCMinute, At(L::UTCMinute, d), Bits, kNA);
+    Value_To_Bits(b.ServicesAvailability == 1 ? 1 : 0, At(L::ServicesAvailability, d), Bits);
+    for (int i = 1; i <= L::NoOfServices; ++i) {
+        Value_To_Bits(b.ServiceStatus[i], At(L::ServiceStatus(i), d), Bits);
+    }
+    Text_To_Bits(b.BerthName, At(L::BerthName, d), Bits);
+    Value_To_Bits(AIS_Position1000(b.Lon), At(L::Lon, d), Bits);
+    Value_To_Bits(AIS_Position1000(b.Lat), At(L::Lat, d), Bits);
+    Position = static_cast<Integer>(d + L::NoOfBits);
+}
+
+void Write_FI21(Global_Module&, const AISObject& Vessel, BitArray& Bits, Integer& Position) {
+    const int d = Position;
+    if (Vessel.Weather.ReportType == 0) {
+        Write_FI21Type0(Vessel.Weather, d, Bits);
+        Position = static_cast<Integer>(d + FI21Type0Layout::NoOfBits);
+    } else {
+        Write_FI21Type1(Vessel.Weather, d, Bits);
+        Position = static_cast<Integer>(d + FI21Type1Layout::NoOfBits);
+    }
+}
+
+}  // namespace kw
