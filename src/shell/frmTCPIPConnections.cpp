@@ -3,8 +3,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QSignalBlocker>
-#include <QStackedLayout>
-#include <QVBoxLayout>
+#include <QGridLayout>
 #include <algorithm>
 
 #include "core/global_module.h"
@@ -31,13 +30,10 @@ frmTCPIPConnections::frmTCPIPConnections(Global_Module& gm, Channels& channels)
     cmbConnections->setObjectName("cmbConnections");
     cmbConnections->setVisible(false);
     // The list covers the label once it is shown.
-    auto* stack = new QStackedLayout;
-    stack->setStackingMode(QStackedLayout::StackAll);
-    stack->addWidget(cmbConnections);
-    stack->addWidget(lblNoConnection);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(lblListening);
-    layout->addLayout(stack);
+    auto* layout = new QGridLayout(this);
+    layout->addWidget(lblListening, 0, 0);
+    layout->addWidget(lblNoConnection, 1, 0);
+    layout->addWidget(cmbConnections, 1, 0);
 
     for (const std::string& entry : channels_.ConnectionList()) cmbConnections->addItem(FromWin1252(entry));
     connect(&channels_, &Channels::connectionAdded, this, &frmTCPIPConnections::ConnectionAdded);
