@@ -32,8 +32,8 @@ constexpr FormatOption kBrgOptions[] = {
     {" Degress : DDD\xB0 MM.mmm' ", "Degrees", " deg", kDegreesPerRadian, 4, true},
     {" Decimal degrees :  DDD.dddd", "Degrees", " deg", kDegreesPerRadian, 4, true},
     {" Decimal radians :  R.rrrrrrrrrr", "Radians", " rad", 1.0, 13, false},
-    {" Decimal grads (GON) :  GGG.gggggg      (400 degrees circle)", "Grads (gon)", " gon",
-     63.66197723675394, 10, false},
+    {" Decimal grads (GON) :  GGG.gggggg      (400 degrees circle)", "Grads (gon)", " gon", 63.66197723675394,
+     10, false},
 };
 
 }  // namespace

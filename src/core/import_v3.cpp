@@ -45,10 +45,12 @@ constexpr const char* kCountedSections[] = {
 
 // Sections with exactly 15 object lines in older files.
 constexpr const char* kFifteenObjectSections[] = {
-    "REM AIS Vessels - Fi 24 data",      "REM AIS Vessels - Fi 25 data",        "REM AIS Vessels - Fi 18 data",
-    "REM AIS Vessels - Fi 19 data",      "REM AIS Vessels - Fi 20 data",        "REM AIS Vessels - Fi 22/23 data",
-    "REM AIS Vessels - Fi 27/28 data",   "REM AIS Vessels - Fi 21 Type 0 data", "REM AIS Vessels - Fi 21 Type 1 data",
-    "REM AIS Vessels - Fi 26 data",      "REM AIS Vessels - Fi 29 data",        "REM AIS Vessels - Vendor ID details",
+    "REM AIS Vessels - Fi 24 data",        "REM AIS Vessels - Fi 25 data",
+    "REM AIS Vessels - Fi 18 data",        "REM AIS Vessels - Fi 19 data",
+    "REM AIS Vessels - Fi 20 data",        "REM AIS Vessels - Fi 22/23 data",
+    "REM AIS Vessels - Fi 27/28 data",     "REM AIS Vessels - Fi 21 Type 0 data",
+    "REM AIS Vessels - Fi 21 Type 1 data", "REM AIS Vessels - Fi 26 data",
+    "REM AIS Vessels - Fi 29 data",        "REM AIS Vessels - Vendor ID details",
 };
 
 // Sections read exactly as today's reader reads them.
@@ -258,9 +260,9 @@ ImportResult Import_OldSetupFile(Global_Module& g, const std::string& path) {
         return ImportResult::CurrentFormat;
     }
     if (!kind.Old) {
-        g.host->MsgBox("The file " + path +
-                           " is not a config file from a previous version (<v10). Nothing is imported.",
-                       vbInformation, ProgramTitle);
+        g.host->MsgBox(
+            "The file " + path + " is not a config file from a previous version (<v10). Nothing is imported.",
+            vbInformation, ProgramTitle);
         return ImportResult::NotOldFormat;
     }
 
@@ -282,8 +284,8 @@ ImportResult Import_OldSetupFile(Global_Module& g, const std::string& path) {
         int objects = noOfObjects;
         for (const OldSection& s : kOldSections)
             if (h == s.Header) visit = s.Visit;
-        if (!visit && (Among(h, kCountedSections) || Among(h, kFifteenObjectSections) ||
-                       Among(h, kGeneralSections))) {
+        if (!visit &&
+            (Among(h, kCountedSections) || Among(h, kFifteenObjectSections) || Among(h, kGeneralSections))) {
             if (const SetupSection* s = FindSection(h)) visit = s->Visit;
             if (Among(h, kFifteenObjectSections)) objects = kOldSlots;
         }

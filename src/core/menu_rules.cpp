@@ -28,8 +28,8 @@ bool Select_Talker(Global_Module& g, const std::string& talker) {
 bool Ask_UserTalker(Global_Module& g) {
     std::string proposal = g.TalkerID;
     for (;;) {
-        const std::string answer =
-            g.host->InputBox("Enter new talker. Has to be two capital letters.", "Talker ID selection", proposal);
+        const std::string answer = g.host->InputBox("Enter new talker. Has to be two capital letters.",
+                                                    "Talker ID selection", proposal);
         proposal = answer;
         if (answer.empty()) return false;
         if (answer.size() == 1) {
@@ -42,8 +42,8 @@ bool Ask_UserTalker(Global_Module& g) {
         }
         const std::string talker = Left(answer, Global_Module::TalkerIDLength);
         if (answer.size() > talker.size())
-            g.host->MsgBox("A talker is maximum 2 characters. Your input is cutted to " + talker, vbInformation,
-                           ProgramTitle);
+            g.host->MsgBox("A talker is maximum 2 characters. Your input is cutted to " + talker,
+                           vbInformation, ProgramTitle);
         g.TalkerID = talker;
         Init_OwnShipNMEA(g);
         return true;
@@ -83,7 +83,8 @@ std::optional<double> NumberText(std::string_view text) {
 bool Ask_ApplicationMMSI(Global_Module& g) {
     for (;;) {
         const std::string answer = g.host->InputBox(
-            "Enter connected application MMSI number. This is used as default MMSI for addressed text messages "
+            "Enter connected application MMSI number. This is used as default MMSI for addressed text "
+            "messages "
             "to connected application (ECDIS) and for acknowledgement of text messages from connected "
             "application.",
             ProgramTitle, std::to_string(g.ApplicationMMSI));
@@ -93,8 +94,8 @@ bool Ask_ApplicationMMSI(Global_Module& g) {
         if (mmsi < 0) {
             // An MMSI has no sign: a negative answer is asked again rather
             // than taken as its absolute value.
-            g.host->MsgBox("MMSI number has to be in the range 0-999999999. Try again!", vbOKCancel | vbCritical,
-                           ProgramTitle);
+            g.host->MsgBox("MMSI number has to be in the range 0-999999999. Try again!",
+                           vbOKCancel | vbCritical, ProgramTitle);
             continue;
         }
         if (mmsi > MaxMMSI) {
@@ -155,7 +156,8 @@ void Set_FaultOption(Global_Module& g, int fault, bool checked) {
             break;
         case MessageFault::FaultyChecksum:
             g.FaultyChecksum = checked;
-            notice = "Faulty checksum enabled. All simulated AIS messages will be simulated with faulty checksum";
+            notice =
+                "Faulty checksum enabled. All simulated AIS messages will be simulated with faulty checksum";
             break;
         case MessageFault::MergedMsgs:
             g.MergedMsgs = checked;

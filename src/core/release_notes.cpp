@@ -8,7 +8,8 @@ namespace kw {
 namespace {
 
 constexpr ReleaseNote kNotes[] = {
-    {"10.01", "2025-03", "TCP/IP connection list keeps its position. IEC 61162-450 settings: text string tag added."},
+    {"10.01", "2025-03",
+     "TCP/IP connection list keeps its position. IEC 61162-450 settings: text string tag added."},
     {"10.00", "2025-01",
      "New config file 'Kelpwind10.ini' with 30 user controlled objects: 10 Class A vessels, 5 base stations, "
      "3 SAR aircrafts, 3 Class B vessels, 3 AtoN, 3 AIS-SART and 3 long-range vessels. Config files from "
@@ -22,19 +23,23 @@ constexpr ReleaseNote kNotes[] = {
     {"9.03", "2021-09", "EPIRB-AIS with hex id and UTC offset. MOB and EPIRB selected by MMSI."},
     {"9.02", "2021-02", "Simulation of merged and cutted messages for receiver tests."},
     {"9.01", "2020-06", "IEC 62388 Ed.2 test scenarios with freeze at the check points."},
-    {"9.00", "2019-09", "Random objects of all kinds, up to 10000 Class A vessels, around the reference position."},
+    {"9.00", "2019-09",
+     "Random objects of all kinds, up to 10000 Class A vessels, around the reference position."},
     {"8.08", "2019-06", "Fi 29 text description and Fi 31 meteorological and hydrological data."},
     {"8.07", "2019-01", "Fi 26 environmental sensor reports."},
     {"8.06", "2018-08", "Fi 21 weather observation, type 0 and type 1."},
     {"8.05", "2018-03", "Fi 19 traffic signal and Fi 20 berthing data."},
-    {"8.04", "2017-11", "Fi 18 clearance time to enter port, Fi 24 extended ship data and Fi 25 dangerous cargo."},
+    {"8.04", "2017-11",
+     "Fi 18 clearance time to enter port, Fi 24 extended ship data and Fi 25 dangerous cargo."},
     {"8.03", "2017-08", "Fi 27/28 route information."},
     {"8.02", "2017-05", "Binary message editor with code tables for all IMO SN.1/Circ.289 messages."},
     {"8.01", "2017-04", "IMO SN.1/Circ.289 is the default binary message standard."},
     {"8.00", "2017-03", "VTS synthetic targets from base station, user defined and random."},
     {"7.08", "2016-12", "Comment blocks with time, destination, info, source and counter."},
-    {"7.07", "2016-07", "Acknowledgement handling of ABM and BBM: None, No Transmit, Transmit, Transmit and Receive."},
-    {"7.06", "2016-02", "AIR interrogations from the connected application are answered by the simulated stations."},
+    {"7.07", "2016-07",
+     "Acknowledgement handling of ABM and BBM: None, No Transmit, Transmit, Transmit and Receive."},
+    {"7.06", "2016-02",
+     "AIR interrogations from the connected application are answered by the simulated stations."},
     {"7.05", "2015-09", "VSD from the connected application updates the own ship voyage data."},
     {"7.04", "2015-05", "Position input from ECDIS: GGA, GNS, GLL and RMC can move the reference position."},
     {"7.03", "2015-02", "Traffic monitor shows either output or input and can be frozen."},

@@ -1,7 +1,6 @@
 #include "shell/frmAbout.h"
 
 #include <QDesktopServices>
-#include <functional>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -10,6 +9,7 @@
 #include <QTextEdit>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <functional>
 
 #include "core/program_info.h"
 #include "core/release_notes.h"

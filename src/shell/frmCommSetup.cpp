@@ -54,7 +54,8 @@ frmCommSetup::frmCommSetup(Global_Module& gm, frmMain& main) : QDialog(&main), g
     optComm[3] = new QRadioButton("UDP ", this);
     for (int i : {0, 1, 3}) {
         optComm[static_cast<std::size_t>(i)]->setObjectName(QString("optComm(%1)").arg(i));
-        connect(optComm[static_cast<std::size_t>(i)], &QRadioButton::clicked, this, [this, i] { optComm_Click(i); });
+        connect(optComm[static_cast<std::size_t>(i)], &QRadioButton::clicked, this,
+                [this, i] { optComm_Click(i); });
     }
 
     cmbComport = new QComboBox(this);
@@ -146,7 +147,8 @@ void frmCommSetup::Load() {
     ProbePorts();
 
     cmbBaudrate->clear();
-    for (Long rate : CommBaudRates) cmbBaudrate->addItem(QString::number(rate), QVariant::fromValue<int>(rate));
+    for (Long rate : CommBaudRates)
+        cmbBaudrate->addItem(QString::number(rate), QVariant::fromValue<int>(rate));
     cmbBaudrate->setCurrentIndex(0);
     const int rate = cmbBaudrate->findData(QVariant::fromValue<int>(g.BaudRate));
     if (rate >= 0) cmbBaudrate->setCurrentIndex(rate);

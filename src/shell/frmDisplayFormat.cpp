@@ -82,7 +82,9 @@ void frmFormatDialog::cmbDecimals_Click() {
     ShowExample();
 }
 
-void frmFormatDialog::ShowExample() { lblExample->setText(FromWin1252(FormatDialog_Example(g, kind_, working_))); }
+void frmFormatDialog::ShowExample() {
+    lblExample->setText(FromWin1252(FormatDialog_Example(g, kind_, working_)));
+}
 
 void frmFormatDialog::cmdOk_Click() {
     FormatDialog_Apply(g, kind_, working_);

@@ -29,9 +29,12 @@ frmIEC61162::frmIEC61162(Global_Module& gm, frmMain& main) : g(gm), main_(main) 
     chkUdpbc = new QCheckBox("UdPbC header On", this);
     chkUdpbc->setObjectName("chkUdpbc");
     frameIEC61162 = new QGroupBox("TAG Blocks  ", this);
-    const char* captions[7] = {"s: Source Identification",       "d: Destination Identification 1",
-                               "d: Destination Identification 2", "n: Line-count parameter",
-                               "g: Grouping control",             "c: Time, sec since 1 Jan 1970",
+    const char* captions[7] = {"s: Source Identification",
+                               "d: Destination Identification 1",
+                               "d: Destination Identification 2",
+                               "n: Line-count parameter",
+                               "g: Grouping control",
+                               "c: Time, sec since 1 Jan 1970",
                                "t:Text string"};
     for (std::size_t i = 0; i < chkIEC61162.size(); ++i) {
         chkIEC61162[i] = new QCheckBox(captions[i], frameIEC61162);

@@ -10,7 +10,6 @@
 #include <string>
 
 #include "core/file_commands.h"
-
 #include "sim/main_window.h"
 
 class QAction;

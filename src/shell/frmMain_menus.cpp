@@ -175,7 +175,8 @@ void frmMain::mnuSetupTalkerUserDef_Click() {
 }
 
 void frmMain::mnuSetupApplicationMMSI_Click() {
-    if (Ask_ApplicationMMSI(g)) mnuSetupApplicationMMSI->setText(Q(ApplicationMMSICaption(g.ApplicationMMSI)));
+    if (Ask_ApplicationMMSI(g))
+        mnuSetupApplicationMMSI->setText(Q(ApplicationMMSICaption(g.ApplicationMMSI)));
 }
 
 void frmMain::mnuSetupPopupMsg_Click() { g.PopupMsgDisabled = !mnuSetupPopupMsg->isChecked(); }
@@ -186,7 +187,8 @@ void frmMain::mnuSetupUTCAdjusted_Click() {
 }
 
 void frmMain::mnuSetupAcknowledgementMode_Click(int Index) {
-    for (int i = 0; i < 4; ++i) mnuSetupAcknowledgementMode[static_cast<std::size_t>(i)]->setChecked(i == Index);
+    for (int i = 0; i < 4; ++i)
+        mnuSetupAcknowledgementMode[static_cast<std::size_t>(i)]->setChecked(i == Index);
     Set_AcknowledgementMode(g, Index);
 }
 
@@ -214,7 +216,8 @@ frmTCPIPConnections& frmMain::TCPList() {
     if (!tcpList_) {
         auto* w = new frmTCPIPConnections(g, *channels_);
         tcpList_ = w;
-        QMdiSubWindow* frame = mdiArea_->addSubWindow(w, Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+        QMdiSubWindow* frame =
+            mdiArea_->addSubWindow(w, Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
         frame->hide();
         w->Load(frame);
         w->SetShown(false);
@@ -231,7 +234,8 @@ void frmMain::mnuViewTCPIPList_Click() {
 
 void frmMain::mnuWindowCascade_Click() {
     for (const CascadePlacement& p : Cascade_Placements(g, monitor_ != nullptr)) {
-        QWidget* w = p.Slot == 0 ? (monitor_ ? monitor_->parentWidget() : nullptr) : program_.VesselForm(p.Slot).Frame();
+        QWidget* w = p.Slot == 0 ? (monitor_ ? monitor_->parentWidget() : nullptr)
+                                 : program_.VesselForm(p.Slot).Frame();
         if (!w) continue;
         w->move(p.Twips / kTwipsPerPixel, p.Twips / kTwipsPerPixel);
         w->setFocus();

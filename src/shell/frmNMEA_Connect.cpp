@@ -107,10 +107,9 @@ bool frmNMEA_Connect::txtUDP_port_LostFocus(int Index) {
 void frmNMEA_Connect::cmdConnect_Click() {
     if (g.TidewellConnected) {
         link_.Disconnect();
-    } else if (const auto e = Tidewell_PrepareConnect(g, optLocalPC[1]->isChecked(),
-                                                       ToWin1252(txtUDP_RemoteIP->text()),
-                                                       ToWin1252(txtUDP_port[0]->text()),
-                                                       ToWin1252(txtUDP_port[1]->text()))) {
+    } else if (const auto e = Tidewell_PrepareConnect(
+                   g, optLocalPC[1]->isChecked(), ToWin1252(txtUDP_RemoteIP->text()),
+                   ToWin1252(txtUDP_port[0]->text()), ToWin1252(txtUDP_port[1]->text()))) {
         link_.Connect(*e);
     }
     ShowState();

@@ -1,9 +1,9 @@
 #include "shell/frmTCPIPConnections.h"
 
 #include <QComboBox>
+#include <QGridLayout>
 #include <QLabel>
 #include <QSignalBlocker>
-#include <QGridLayout>
 #include <algorithm>
 
 #include "core/global_module.h"
@@ -17,8 +17,7 @@ namespace {
 constexpr int kTwipsPerPixel = 15;
 }
 
-frmTCPIPConnections::frmTCPIPConnections(Global_Module& gm, Channels& channels)
-    : g(gm), channels_(channels) {
+frmTCPIPConnections::frmTCPIPConnections(Global_Module& gm, Channels& channels) : g(gm), channels_(channels) {
     setObjectName("frmTCPIPConnections");
     setWindowTitle("TCP/IP Connections");
     lblListening = new QLabel(this);
@@ -40,7 +39,9 @@ frmTCPIPConnections::frmTCPIPConnections(Global_Module& gm, Channels& channels)
     connect(&channels_, &Channels::connectionChanged, this, &frmTCPIPConnections::ConnectionChanged);
 }
 
-QWidget* frmTCPIPConnections::Frame() const { return frame_ ? frame_ : const_cast<frmTCPIPConnections*>(this); }
+QWidget* frmTCPIPConnections::Frame() const {
+    return frame_ ? frame_ : const_cast<frmTCPIPConnections*>(this);
+}
 
 void frmTCPIPConnections::Load(QWidget* frame) {
     frame_ = frame;

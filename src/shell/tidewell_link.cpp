@@ -64,7 +64,8 @@ void TidewellLink::ReadyRead() {
     while (socket_ && socket_->hasPendingDatagrams()) {
         const QNetworkDatagram d = socket_->receiveDatagram();
         if (!d.isValid()) continue;
-        if (d.senderPort() != peerPort_ || !d.senderAddress().isEqual(peer_, QHostAddress::TolerantConversion))
+        if (d.senderPort() != peerPort_ ||
+            !d.senderAddress().isEqual(peer_, QHostAddress::TolerantConversion))
             continue;
         const QByteArray bytes = d.data();
         try {

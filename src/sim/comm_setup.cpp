@@ -42,7 +42,8 @@ bool Check_IPAddress(std::string_view text) {
 }
 
 std::string IPAddressError(std::string_view text) {
-    return std::string(text) + " is not a valid IP address! Has to be in the range 1.0.0.1 to 255.255.255.255";
+    return std::string(text) +
+           " is not a valid IP address! Has to be in the range 1.0.0.1 to 255.255.255.255";
 }
 
 std::optional<Long> Validate_PortBox(Global_Module& g, std::string& text, Long lo, Long hi) {

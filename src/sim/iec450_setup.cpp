@@ -36,7 +36,8 @@ bool Check_TagBlockText(std::string_view text) {
 
 std::string TagBlockTextError(std::string_view text) {
     return std::string(text) +
-           " is not a valid text! The characters $ * , ! \\ ^ ~ and characters outside printable ASCII are not "
+           " is not a valid text! The characters $ * , ! \\ ^ ~ and characters outside printable ASCII are "
+           "not "
            "allowed in a TAG block";
 }
 

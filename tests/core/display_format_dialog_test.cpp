@@ -22,7 +22,9 @@ class FormatDialogTest : public ::testing::Test {
         FormatDialog_SelectOption(f, kind, FormatDialog_InitialOption(kind, f));
         return f;
     }
-    std::string Example(FormatDialogKind kind, const DisplayFormat& f) { return FormatDialog_Example(g, kind, f); }
+    std::string Example(FormatDialogKind kind, const DisplayFormat& f) {
+        return FormatDialog_Example(g, kind, f);
+    }
 
     Global_Module g;
     test::RecordingHost host;

@@ -110,10 +110,11 @@ TEST_F(FileCommandsTest, SaveWritesTheDefaultFileAndSaveAsTheChosenOne) {
 TEST_F(FileCommandsTest, ImportTellsFirstAndConvertsTheChosenFile) {
     EXPECT_FALSE(mnuFileImport_Command(g, Dialog(std::nullopt)));
     ASSERT_EQ(host.boxes.size(), 1u);
-    EXPECT_EQ(host.boxes[0].text,
-              "Config file *.ini from previous version (<v10) will be imported. It will be stored on v10 format "
-              "when using Save or Save As. When session is terminated it will be stored as default file "
-              "'Kelpwind10.ini'.");
+    EXPECT_EQ(
+        host.boxes[0].text,
+        "Config file *.ini from previous version (<v10) will be imported. It will be stored on v10 format "
+        "when using Save or Save As. When session is terminated it will be stored as default file "
+        "'Kelpwind10.ini'.");
     EXPECT_EQ(setups.back().Title, "Open Setup File");
 
     EXPECT_TRUE(mnuFileImport_Command(g, Dialog(std::string(KELPWIND_TEST_DATA) + "/old_setup_v3.ini")));

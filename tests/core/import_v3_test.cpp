@@ -180,8 +180,8 @@ TEST_F(ImportTest, OtherFilesChangeNothing) {
     } cases[] = {
         {current, ImportResult::CurrentFormat,
          "This config file is compatible with your Version: 10.01 2025-03-13 Use File/Open instead."},
-        {Write("foreign.ini", "[Settings]\r\nname=value, \"REM AIS Vessels\"\r\n"), ImportResult::NotOldFormat,
-         ""},
+        {Write("foreign.ini", "[Settings]\r\nname=value, \"REM AIS Vessels\"\r\n"),
+         ImportResult::NotOldFormat, ""},
         {Write("binary.ini", binary), ImportResult::NotOldFormat, ""},
         {Write("header.ini", "x,\"REM Version 3\"\r\n"), ImportResult::NotOldFormat, ""},
         {Write("empty.ini", ""), ImportResult::NotOldFormat, ""},

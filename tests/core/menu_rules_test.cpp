@@ -11,7 +11,8 @@ namespace {
 
 // Records the default text each prompt offered.
 struct PromptHost : test::RecordingHost {
-    std::string InputBox(const std::string& prompt, const std::string& title, const std::string& def) override {
+    std::string InputBox(const std::string& prompt, const std::string& title,
+                         const std::string& def) override {
         defaults.push_back(def);
         return RecordingHost::InputBox(prompt, title, def);
     }
@@ -42,10 +43,10 @@ TEST_F(MenuRulesTest, UserTalkerIsAskedUntilTwoCapitalsOrNothing) {
     Answer({"ab", "A", "ABC"});
     EXPECT_TRUE(Ask_UserTalker(g));
     EXPECT_EQ(g.TalkerID, "AB");
-    EXPECT_EQ(Texts(), (std::vector<std::string>{kTalkerPrompt, "Only capital letters allowed! Try again!",
-                                                 kTalkerPrompt, "A talker has to be 2 characters. Try again !",
-                                                 kTalkerPrompt,
-                                                 "A talker is maximum 2 characters. Your input is cutted to AB"}));
+    EXPECT_EQ(Texts(), (std::vector<std::string>{
+                           kTalkerPrompt, "Only capital letters allowed! Try again!", kTalkerPrompt,
+                           "A talker has to be 2 characters. Try again !", kTalkerPrompt,
+                           "A talker is maximum 2 characters. Your input is cutted to AB"}));
     EXPECT_EQ(host.boxes[0].title, "Talker ID selection");
     EXPECT_EQ(host.boxes[1].style, vbCritical);
     EXPECT_EQ(host.boxes[3].style, vbInformation);
@@ -93,9 +94,8 @@ TEST_F(MenuRulesTest, NumberText) {
     const struct {
         const char* text;
         std::optional<double> value;
-    } cases[] = {{"5", 5},         {" -5 ", -5},  {"1,5", 1.5},         {"1.5e3", 1500},
-                 {"+7", 7},        {"", {}},      {"abc", {}},          {"5a", {}},
-                 {"1.2.3", {}},    {"e5", {}},    {"1e", {}},           {"-", {}}};
+    } cases[] = {{"5", 5},    {" -5 ", -5}, {"1,5", 1.5},  {"1.5e3", 1500}, {"+7", 7},  {"", {}},
+                 {"abc", {}}, {"5a", {}},   {"1.2.3", {}}, {"e5", {}},      {"1e", {}}, {"-", {}}};
     for (const auto& c : cases) EXPECT_EQ(NumberText(c.text), c.value) << c.text;
 }
 

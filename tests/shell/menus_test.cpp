@@ -22,8 +22,9 @@ TEST_F(MenuTest, TalkerItems) {
     host.inputs = {"ab", "ABC"};
     m.mnuSetupTalkerUserDef->trigger();
     EXPECT_EQ(g.TalkerID, "AB");
-    EXPECT_EQ(Texts(), (std::vector<QString>{"Only capital letters allowed! Try again!",
-                                             "A talker is maximum 2 characters. Your input is cutted to AB"}));
+    EXPECT_EQ(Texts(),
+              (std::vector<QString>{"Only capital letters allowed! Try again!",
+                                    "A talker is maximum 2 characters. Your input is cutted to AB"}));
     EXPECT_TRUE(m.mnuSetupTalkerUserDef->isChecked());
     EXPECT_FALSE(m.mnuSetupTalkerAI->isChecked());
     EXPECT_EQ(m.mnuSetupTalkerUserDef->text(), "User defined - AB");
@@ -65,7 +66,8 @@ TEST_F(MenuTest, ApplicationMMSIAndUTCOffsetPrompts) {
     m.mnuSetupUTCAdjusted->trigger();
     EXPECT_FALSE(m.mnuSetupUTCAdjusted->isChecked());
     EXPECT_FALSE(g.UseLocalComputerTime);
-    EXPECT_EQ(m.mnuSetupUTCAdjusted->text(), "Use computer time manually adjusted to UTC (Default automatic)");
+    EXPECT_EQ(m.mnuSetupUTCAdjusted->text(),
+              "Use computer time manually adjusted to UTC (Default automatic)");
 
     m.mnuSetupPopupMsg->trigger();
     EXPECT_TRUE(g.PopupMsgDisabled);
@@ -87,10 +89,11 @@ TEST_F(MenuTest, AcknowledgementModesAndFaultOptions) {
     m.mnuOptionsChecksumDisabled->trigger();
     m.mnuOptionsCuttedMsg->trigger();
     EXPECT_TRUE(g.ChecksumDisabled && g.CuttedMsgs);
-    EXPECT_EQ(Texts(), (std::vector<QString>{
-                           "Checksum disabled. All simulated AIS messages will be without checksum",
-                           "Cutted messages will be simulated. All simulated AIS messages will be cutted at a "
-                           "random character"}));
+    EXPECT_EQ(Texts(),
+              (std::vector<QString>{
+                  "Checksum disabled. All simulated AIS messages will be without checksum",
+                  "Cutted messages will be simulated. All simulated AIS messages will be cutted at a "
+                  "random character"}));
     EXPECT_EQ(m.PanelText(2), "Options : Checksum disabled / Cutted msgs");
 
     // The options stay in force over a re-initialisation, and their marks say so.

@@ -87,7 +87,8 @@ TEST_F(CommSetupWindowTest, PortBoxesRefuseWithTheirTextsAndKeepTheFocus) {
     d.optComm[3]->click();
     TypeAndLeave(d.txtUDP_port, "0", d.cmdOK);
     ASSERT_EQ(host.boxes.size(), 1u);
-    EXPECT_EQ(host.boxes[0].text, "0 is not a valid port number! Has to be an integer value in the range 1-65535");
+    EXPECT_EQ(host.boxes[0].text,
+              "0 is not a valid port number! Has to be an integer value in the range 1-65535");
 
     // The focus stays in the box until it holds a port.
     EXPECT_TRUE(WaitFor([&] { return d.txtUDP_port->hasFocus(); }));

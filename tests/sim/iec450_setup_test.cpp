@@ -14,8 +14,9 @@ TEST(IEC450Setup, EmptyTextsShowTheirDefaultsAndOkStoresThem) {
     test::RecordingHost host;
     g.host = &host;
     const IEC450Settings shown = IEC450_FormValues(g.IEC450);
-    EXPECT_EQ(shown, (IEC450Settings{false, false, false, "Kelpwind", false, "Listener 1", false, "Listener 2",
-                                     false, false, false, false, "Type your text string here"}));
+    EXPECT_EQ(shown,
+              (IEC450Settings{false, false, false, "Kelpwind", false, "Listener 1", false, "Listener 2",
+                              false, false, false, false, "Type your text string here"}));
     ASSERT_TRUE(IEC450_Apply(g, shown));
     EXPECT_EQ(g.IEC450, shown);
     ASSERT_EQ(host.boxes.size(), 1u);
@@ -32,8 +33,10 @@ TEST(IEC450Setup, EmptyTextsShowTheirDefaultsAndOkStoresThem) {
 }
 
 TEST(IEC450Setup, TextsThatWouldBreakASentenceAreRefused) {
-    for (const char* ok : {"Kelpwind", "Bridge-1 (port)", "a:b/c=d", ""}) EXPECT_TRUE(Check_TagBlockText(ok)) << ok;
-    for (const char* bad : {"a,b", "a*b", "a\\b", "$GP", "!AI", "a^b", "a~b", "a\r\n", "\x7F", "\xE6re", "a\tb"})
+    for (const char* ok : {"Kelpwind", "Bridge-1 (port)", "a:b/c=d", ""})
+        EXPECT_TRUE(Check_TagBlockText(ok)) << ok;
+    for (const char* bad :
+         {"a,b", "a*b", "a\\b", "$GP", "!AI", "a^b", "a~b", "a\r\n", "\x7F", "\xE6re", "a\tb"})
         EXPECT_FALSE(Check_TagBlockText(bad)) << bad;
 
     Global_Module g;
@@ -45,9 +48,10 @@ TEST(IEC450Setup, TextsThatWouldBreakASentenceAreRefused) {
     EXPECT_FALSE(IEC450_Apply(g, f));
     EXPECT_EQ(g.IEC450, IEC450Settings{});
     ASSERT_EQ(host.boxes.size(), 1u);
-    EXPECT_EQ(host.boxes[0].text,
-              "A,B is not a valid text! The characters $ * , ! \\ ^ ~ and characters outside printable ASCII are "
-              "not allowed in a TAG block");
+    EXPECT_EQ(
+        host.boxes[0].text,
+        "A,B is not a valid text! The characters $ * , ! \\ ^ ~ and characters outside printable ASCII are "
+        "not allowed in a TAG block");
     EXPECT_EQ(host.boxes[0].style, vbCritical);
 }
 

@@ -91,17 +91,17 @@ TEST_F(TidewellTest, LinkedObjectsSendUpdatesUntilDisconnected) {
 
 TEST_F(TidewellTest, MessagesThatNameNoObjectOrABadNumberAreDropped) {
     const std::string dropped[] = {
-        ConnectTarget("257000004", "5"),          // slot 4 is not active
-        ConnectTarget("257000025", "5"),          // not a kind that is linked
-        ConnectTarget("257000002", "-3"),         // link numbers are positive
-        ConnectTarget("257000002", "40000"),      // beyond a link number
-        ConnectTarget("257000002", "0"),          // "not linked" is no link
-        ConnectTarget("-57000002", "5"),          // no MMSI
-        ConnectTarget("1E12     ", "5"),          // no MMSI
-        ConnectTarget("257000002", "1E300"),      // beyond any number
-        "CONNECT TARGET",                         // nothing after the head
-        "CONNECT TARGE 257000002xyz5",            // not the message
-        "UPDATED TARGET, 5, 1, 2, 3, 4",          // never received
+        ConnectTarget("257000004", "5"),      // slot 4 is not active
+        ConnectTarget("257000025", "5"),      // not a kind that is linked
+        ConnectTarget("257000002", "-3"),     // link numbers are positive
+        ConnectTarget("257000002", "40000"),  // beyond a link number
+        ConnectTarget("257000002", "0"),      // "not linked" is no link
+        ConnectTarget("-57000002", "5"),      // no MMSI
+        ConnectTarget("1E12     ", "5"),      // no MMSI
+        ConnectTarget("257000002", "1E300"),  // beyond any number
+        "CONNECT TARGET",                     // nothing after the head
+        "CONNECT TARGE 257000002xyz5",        // not the message
+        "UPDATED TARGET, 5, 1, 2, 3, 4",      // never received
     };
     for (const std::string& s : dropped) EXPECT_TRUE(Receive(s).empty()) << s;
     for (int slot = 1; slot <= 24; ++slot) EXPECT_EQ(g.TidewellLink[slot], 0) << slot;
@@ -123,7 +123,8 @@ TEST_F(TidewellTest, ConnectTakesTheDialogsValuesOnlyWhenTheyAreValid) {
     EXPECT_FALSE(Tidewell_PrepareConnect(g, false, "", "0", "1001"));
     EXPECT_FALSE(Tidewell_PrepareConnect(g, false, "", "1002", "70000"));
     ASSERT_EQ(host.boxes.size(), 3u);
-    EXPECT_EQ(host.boxes[1].text, "0 is not a valid port number! Has to be an integer value in the range 1-65535");
+    EXPECT_EQ(host.boxes[1].text,
+              "0 is not a valid port number! Has to be an integer value in the range 1-65535");
     EXPECT_EQ(g.TidewellIP, "10.1.1.1");
     EXPECT_FALSE(g.TidewellOtherPC);
 
