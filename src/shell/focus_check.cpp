@@ -11,11 +11,14 @@ namespace kw {
 namespace {
 
 constexpr const char* kRefusing = "kwRefusingFocus";
+constexpr const char* kWatcherName = "kwFocusWatcher";
 
 class FocusWatcher : public QObject {
   public:
     FocusWatcher(QLineEdit* box, std::function<bool()> check)
-        : QObject(box), box_(box), check_(std::move(check)) {}
+        : QObject(box), box_(box), check_(std::move(check)) {
+        setObjectName(kWatcherName);
+    }
 
     bool eventFilter(QObject* watched, QEvent* e) override {
         if (watched != box_) return false;
@@ -26,8 +29,9 @@ class FocusWatcher : public QObject {
                 if (box && box->hasFocus()) box->selectAll();
             });
         } else if (e->type() == QEvent::FocusOut) {
+            // A box whose window closes is not checked.
             const Qt::FocusReason r = static_cast<QFocusEvent*>(e)->reason();
-            if (r != Qt::PopupFocusReason && r != Qt::ActiveWindowFocusReason) Check();
+            if (r != Qt::PopupFocusReason && r != Qt::ActiveWindowFocusReason && box_->isVisible()) Check();
         }
         return false;
     }
@@ -60,6 +64,11 @@ class FocusWatcher : public QObject {
 
 void WatchFocus(QLineEdit* box, std::function<bool()> check) {
     box->installEventFilter(new FocusWatcher(box, std::move(check)));
+}
+
+void EndFocusChecks(QWidget* form) {
+    // Deleting a filter takes it off its box.
+    qDeleteAll(form->findChildren<QObject*>(kWatcherName));
 }
 
 }  // namespace kw

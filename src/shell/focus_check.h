@@ -10,10 +10,16 @@
 #include <functional>
 
 class QLineEdit;
+class QWidget;
 
 namespace kw {
 
 // check: false when the text is refused (it has told the user).
 void WatchFocus(QLineEdit* box, std::function<bool()> check);
+
+// No more checks for the boxes of `form`: its destructor calls it, as a box
+// that loses the focus while the form is taken down must not run a check on
+// a half-destroyed form.
+void EndFocusChecks(QWidget* form);
 
 }  // namespace kw

@@ -136,6 +136,8 @@ frmCommSetup::frmCommSetup(Global_Module& gm, frmMain& main) : QDialog(&main), g
     layout->addLayout(buttons);
 }
 
+frmCommSetup::~frmCommSetup() { EndFocusChecks(this); }
+
 void frmCommSetup::Load() {
     move(main_.x() + 1000 / kTwipsPerPixel, main_.y() + 1000 / kTwipsPerPixel);
     resize(7305 / kTwipsPerPixel, 3780 / kTwipsPerPixel);

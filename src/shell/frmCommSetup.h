@@ -22,6 +22,7 @@ class frmCommSetup : public QDialog {
     Q_OBJECT
   public:
     frmCommSetup(Global_Module& g, frmMain& main);
+    ~frmCommSetup() override;
 
     // Placement, option of the current channel, port probe, baud rates, the
     // proposed ports and the unicast address.

@@ -82,6 +82,8 @@ frmIEC61162::frmIEC61162(Global_Module& gm, frmMain& main) : g(gm), main_(main) 
     layout->addLayout(buttons);
 }
 
+frmIEC61162::~frmIEC61162() { EndFocusChecks(this); }
+
 void frmIEC61162::Load(QWidget* frame) {
     frame_ = frame ? frame : this;
     // Below and right of the middle of the object table.

@@ -21,6 +21,7 @@ class frmIEC61162 : public QWidget {
     Q_OBJECT
   public:
     frmIEC61162(Global_Module& g, frmMain& main);
+    ~frmIEC61162() override;
 
     // Placement on the window's frame (given as frame), and the settings shown.
     void Load(QWidget* frame);

@@ -37,6 +37,14 @@ QString Q(const std::string& s) { return FromWin1252(s); }
 // that decide the mark themselves put it back first.
 void Untoggle(QAction* a) { a->setChecked(!a->isChecked()); }
 
+// A format dialog, loaded and shown modal over the main window.
+template <class W>
+void ShowFormatDialog(Global_Module& g, QWidget* main) {
+    W dlg(g, main);
+    dlg.Load();
+    dlg.exec();
+}
+
 }  // namespace
 
 frmNMEA_Connect* frmMain::nmeaConnect() const { return nmeaConnect_; }
@@ -192,23 +200,11 @@ void frmMain::mnuSetupAcknowledgementMode_Click(int Index) {
     Set_AcknowledgementMode(g, Index);
 }
 
-void frmMain::mnuSetupGeoFormat_Click() {
-    frmGeoFormat dlg(g, this);
-    dlg.Load();
-    dlg.exec();
-}
+void frmMain::mnuSetupGeoFormat_Click() { ShowFormatDialog<frmGeoFormat>(g, this); }
 
-void frmMain::mnuSetupDistFormat_Click() {
-    frmDistFormat dlg(g, this);
-    dlg.Load();
-    dlg.exec();
-}
+void frmMain::mnuSetupDistFormat_Click() { ShowFormatDialog<frmDistFormat>(g, this); }
 
-void frmMain::mnuSetupBrgFormat_Click() {
-    frmBrgFormat dlg(g, this);
-    dlg.Load();
-    dlg.exec();
-}
+void frmMain::mnuSetupBrgFormat_Click() { ShowFormatDialog<frmBrgFormat>(g, this); }
 
 // ---- View ---------------------------------------------------------------------
 

@@ -70,6 +70,8 @@ frmNMEA_Connect::frmNMEA_Connect(Global_Module& gm, TidewellLink& link) : g(gm),
     ShowState();
 }
 
+frmNMEA_Connect::~frmNMEA_Connect() { EndFocusChecks(this); }
+
 void frmNMEA_Connect::Load(QWidget* frame) {
     frame_ = frame ? frame : this;
     frame_->resize(9645 / kTwipsPerPixel, 1815 / kTwipsPerPixel);

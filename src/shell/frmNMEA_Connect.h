@@ -19,6 +19,7 @@ class frmNMEA_Connect : public QWidget {
     Q_OBJECT
   public:
     frmNMEA_Connect(Global_Module& g, TidewellLink& link);
+    ~frmNMEA_Connect() override;
 
     // Size (on the window's frame, given as frame), the same/different PC
     // choice, the ports and this computer's address.

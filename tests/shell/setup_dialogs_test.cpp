@@ -105,6 +105,13 @@ TEST_F(CommSetupWindowTest, PortBoxesRefuseWithTheirTextsAndKeepTheFocus) {
     ASSERT_EQ(host.boxes.size(), 1u);
     EXPECT_EQ(host.boxes.back().text,
               "1.2.3 is not a valid IP address! Has to be in the range 1.0.0.1 to 255.255.255.255");
+
+    // Closing the dialog while a box holds a refused text checks nothing more.
+    ASSERT_TRUE(WaitFor([&] { return d.txtUDP_RemoteIP->hasFocus(); }));
+    host.boxes.clear();
+    dlg.reset();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(host.boxes.empty());
 }
 
 TEST_F(CommSetupWindowTest, OkOpensTheChosenChannel) {
