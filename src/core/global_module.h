@@ -17,6 +17,7 @@
 #include "core/random.h"
 #include "core/settings.h"
 #include "core/vb_types.h"
+#include "sim/random_traffic_state.h"
 #include "sim/timer_hub.h"
 
 namespace kw {
@@ -111,6 +112,7 @@ struct Global_Module {
     VBArray<Long, 0, 7> DefaultRndMMSI;  // MMSI base per ObjectKind: object i gets base + i
     bool ECDISTest2Sec = false;          // radar test "All update 2 sec"
     bool ECDISTestAnchor = false;        // radar test "All at anchor"
+    RandomTrafficState RndTraffic;       // the random-traffic timers and their bookkeeping
 
     // ---- VTS synthetic targets ------------------------------------------
 

@@ -8,8 +8,11 @@
 #include "core/global_module.h"
 #include "encode/addressed_broadcast.h"
 #include "encode/binary_dispatch.h"
+#include "encode/fi_area_notice.h"
 #include "encode/fi_clearance_ship_cargo.h"
 #include "encode/fi_imo236.h"
+#include "encode/fi_route_text_met.h"
+#include "encode/fi_sensor_reports.h"
 #include "encode/fi_signal_berth_weather.h"
 
 namespace kw {
@@ -25,6 +28,9 @@ void FI16(Global_Module&, const AISObject& v, BitArray& b, Integer& position) {
     int p = position;
     Write_FI16(v, b, p);
     position = static_cast<Integer>(p);
+}
+void FI22(Global_Module& g, const AISObject& v, BitArray& b, Integer& position) {
+    Write_FI22(g, v, BinaryFI_Count(g, v, FICount::SubAreas, MaxSubAreas), b, position);
 }
 
 constexpr FILength Fixed(Integer n) { return {n, 0, FICount::None, 0}; }
@@ -54,19 +60,21 @@ constexpr BinaryFIEntry kCatalogue[] = {
     {19, "Marine traffic signal (Base Stn only)", Write_FI19, None, Fixed(360)},
     {20, "Berthing data", Write_FI20, Fixed(360), None},
     {21, "Weather observation report from ship", Write_FI21, None, Fixed(360)},
-    {22, "Area notice - broadcast", nullptr, None, PerItem(198, 87, FICount::SubAreas, MaxSubAreas)},
-    {23, "Area notice - addressed", nullptr, PerItem(230, 87, FICount::SubAreas, MaxSubAreas), None},
+    {22, "Area notice - broadcast", FI22, None, PerItem(198, 87, FICount::SubAreas, MaxSubAreas)},
+    {23, "Area notice - addressed", FI22, PerItem(230, 87, FICount::SubAreas, MaxSubAreas), None},
     {24, "Extended ship static and voyage data", Write_FI24, None, Fixed(360)},
     {25, "Dangerous cargo indication", Write_FI25, PerItem(100, 17, FICount::CargoRows, MaxCargoRows), None},
-    {26, "Environmental", nullptr, None, PerItem(56, 112, FICount::SensorReports, MaxSensorReports)},
-    {27, "Route information - broadcast", nullptr, None, PerItem(117, 55, FICount::Waypoints, MaxWaypoints)},
-    {28, "Route information - addressed", nullptr, PerItem(149, 55, FICount::Waypoints, MaxWaypoints), None},
-    {29, "Text description - broadcast", nullptr, None,
-     PerItem(66, 6, FICount::TextChars, MaxTextDescriptionFI29)},
-    {30, "Text description - addressed", nullptr, PerItem(98, 6, FICount::TextChars, MaxTextDescriptionFI30),
+    {26, "Environmental", Write_FI26, None, PerItem(56, 112, FICount::SensorReports, MaxSensorReports)},
+    {27, "Route information - broadcast", Write_FI27, None,
+     PerItem(117, 55, FICount::Waypoints, MaxWaypoints)},
+    {28, "Route information - addressed", Write_FI27, PerItem(149, 55, FICount::Waypoints, MaxWaypoints),
      None},
-    {31, "Meteorological and Hydrographic data", nullptr, None, Fixed(360)},
-    {32, "Tidal window", nullptr, Fixed(361), None},
+    {29, "Text description - broadcast", Write_FI29, None,
+     PerItem(66, 6, FICount::TextChars, MaxTextDescriptionFI29)},
+    {30, "Text description - addressed", Write_FI29,
+     PerItem(98, 6, FICount::TextChars, MaxTextDescriptionFI30), None},
+    {31, "Meteorological and Hydrographic data", Write_FI31, None, Fixed(360)},
+    {32, "Tidal window", Write_FI32, Fixed(361), None},
 };
 
 }  // namespace

@@ -108,6 +108,7 @@ TEST_F(ProgramTest, TheLoadSetsMenusAndLoadsTheActiveObjectWindows) {
     Global_Module& g = run.g;
     g.NoOfVessels = 3;
     g.NoOfBaseStations = 1;
+    g.NoOfSAR = g.NoOfClassB = g.NoOfAtoN = g.NoOfSART = g.NoOfLongRange = 0;
     g.TalkerID = "XY";
     g.ApplicationMMSI = 2570123;
     g.AcknowledgementMode = 2;

@@ -1,0 +1,250 @@
+#include "encode/fi_area_notice.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <string>
+
+#include "core/global_module.h"
+#include "core/vb.h"
+#include "encode/app_data.h"
+
+namespace kw {
+
+namespace {
+
+namespace L = SubAreaLayout;
+
+// What one sub-area sends, whatever its source. Only the fields of Shape are read.
+struct SubAreaValues {
+    Integer Shape = 0;
+    Integer ScaleFactor = 0;
+    double Lon = 0;
+    double Lat = 0;
+    Integer Precision = 0;
+    Integer Radius = 0;
+    Long DimE = 0;
+    Long DimN = 0;
+    Integer Orientation = 0;
+    Integer LeftBoundary = 0;
+    Integer RightBoundary = 0;
+    std::array<Integer, L::NoOfPoints> HalfDegrees{};
+    std::array<Integer, L::NoOfPoints> Distance{};
+    std::string Text;
+};
+
+// A point angle in degrees as whole half degrees, halves to even (45.25 -> 90).
+Integer HalfDegrees(Single Angle) { return CInt(Angle * 2.0f); }
+
+void WriteSubArea(const SubAreaValues& s, BitArray& Bits, int start) {
+    Value_To_Bits(s.Shape, At(L::Shape, start), Bits);
+    switch (s.Shape) {
+        case AreaShape::Circle:
+        case AreaShape::Rectangle:
+        case AreaShape::Sector:
+            Value_To_Bits(s.ScaleFactor, At(L::ScaleFactor, start), Bits);
+            Value_To_Bits(AIS_Position1000(s.Lon), At(L::Lon, start), Bits);
+            Value_To_Bits(AIS_Position1000(s.Lat), At(L::Lat, start), Bits);
+            Value_To_Bits(s.Precision, At(L::Precision, start), Bits);
+            if (s.Shape == AreaShape::Rectangle) {
+                Value_To_Bits(s.DimE, At(L::DimE, start), Bits);
+                Value_To_Bits(s.DimN, At(L::DimN, start), Bits);
+                Value_To_Bits(s.Orientation, At(L::Orientation, start), Bits);
+            } else {
+                Value_To_Bits(s.Radius, At(L::Radius, start), Bits);
+                if (s.Shape == AreaShape::Sector) {
+                    Value_To_Bits(s.LeftBoundary, At(L::LeftBoundary, start), Bits);
+                    Value_To_Bits(s.RightBoundary, At(L::RightBoundary, start), Bits);
+                }
+            }
+            break;
+        case AreaShape::Polyline:
+        case AreaShape::Polygon:
+            Value_To_Bits(s.ScaleFactor, At(L::ScaleFactor, start), Bits);
+            for (int k = 1; k <= L::NoOfPoints; ++k) {
+                Value_To_Bits(s.HalfDegrees[k - 1], At(L::PointAngle(k), start), Bits);
+                Value_To_Bits(s.Distance[k - 1], At(L::PointDistance(k), start), Bits);
+            }
+            break;
+        case AreaShape::AssociatedText:
+            Text_To_Bits(s.Text, At(L::Text, start), Bits);
+            break;
+        default:
+            break;  // an unknown shape sends its number only
+    }
+}
+
+SubAreaValues FirstSubArea(const AreaNoticeData& a) {
+    SubAreaValues s;
+    s.Shape = a.SubAreaType;
+    s.ScaleFactor = a.ScaleFactor;
+    s.Lon = a.Lon;
+    s.Lat = a.Lat;
+    s.Precision = a.Precision;
+    s.Radius = a.Radius;
+    s.DimE = a.DimE;
+    s.DimN = a.DimN;
+    s.Orientation = a.Orientation;
+    s.LeftBoundary = a.LeftBoundary;
+    s.RightBoundary = a.RightBoundary;
+    for (int k = 1; k <= L::NoOfPoints; ++k) {
+        s.HalfDegrees[k - 1] = HalfDegrees(a.PointAngle[k]);
+        s.Distance[k - 1] = a.PointDistance[k];
+    }
+    s.Text = a.Text;
+    return s;
+}
+
+// The user's sub-area keeps one set of fields per shape; only its shape's are sent.
+SubAreaValues UserSubArea(const SubArea& u) {
+    SubAreaValues s;
+    s.Shape = u.AreaType;
+    switch (u.AreaType) {
+        case AreaShape::Circle:
+            s.ScaleFactor = u.CircleScale;
+            s.Lon = u.CircleLon;
+            s.Lat = u.CircleLat;
+            s.Precision = u.CirclePrecision;
+            s.Radius = u.CircleRadius;
+            break;
+        case AreaShape::Rectangle:
+            s.ScaleFactor = u.RectScale;
+            s.Lon = u.RectLon;
+            s.Lat = u.RectLat;
+            s.Precision = u.RectPrecision;
+            s.DimE = u.RectEDim;
+            s.DimN = u.RectNDim;
+            s.Orientation = u.RectOrientation;
+            break;
+        case AreaShape::Sector:
+            s.ScaleFactor = u.SectorScale;
+            s.Lon = u.SectorLon;
+            s.Lat = u.SectorLat;
+            s.Precision = u.SectorPrecision;
+            s.Radius = u.SectorRadius;
+            s.LeftBoundary = u.SectorLeftBound;
+            s.RightBoundary = u.SectorRightBound;
+            break;
+        case AreaShape::Polyline:
+        case AreaShape::Polygon: {
+            const bool line = u.AreaType == AreaShape::Polyline;
+            s.ScaleFactor = line ? u.PolylineScale : u.PolygonScale;
+            for (int k = 1; k <= L::NoOfPoints; ++k) {
+                s.HalfDegrees[k - 1] = HalfDegrees(line ? u.PolylineAngle[k] : u.PolygonAngle[k]);
+                s.Distance[k - 1] = line ? u.PolylineDist[k] : u.PolygonDist[k];
+            }
+            break;
+        }
+        case AreaShape::AssociatedText:
+            s.Text = u.Text;
+            break;
+        default:
+            break;
+    }
+    return s;
+}
+
+// Integer part of Range x r for the next fraction r of the generator, the
+// product formed in single precision.
+Integer RandomCode(Global_Module& g, float Range) {
+    return static_cast<Integer>(std::floor(Range * g.Rnd()));
+}
+
+// A random sub-area of the given shape within one degree east and north of
+// the sender. One fraction per field, in field order: a different order would
+// give other sub-areas for the same seed.
+SubAreaValues RandomSubArea(Global_Module& g, const AISObject& Vessel, Integer Shape) {
+    SubAreaValues s;
+    s.Shape = Shape;
+    switch (Shape) {
+        case AreaShape::Circle:
+        case AreaShape::Rectangle:
+        case AreaShape::Sector:
+            s.ScaleFactor = RandomCode(g, 4);
+            s.Lon = Vessel.Lon + g.Rnd();
+            s.Lat = Vessel.Lat + g.Rnd();
+            s.Precision = RandomCode(g, 4);
+            if (Shape == AreaShape::Rectangle) {
+                s.DimE = RandomCode(g, 254);
+                s.DimN = RandomCode(g, 254);
+                s.Orientation = RandomCode(g, 359);
+            } else {
+                s.Radius = RandomCode(g, 4095);
+                if (Shape == AreaShape::Sector) {
+                    s.LeftBoundary = RandomCode(g, 359);
+                    s.RightBoundary = RandomCode(g, 359);
+                }
+            }
+            break;
+        case AreaShape::Polyline:
+        case AreaShape::Polygon:
+            s.ScaleFactor = RandomCode(g, 4);
+            for (int k = 1; k <= L::NoOfPoints; ++k) {
+                s.HalfDegrees[k - 1] = static_cast<Integer>(2 * RandomCode(g, 359));
+                s.Distance[k - 1] = RandomCode(g, 1022);
+            }
+            break;
+        default:
+            break;
+    }
+    return s;
+}
+
+// Shape of random sub-area k + 1 (k = 1-9) when all shapes are asked for.
+SubAreaValues RandomMixedSubArea(Global_Module& g, const AISObject& Vessel, int k) {
+    switch (k) {
+        case 2:
+            return RandomSubArea(g, Vessel, AreaShape::Rectangle);
+        case 3:
+            return RandomSubArea(g, Vessel, AreaShape::Sector);
+        case 5:
+            return RandomSubArea(g, Vessel, AreaShape::Polyline);
+        case 7:
+            return RandomSubArea(g, Vessel, AreaShape::Polygon);
+        case 8:
+        case 9: {
+            SubAreaValues s;
+            s.Shape = AreaShape::AssociatedText;
+            s.Text = k == 8 ? RandomSubAreaText1 : RandomSubAreaText2;
+            return s;
+        }
+        default:
+            return RandomSubArea(g, Vessel, AreaShape::Circle);  // 1, 4 and 6
+    }
+}
+
+}  // namespace
+
+void Write_FI22(Global_Module& g, const AISObject& Vessel, Integer Count, BitArray& Bits, Integer& Position) {
+    namespace H = FI22Layout;
+    const AreaNoticeData& a = Vessel.AreaNotice;
+    const int d = Position;
+    Value_To_Bits(Vessel.LinkageId, At(H::LinkageId, d), Bits);
+    Value_To_Bits(a.NoticeType, At(H::NoticeType, d), Bits);
+    Value_To_Bits(a.UTCMonth, At(H::UTCMonth, d), Bits);
+    Value_To_Bits(a.UTCDay, At(H::UTCDay, d), Bits);
+    Value_To_Bits(a.UTCHour, At(H::UTCHour, d), Bits);
+    Value_To_Bits(a.UTCMinute, At(H::UTCMinute, d), Bits);
+    Value_To_Bits(a.Duration, At(H::Duration, d), Bits);
+
+    WriteSubArea(FirstSubArea(a), Bits, d - 1 + H::SubAreaStart(1));
+    // The record holds 9 additional sub-areas and the message has room for no more.
+    const int count = std::clamp<int>(Count, 0, MaxSubAreas);
+    Position = static_cast<Integer>(d - 1 + H::SubAreaStart(2));
+
+    for (int k = 1; k <= count; ++k) {
+        const int start = d - 1 + H::SubAreaStart(k + 1);
+        if (g.SubAreasUserControlled) {
+            WriteSubArea(UserSubArea(g.SubAreas[k]), Bits, start);
+        } else if (g.RndSubAreaType == 0) {
+            WriteSubArea(RandomMixedSubArea(g, Vessel, k), Bits, start);
+        } else if (g.RndSubAreaType == 1 || g.RndSubAreaType == 2) {
+            const Integer shape = g.RndSubAreaType == 1 ? AreaShape::Polyline : AreaShape::Polygon;
+            WriteSubArea(RandomSubArea(g, Vessel, shape), Bits, start);
+        }
+        // Any other random type leaves the sub-area zero.
+        Position = static_cast<Integer>(start + H::SubAreaBits);
+    }
+}
+
+}  // namespace kw
