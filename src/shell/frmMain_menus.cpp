@@ -231,7 +231,7 @@ void frmMain::mnuViewTCPIPList_Click() {
 void frmMain::mnuWindowCascade_Click() {
     for (const CascadePlacement& p : Cascade_Placements(g, monitor_ != nullptr)) {
         QWidget* w = p.Slot == 0 ? (monitor_ ? monitor_->parentWidget() : nullptr)
-                                 : program_.VesselForm(p.Slot).Frame();
+                                 : program_.VesselForm(p.Slot).SubWindow();
         if (!w) continue;
         w->move(p.Twips / kTwipsPerPixel, p.Twips / kTwipsPerPixel);
         w->setFocus();
