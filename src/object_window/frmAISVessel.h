@@ -39,6 +39,8 @@ class frmAISVessel : public QWidget, public ObjectWindowSlot, public VesselFormV
 
     // VesselFormView
     void MsgMonitorChanged(int row, int col) override;
+    void MsgMonitorLayoutChanged() override;
+    void ControlsChanged() override;
 
     AISVesselForm& Form() { return form_; }
     // The frame in the MDI area while loaded, else nullptr.
