@@ -9,11 +9,6 @@
 namespace kw {
 namespace {
 
-struct TidewellHost : test::RecordingHost {
-    void SendTidewell(const std::string& d) override { sent.push_back(d); }
-    std::vector<std::string> sent;
-};
-
 class TidewellTest : public ::testing::Test {
   protected:
     TidewellTest() {
@@ -35,7 +30,7 @@ class TidewellTest : public ::testing::Test {
     }
 
     Global_Module g;
-    TidewellHost host;
+    test::RecordingHost host;
 };
 
 TEST_F(TidewellTest, ConnectionIsAnsweredWithTheCountsAndTheList) {
@@ -57,36 +52,36 @@ TEST_F(TidewellTest, LinkedObjectsSendUpdatesUntilDisconnected) {
     g.AISObjects[2].SOG = 12.3f;
     g.AISObjects[2].COG = 359.9f;
     Send_TidewellUpdate(g, 2);
-    EXPECT_TRUE(host.sent.empty());
+    EXPECT_TRUE(host.tidewell.empty());
 
     EXPECT_TRUE(Receive(ConnectTarget("257000002", "5")).empty());
     EXPECT_EQ(g.TidewellLink[2], 5);
     Send_TidewellUpdate(g, 2);
-    EXPECT_EQ(host.sent, std::vector<std::string>{"UPDATED TARGET, 5,-.25, .5, 12.3, 359.9"});
+    EXPECT_EQ(host.tidewell, std::vector<std::string>{"UPDATED TARGET, 5,-.25, .5, 12.3, 359.9"});
 
     g.AISObjects[2].Lat = 69.6433056;
     g.AISObjects[2].Lon = 18.9467778;
     g.AISObjects[2].SOG = 102.3f;
     g.AISObjects[2].COG = 360;
     Send_TidewellUpdate(g, 2);
-    EXPECT_EQ(host.sent.back(), "UPDATED TARGET, 5, 69.6433056, 18.9467778, 102.3, 360");
+    EXPECT_EQ(host.tidewell.back(), "UPDATED TARGET, 5, 69.6433056, 18.9467778, 102.3, 360");
 
     // Not while the link is down; the link number survives it.
     g.TidewellConnected = false;
     Send_TidewellUpdate(g, 2);
-    EXPECT_EQ(host.sent.size(), 2u);
+    EXPECT_EQ(host.tidewell.size(), 2u);
     g.TidewellConnected = true;
 
     EXPECT_TRUE(Receive("DISCONNECT TARGET 257000002").empty());
     EXPECT_EQ(g.TidewellLink[2], 0);
     Send_TidewellUpdate(g, 2);
-    EXPECT_EQ(host.sent.size(), 2u);
+    EXPECT_EQ(host.tidewell.size(), 2u);
 
     // A base station can be linked but sends no updates.
     Receive(ConnectTarget("257000011", "7"));
     EXPECT_EQ(g.TidewellLink[11], 7);
     Send_TidewellUpdate(g, 11);
-    EXPECT_EQ(host.sent.size(), 2u);
+    EXPECT_EQ(host.tidewell.size(), 2u);
 }
 
 TEST_F(TidewellTest, MessagesThatNameNoObjectOrABadNumberAreDropped) {
