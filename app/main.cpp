@@ -8,6 +8,7 @@
 #include "core/config_file.h"
 #include "core/global_module.h"
 #include "core/program_info.h"
+#include "object_window/frmAISVessel.h"
 #include "shell/program.h"
 #include "shell/qt_host.h"
 
@@ -37,7 +38,9 @@ int main(int argc, char** argv) {
     const std::string configDir =
         kw::Choose_ConfigPath(QDir(args.value(dirOption)).absolutePath().toStdString(),
                               QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation).toStdString());
-    kw::Program program(*g, host, QString::fromStdString(configDir));
+    kw::ChildWindowFactory windows;
+    windows.objectWindow = kw::Create_frmAISVessel;
+    kw::Program program(*g, host, QString::fromStdString(configDir), windows);
     program.Start();
     return app.exec();
 }

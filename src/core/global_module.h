@@ -17,6 +17,7 @@
 #include "core/random.h"
 #include "core/settings.h"
 #include "core/vb_types.h"
+#include "object_window/vessel_form.h"
 #include "sim/timer_hub.h"
 
 namespace kw {
@@ -272,6 +273,13 @@ struct Global_Module {
     std::string MsgBoxCaption;
     std::string MsgBoxText;
     Integer MsgBoxStyle = 0;
+
+    // ---- Object windows -------------------------------------------------
+
+    // VesselForm(1 To 30): the engine half of each slot's object window (form
+    // state, timers, Send_Msg); the Qt windows show them. Declared last: made
+    // after the timer hub and the records it uses, and gone before them.
+    VesselFormArray VesselForm{*this};
 };
 
 // The random objects by ObjectKind: element i (1-based) of the kind's array,

@@ -52,6 +52,9 @@ public:
 
     // A record shown in views changed (slot 1-30, 100; 0 = many).
     virtual void RecordChanged(int /*slot*/) {}
+    // Text of a cell of the object table (grid: a TableGrid value; the row
+    // exists, see Set_TableCell).
+    virtual void SetTableCell(int /*grid*/, int /*row*/, int /*col*/, const std::string& /*text*/) {}
 };
 
 }  // namespace kw

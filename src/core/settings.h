@@ -55,6 +55,7 @@ enum Value : Integer {
     OwnShipSensor = 2,
     ComposedMessage = 4,
     BinaryMessage = 5,
+    RepeatedCopy = 6,  // a copy of the repeated-report test
     NoObject = 99,
     RandomObject = 999,
 };

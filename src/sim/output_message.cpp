@@ -1,29 +1,12 @@
 #include "sim/output_message.h"
 
 #include <algorithm>
-#include <cmath>
-#include <cstdint>
 
 #include "core/global_module.h"
 #include "encode/sentences.h"
+#include "sim/utc_clock.h"
 
 namespace kw {
-
-namespace {
-
-// VB dates count days from 1899-12-30; 1970-01-01 is day 25569.
-constexpr double kUnixEpochDays = 25569.0;
-
-// Whole seconds from 1970-01-01 00:00:00 to the local clock plus UTCOffset.
-std::int64_t SecondsSince1970(Global_Module& g) {
-    const double days = g.host->Now() - kUnixEpochDays;
-    // Through whole milliseconds first, so that a clock value a hair below a
-    // full second is not counted one second short.
-    const auto ms = static_cast<std::int64_t>(std::llround(days * 86400000.0));
-    return (ms >= 0 ? ms / 1000 : -((-ms + 999) / 1000)) + static_cast<std::int64_t>(g.UTCOffset) * 60;
-}
-
-}  // namespace
 
 void Add_IEC450_TagBlock(Global_Module& g, int TargetNo, int TypeOfTarget, AISMessageArray& AISMessage,
                          int NoOfSplit) {
@@ -44,7 +27,7 @@ void Add_IEC450_TagBlock(Global_Module& g, int TargetNo, int TypeOfTarget, AISMe
             fields += "g:" + std::to_string(i) + "-" + std::to_string(NoOfSplit) + "-" +
                       std::to_string(g.IEC450GroupID) + ",";
         }
-        if (s.TimeOn) fields += "c:" + std::to_string(SecondsSince1970(g)) + ",";
+        if (s.TimeOn) fields += "c:" + std::to_string(UTCSecondsSince1970(g)) + ",";
         if (s.TextOn) fields += "t:" + s.Text + ",";
         if (!fields.empty()) fields.pop_back();
 

@@ -32,6 +32,9 @@ public:
     double Now() override;
     int SystemUTCOffsetMinutes() override { return systemUTCOffset; }
     void RecordChanged(int slot) override { changed.push_back(slot); }
+    void SetTableCell(int grid, int row, int col, const std::string& text) override {
+        tableCells.push_back({grid, row, col, text});
+    }
 
     void SetClock(double start) { start_ = start; }
 
@@ -45,6 +48,12 @@ public:
     std::vector<std::string> echoed;
     std::vector<std::pair<int, std::string>> statusTexts;
     std::vector<int> changed;
+    struct TableCell {
+        int grid, row, col;
+        std::string text;
+        bool operator==(const TableCell&) const = default;
+    };
+    std::vector<TableCell> tableCells;
     bool channelOpen = true;
     int systemUTCOffset = -60;
 

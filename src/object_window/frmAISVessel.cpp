@@ -1,0 +1,601 @@
+#include "object_window/frmAISVessel.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+
+#include "core/global_module.h"
+#include "shell/text_1252.h"
+
+namespace kw {
+
+namespace {
+
+// The window is laid out in twips, as designed.
+constexpr int kTwipsPerPixel = 15;
+int Px(int twips) { return (twips + kTwipsPerPixel / 2) / kTwipsPerPixel; }
+
+// Heights of controls whose height the design leaves to the control.
+constexpr int kLabelHeight = 240;
+constexpr int kBoxHeight = 285;
+constexpr int kListHeight = 315;
+constexpr int kCheckHeight = 255;
+constexpr int kButtonHeight = 495;
+
+// Index of a control array element in its name: "txtData(3)".
+QString Indexed(const char* name, int i) { return QString("%1(%2)").arg(QLatin1String(name)).arg(i); }
+
+template <class W>
+W* Place(W* w, const QString& name, int left, int top, int width, int height) {
+    w->setObjectName(name);
+    w->setGeometry(Px(left), Px(top), Px(width), Px(height));
+    return w;
+}
+
+QGroupBox* Frame(QWidget* parent, const QString& name, const char* caption, int left, int top, int width,
+                 int height) {
+    return Place(new QGroupBox(QString::fromUtf8(caption), parent), name, left, top, width, height);
+}
+
+QLabel* Label(QWidget* parent, const QString& name, const char* caption, int left, int top, int width,
+              int height = kLabelHeight, bool bordered = false) {
+    auto* l = Place(new QLabel(QString::fromUtf8(caption), parent), name, left, top, width, height);
+    if (bordered) l->setFrameShape(QFrame::Box);
+    return l;
+}
+
+QLabel* Bordered(QWidget* parent, const QString& name, const char* caption, int left, int top, int width) {
+    return Label(parent, name, caption, left, top, width, kLabelHeight, true);
+}
+
+QLabel* RedLabel(QWidget* parent, const QString& name, const char* caption, int left, int top, int width,
+                 int height = kLabelHeight) {
+    QLabel* l = Label(parent, name, caption, left, top, width, height);
+    l->setStyleSheet("color: red");
+    return l;
+}
+
+QLineEdit* Box(QWidget* parent, const QString& name, const char* text, int left, int top, int width,
+               int height = kBoxHeight) {
+    auto* b = Place(new QLineEdit(QString::fromUtf8(text), parent), name, left, top, width, height);
+    b->setAlignment(Qt::AlignCenter);
+    return b;
+}
+
+// Drop-down lists accept no typed text.
+QComboBox* List(QWidget* parent, const QString& name, int left, int top, int width) {
+    auto* c = Place(new QComboBox(parent), name, left, top, width, kListHeight);
+    c->setEditable(false);
+    return c;
+}
+
+QPushButton* Button(QWidget* parent, const QString& name, const char* caption, int left, int top, int width,
+                    int height = kButtonHeight) {
+    return Place(new QPushButton(QString::fromUtf8(caption), parent), name, left, top, width, height);
+}
+
+QCheckBox* Check(QWidget* parent, const QString& name, const char* caption, int left, int top, int width,
+                 int height = kCheckHeight) {
+    return Place(new QCheckBox(QString::fromUtf8(caption), parent), name, left, top, width, height);
+}
+
+QRadioButton* Option(QWidget* parent, const QString& name, const char* caption, int left, int top,
+                     int width) {
+    return Place(new QRadioButton(QString::fromUtf8(caption), parent), name, left, top, width, kCheckHeight);
+}
+
+void Hide(QWidget* w) { w->setVisible(false); }
+void Disable(QWidget* w) { w->setEnabled(false); }
+void Tip(QWidget* w, const char* text) { w->setToolTip(QString::fromUtf8(text)); }
+
+QColor FromBGR(Long c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
+
+}  // namespace
+
+frmAISVessel::frmAISVessel(Global_Module& gm, int slot) : g(gm), form_(gm.VesselForm[slot]) {
+    setObjectName("frmAISVessel");
+    setWindowTitle("AIS Vessel No x - M/S AIS Vessel");
+    resize(Px(3900), Px(7140));
+    CreateControls();
+    form_.SetView(this);
+}
+
+frmAISVessel::~frmAISVessel() {
+    form_.SetView(nullptr);
+    if (sub_) {
+        // Out of the MDI area first, so that the frame does not take the window with it.
+        QMdiSubWindow* sub = sub_;
+        sub_ = nullptr;
+        sub->setWidget(nullptr);
+        setParent(nullptr);
+        delete sub;
+    }
+}
+
+std::unique_ptr<ObjectWindowSlot> Create_frmAISVessel(Global_Module& g, int slot) {
+    return std::make_unique<frmAISVessel>(g, slot);
+}
+
+bool frmAISVessel::IsLoaded() const { return sub_ != nullptr; }
+
+void frmAISVessel::Load(QMdiArea* area) {
+    if (sub_ || !area) return;
+    // A frame of our own, so that closing it only hides the window.
+    sub_ = new QMdiSubWindow;
+    sub_->setWindowFlags(sub_->windowFlags() & ~Qt::WindowMaximizeButtonHint);
+    sub_->setWidget(this);
+    area->addSubWindow(sub_);
+    sub_->hide();
+    // The layout by kind and the display of the record go here, with
+    // form_.FormLoading set meanwhile.
+    form_.Load();
+}
+
+void frmAISVessel::Unload() {
+    if (!sub_) return;
+    QMdiSubWindow* sub = sub_;
+    sub_ = nullptr;
+    sub->setWidget(nullptr);
+    setParent(nullptr);
+    hide();
+    if (QMdiArea* area = sub->mdiArea()) area->removeSubWindow(sub);
+    delete sub;
+    form_.Unload();
+}
+
+void frmAISVessel::MsgMonitorChanged(int row, int col) {
+    if (row >= hfgMsgMonitor->rowCount() || col >= hfgMsgMonitor->columnCount()) return;
+    QTableWidgetItem* item = hfgMsgMonitor->item(row, col);
+    if (!item) {
+        item = new QTableWidgetItem;
+        hfgMsgMonitor->setItem(row, col, item);
+    }
+    const MonitorCell& cell = form_.MsgMonitorCell(row, col);
+    item->setText(FromWin1252(cell.Text));
+    item->setBackground(cell.BackColor == NoColor ? QBrush() : QBrush(FromBGR(cell.BackColor)));
+}
+
+void frmAISVessel::CreateControls() {
+    frameDynamicData = Frame(this, "frameDynamicData", "Dynamic Data", 120, 0, 3615, 4335);
+    frameStaticData = Frame(this, "frameStaticData", "Static data", 3720, 0, 5175, 4335);
+    frameVoyageData = Frame(this, "frameVoyageData", "Voyage Data", 3720, 4320, 3975, 1815);
+    frameMsgMonitor = Frame(this, "frameMsgMonitor", "Message Monitor", 0, 4320, 3735, 1335);
+    frameRepeatIndicator = Frame(this, "frameRepeatIndicator", "Repeat Indicator", 5760, 6520, 1815, 615);
+    Tip(frameRepeatIndicator, "Repeat Indicator >0 indicates message is retransmitted by a Base Station");
+    frameRepeatedReports =
+        Frame(this, "frameRepeatedReports", "Repeat next report (Msg 1/5) ", 14880, 3000, 3015, 1455);
+    Tip(frameRepeatedReports,
+        "Function to simulate test of Base Station repeated AIS reports defined by IEC 62288, 5.5.4");
+    Hide(frameRepeatedReports);
+    frmClassB_Flags = Frame(this, "frmClassB_Flags", "Class B Flags", 9000, 3120, 4935, 2275);
+    Hide(frmClassB_Flags);
+    frameAtN_Dimension = Frame(this, "frameAtN_Dimension", "AtoN dimension (Only relevant for a few types)",
+                               13920, 5400, 4815, 855);
+    Hide(frameAtN_Dimension);
+    frmBaseStationMsg =
+        Frame(this, "frmBaseStationMsg", "Base Station - Special Messages", 9000, 7440, 4935, 2175);
+    Hide(frmBaseStationMsg);
+    frmLongrange = Frame(this, "frmLongrange", "Long-range flags", 9000, 9720, 4935, 975);
+    Hide(frmLongrange);
+    frameNMEA = Frame(this, "frameNMEA", "NMEA data sent from Own Ship", 120, 7680, 8655, 1575);
+    Hide(frameNMEA);
+    frameEPIRB_Hex = Frame(this, "frameEPIRB_Hex", "EPIRB 15 character Hex id", 14040, 7320, 3975, 735);
+    Hide(frameEPIRB_Hex);
+
+    CreateDynamicData();
+    CreateStaticAndVoyageData();
+    CreateMessageMonitor();
+    CreateKindFrames();
+
+    // Buttons and boxes on the window itself.
+    cmdMsg5 = Button(this, "cmdMsg5", "Send a Msg 5", 120, 5640, 735);
+    Hide(cmdMsg5);
+    cmdMsg24 = Button(this, "cmdMsg24", "Send a Msg 24", 840, 5640, 735);
+    cmdBinaryMessage = Button(this, "cmdBinaryMessage", "ASM Msg", 1560, 5640, 735);
+    cmdMessage = Button(this, "cmdMessage", "Text  Msg", 2280, 5640, 735);
+    cmdExpand = Button(this, "cmdExpand", ">", 3000, 5640, 735);
+    chkOwnShip = Check(this, "chkOwnShip", "OWN SHIP ( VDO msg 1 sec instead of VDM )", 120, 6240, 3615);
+    Tip(chkOwnShip, "if this box is checked VDO sentences will be sent instead of VDM");
+    Hide(chkOwnShip);
+    chkTTD_TLB = Check(this, "chkTTD_TLB", "Send NMEA TLB (Interval 10 sec)", 3840, 6180, 1815, 375);
+    Tip(chkTTD_TLB, "NMEA radar messages TLB will be sent in addition to pure AIS messages");
+    Hide(chkTTD_TLB);
+    cmdMsg10 = Button(this, "cmdMsg10", "Send a Msg 10 utc/date inquiry ", 0, 6600, 1335);
+    cmdMsg15 = Button(this, "cmdMsg15", "Send a Msg 15 Interrogation", 1320, 6600, 1335);
+    Hide(cmdMsg15);
+    cmdNotAvailable = Button(this, "cmdNotAvailable", "Set N/A Items", 2640, 6600, 1095);
+    chkJoystick = Check(this, "chkJoystick", "Control by Joystick", 3840, 6600, 1095, 495);
+    Hide(chkJoystick);
+    Disable(chkJoystick);
+    cmdCommunicationState = Button(this, "cmdCommunicationState", "Comm State", 4920, 6600, 735);
+    cmdSpecialMessage = Button(this, "cmdSpecialMessage", "Send SpecMsg", 1440, 9840, 855);
+    Hide(cmdSpecialMessage);
+    // These three stand over the dynamic-data frame.
+    chkSOG_n_a = Check(this, "chkSOG_n_a", "n/a", 960, 1120, 560, 200);
+    Hide(chkSOG_n_a);
+    chkHDG_n_a = Check(this, "chkHDG_n_a", "n/a", 700, 1600, 560, 200);
+    Hide(chkHDG_n_a);
+    Disable(chkHDG_n_a);
+    chkCOGHDG = Check(this, "chkCOGHDG", "=COG", 1230, 1600, 750, 200);
+
+    picDimension = Label(this, "picDimension", "", 7680, 4440, 1095, 1455);
+    Tip(picDimension, "Set A=C=0, B=loa, D=bredth if position reference is unknown.");
+    // The kind icons wait below the visible area.
+    int iconLeft = 120;
+    for (QLabel** pic : {&picLighthouse, &picAircraft, &picClassB, &picBuoy, &picSART, &picLongrange}) {
+        *pic = Label(this, "", "", iconLeft, 12000, 480, 480);
+        Hide(*pic);
+        iconLeft += 600;
+    }
+    picLighthouse->setObjectName("picLighthouse");
+    picAircraft->setObjectName("picAircraft");
+    picClassB->setObjectName("picClassB");
+    picBuoy->setObjectName("picBuoy");
+    picSART->setObjectName("picSART");
+    picLongrange->setObjectName("picLongrange");
+
+    static const char* const kSARTText[] = {
+        "MMSI Number for AIS-SART must be on the form 97Xnnxxxx",
+        "where       - 970 identifies an AIS-SART unit",
+        "                 - 972 identifies an AIS-MOB unit",
+        "                 - 974 identifies an EPIRB-AIS unit",
+        "                        - nn       Manufacturer ID",
+        "                        - xxxx    Unit serial no",
+    };
+    static const int kSARTTop[] = {4560, 4800, 5040, 5400, 5400, 5640};
+    for (int i = 0; i <= 5; ++i) {
+        lblAIS_SART_MMSI[i] =
+            RedLabel(this, Indexed("lblAIS_SART_MMSI", i), kSARTText[i], 9000, kSARTTop[i], 4935);
+        Hide(lblAIS_SART_MMSI[i]);
+    }
+    lblSARTSeq =
+        RedLabel(this, "lblSARTSeq",
+                 "* AIS-SART Sequence -  Every min a burst of 8xMsg type 1 is sent within 14 sec. Every "
+                 "4th burst, 2 of the 8 Msg 1 is replaced by Msg 14",
+                 14040, 6360, 2505, 780);
+    lblSARTSeq->setWordWrap(true);
+    Hide(lblSARTSeq);
+
+    // The check boxes placed over the frame stay in front of it.
+    chkSOG_n_a->raise();
+    chkHDG_n_a->raise();
+    chkCOGHDG->raise();
+}
+
+void frmAISVessel::CreateDynamicData() {
+    QWidget* f = frameDynamicData;
+    Label1[0] = Label(f, Indexed("Label1", 0), " Parameter", 120, 360, 1695);
+    Label1[26] = Label(f, Indexed("Label1", 26), " Current value", 1800, 360, 1575);
+    Label1[26]->setAlignment(Qt::AlignCenter);
+
+    struct Row {
+        int label, box, top;
+        const char* caption;
+    };
+    static const Row kRows[] = {
+        {1, 1, 600, " Latitude"},
+        {2, 2, 840, " Longitude"},
+        {3, 3, 1080, " SOG"},
+        {4, 4, 1320, " COG"},
+        {5, 5, 1560, " HDG"},
+        {6, 6, 1800, " Rate of turn (°/min)"},
+        {8, 7, 2400, " Rng from RefPos "},
+        {9, 8, 2640, " Brg from RefPos"},
+    };
+    for (const Row& r : kRows) {
+        Label1[r.label] = Bordered(f, Indexed("Label1", r.label), r.caption, 120, r.top, 1695);
+        txtData[r.box] = Box(f, Indexed("txtData", r.box), "n/a", 1800, r.top, 1575);
+    }
+    chkCOG_n_a = Check(f, "chkCOG_n_a", "n/a", 840, 1360, 560, 200);
+    Hide(chkCOG_n_a);
+
+    // The altitude row doubles as the rate-of-turn options row.
+    lblAltitude = Bordered(f, "lblAltitude", " Altitude", 120, 2040, 1695);
+    Hide(lblAltitude);
+    txtData[9] = Box(f, Indexed("txtData", 9), "n/a", 1800, 2040, 1575);
+    Hide(txtData[9]);
+    chkROTOption = Check(f, "chkROTOption", "", 240, 2040, 240);
+    static const char* const kROT[] = {"n/a", ">5°/30s stb", ">5°/30s port"};
+    static const int kROTLeft[] = {480, 1200, 2280};
+    for (int i = 0; i <= 2; ++i) {
+        optROT[i] = Option(f, Indexed("optROT", i), kROT[i], kROTLeft[i], 2040, 1080);
+        Disable(optROT[i]);
+    }
+
+    Label1[24] = Bordered(f, Indexed("Label1", 24), " Navigational Status", 120, 3000, 3375);
+    cmbNavigationalStatus = List(f, "cmbNavigationalStatus", 120, 3240, 3375);
+
+    frmSpecialManouvreInd =
+        Frame(f, "frmSpecialManouvreInd", "Special Manoeuvre Indicator", 120, 3600, 3375, 615);
+    QWidget* s = frmSpecialManouvreInd;
+    static const char* const kSpecial[] = {"n/a", "Not engaged", "Engaged"};
+    for (int i = 0; i <= 2; ++i) {
+        optSpecialMan[i] = Option(s, Indexed("optSpecialMan", i), kSpecial[i], 120 + 1080 * i, 300, 1080);
+        Disable(optSpecialMan[i]);
+    }
+    lblAssignedMode2 = RedLabel(s, "lblAssignedMode2", "Msg 2 in Assigned  mode", 1200, 0, 2040);
+    Hide(lblAssignedMode2);
+}
+
+void frmAISVessel::CreateStaticAndVoyageData() {
+    QWidget* f = frameStaticData;
+    struct Row {
+        int index, top;
+        const char* caption;
+    };
+    static const Row kIdentity[] = {
+        {10, 360, " MMSI No."}, {11, 600, " Name"}, {12, 840, " Callsign"}, {13, 1080, " IMO No"}};
+    for (const Row& r : kIdentity) {
+        Label1[r.index] = Bordered(f, Indexed("Label1", r.index), r.caption, 120, r.top, 975);
+        txtData[r.index] = Box(f, Indexed("txtData", r.index), "n/a", 1080, r.top, 3855);
+    }
+    lblTypeOfShip = Bordered(f, "lblTypeOfShip", " Type of Ship", 120, 1320, 4815);
+    cmbShip = List(f, "cmbShip", 120, 1560, 4815);
+    Label1[25] = Bordered(f, Indexed("Label1", 25), " Type of Cargo / Status", 120, 1920, 4815);
+    cmbCargo = List(f, "cmbCargo", 120, 2160, 4815);
+    Tip(Label1[25], "Not appliicaple when ship type is 30-39 or 50-59");
+    Tip(cmbCargo, "Not appliicaple when ship type is 30-39 or 50-59");
+    Label1[19] = Bordered(f, Indexed("Label1", 19), " Position Device", 120, 2520, 1695);
+    cmbPositionDevice = List(f, "cmbPositionDevice", 1800, 2520, 2415);
+    Label1[20] = Bordered(f, Indexed("Label1", 20), " Position Accuracy", 120, 2880, 1695);
+    cmbPositionAccuracy = List(f, "cmbPositionAccuracy", 1800, 2880, 2415);
+    chkRAIM = Check(f, "chkRAIM", "RAIM", 4260, 2520, 855);
+    Tip(chkRAIM, "Receiver Autonomous Integrity Monotoring.");
+    chkDTE = Check(f, "chkDTE", "DTE n/a", 4260, 2760, 855);
+    Tip(chkDTE, "Data Terminal Ready not available when checked");
+
+    struct Dim {
+        int index, left, top;
+        const char* caption;
+        const char* tip;
+    };
+    static const Dim kDims[] = {
+        {14, 120, 3240, " Dim A", "Dim A : Distance from bow to positioning reference. Max 511 m."},
+        {15, 1560, 3240, " Dim B", "Dim B : Distance from stern to positioning reference. Max 511 m."},
+        {16, 120, 3480, " Dim C", "Dim C : Distance from port to positioning reference. Max 63 m."},
+        {17, 1560, 3480, " Dim D", "Dim D : Distance from starboard to positioning reference. Max 63 m."},
+    };
+    for (const Dim& d : kDims) {
+        Label1[d.index] = Bordered(f, Indexed("Label1", d.index), d.caption, d.left, d.top, 735);
+        txtData[d.index] = Box(f, Indexed("txtData", d.index), "n/a", d.left + 720, d.top, 615);
+        Tip(Label1[d.index], d.tip);
+        Tip(txtData[d.index], d.tip);
+    }
+    Label2[1] = Label(f, Indexed("Label2", 1), "Length A+B", 3000, 3240, 975);
+    lblLength = Label(f, "lblLength", "0 m", 3960, 3240, 615);
+    Label2[2] = Label(f, Indexed("Label2", 2), "Width  C+D", 3000, 3480, 975);
+    lblBredth = Label(f, "lblBredth", "0 m", 3960, 3480, 615);
+    lblShipDimInfo = Label(f, "lblShipDimInfo", "If Refpoint not known, but L/W known, set A=C=0, B=L,D=W",
+                           120, 3720, 4815);
+    Tip(lblShipDimInfo, "Compliant with Recommendation ITU-R M-1371-3");
+    lblAltitudeSensor = Bordered(f, "lblAltitudeSensor", "Altitiude Sensor", 120, 3840, 1455);
+    Hide(lblAltitudeSensor);
+    lblAISVersion = Label(f, "lblAISVersion", "AIS Version Indicator = 2 (ITU-R M-1371-5) ", 120, 3960, 4815);
+    Tip(lblAISVersion, "Compliant with Recommendation ITU-R M-1371-3");
+    Hide(lblAISVersion);
+    txtData[18] = Box(f, Indexed("txtData", 18), "n/a", 4680, 3240, 615);
+    Hide(txtData[18]);
+    cmbTypeOfAidToNav = List(f, "cmbTypeOfAidToNav", 4680, 3480, 2415);
+    Hide(cmbTypeOfAidToNav);
+    cmbAltitudeSensor = List(f, "cmbAltitudeSensor", 4680, 3840, 2415);
+    Hide(cmbAltitudeSensor);
+    cmbTransmissionControl = List(f, "cmbTransmissionControl", 4680, 4080, 2415);
+    Hide(cmbTransmissionControl);
+
+    QWidget* v = frameVoyageData;
+    Label1[21] = Bordered(v, Indexed("Label1", 21), " Destination (max 20 characters)", 120, 360, 3735);
+    txtData[20] = Box(v, Indexed("txtData", 20), "n/a", 120, 600, 3735);
+    Label1[22] = Bordered(v, Indexed("Label1", 22), " ETA", 120, 960, 1575);
+    cmdETA = Button(v, "cmdETA", "dd mmm  hh:ss", 1680, 960, 1455, 255);
+    Label1[23] = Bordered(v, Indexed("Label1", 23), " Passengers onboard", 120, 1200, 1575);
+    txtData[22] = Box(v, Indexed("txtData", 22), "n/a", 1680, 1200, 1455);
+    Hide(Label1[23]);
+    Hide(txtData[22]);
+    Disable(txtData[22]);
+    Label1[7] = Bordered(v, Indexed("Label1", 7), " Draught", 120, 1440, 1575);
+    txtData[23] = Box(v, Indexed("txtData", 23), "n/a", 1680, 1440, 1455);
+}
+
+void frmAISVessel::CreateMessageMonitor() {
+    QWidget* f = frameMsgMonitor;
+    // Row 0 holds the headers, as the senders and the flash timers count rows.
+    hfgMsgMonitor = Place(new QTableWidget(4, 4, f), "hfgMsgMonitor", 120, 240, 2655, 735);
+    hfgMsgMonitor->horizontalHeader()->hide();
+    hfgMsgMonitor->verticalHeader()->hide();
+    hfgMsgMonitor->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    cmdPause = Button(f, "cmdPause", "Tx Pause", 3120, 240, 615, 735);
+    chkBaseStnASM = Check(f, "chkBaseStnASM", "Activate ASM 6 min message", 240, 1020, 2775);
+    Hide(chkBaseStnASM);
+    lblReportingMode = Label(f, "lblReportingMode", "AtoN Reporting Mode", 3960, 795, 1815);
+    Hide(lblReportingMode);
+    cmbReportingMode = List(f, "cmbReportingMode", 3960, 960, 3375);
+    Hide(cmbReportingMode);
+    lblVesselPause = RedLabel(f, "lblVesselPause", "TX Paused", 1440, 0, 975);
+    Hide(lblVesselPause);
+    lblMsg26sent = RedLabel(f, "lblMsg26sent", "Scheduled Msg 26 sent hh:mm:ss", 2760, 240, 2655);
+    Hide(lblMsg26sent);
+    lblAssignedMode =
+        RedLabel(f, "lblAssignedMode", "In Assigned mode by BaseStn Msg16 at hh:mm:ss", 120, 1080, 3495);
+    Hide(lblAssignedMode);
+}
+
+void frmAISVessel::CreateKindFrames() {
+    // Class B flags; the aid-to-navigation controls wait hidden inside.
+    QWidget* b = frmClassB_Flags;
+    struct Flag {
+        int index, labelWidth, listLeft, listWidth, top;
+        const char* caption;
+        const char* list;
+        QComboBox** box;
+    };
+    const Flag kFlags[] = {
+        {0, 615, 720, 4215, 240, "Unit", "cmbClassBUnitFlag", &cmbClassBUnitFlag},
+        {1, 615, 720, 4215, 600, "Display", "cmbClassBDisplayFlag", &cmbClassBDisplayFlag},
+        {2, 615, 720, 4215, 840, "DSC", "cmbClassBDSCFlag", &cmbClassBDSCFlag},
+        {3, 615, 720, 4215, 1080, "Band", "cmbClassBBandFlag", &cmbClassBBandFlag},
+        {4, 615, 720, 4215, 1320, "Msg22", "cmbClassBMsg22Flag", &cmbClassBMsg22Flag},
+        {5, 1215, 1320, 3615, 1680, "Assigned Mode ", "cmbAssignedModeFlag", &cmbAssignedModeFlag},
+        {6, 1215, 1320, 3615, 1920, "Comm State", "cmbCommStateFlag", &cmbCommStateFlag},
+    };
+    for (const Flag& fl : kFlags) {
+        lblClassBFlag[fl.index] =
+            Bordered(b, Indexed("lblClassBFlag", fl.index), fl.caption, 120, fl.top, fl.labelWidth);
+        *fl.box = List(b, fl.list, fl.listLeft, fl.top, fl.listWidth);
+    }
+    chkOutOfPos = Check(b, "chkOutOfPos", "Out of position", 5160, 2000, 1455);
+    Tip(chkOutOfPos, "Check if The Aids To Navigation is out off it's position.");
+    Hide(chkOutOfPos);
+    chkVirtualFlag = Check(b, "chkVirtualFlag", "Virtual transmission", 6720, 2000, 1815);
+    Tip(chkVirtualFlag,
+        "Check if he AIS transmitter not is installed on the Aids To Navigation itself, but data is "
+        "transmitted "
+        "from another AIS station.");
+    Hide(chkVirtualFlag);
+    frameAtN_Status = Frame(b, "frameAtN_Status", "AtoN Status", 5040, 240, 4815, 1335);
+    Hide(frameAtN_Status);
+    static const char* const kAtnStatus[] = {"Page", "Racon", "Light", "Health"};
+    for (int i = 0; i <= 3; ++i) {
+        lblAtnStatus[i] =
+            Label(frameAtN_Status, Indexed("lblAtnStatus", i), kAtnStatus[i], 120, 240 + 240 * i, 735);
+        cmbAtN_Status[i] = List(frameAtN_Status, Indexed("cmbAtN_Status", i), 840, 240 + 240 * i, 3855);
+        if (i > 0) Disable(cmbAtN_Status[i]);
+    }
+
+    QWidget* d = frameAtN_Dimension;
+    struct Dim {
+        int label;
+        const char* caption;
+        const char* tip;
+    };
+    static const Dim kDims[] = {
+        {29, " Dim A", "Dim A : Distance from bow to positioning reference. Max 511 m."},
+        {28, " Dim B", "Dim B : Distance from stern to positioning reference. Max 511 m."},
+        {27, " Dim C", "Dim C : Distance from port to positioning reference. Max 63 m."},
+        {18, " Dim D", "Dim D : Distance from starboard to positioning reference. Max 63 m."},
+    };
+    for (int i = 0; i <= 3; ++i) {
+        const int left = 120 + 1170 * i;
+        Label1[kDims[i].label] =
+            Bordered(d, Indexed("Label1", kDims[i].label), kDims[i].caption, left, 240, 1095);
+        Tip(Label1[kDims[i].label], kDims[i].tip);
+        txtDimension[i] = Box(d, Indexed("txtDimension", i), "n/a", left, 480, 1095);
+        Disable(txtDimension[i]);
+    }
+
+    QWidget* bs = frmBaseStationMsg;
+    struct Cmd {
+        QPushButton** button;
+        const char* name;
+        const char* caption;
+        int label;
+        const char* text;
+        int top;
+    };
+    const Cmd kCmds[] = {
+        {&cmdMsg16, "cmdMsg16", "Send a Msg 16", 0, "Msg 16 - Assigned mode command", 240},
+        {&cmdMsg17, "cmdMsg17", "Send a Msg 17", 3, "Msg 17 - DGNSS broadcast", 480},
+        {&cmdMsg20, "cmdMsg20", "Send a Msg 20", 7, "Msg 20  - Data link management", 720},
+        {&cmdMsg22, "cmdMsg22", "Send a Msg 22", 5, "Msg 22 - Channel management", 960},
+        {&cmdMsg23, "cmdMsg23", "Send a Msg 23", 6, "Msg 23 - Group assignement command", 1200},
+    };
+    for (const Cmd& c : kCmds) {
+        *c.button = Button(bs, c.name, c.caption, 360, c.top, 1335, 252);
+        Label2[c.label] = Label(bs, Indexed("Label2", c.label), c.text, 1800, c.top, 3015);
+    }
+    // Comment-block controls: made, never shown, without effect.
+    chkCommentBlock = Check(bs, "chkCommentBlock", "Comment Blocks On", 360, 1500, 1695);
+    cmdEditCommentBlock = Button(bs, "cmdEditCommentBlock", "Edit Comment Block", 2160, 1500, 1335, 252);
+    Disable(cmdEditCommentBlock);
+    cmdCommentBlock = Button(bs, "cmdCommentBlock", "Send a separate Comment block", 2160, 1800, 2535, 252);
+    optCommentBlock[0] = Option(bs, Indexed("optCommentBlock", 0), "BS + All", 360, 1800, 855);
+    optCommentBlock[1] = Option(bs, Indexed("optCommentBlock", 1), "BS only", 1260, 1800, 855);
+    optCommentBlock[0]->setChecked(true);
+    for (QWidget* w : std::initializer_list<QWidget*>{chkCommentBlock, cmdEditCommentBlock, cmdCommentBlock,
+                                                      optCommentBlock[0], optCommentBlock[1]}) {
+        Hide(w);
+    }
+    Disable(optCommentBlock[0]);
+    Disable(optCommentBlock[1]);
+
+    QWidget* lr = frmLongrange;
+    Label3[6] = Label(lr, Indexed("Label3", 6), "Status of current", 120, 240, 1215);
+    Label3[7] = Label(lr, Indexed("Label3", 7), "GNSS position", 120, 480, 1215);
+    cmbGNSS_Status = List(lr, "cmbGNSS_Status", 1320, 360, 3495);
+
+    QWidget* rr = frameRepeatedReports;
+    Label3[3] = Label(rr, Indexed("Label3", 3), "Latency", 120, 240, 735);
+    Label3[4] = Label(rr, Indexed("Label3", 4), "Rate", 960, 240, 735);
+    Label3[5] = Label(rr, Indexed("Label3", 5), "Repeats", 1800, 240, 735);
+    cmbRepeatLatency = List(rr, "cmbRepeatLatency", 120, 480, 735);
+    Tip(cmbRepeatLatency, "Latency in sec until first repet");
+    cmbRepeatInterval = List(rr, "cmbRepeatInterval", 960, 480, 735);
+    Tip(cmbRepeatInterval, "Interval in sec between each repeat");
+    cmbRepeatNo = List(rr, "cmbRepeatNo", 1800, 480, 735);
+    Tip(cmbRepeatNo, "No of repeats (max 3)");
+    cmdRepeat = Button(rr, "cmdRepeat", "ON", 2580, 480, 375, 315);
+    lblRepeatOngoing = RedLabel(rr, "lblRepeatOngoing", "Repeat activated", 120, 0, 1455);
+    Hide(lblRepeatOngoing);
+    for (int i = 1; i <= 3; ++i) {
+        const std::string caption = std::to_string(i) + " mm:ss";
+        lblRepeated[i] = Label(rr, Indexed("lblRepeated", i), caption.c_str(), 120 + 840 * (i - 1), 840, 735);
+        Hide(lblRepeated[i]);
+    }
+    lblRepeatIndicator =
+        Label(rr, "lblRepeatIndicator", "Fixed Repeat Indicator.  Only together with cont. repeats", 120,
+              1080, 2055, 315);
+    lblRepeatIndicator->setWordWrap(true);
+    cmbRepeatIndicator = List(rr, "cmbRepeatIndicator", 2220, 1080, 735);
+    Tip(cmbRepeatIndicator, "Fixed Repeat indicator for IEC62288  5.5.4 test");
+    Disable(cmbRepeatIndicator);
+
+    QWidget* ri = frameRepeatIndicator;
+    lblRepeatIndicator2 = Label(ri, "lblRepeatIndicator2", "  Default =0", 120, 240, 855);
+    cmbRepeatIndicator2 = List(ri, "cmbRepeatIndicator2", 1020, 240, 675);
+    Tip(cmbRepeatIndicator2, "Fixed Repeat indicator for IEC62288  5.5.4 test");
+
+    QWidget* hx = frameEPIRB_Hex;
+    txtHex = Box(hx, "txtHex", "0123456789ABCDE", 120, 240, 1815);
+    lblHex = Label(hx, "lblHex", "Only allowed HEX characters 0-9 and A-F", 2040, 240, 1815, 375);
+    lblHex->setWordWrap(true);
+
+    QWidget* n = frameNMEA;
+    chkNMEAgps = Check(n, "chkNMEAgps", "GPS Msg   (1sec)", 120, 240, 1695);
+    static const char* const kPos[] = {"GGA + VTG", "GNS + VTG", "GLL + VTG", "RMC"};
+    for (int i = 0; i <= 3; ++i) {
+        optNMEAPos[i] =
+            Option(n, Indexed("optNMEAPos", i), kPos[i], 360 + 1080 * (i % 2), 480 + 240 * (i / 2), 1080);
+        Disable(optNMEAPos[i]);
+    }
+    optNMEAPos[0]->setChecked(true);
+    chkNMEAGyro = Check(n, "chkNMEAGyro", "Gyro Msg   (1sec) ", 120, 1020, 1695);
+    Label3[1] = Label(n, Indexed("Label3", 1), "HDT + ROT", 1920, 1020, 1095);
+    chkNMEAzda = Check(n, "chkNMEAzda", "UTC Msg   (10 sec) ", 120, 1260, 1695);
+    Label3[2] = Label(n, Indexed("Label3", 2), "ZDA", 1920, 1260, 1095);
+    frameSSD = Frame(n, "frameSSD", "SSD - AIS Ship data", 3600, 240, 3495, 1215);
+    QWidget* ssd = frameSSD;
+    optDTE[0] = Option(ssd, Indexed("optDTE", 0), "DTE=0", 120, 240, 975);
+    Tip(optDTE[0], "0=Keyboard and display are a standard config, and communication is supported");
+    optDTE[1] = Option(ssd, Indexed("optDTE", 1), "DTE=1", 120, 480, 975);
+    Tip(optDTE[1], "1=Keyboard and display are either unknown or unable to support communication");
+    optDTE[0]->setChecked(true);
+    lblSourceId = Label(ssd, "lblSourceId", "Source Id", 1200, 240, 855);
+    txtSourceId = Box(ssd, "txtSourceId", "AI", 2160, 240, 495);
+    constexpr const char* kOwnShipOnly =
+        "Generate and send integrity alarm sentences. Only applicable for Own Ship";
+    cmdSSD = Button(n, "cmdSSD", "Send SSD (only own ship)", 7200, 240, 1335, 495);
+    Tip(cmdSSD, kOwnShipOnly);
+    cmdALR = Button(n, "cmdALR", "Send ALR (only own ship)", 7200, 840, 1335, 495);
+    Tip(cmdALR, kOwnShipOnly);
+    Hide(cmdALR);
+    Disable(cmdALR);
+}
+
+}  // namespace kw

@@ -1,0 +1,131 @@
+#pragma once
+// The window of one user-controlled object: every control as designed, in
+// twips. Its state, timers and public methods are the engine form of its
+// slot (g.VesselForm[slot]), which this window shows. The thirty windows are
+// created at start-up, unloaded; a load puts the window in the main window's
+// MDI area, hidden, and an unload takes it out again.
+#include <QWidget>
+#include <memory>
+
+#include "core/vb_types.h"
+#include "object_window/vessel_form.h"
+#include "shell/object_window_slot.h"
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QMdiArea;
+class QMdiSubWindow;
+class QPushButton;
+class QRadioButton;
+class QTableWidget;
+
+namespace kw {
+
+struct Global_Module;
+
+class frmAISVessel : public QWidget, public ObjectWindowSlot, public VesselFormView {
+    Q_OBJECT
+  public:
+    frmAISVessel(Global_Module& g, int slot);
+    ~frmAISVessel() override;
+
+    // ObjectWindowSlot
+    void Load(QMdiArea* area) override;
+    void Unload() override;
+    bool IsLoaded() const override;
+
+    // VesselFormView
+    void MsgMonitorChanged(int row, int col) override;
+
+    AISVesselForm& Form() { return form_; }
+    // The frame in the MDI area while loaded, else nullptr.
+    QMdiSubWindow* SubWindow() const { return sub_; }
+
+    // ---- Frames --------------------------------------------------------
+    QGroupBox *frameDynamicData, *frmSpecialManouvreInd, *frameStaticData, *frameVoyageData;
+    QGroupBox *frameMsgMonitor, *frameRepeatIndicator, *frameRepeatedReports, *frmClassB_Flags;
+    QGroupBox *frameAtN_Status, *frameAtN_Dimension, *frmBaseStationMsg, *frmLongrange;
+    QGroupBox *frameNMEA, *frameSSD, *frameEPIRB_Hex;
+
+    // ---- On the window -------------------------------------------------
+    QPushButton *cmdMsg5, *cmdMsg24, *cmdBinaryMessage, *cmdMessage, *cmdExpand;
+    QCheckBox *chkOwnShip, *chkTTD_TLB;
+    QPushButton *cmdMsg10, *cmdMsg15, *cmdNotAvailable, *cmdCommunicationState, *cmdSpecialMessage;
+    QCheckBox *chkJoystick, *chkSOG_n_a, *chkHDG_n_a, *chkCOGHDG;
+    QLabel *picDimension, *picLighthouse, *picAircraft, *picClassB, *picBuoy, *picSART, *picLongrange;
+    VBArray<QLabel*, 0, 5> lblAIS_SART_MMSI{};
+    QLabel* lblSARTSeq;
+
+    // ---- Dynamic, static and voyage data -------------------------------
+    // Boxes 1-18, 20, 22, 23; labels 0-29 (some in other frames).
+    VBArray<QLineEdit*, 1, 23> txtData{};
+    VBArray<QLabel*, 0, 29> Label1{};
+    VBArray<QLabel*, 0, 7> Label2{};
+    VBArray<QLabel*, 1, 7> Label3{};
+    QCheckBox *chkCOG_n_a, *chkROTOption;
+    VBArray<QRadioButton*, 0, 2> optROT{};
+    QLabel* lblAltitude;
+    QComboBox* cmbNavigationalStatus;
+    VBArray<QRadioButton*, 0, 2> optSpecialMan{};
+    QLabel* lblAssignedMode2;
+    QLabel *lblTypeOfShip, *lblLength, *lblBredth, *lblShipDimInfo, *lblAltitudeSensor, *lblAISVersion;
+    QComboBox *cmbShip, *cmbCargo, *cmbPositionDevice, *cmbPositionAccuracy;
+    QComboBox *cmbTypeOfAidToNav, *cmbAltitudeSensor, *cmbTransmissionControl;
+    QCheckBox *chkRAIM, *chkDTE;
+    QPushButton* cmdETA;
+
+    // ---- Message monitor -----------------------------------------------
+    QTableWidget* hfgMsgMonitor;
+    QPushButton* cmdPause;
+    QCheckBox* chkBaseStnASM;
+    QLabel* lblReportingMode;
+    QComboBox* cmbReportingMode;
+    QLabel *lblVesselPause, *lblMsg26sent, *lblAssignedMode;
+
+    // ---- Kind frames ---------------------------------------------------
+    VBArray<QLabel*, 0, 6> lblClassBFlag{};
+    QComboBox *cmbClassBUnitFlag, *cmbClassBDisplayFlag, *cmbClassBDSCFlag, *cmbClassBBandFlag;
+    QComboBox *cmbClassBMsg22Flag, *cmbAssignedModeFlag, *cmbCommStateFlag;
+    QCheckBox *chkOutOfPos, *chkVirtualFlag;
+    VBArray<QLabel*, 0, 3> lblAtnStatus{};
+    VBArray<QComboBox*, 0, 3> cmbAtN_Status{};
+    VBArray<QLineEdit*, 0, 3> txtDimension{};
+    QPushButton *cmdMsg16, *cmdMsg17, *cmdMsg20, *cmdMsg22, *cmdMsg23;
+    QCheckBox* chkCommentBlock;
+    QPushButton *cmdEditCommentBlock, *cmdCommentBlock;
+    VBArray<QRadioButton*, 0, 1> optCommentBlock{};
+    QComboBox* cmbGNSS_Status;
+    QComboBox *cmbRepeatLatency, *cmbRepeatInterval, *cmbRepeatNo, *cmbRepeatIndicator;
+    QPushButton* cmdRepeat;
+    QLabel *lblRepeatOngoing, *lblRepeatIndicator;
+    VBArray<QLabel*, 1, 3> lblRepeated{};
+    QLabel* lblRepeatIndicator2;
+    QComboBox* cmbRepeatIndicator2;
+    QLineEdit* txtHex;
+    QLabel* lblHex;
+    QCheckBox *chkNMEAgps, *chkNMEAGyro, *chkNMEAzda;
+    VBArray<QRadioButton*, 0, 3> optNMEAPos{};
+    VBArray<QRadioButton*, 0, 1> optDTE{};
+    QLabel* lblSourceId;
+    QLineEdit* txtSourceId;
+    QPushButton *cmdSSD, *cmdALR;
+
+  private:
+    void CreateControls();
+    void CreateDynamicData();
+    void CreateStaticAndVoyageData();
+    void CreateMessageMonitor();
+    void CreateKindFrames();
+
+    Global_Module& g;
+    AISVesselForm& form_;
+    QMdiSubWindow* sub_ = nullptr;
+};
+
+// The factory of the object windows for the main window.
+std::unique_ptr<ObjectWindowSlot> Create_frmAISVessel(Global_Module& g, int slot);
+
+}  // namespace kw

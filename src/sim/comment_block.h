@@ -1,0 +1,37 @@
+#pragma once
+// Comment (TAG) blocks in front of the AIS sentences of user-controlled
+// objects: "\" fields "*" checksum "\", the fields switched on by the
+// settings. Every sender makes one block per message and puts it in front of
+// the message's sentences with Put_CommentBlock.
+#include <string>
+#include <string_view>
+
+#include "core/vb_types.h"
+#include "encode/ais_message.h"
+
+namespace kw {
+
+struct Global_Module;
+
+// The block of a whole message: the fields s: (MMSI of slot 15), d:, i:, c:
+// (UTC seconds since 1970) and x: (TagCounter, stepped first) that are
+// switched on, in that order. With no field on it is "\*XX\".
+std::string GenerateCommentBlock(Global_Module& g);
+
+// The block of sentence i of a message of NoOfSplit sentences (2 or 3):
+// "\" i "G" NoOfSplit ":" Str(TagGroupCounter) "," and the fields of
+// CommentBlock, then "*", checksum, "\". Changes nothing.
+std::string CommentBlockSplit(const Global_Module& g, const std::string& CommentBlock, Integer i,
+                              Integer NoOfSplit);
+
+// Puts CommentBlock (none when empty) in front of sentences 1 to NoOfSplit:
+// unchanged before a single sentence; before two or three, TagGroupCounter
+// is stepped once and each sentence gets its own split block.
+void Put_CommentBlock(Global_Module& g, const std::string& CommentBlock, AISMessageArray& AISMessage,
+                      Integer NoOfSplit);
+
+// The destination and info texts without the characters that would end a
+// block or a sentence early or start a new one: \ * ! $ , ^ ~ CR LF.
+std::string Remove_TagReservedChars(std::string_view text);
+
+}  // namespace kw

@@ -1,0 +1,192 @@
+// The thirty object windows as the program creates them at start-up.
+#include "object_window/frmAISVessel.h"
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSettings>
+#include <QTableWidget>
+
+#include "core/global_module.h"
+#include "core/program_info.h"
+#include "shell/frmMain.h"
+#include "shell/program.h"
+#include "shell/shell_fixture.h"
+
+namespace kw {
+namespace {
+
+using test::WaitFor;
+
+class frmAISVesselTest : public ::testing::Test {
+  protected:
+    frmAISVesselTest() {
+        test::App();
+        QSettings(ProgramTitle, ProgramTitle).clear();
+    }
+    // The program started with its object windows.
+    struct Run {
+        explicit Run(const QString& dir) : program(g, host, dir, Windows()) {
+            g.host = &host;
+            program.Start();
+        }
+        static ChildWindowFactory Windows() {
+            ChildWindowFactory f;
+            f.objectWindow = Create_frmAISVessel;
+            return f;
+        }
+        frmAISVessel& Window(int slot) { return dynamic_cast<frmAISVessel&>(program.VesselForm(slot)); }
+        Global_Module g;
+        test::BoxHost host;
+        Program program;
+    };
+    QTemporaryDir dir;
+};
+
+// Caption or text of a control, whatever its kind.
+QString CaptionOf(QWidget* w) {
+    if (auto* b = qobject_cast<QAbstractButton*>(w)) return b->text();
+    if (auto* l = qobject_cast<QLabel*>(w)) return l->text();
+    if (auto* e = qobject_cast<QLineEdit*>(w)) return e->text();
+    if (auto* f = qobject_cast<QGroupBox*>(w)) return f->title();
+    return {};
+}
+
+TEST_F(frmAISVesselTest, ThirtyWindowsAreCreatedAtStartUpWithTheirControlsAndNoneIsLoaded) {
+    Run run(dir.path());
+    Global_Module& g = run.g;
+    Program& program = run.program;
+
+    for (int slot = 1; slot <= 30; ++slot) {
+        auto* w = dynamic_cast<frmAISVessel*>(&program.VesselForm(slot));
+        ASSERT_NE(w, nullptr) << slot;
+        EXPECT_EQ(&w->Form(), &g.VesselForm[slot]);
+        EXPECT_EQ(w->IsLoaded(), SlotActive(g, slot)) << slot;
+        EXPECT_FALSE(w->isVisible()) << slot;
+        EXPECT_EQ(w->windowTitle(), "AIS Vessel No x - M/S AIS Vessel");
+    }
+
+    frmAISVessel& w = run.Window(7);
+    struct Control {
+        const char* name;
+        const char* caption;
+        bool hidden;
+        bool disabled;
+    };
+    const Control controls[] = {
+        {"frameDynamicData", "Dynamic Data", false, false},
+        {"frmSpecialManouvreInd", "Special Manoeuvre Indicator", false, false},
+        {"frameRepeatedReports", "Repeat next report (Msg 1/5) ", true, false},
+        {"frameAtN_Status", "AtoN Status", true, false},
+        {"frameNMEA", "NMEA data sent from Own Ship", true, false},
+        {"frameSSD", "SSD - AIS Ship data", false, false},
+        {"cmdMsg5", "Send a Msg 5", true, false},
+        {"cmdMsg24", "Send a Msg 24", false, false},
+        {"cmdMessage", "Text  Msg", false, false},
+        {"cmdExpand", ">", false, false},
+        {"chkOwnShip", "OWN SHIP ( VDO msg 1 sec instead of VDM )", true, false},
+        {"cmdMsg10", "Send a Msg 10 utc/date inquiry ", false, false},
+        {"chkJoystick", "Control by Joystick", true, true},
+        {"chkHDG_n_a", "n/a", true, true},
+        {"chkCOGHDG", "=COG", false, false},
+        {"Label1(6)", " Rate of turn (°/min)", false, false},
+        {"txtData(1)", "n/a", false, false},
+        {"txtData(9)", "n/a", true, false},
+        {"txtData(22)", "n/a", true, true},
+        {"optROT(1)", ">5°/30s stb", false, true},
+        {"optSpecialMan(2)", "Engaged", false, true},
+        {"lblAssignedMode2", "Msg 2 in Assigned  mode", true, false},
+        {"Label1(25)", " Type of Cargo / Status", false, false},
+        {"Label2(2)", "Width  C+D", false, false},
+        {"lblAltitudeSensor", "Altitiude Sensor", true, false},
+        {"cmdETA", "dd mmm  hh:ss", false, false},
+        {"cmdPause", "Tx Pause", false, false},
+        {"lblMsg26sent", "Scheduled Msg 26 sent hh:mm:ss", true, false},
+        {"lblClassBFlag(5)", "Assigned Mode ", false, false},
+        {"Label2(7)", "Msg 20  - Data link management", false, false},
+        {"cmdEditCommentBlock", "Edit Comment Block", true, true},
+        {"optCommentBlock(1)", "BS only", true, true},
+        {"cmdRepeat", "ON", false, false},
+        {"lblRepeated(2)", "2 mm:ss", true, false},
+        {"lblRepeatIndicator2", "  Default =0", false, false},
+        {"txtHex", "0123456789ABCDE", false, false},
+        {"optNMEAPos(3)", "RMC", false, true},
+        {"chkNMEAzda", "UTC Msg   (10 sec) ", false, false},
+        {"txtSourceId", "AI", false, false},
+        {"cmdALR", "Send ALR (only own ship)", true, true},
+        {"lblAIS_SART_MMSI(2)", "                 - 972 identifies an AIS-MOB unit", true, false},
+    };
+    for (const Control& c : controls) {
+        auto* widget = w.findChild<QWidget*>(c.name);
+        ASSERT_NE(widget, nullptr) << c.name;
+        EXPECT_EQ(CaptionOf(widget), QString::fromUtf8(c.caption)) << c.name;
+        EXPECT_EQ(widget->isHidden(), c.hidden) << c.name;
+        EXPECT_EQ(!widget->isEnabled(), c.disabled) << c.name;
+    }
+    // Places in twips, 15 to a pixel.
+    EXPECT_EQ(w.frameStaticData->geometry(), QRect(248, 0, 345, 289));
+    EXPECT_EQ(w.cmdCommunicationState->geometry(), QRect(328, 440, 49, 33));
+    EXPECT_EQ(w.frameAtN_Status->parentWidget(), w.frmClassB_Flags);
+    EXPECT_TRUE(w.optCommentBlock[0]->isChecked());
+    EXPECT_TRUE(w.optDTE[0]->isChecked());
+    EXPECT_FALSE(w.cmbNavigationalStatus->isEditable());
+    EXPECT_EQ(w.frameRepeatIndicator->toolTip(),
+              "Repeat Indicator >0 indicates message is retransmitted by a Base Station");
+}
+
+TEST_F(frmAISVesselTest, LoadedWindowsLiveInTheAreaAndSurviveItsRestart) {
+    Run run(dir.path());
+    Global_Module& g = run.g;
+    Program& program = run.program;
+
+    g.NoOfVessels = 2;
+    g.NoOfClassB = 1;
+    frmMain* first = program.MainWindow();
+    program.Restart_MainWindow();
+    ASSERT_TRUE(WaitFor([&] { return program.MainWindow() && program.MainWindow() != first; }));
+    for (int slot = 1; slot <= 30; ++slot) {
+        frmAISVessel& w = run.Window(slot);
+        const bool active = slot == 1 || slot == 2 || slot == 19;
+        EXPECT_EQ(w.IsLoaded(), active) << slot;
+        EXPECT_EQ(w.Form().Loaded, active) << slot;
+        if (active) {
+            ASSERT_NE(w.SubWindow(), nullptr);
+            EXPECT_EQ(w.SubWindow()->mdiArea(), program.MainWindow()->mdiArea());
+            EXPECT_FALSE(w.SubWindow()->isVisible());
+            EXPECT_FALSE(w.SubWindow()->windowFlags() & Qt::WindowMaximizeButtonHint);
+        }
+    }
+
+    // The message monitor shows what the engine form's sends write.
+    frmAISVessel& w2 = run.Window(2);
+    g.VesselForm[2].Send_Msg(1, "B");
+    QTableWidgetItem* tx = w2.hfgMsgMonitor->item(1, 2);
+    ASSERT_NE(tx, nullptr);
+    EXPECT_EQ(tx->text(), " B");
+    EXPECT_EQ(tx->background().color(), QColor(0, 255, 0));
+    g.hub.Advance(100);
+    EXPECT_EQ(tx->background().color(), QColor(255, 0, 0));
+
+    // A restart unloads every window from the old area and loads the active ones into the new.
+    first = program.MainWindow();
+    g.NoOfVessels = 1;
+    program.Restart_MainWindow();
+    ASSERT_TRUE(WaitFor([&] { return program.MainWindow() && program.MainWindow() != first; }));
+    EXPECT_TRUE(program.VesselForm(1).IsLoaded());
+    EXPECT_FALSE(program.VesselForm(2).IsLoaded());
+    EXPECT_FALSE(g.VesselForm[2].Loaded);
+    // The unloaded window's monitor starts empty at its next load.
+    EXPECT_EQ(w2.hfgMsgMonitor->item(1, 2)->text(), "");
+    EXPECT_EQ(w2.parentWidget(), nullptr);
+}
+
+}  // namespace
+}  // namespace kw
