@@ -18,6 +18,7 @@
 #include "core/settings.h"
 #include "core/vb_types.h"
 #include "object_window/vessel_form.h"
+#include "sim/simulation_state.h"
 #include "sim/timer_hub.h"
 
 namespace kw {
@@ -197,6 +198,8 @@ struct Global_Module {
     bool IEC62388Freeze = false;
     Integer IEC62388Seconds = 0;
     bool DisableGUIUpdate = false;
+    // The tick's timer and the object table's pause and scenario controls.
+    SimulationState Simulation;
 
     // ---- Binary messages -------------------------------------------------
 

@@ -55,6 +55,9 @@ public:
     // Text of a cell of the object table (grid: a TableGrid value; the row
     // exists, see Set_TableCell).
     virtual void SetTableCell(int /*grid*/, int /*row*/, int /*col*/, const std::string& /*text*/) {}
+    // The pause buttons, the pause label or the scenario clock label of the
+    // object table changed (Global_Module::Simulation).
+    virtual void TableControlsChanged() {}
 };
 
 }  // namespace kw

@@ -163,6 +163,14 @@ void frmAISVessel::MsgMonitorChanged(int row, int col) {
     item->setBackground(cell.BackColor == NoColor ? QBrush() : QBrush(FromBGR(cell.BackColor)));
 }
 
+void frmAISVessel::DataTextChanged(int Index, const std::string& text) {
+    if (Index < txtData.lbound() || Index > txtData.ubound() || !txtData[Index]) return;
+    QLineEdit* box = txtData[Index];
+    // The box the user is editing (its Tag reads "HasFocus") keeps the typed text.
+    if (box->hasFocus() || box->property("Tag").toString() == "HasFocus") return;
+    box->setText(FromWin1252(text));
+}
+
 void frmAISVessel::CreateControls() {
     frameDynamicData = Frame(this, "frameDynamicData", "Dynamic Data", 120, 0, 3615, 4335);
     frameStaticData = Frame(this, "frameStaticData", "Static data", 3720, 0, 5175, 4335);

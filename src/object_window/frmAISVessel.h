@@ -39,6 +39,7 @@ class frmAISVessel : public QWidget, public ObjectWindowSlot, public VesselFormV
 
     // VesselFormView
     void MsgMonitorChanged(int row, int col) override;
+    void DataTextChanged(int Index, const std::string& text) override;
 
     AISVesselForm& Form() { return form_; }
     // The frame in the MDI area while loaded, else nullptr.

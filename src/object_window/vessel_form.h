@@ -36,6 +36,9 @@ class VesselFormView {
     virtual ~VesselFormView() = default;
     // A cell of the message monitor changed (row 0-3, column 0-3).
     virtual void MsgMonitorChanged(int row, int col) = 0;
+    // The simulation tick wrote a box of the dynamic data (txtData(Index)); a
+    // box the user is editing keeps the user's text.
+    virtual void DataTextChanged(int /*Index*/, const std::string& /*text*/) {}
 };
 
 class AISVesselForm {
@@ -100,6 +103,13 @@ class AISVesselForm {
     void MsgMonitor_Sent(int r, const std::string& cChannel);
     // End of the flash of row Index: the "Tx" cell turns red again.
     void timerFlash_Timer(int Index);
+
+    // ---- Refresh by the simulation tick ---------------------------------
+
+    // New text for txtData(Index) of the shown window.
+    void Show_DataText(int Index, const std::string& text) {
+        if (view_) view_->DataTextChanged(Index, text);
+    }
 
     // ---- Timers (all on the program's timer hub) -----------------------
 

@@ -149,6 +149,7 @@ TEST_F(frmAISVesselTest, LoadedWindowsLiveInTheAreaAndSurviveItsRestart) {
 
     g.NoOfVessels = 2;
     g.NoOfClassB = 1;
+    g.NoOfBaseStations = g.NoOfSAR = g.NoOfAtoN = g.NoOfSART = g.NoOfLongRange = 0;
     frmMain* first = program.MainWindow();
     program.Restart_MainWindow();
     ASSERT_TRUE(WaitFor([&] { return program.MainWindow() && program.MainWindow() != first; }));

@@ -36,6 +36,8 @@ public:
         tableCells.push_back({grid, row, col, text});
     }
 
+    void TableControlsChanged() override { ++tableControlsChanged; }
+
     void SetClock(double start) { start_ = start; }
 
     // Scripted answers, taken in order; when empty, boxes answer vbOK and
@@ -54,6 +56,7 @@ public:
         bool operator==(const TableCell&) const = default;
     };
     std::vector<TableCell> tableCells;
+    int tableControlsChanged = 0;
     bool channelOpen = true;
     int systemUTCOffset = -60;
 
