@@ -4,6 +4,7 @@
 
 #include "core/global_module.h"
 #include "core/vb.h"
+#include "sim/comment_block.h"
 
 namespace kw {
 
@@ -216,6 +217,17 @@ void TCPListPosition(SetupIO& io, Global_Module& g) { io.Line(g.TCPListTop, g.TC
 void CommentBlock(SetupIO& io, Global_Module& g) {
     io.Line(g.TagTimeOn, g.TagDestinationOn, g.TagInfoOn, g.TagSourceOn, g.TagCounterOn);
     io.Line(g.TagDestinationText, g.TagInfoText);
+    if (io.Reading()) {
+        // Characters that would end a comment block or its sentence early, or
+        // start another, are taken out.
+        for (auto [text, name] : {std::pair{&g.TagDestinationText, "TagDestinationText"},
+                                  std::pair{&g.TagInfoText, "TagInfoText"}}) {
+            std::string clean = Remove_TagReservedChars(*text);
+            if (clean == *text) continue;
+            io.Corrected(std::string(name) + ": reserved characters removed");
+            *text = std::move(clean);
+        }
+    }
 }
 
 void CommentBlockOption(SetupIO& io, Global_Module& g) { io.Line(g.CommentBlockOn, g.CommentBlockBSOnly); }

@@ -18,6 +18,7 @@
 #include "core/settings.h"
 #include "core/vb_types.h"
 #include "object_window/vessel_form.h"
+#include "sim/random_traffic_state.h"
 #include "sim/simulation_state.h"
 #include "sim/timer_hub.h"
 
@@ -113,6 +114,7 @@ struct Global_Module {
     VBArray<Long, 0, 7> DefaultRndMMSI;  // MMSI base per ObjectKind: object i gets base + i
     bool ECDISTest2Sec = false;          // radar test "All update 2 sec"
     bool ECDISTestAnchor = false;        // radar test "All at anchor"
+    RandomTrafficState RndTraffic;       // the random-traffic timers and their bookkeeping
 
     // ---- VTS synthetic targets ------------------------------------------
 

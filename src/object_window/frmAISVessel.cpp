@@ -237,18 +237,20 @@ void frmAISVessel::CreateControls() {
     picDimension = Label(this, "picDimension", "", 7680, 4440, 1095, 1455);
     Tip(picDimension, "Set A=C=0, B=loa, D=bredth if position reference is unknown.");
     // The kind icons wait below the visible area.
+    const std::pair<QLabel**, const char*> kIcons[] = {
+        {&picLighthouse, "picLighthouse"},
+        {&picAircraft, "picAircraft"},
+        {&picClassB, "picClassB"},
+        {&picBuoy, "picBuoy"},
+        {&picSART, "picSART"},
+        {&picLongrange, "picLongrange"},
+    };
     int iconLeft = 120;
-    for (QLabel** pic : {&picLighthouse, &picAircraft, &picClassB, &picBuoy, &picSART, &picLongrange}) {
-        *pic = Label(this, "", "", iconLeft, 12000, 480, 480);
+    for (const auto& [pic, name] : kIcons) {
+        *pic = Label(this, name, "", iconLeft, 12000, 480, 480);
         Hide(*pic);
         iconLeft += 600;
     }
-    picLighthouse->setObjectName("picLighthouse");
-    picAircraft->setObjectName("picAircraft");
-    picClassB->setObjectName("picClassB");
-    picBuoy->setObjectName("picBuoy");
-    picSART->setObjectName("picSART");
-    picLongrange->setObjectName("picLongrange");
 
     static const char* const kSARTText[] = {
         "MMSI Number for AIS-SART must be on the form 97Xnnxxxx",

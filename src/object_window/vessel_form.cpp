@@ -211,7 +211,7 @@ constexpr BookkeepingRow kBookkeeping[] = {
 
 }  // namespace
 
-bool AISVesselForm::Bookkeeping(Integer MsgType, const std::string& cChannel) {
+void AISVesselForm::Bookkeeping(Integer MsgType, const std::string& cChannel) {
     AISObject& v = Object();
     const int slot = slot_;
 
@@ -227,7 +227,7 @@ bool AISVesselForm::Bookkeeping(Integer MsgType, const std::string& cChannel) {
     }
     if (!status.empty()) {
         g.host->SetStatusText(2, FormatDate(UTCNow(g), "hh:mm:ss") + status);
-        return true;
+        return;
     }
 
     for (const BookkeepingRow& r : kBookkeeping) {
@@ -236,19 +236,18 @@ bool AISVesselForm::Bookkeeping(Integer MsgType, const std::string& cChannel) {
         Long n = 0;
         if (r.counter != 0) {
             Long& counter = v.TxCount[r.counter];
-            if (!Count(counter)) return false;
+            if (!Count(counter)) return;
             n = counter;
         }
         if (r.grid != 0 && !(r.guiOptional && g.DisableGUIUpdate)) {
             const std::string text = r.withSecond ? Str(n) + "/" + Format(v.TimeStamp, "00") : Str(n);
             if (!Set_TableCell(g, static_cast<TableGrid::Value>(r.grid), slot - r.rowOffset, r.col, text)) {
-                return false;
+                return;
             }
         }
         if (r.monitorRow != 0) MsgMonitor_Sent(r.monitorRow, cChannel);
-        return true;
+        return;
     }
-    return true;
 }
 
 VesselFormArray::VesselFormArray(Global_Module& g) {

@@ -142,7 +142,7 @@ class AISVesselForm {
     static std::size_t Index(int i) { return static_cast<std::size_t>(i); }
     Timer* MakeTimer(const std::string& name, int designInterval);
     void Prepare_RepeatCopies(Integer MsgType, const std::string& cChannel);
-    bool Bookkeeping(Integer MsgType, const std::string& cChannel);
+    void Bookkeeping(Integer MsgType, const std::string& cChannel);
     void MsgMonitorChanged(int row, int col);
 
     struct TimerDesign {

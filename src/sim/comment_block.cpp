@@ -51,10 +51,9 @@ std::string GenerateCommentBlock(Global_Module& g) {
         any = true;
     };
     if (g.TagSourceOn) add("s:Kelpwind" + Str(g.AISObjects[15].MMSI));
-    // The configuration reader cleans these texts; cleaning them again here
-    // keeps every block well formed whatever set them.
-    if (g.TagDestinationOn) add("d:" + Remove_TagReservedChars(g.TagDestinationText));
-    if (g.TagInfoOn) add("i:" + Remove_TagReservedChars(g.TagInfoText));
+    // The configuration reader has taken the reserved characters out of these.
+    if (g.TagDestinationOn) add("d:" + g.TagDestinationText);
+    if (g.TagInfoOn) add("i:" + g.TagInfoText);
     if (g.TagTimeOn) add("c:" + Str(static_cast<long long>(UTCSecondsSince1970(g))));
     if (g.TagCounterOn) {
         ++g.TagCounter;

@@ -30,8 +30,9 @@ std::string CommentBlockSplit(const Global_Module& g, const std::string& Comment
 void Put_CommentBlock(Global_Module& g, const std::string& CommentBlock, AISMessageArray& AISMessage,
                       Integer NoOfSplit);
 
-// The destination and info texts without the characters that would end a
-// block or a sentence early or start a new one: \ * ! $ , ^ ~ CR LF.
+// A text without the characters that would end a comment block or its
+// sentence early or start another: \ * ! $ , ^ ~ CR LF. The configuration
+// reader applies it to the destination and info texts.
 std::string Remove_TagReservedChars(std::string_view text);
 
 }  // namespace kw

@@ -249,6 +249,19 @@ TEST_F(SendMsgTest, CommentBlockGoesBeforeTheFaultAndTheObjectTransmitsAsUserObj
     // A single sentence leaves the group counter alone.
     EXPECT_EQ(g.TagGroupCounter, 0);
 
+    // Message 5 takes two sentences: both carry the next group number.
+    host.written.clear();
+    Form(2).Send_Msg(5, "A", block);
+    EXPECT_EQ(g.TagGroupCounter, 1);
+    ASSERT_EQ(host.written.size(), 2u);
+    for (int i = 1; i <= 2; ++i) {
+        const std::string head = "\\" + std::to_string(i) + "G2: 1,s:Kelpwind 258005,x: 1";
+        const std::string split = head + "*" + NMEA_Checksum(head) + "\\";
+        EXPECT_EQ(host.written[i - 1].substr(0, split.size() + 11),
+                  split + "!AIVDM,2," + std::to_string(i) + ",");
+    }
+    EXPECT_EQ(g.AISObjects[2].TxCount[5], 1);
+
     // Faulty checksum: the block stays intact, the sentence's last digit is falsified.
     g.FaultyChecksum = true;
     host.written.clear();

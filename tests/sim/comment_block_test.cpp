@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
+#include "core/config_file.h"
 #include "core/global_module.h"
 #include "encode/sentences.h"
 #include "support/recording_host.h"
@@ -62,12 +66,24 @@ TEST_F(CommentBlockTest, FieldsInFixedOrderWithUTCTimeAndCounterSteps) {
     EXPECT_EQ(g.TagCounter, 2);
 }
 
-TEST_F(CommentBlockTest, ReservedCharactersCannotBreakTheBlock) {
+TEST_F(CommentBlockTest, ReservedCharactersInTheStoredTextsCannotBreakTheBlock) {
     EXPECT_EQ(Remove_TagReservedChars("A\\B*C!D$E,F^G~H\r\nI"), "ABCDEFGHI");
-    g.TagDestinationOn = true;
-    g.TagDestinationText = "X*Y\r\n!AIVDM";
-    const std::string block = GenerateCommentBlock(g);
-    EXPECT_EQ(block, "\\d:XYAIVDM*" + NMEA_Checksum("\\d:XYAIVDM") + "\\");
+
+    const auto file = std::filesystem::path(::testing::TempDir()) / "comment_block.ini";
+    {
+        std::ofstream f(file, std::ios::binary);
+        f << "\"REM Comment Block\"\r\n#FALSE#,#TRUE#,#TRUE#,#FALSE#,#FALSE#\r\n"
+             "\"X*Y\\!AIVDM,1,1\",\"ok\"\r\n";
+    }
+    Read_SetupFile(g, file.string());
+    std::filesystem::remove(file);
+    EXPECT_EQ(g.TagDestinationText, "XYAIVDM11");
+    EXPECT_EQ(g.TagInfoText, "ok");
+    // The reader says what it changed.
+    ASSERT_EQ(host.boxes.size(), 1u);
+    EXPECT_NE(host.boxes[0].text.find("TagDestinationText: reserved characters removed"), std::string::npos);
+    EXPECT_EQ(host.boxes[0].text.find("TagInfoText"), std::string::npos);
+    EXPECT_EQ(GenerateCommentBlock(g), "\\d:XYAIVDM11,i:ok*" + NMEA_Checksum("\\d:XYAIVDM11,i:ok") + "\\");
 }
 
 TEST_F(CommentBlockTest, PutInFrontOfOneOrSeveralSentences) {
