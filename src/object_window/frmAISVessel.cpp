@@ -10,6 +10,7 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QTableWidget>
 
 #include "core/global_module.h"
@@ -105,6 +106,9 @@ frmAISVessel::frmAISVessel(Global_Module& gm, int slot) : g(gm), form_(gm.Vessel
     setWindowTitle("AIS Vessel No x - M/S AIS Vessel");
     resize(Px(3900), Px(7140));
     CreateControls();
+    // The engine form does what the buttons ask; the window shows its state.
+    connect(cmdPause, &QPushButton::clicked, this, [this] { form_.cmdPause_Click(); });
+    connect(cmdMsg5, &QPushButton::clicked, this, [this] { form_.cmdMsg5_Click(); });
     form_.SetView(this);
 }
 
@@ -169,6 +173,42 @@ void frmAISVessel::DataTextChanged(int Index, const std::string& text) {
     // The box the user is editing (its Tag reads "HasFocus") keeps the typed text.
     if (box->hasFocus() || box->property("Tag").toString() == "HasFocus") return;
     box->setText(FromWin1252(text));
+}
+
+void frmAISVessel::MsgMonitorLayoutChanged() {
+    // Rows of 240 twips; the grid is as high as its rows and 100 twips more,
+    // as wide as its columns and 100 twips more.
+    constexpr int kRowHeight = 240;
+    const int rows = form_.MsgMonitorRows();
+    hfgMsgMonitor->setRowCount(rows);
+    int width = 100;
+    for (int c = 0; c < 4; ++c) {
+        hfgMsgMonitor->setColumnWidth(c, Px(AISVesselForm::MsgMonitorColWidth[c]));
+        width += AISVesselForm::MsgMonitorColWidth[c];
+    }
+    for (int r = 0; r < rows; ++r) hfgMsgMonitor->setRowHeight(r, Px(kRowHeight));
+    hfgMsgMonitor->resize(Px(width), Px(kRowHeight * rows + 100));
+    for (int r = 0; r < rows; ++r) {
+        for (int c = 0; c < 4; ++c) MsgMonitorChanged(r, c);
+    }
+}
+
+void frmAISVessel::ControlsChanged() {
+    cmdPause->setText(FromWin1252(form_.cmdPauseCaption()));
+    lblVesselPause->setVisible(form_.lblVesselPauseVisible());
+    const std::pair<QLabel*, const LabelState*> labels[] = {{lblAssignedMode, &form_.lblAssignedMode},
+                                                            {lblAssignedMode2, &form_.lblAssignedMode2},
+                                                            {lblMsg26sent, &form_.lblMsg26sent}};
+    for (const auto& [label, state] : labels) {
+        label->setText(FromWin1252(state->Caption));
+        label->setVisible(state->Visible);
+    }
+    // The list is filled by the record display; its selection follows the record.
+    const int flag = form_.Object().AssignedModeFlag;
+    if (flag >= 0 && flag < cmbAssignedModeFlag->count() && cmbAssignedModeFlag->currentIndex() != flag) {
+        const QSignalBlocker block(cmbAssignedModeFlag);
+        cmbAssignedModeFlag->setCurrentIndex(flag);
+    }
 }
 
 void frmAISVessel::CreateControls() {

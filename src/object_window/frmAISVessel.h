@@ -39,6 +39,8 @@ class frmAISVessel : public QWidget, public ObjectWindowSlot, public VesselFormV
 
     // VesselFormView
     void MsgMonitorChanged(int row, int col) override;
+    void MsgMonitorLayoutChanged() override;
+    void ControlsChanged() override;
     void DataTextChanged(int Index, const std::string& text) override;
 
     AISVesselForm& Form() { return form_; }

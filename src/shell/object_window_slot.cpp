@@ -1,6 +1,7 @@
 #include "shell/object_window_slot.h"
 
 #include "core/global_module.h"
+#include "table/random_objects.h"
 
 namespace kw {
 
@@ -13,7 +14,12 @@ ChildWindowFactory WithPlaceholders(ChildWindowFactory factory) {
         };
     }
     if (!factory.objectTable)
-        factory.objectTable = [](Global_Module&, QMdiArea*) -> QWidget* { return nullptr; };
+        // Until the object table exists, its load's work on the random traffic
+        // still runs, so that the stored random counts take effect.
+        factory.objectTable = [](Global_Module& g, QMdiArea*) -> QWidget* {
+            Load_RandomTraffic(g);
+            return nullptr;
+        };
     return factory;
 }
 

@@ -14,36 +14,19 @@ SimulationState::SimulationState() {
 
 namespace {
 
-void Set(Timer* t, bool on) {
-    if (t) t->SetEnabled(on);
+// PAUSE ALL on one active slot: its regular reporting timers, and the radar
+// target labels of a Class A whose TLB output is on, run exactly while
+// PauseAll is clear.
+void Switch_PauseAllTimers(Global_Module& g, int slot) {
+    AISVesselForm& f = g.VesselForm[slot];
+    f.Switch_ReportingTimers();
+    if (slot <= UserSlots::LastClassA && f.Loaded && f.Object().TLBOutput) {
+        const bool run = !g.PauseAll;
+        if (f.timerTTD->Enabled() != run) f.timerTTD->SetEnabled(run);
+    }
 }
 
 }  // namespace
-
-void Set_PauseAllTimers(Global_Module& g, AISVesselForm& form) {
-    using namespace UserSlots;
-    const int slot = form.Slot();
-    const bool on = !g.PauseAll;
-    if (slot >= FirstClassA && slot <= LastClassA) {
-        Set(form.Timer1, on);
-        Set(form.Timer5, on);
-        if (form.Object().TLBOutput) Set(form.timerTTD, on);
-    } else if (slot >= FirstBaseStation && slot <= LastBaseStation) {
-        Set(form.Timer4, on);
-    } else if (slot >= FirstSAR && slot <= LastSAR) {
-        Set(form.Timer9, on);
-        Set(form.Timer5, on);
-    } else if (slot >= FirstClassB && slot <= LastClassB) {
-        Set(form.Timer18, on);
-        Set(form.Timer24A, on);
-    } else if (slot >= FirstAtoN && slot <= LastAtoN) {
-        Set(form.Timer21, on);
-    } else if (slot >= FirstSART && slot <= LastSART) {
-        Set(form.timerSART, on);
-    } else if (slot >= FirstLongRange && slot <= LastLongRange) {
-        Set(form.Timer27, on);
-    }
-}
 
 void cmdPause_Click(Global_Module& g, Integer Index) {
     if (Index != PauseButton::Freeze && Index != PauseButton::PauseAll) return;
@@ -65,13 +48,13 @@ void cmdPause_Click(Global_Module& g, Integer Index) {
         // Over the counts as they stand now: a window loaded during the pause
         // came up with its timers stopped and starts with the others.
         for (int slot = UserSlots::FirstClassA; slot <= UserSlots::LastBaseStation; ++slot) {
-            if (SlotActive(g, slot)) Set_PauseAllTimers(g, g.VesselForm[slot]);
+            if (SlotActive(g, slot)) Switch_PauseAllTimers(g, slot);
         }
         // The VTS target window's periodic message (timerSendVTSTargets, while
         // VTSFormOpen and its chkRegularMsg is ticked) is switched here, on
         // !PauseAll, once that window exists.
         for (int slot = UserSlots::FirstSAR; slot <= UserSlots::LastLongRange; ++slot) {
-            if (SlotActive(g, slot)) Set_PauseAllTimers(g, g.VesselForm[slot]);
+            if (SlotActive(g, slot)) Switch_PauseAllTimers(g, slot);
         }
     }
     g.host->TableControlsChanged();

@@ -11,7 +11,6 @@
 namespace kw {
 
 struct Global_Module;
-class AISVesselForm;
 
 namespace PauseButton {
 enum : Integer { Freeze = 0, PauseAll = 1 };
@@ -29,10 +28,5 @@ inline constexpr char kFreezeToolTip[] =
 // button that is disabled (the other one is engaged) does nothing. The
 // simulation tick calls it with 0 at a scenario check point.
 void cmdPause_Click(Global_Module& g, Integer Index);
-
-// The regular reporting timers of one active slot as PAUSE ALL leaves them:
-// stopped while PauseAll is set, running otherwise (timerTTD of a Class A
-// only while its TLB output is on).
-void Set_PauseAllTimers(Global_Module& g, AISVesselForm& form);
 
 }  // namespace kw

@@ -1,5 +1,7 @@
 #include "table/random_objects.h"
 
+#include "sim/random_traffic.h"
+
 #include <algorithm>
 #include <string>
 
@@ -239,6 +241,12 @@ void Count_AllObjects(Global_Module& g) {
               g.NoOfLongRange;
     for (int kind = ObjectKind::ClassA; kind <= ObjectKind::AtoN; ++kind) sum += LiveRndCount(g, kind);
     g.NoOfObjects = static_cast<Integer>(std::clamp(sum, -32768, 32767));
+}
+
+void Load_RandomTraffic(Global_Module& g) {
+    for (Integer kind = 0; kind <= 7; ++kind) Init_RandomObjects(g, 1, kind);
+    Count_AllObjects(g);
+    Update_RandomTimers(g);
 }
 
 }  // namespace kw

@@ -14,6 +14,11 @@ struct Global_Module;
 // capacity is taken as the capacity.
 void Init_RandomObjects(Global_Module& g, Integer FirstNo, Integer Kind);
 
+// "Reset All" as the object table's load ends with it: every live random
+// object of every kind created afresh from the stored counts; then the total
+// and the three random-object timers follow the counts.
+void Load_RandomTraffic(Global_Module& g);
+
 // NoOfObjects := the seven user counts plus the random counts of kinds 0-5
 // (random AIS-SART and long-range objects are not counted).
 void Count_AllObjects(Global_Module& g);

@@ -27,6 +27,7 @@ class PauseFreezeTest : public ::testing::Test {
         g.NoOfSART = 1;
         g.NoOfLongRange = 1;
         for (int slot : {1, 2, 11, 16, 19, 22, 25, 28}) {
+            g.VesselForm[slot].Loaded = true;
             for (Timer* x : Reporting(slot)) Run(x, 10000);
         }
         g.AISObjects[1].TLBOutput = true;
@@ -117,6 +118,7 @@ TEST_F(PauseFreezeTest, WhatIsSwitchedOnDuringAPauseRunsAfterContinue) {
     cmdPause_Click(g, PauseButton::PauseAll);
     // A second Class B comes up paused: its timers have intervals but stay off.
     g.NoOfClassB = 2;
+    g.VesselForm[20].Loaded = true;
     g.VesselForm[20].Timer18->SetInterval(5000);
     g.VesselForm[20].Timer24A->SetInterval(12000);
     int sent = 0;

@@ -35,6 +35,7 @@ public:
     void SetTableCell(int grid, int row, int col, const std::string& text) override {
         tableCells.push_back({grid, row, col, text});
     }
+    void SendTidewell(const std::string& datagram) override { tidewell.push_back(datagram); }
 
     void TableControlsChanged() override { ++tableControlsChanged; }
 
@@ -57,6 +58,7 @@ public:
     };
     std::vector<TableCell> tableCells;
     int tableControlsChanged = 0;
+    std::vector<std::string> tidewell;  // datagrams to Tidewell
     bool channelOpen = true;
     int systemUTCOffset = -60;
 

@@ -8,6 +8,7 @@
 #include "core/geodesy.h"
 #include "core/global_module.h"
 #include "sim/main_window.h"
+#include "support/recording_host.h"
 
 namespace kw {
 namespace {
@@ -298,6 +299,23 @@ TEST_F(RandomObjectsTest, CountAllObjects) {
     g.NoOfRndClassA = 30000;
     Count_AllObjects(g);
     EXPECT_EQ(g.NoOfObjects, 15030);
+}
+
+// The table's load creates every kind from its stored count and sets the
+// total and the timers going: the stored counts report without any other step.
+TEST_F(RandomObjectsTest, TheTablesLoadStartsTheStoredRandomTraffic) {
+    test::RecordingHost host(&g.hub);
+    g.host = &host;
+    g.CommType = CommKind::TCPServer;
+    g.TalkerID = "AI";
+    g.NoOfVessels = 2;
+    g.NoOfRndClassA = 3;
+    g.NoOfRndAtoN = 2;
+    Load_RandomTraffic(g);
+    EXPECT_EQ(g.NoOfObjects, 2 + 3 + 2);
+    for (int i = 1; i <= 3; ++i) EXPECT_NE(RndObject(g, ObjectKind::ClassA, i).MMSI, 0);
+    g.hub.Advance(60000);
+    EXPECT_FALSE(host.written.empty());
 }
 
 }  // namespace
