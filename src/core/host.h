@@ -55,6 +55,9 @@ public:
     // Text of a cell of the object table (grid: a TableGrid value; the row
     // exists, see Set_TableCell).
     virtual void SetTableCell(int /*grid*/, int /*row*/, int /*col*/, const std::string& /*text*/) {}
+
+    // One datagram to Tidewell over the link socket, when the link is open.
+    virtual void SendTidewell(const std::string& /*datagram*/) {}
 };
 
 }  // namespace kw

@@ -14,6 +14,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QSettings>
+#include <QSignalBlocker>
 #include <QTableWidget>
 
 #include "core/global_module.h"
@@ -116,6 +117,9 @@ frmAISVessel::frmAISVessel(Global_Module& gm, int slot) : g(gm), slot_(slot), fo
     resize(Px(3900), Px(7140));
     CreateControls();
     connect(cmdExpand, &QPushButton::clicked, this, &frmAISVessel::cmdExpand_Click);
+    // The engine form does what the buttons ask; the window shows its state.
+    connect(cmdPause, &QPushButton::clicked, this, [this] { form_.cmdPause_Click(); });
+    connect(cmdMsg5, &QPushButton::clicked, this, [this] { form_.cmdMsg5_Click(); });
     form_.SetView(this);
 }
 
@@ -146,11 +150,12 @@ void frmAISVessel::Load(QMdiArea* area) {
     area->addSubWindow(sub_);
     sub_->hide();
     sub_->installEventFilter(this);
-    ShowRecord();
-    LayOutForKind();
+    form_.BeginLoad();
     PlaceAtLoad(area);
-    // The display of the record goes here, with form_.FormLoading set meanwhile.
-    form_.Load();
+    ShowRecord();
+    form_.EndLoad();
+    // After the record: the kind's captions and the boxes it does not use.
+    LayOutForKind();
     // A joystick can steer only the kinds that show the box.
     if (Init_Joystick(g, 0)) chkJoystick->setEnabled(true);
 }
@@ -290,6 +295,42 @@ void frmAISVessel::MsgMonitorChanged(int row, int col) {
     const MonitorCell& cell = form_.MsgMonitorCell(row, col);
     item->setText(FromWin1252(cell.Text));
     item->setBackground(cell.BackColor == NoColor ? QBrush() : QBrush(FromBGR(cell.BackColor)));
+}
+
+void frmAISVessel::MsgMonitorLayoutChanged() {
+    // Rows of 240 twips; the grid is as high as its rows and 100 twips more,
+    // as wide as its columns and 100 twips more.
+    constexpr int kRowHeight = 240;
+    const int rows = form_.MsgMonitorRows();
+    hfgMsgMonitor->setRowCount(rows);
+    int width = 100;
+    for (int c = 0; c < 4; ++c) {
+        hfgMsgMonitor->setColumnWidth(c, Px(AISVesselForm::MsgMonitorColWidth[c]));
+        width += AISVesselForm::MsgMonitorColWidth[c];
+    }
+    for (int r = 0; r < rows; ++r) hfgMsgMonitor->setRowHeight(r, Px(kRowHeight));
+    hfgMsgMonitor->resize(Px(width), Px(kRowHeight * rows + 100));
+    for (int r = 0; r < rows; ++r) {
+        for (int c = 0; c < 4; ++c) MsgMonitorChanged(r, c);
+    }
+}
+
+void frmAISVessel::ControlsChanged() {
+    cmdPause->setText(FromWin1252(form_.cmdPauseCaption()));
+    lblVesselPause->setVisible(form_.lblVesselPauseVisible());
+    const std::pair<QLabel*, const LabelState*> labels[] = {{lblAssignedMode, &form_.lblAssignedMode},
+                                                            {lblAssignedMode2, &form_.lblAssignedMode2},
+                                                            {lblMsg26sent, &form_.lblMsg26sent}};
+    for (const auto& [label, state] : labels) {
+        label->setText(FromWin1252(state->Caption));
+        label->setVisible(state->Visible);
+    }
+    // The list is filled by the record display; its selection follows the record.
+    const int flag = form_.Object().AssignedModeFlag;
+    if (flag >= 0 && flag < cmbAssignedModeFlag->count() && cmbAssignedModeFlag->currentIndex() != flag) {
+        const QSignalBlocker block(cmbAssignedModeFlag);
+        cmbAssignedModeFlag->setCurrentIndex(flag);
+    }
 }
 
 void frmAISVessel::CreateControls() {

@@ -39,6 +39,8 @@ class frmAISVessel : public QWidget, public ObjectWindowSlot, public VesselFormV
 
     // VesselFormView
     void MsgMonitorChanged(int row, int col) override;
+    void MsgMonitorLayoutChanged() override;
+    void ControlsChanged() override;
 
     // Toggles between the collapsed and the expanded size.
     void cmdExpand_Click();

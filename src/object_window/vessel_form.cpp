@@ -40,6 +40,7 @@ AISVesselForm::AISVesselForm(Global_Module& gm, int slot)
         timerFlash[r] = MakeTimer("timerFlash(" + std::to_string(r) + ")", 0);
         timerFlash[r]->SetHandler([this, r] { timerFlash_Timer(r); });
     }
+    Init_ReportTimerHandlers();
 }
 
 AISVesselForm::~AISVesselForm() {
@@ -57,8 +58,6 @@ Timer* AISVesselForm::MakeTimer(const std::string& name, int designInterval) {
 }
 
 AISObject& AISVesselForm::Object() { return g.AISObjects[slot_]; }
-
-void AISVesselForm::Load() { Loaded = true; }
 
 void AISVesselForm::Unload() {
     for (const TimerDesign& d : design_) {

@@ -5,6 +5,7 @@
 // 1-30 for the whole run, in Global_Module::VesselForm; other engine code
 // calls a slot's methods there, e.g. g.VesselForm[slot].Send_Msg(5, "A").
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -36,6 +37,25 @@ class VesselFormView {
     virtual ~VesselFormView() = default;
     // A cell of the message monitor changed (row 0-3, column 0-3).
     virtual void MsgMonitorChanged(int row, int col) = 0;
+    // The monitor was rebuilt for the kind: its number of rows changed.
+    virtual void MsgMonitorLayoutChanged() {}
+    // The pause button, the assigned-mode and message 26 labels or the
+    // assigned-mode list changed.
+    virtual void ControlsChanged() {}
+};
+
+// A label of the window as the engine sets it.
+struct LabelState {
+    std::string Caption;
+    bool Visible = false;
+};
+
+// A reporting timer's own counters: ticks since its last report, and its
+// reports (whose parity chooses the channel). Kept for the window's whole
+// life, through unloads; only the timer's handler resets them.
+struct ReportCounters {
+    Long MinuteCount = 0;
+    Long SendCount = 0;
 };
 
 class AISVesselForm {
@@ -61,8 +81,13 @@ class AISVesselForm {
     // Text-box editing: the text a box had when it got the focus, and Esc.
     std::string TextBeforeEdit;
     bool CancelEdit = false;
-    // The reporting timers' own counters (minute, send and burst counts)
-    // belong here next to their handlers.
+    // The labels that the timers and the message dialogs show or hide.
+    LabelState lblAssignedMode{"In Assigned mode by BaseStn Msg16 at hh:mm:ss", false};
+    LabelState lblAssignedMode2{"Msg 2 in Assigned  mode", false};
+    LabelState lblMsg26sent{"Scheduled Msg 26 sent hh:mm:ss", false};
+    // The "Tx Pause" button's caption and its label: both follow TxPaused.
+    std::string cmdPauseCaption() const { return TxPaused ? "Cont Tx" : "Tx Pause"; }
+    bool lblVesselPauseVisible() const { return TxPaused; }
 
     // ---- Public methods -----------------------------------------------
 
@@ -74,13 +99,64 @@ class AISVesselForm {
     // The same for every window (see sim/comment_block.h).
     std::string GenerateCommentBlock();
     std::string CommentBlockSplit(const std::string& CommentBlock, Integer i, Integer NoOfSplit);
-    // The reporting schedule (Init_MsgInterval, Init_MsgMonitor), the
-    // own-ship sentences (NMEATimerOn) and the EPIRB message 14
-    // (EPIRB_Msg14) join these public methods.
+    // The own-ship sentences (NMEATimerOn) join these public methods.
 
-    // The engine half of the window's load (the Qt window's load calls it):
-    // the kind text, the first-report offset, the slot time-out and the
-    // reporting schedule (Init_MsgInterval) are set up here.
+    // The reporting schedule of the slot's kind: intervals, tick counts and
+    // enabled states of the reporting timers from speed, turning, status,
+    // own-ship mark and assigned mode; FirstMsg (the end of the load) delays
+    // the first position report by the first-report offset. No timer is
+    // switched on while PAUSE ALL is engaged. Ends with Init_MsgMonitor.
+    void Init_MsgInterval(bool FirstMsg = false);
+    // Rebuilds the message monitor's rows and their id and interval texts.
+    void Init_MsgMonitor();
+    // An EPIRB-AIS unit's message 14 text: the status text is set aside and
+    // the beacon's identifier sent; the next call puts the status text back.
+    void EPIRB_Msg14();
+
+    // PAUSE ALL: every regular reporting timer of the slot's kind (position,
+    // static, base station, AtoN, long range, the AIS-SART burst start) is
+    // set running or stopped from what is switched on now: running while the
+    // window is loaded and PauseAll is clear. A timer already in that state
+    // keeps its countdown. Call it for every slot after PauseAll changes.
+    void Switch_ReportingTimers();
+
+    // ---- Buttons and dialogs -----------------------------------------
+
+    // "Tx Pause" / "Cont Tx": the timers keep running and counting, their
+    // ticks send nothing while paused.
+    void cmdPause_Click();
+    // The send-once button of the kind (message 5, 19, 21, 1 and 14, 27), on
+    // channel A without comment block, paused or not.
+    void cmdMsg5_Click();
+    // "Send a Msg 24": ShowVendorDialog shows the modal vendor dialog, which
+    // leaves the chosen channel in Msg24Channel ("X" when closed unsent);
+    // then part A goes out on it and part B 10 s later on the same channel.
+    void cmdMsg24_Click(const std::function<void()>& ShowVendorDialog);
+    // The assigned-mode list's selection: stored in the record; an aid to
+    // navigation re-sends message 21.
+    void cmbAssignedModeFlag_Click(Integer ListIndex);
+    // What the message 16 dialog does to each user object it assigns: the
+    // assigned mode with the interval in seconds for 4 to 8 minutes of
+    // timerAssignedMode (counted afresh), its label, the list, the schedule.
+    void Start_AssignedMode(Single AssignedInterval);
+    // The end of the assigned mode: labels hidden, list back to autonomous,
+    // the normal schedule again.
+    void End_AssignedMode();
+    // The message composer's schedule of message 26 every Minutes minutes,
+    // and its "Cease Msg 26".
+    void Schedule_Msg26(Integer Minutes);
+    void Cease_Msg26();
+
+    // ---- Load ------------------------------------------------------------
+
+    // The engine half of the window's load. BeginLoad (the load's first
+    // steps, FormLoading set): slot time-out, first-report offset, kind text,
+    // the window's labels and pause as designed. EndLoad (after the record is
+    // shown, FormLoading cleared): the kind's reporting timers on, slot 1's
+    // first reports, and the schedule (Init_MsgInterval with FirstMsg). Load
+    // runs both.
+    void BeginLoad();
+    void EndLoad();
     void Load();
     // Back to the state the window had when it was created: every timer at
     // its design interval and state, form-level state cleared. The next load
@@ -90,7 +166,9 @@ class AISVesselForm {
     // ---- Message monitor (hfgMsgMonitor) ------------------------------
 
     // Rows 0-3 (0 the headers), columns 0 "Msg ID", 1 "Interval", 2 "Tx",
-    // 3 "Last msg sent".
+    // 3 "Last msg sent". The kind shows MsgMonitorRows() of them.
+    int MsgMonitorRows() const { return msgMonitorRows_; }
+    static constexpr int MsgMonitorColWidth[4] = {600, 700, 300, 1300};  // twips
     MonitorCell& MsgMonitorCell(int row, int col) { return msgMonitor_.at(Index(row)).at(Index(col)); }
     const MonitorCell& MsgMonitorCell(int row, int col) const {
         return msgMonitor_.at(Index(row)).at(Index(col));
@@ -128,12 +206,43 @@ class AISVesselForm {
     // End of the message monitor's flashes, rows 1-3.
     VBArray<Timer*, 1, 3> timerFlash{};
 
+    // ---- Timer events ------------------------------------------------
+
+    void Timer1_Timer();
+    void Timer4_Timer();
+    void Timer5_Timer();
+    void Timer9_Timer();
+    void Timer18_Timer();
+    void Timer21_Timer();
+    void Timer24A_Timer();
+    void Timer24B_Timer();
+    void Timer26_Timer();
+    void Timer27_Timer();
+    void timerAssignedMode_Timer();
+    void timerSART_Timer();
+    void timerSART2_Timer();
+
   private:
     static std::size_t Index(int i) { return static_cast<std::size_t>(i); }
     Timer* MakeTimer(const std::string& name, int designInterval);
     void Prepare_RepeatCopies(Integer MsgType, const std::string& cChannel);
     void Bookkeeping(Integer MsgType, const std::string& cChannel);
     void MsgMonitorChanged(int row, int col);
+    void ControlsChanged();
+    void Set_MsgMonitorText(int row, int col, const std::string& text);
+    std::string TimerIntervalText(const Timer* t);
+    // The comment block of a timer's rule: made and kept in the record when
+    // due, else empty.
+    std::string DueCommentBlock(bool due);
+    std::string NextChannel(ReportCounters& c, bool AFirst);
+    void Drop_FirstReportOffset(Timer* t);
+    void Position_Timer(Timer* t, ReportCounters& c, Integer MsgType);
+    void TenSecond_Timer(Timer* t, ReportCounters& c, Integer MsgType, bool block);
+    bool TagCountReports(Timer* t, ReportCounters& c);
+    bool MinuteCountReports(Timer* t, ReportCounters& c, int n);
+    std::vector<Timer*> RegularTimers();
+    void Send_TidewellUpdate();
+    void Init_ReportTimerHandlers();
 
     struct TimerDesign {
         Timer* timer;
@@ -145,7 +254,16 @@ class AISVesselForm {
     std::string tag_;
     VesselFormView* view_ = nullptr;
     std::array<std::array<MonitorCell, 4>, 4> msgMonitor_{};
+    int msgMonitorRows_ = 4;
     std::vector<TimerDesign> design_;
+
+    // The reporting timers' counters, the assigned-mode minute count and the
+    // AIS-SART burst state (reports in this burst, burst 0-7 of the cycle,
+    // the EPIRB status text set aside).
+    ReportCounters c1_, c4_, c5_, c9_, c18_, c21_, c24A_, c26_, c27_, cAssigned_;
+    Integer BurstReportNo = 0;
+    Integer BurstNo = 0;
+    std::string SavedEPIRBText;
 };
 
 // The fault options of the Options menu on the sentences of one message:

@@ -35,6 +35,7 @@ public:
     void SetTableCell(int grid, int row, int col, const std::string& text) override {
         tableCells.push_back({grid, row, col, text});
     }
+    void SendTidewell(const std::string& datagram) override { tidewell.push_back(datagram); }
 
     void SetClock(double start) { start_ = start; }
 
@@ -54,6 +55,7 @@ public:
         bool operator==(const TableCell&) const = default;
     };
     std::vector<TableCell> tableCells;
+    std::vector<std::string> tidewell;  // datagrams to Tidewell
     bool channelOpen = true;
     int systemUTCOffset = -60;
 

@@ -1,0 +1,296 @@
+// The reporting schedule of an object window: which reporting timers run,
+// with which interval and tick count, for the slot's kind, speed, turning,
+// status, own-ship mark and assigned mode; the message monitor that shows it;
+// the engine half of the window's load; and the switch of PAUSE ALL.
+#include <algorithm>
+
+#include "core/global_module.h"
+#include "core/vb.h"
+#include "object_window/vessel_form.h"
+
+namespace kw {
+
+namespace {
+
+using namespace UserSlots;
+
+bool In(int slot, int first, int last) { return slot >= first && slot <= last; }
+
+// Seconds (a Single, as the interval constants are) to a timer interval in
+// whole milliseconds: the product is taken in single precision and rounded
+// (3.3 s gives 3300 ms).
+int Ms(Single seconds) { return CLng(static_cast<double>(seconds * 1000.0f)); }
+
+}  // namespace
+
+void AISVesselForm::Init_MsgInterval(bool FirstMsg) {
+    AISObject& v = Object();
+    const AISTables& t = g.Tables;
+    const int slot = slot_;
+
+    // A reporting timer runs only while PAUSE ALL is off: set so explicitly,
+    // since some timers are designed enabled at interval 0 and would start
+    // with the interval given here. CONTINUE switches them on
+    // (Switch_ReportingTimers).
+    auto enable = [&](Timer* tm) { tm->SetEnabled(!g.PauseAll); };
+    auto restart = [&](Timer* tm) {
+        if (g.PauseAll) return;
+        tm->SetEnabled(false);
+        tm->SetEnabled(true);
+    };
+    // Assigned mode shortens an interval longer than the assigned one.
+    auto assignedCap = [&](Timer* tm) {
+        if (v.AssignedMode && tm->Interval() / 1000.0 > static_cast<double>(v.AssignedInterval)) {
+            tm->SetInterval(Ms(v.AssignedInterval));
+            return true;
+        }
+        return false;
+    };
+    // The first position report comes the first-report offset later. The
+    // offset stays pending (ReportOffset > 0) only while the interval holds
+    // it, so that the timer takes it out again after exactly that report;
+    // an interval set anew without it drops it.
+    auto firstReport = [&](Timer* tm, bool intervalSet) {
+        if (FirstMsg) {
+            if (tm->Interval() < 60000 && v.ReportOffset > 0) {
+                tm->SetInterval(CLng(tm->Interval() + static_cast<double>(v.ReportOffset * 1000.0f)));
+            } else {
+                v.ReportOffset = 0;
+            }
+        } else if (intervalSet) {
+            v.ReportOffset = 0;
+        }
+    };
+
+    if (In(slot, FirstClassA, LastClassA)) {
+        Timer5->SetInterval(slot * 5000);
+        if (!g.PauseAll) Timer1->SetEnabled(false);
+        Timer1->Tag = "1";
+        bool intervalSet = false;
+        if (v.OwnShip) {
+            Timer1->SetInterval(1000);
+            intervalSet = true;
+        } else {
+            // Speed not available: the interval stays as it was.
+            if (v.SOG != AISObject::SOGNotAvailable) {
+                const bool turning = v.ROT != 0 && v.ROT != AISObject::ROTNotAvailable;
+                int e;
+                if (v.SOG < 14) {
+                    e = turning ? 3 : 2;
+                } else if (v.SOG <= 23) {
+                    e = turning ? 5 : 4;
+                } else {
+                    e = 6;
+                }
+                Timer1->SetInterval(Ms(t.ClassAInterval[e]));
+                v.ReportInterval[1] = t.ClassAInterval[e];
+                intervalSet = true;
+            }
+            // At anchor or moored: slow reports below 3 kn, whatever the turning.
+            if (v.NavStatus == 1 || v.NavStatus == 5) {
+                if (v.SOG < 3) {
+                    Timer1->SetInterval(60000);
+                    Timer1->Tag = "3";
+                    v.ReportInterval[1] = t.ClassAInterval[0];
+                } else {
+                    Timer1->SetInterval(Ms(t.ClassAInterval[2]));
+                    v.ReportInterval[1] = t.ClassAInterval[2];
+                }
+                intervalSet = true;
+            }
+            if (assignedCap(Timer1)) intervalSet = true;
+        }
+        firstReport(Timer1, intervalSet);
+        enable(Timer1);
+    } else if (In(slot, FirstBaseStation, LastBaseStation)) {
+        v.ReportInterval[4] = t.BaseStationInterval;
+        Timer4->SetInterval((slot - 10) * 2000);
+        enable(Timer4);
+    } else if (In(slot, FirstSAR, LastSAR)) {
+        Timer9->SetInterval((slot - 15) * 3000);
+        Timer5->SetInterval((slot - 15) * 4000);
+        v.ReportInterval[9] = t.SARInterval;
+        if (assignedCap(Timer9)) restart(Timer9);
+        enable(Timer9);
+    } else if (In(slot, FirstClassB, LastClassB)) {
+        Timer24A->SetInterval((slot - 18) * 6000);
+        Timer18->Tag = "1";
+        if (!g.PauseAll) {
+            Timer18->SetEnabled(false);
+            Timer24A->SetEnabled(false);
+        }
+        // A carrier-sense unit never reports faster than every 30 s. The
+        // not-available speed (102.3) counts as fast.
+        const bool cs = v.ClassBUnitFlag == 1;
+        int e;
+        if (v.SOG < 2) {
+            e = 0;
+        } else if (v.SOG <= 14) {
+            e = 1;
+        } else if (v.SOG <= 23) {
+            e = cs ? 1 : 2;
+        } else {
+            e = cs ? 1 : 3;
+        }
+        if (e == 0) {
+            Timer18->SetInterval(60000);
+            Timer18->Tag = "3";
+        } else {
+            Timer18->SetInterval(Ms(t.ClassBInterval[e]));
+        }
+        v.ReportInterval[18] = t.ClassBInterval[e];
+        v.ReportInterval[24] = t.ClassBStaticInterval;
+        Timer24A->Tag = "6";
+        enable(Timer18);
+        enable(Timer24A);
+        if (assignedCap(Timer18)) {
+            Timer18->Tag = "1";
+            restart(Timer18);
+        }
+        firstReport(Timer18, true);
+        enable(Timer18);
+    } else if (In(slot, FirstAtoN, LastAtoN)) {
+        v.ReportInterval[21] = t.AtoNInterval;
+        Timer21->SetInterval((slot - 21) * 4000);
+        if (assignedCap(Timer21)) restart(Timer21);
+        enable(Timer21);
+    } else if (In(slot, FirstSART, LastSART)) {
+        timerSART->SetInterval((slot - 24) * 15000);
+        v.ReportInterval[1] = t.SARTInterval;
+        enable(timerSART);
+    } else if (In(slot, FirstLongRange, LastLongRange)) {
+        Timer27->SetInterval((slot - 27) * 6000);
+        v.ReportInterval[27] = t.LongRangeInterval;
+        enable(Timer27);
+    }
+
+    Init_MsgMonitor();
+}
+
+void AISVesselForm::Set_MsgMonitorText(int row, int col, const std::string& text) {
+    MsgMonitorCell(row, col).Text = text;
+    MsgMonitorChanged(row, col);
+}
+
+// The interval of the position-report timer as the monitor shows it: whole
+// minutes by its tick count, else seconds without the pending first-report
+// delay.
+std::string AISVesselForm::TimerIntervalText(const Timer* t) {
+    if (t->Interval() >= 60000) return Str(Val(t->Tag)) + " min";
+    const double ms = t->Interval() - static_cast<double>(Object().ReportOffset * 1000.0f);
+    return Str(ms / 1000) + " sec";
+}
+
+void AISVesselForm::Init_MsgMonitor() {
+    const int slot = slot_;
+    const AISObject& v = Object();
+
+    if (In(slot, FirstClassB, LastClassB)) {
+        msgMonitorRows_ = 4;
+    } else if (In(slot, FirstAtoN, LastAtoN) || In(slot, FirstLongRange, LastLongRange)) {
+        msgMonitorRows_ = 2;
+    } else {
+        msgMonitorRows_ = 3;
+    }
+    if (view_) view_->MsgMonitorLayoutChanged();
+
+    static const char* const kHeaders[4] = {"Msg ID", "Interval", "Tx", "Last msg sent"};
+    for (int c = 0; c < 4; ++c) Set_MsgMonitorText(0, c, kHeaders[c]);
+
+    // Columns 0 and 1 of each message row; the last send (columns 2 and 3)
+    // stays as it was shown.
+    struct Row {
+        std::string id, interval;
+    };
+    std::vector<Row> rows;
+    if (In(slot, FirstClassA, LastClassA)) {
+        rows = {{v.AssignedMode ? "   2  " : "   1  ", TimerIntervalText(Timer1)}, {"   5  ", " 6 min"}};
+    } else if (In(slot, FirstBaseStation, LastBaseStation)) {
+        rows = {{"   4  ", Str(g.Tables.BaseStationInterval) + " sec"}, {"  ASM  ", " 6 min"}};
+    } else if (In(slot, FirstSAR, LastSAR)) {
+        rows = {{"   9  ", " 10 sec"}, {"   5  ", " 6 min"}};
+    } else if (In(slot, FirstClassB, LastClassB)) {
+        rows = {{"   18  ", TimerIntervalText(Timer18)}, {"   24A  ", " 6 min"}, {"   24B  ", "+10 sec"}};
+    } else if (In(slot, FirstAtoN, LastAtoN)) {
+        rows = {{"  21  ", v.AssignedMode ? Str(Timer21->Interval() / 1000.0) + " sec" : " 3 min"}};
+    } else if (In(slot, FirstSART, LastSART)) {
+        rows = {{"   1  ", "1min/2s*"}, {"  14  ", "4min/2s*"}};
+    } else if (In(slot, FirstLongRange, LastLongRange)) {
+        rows = {{"  27  ", " 3 min"}};
+    }
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const int r = static_cast<int>(i) + 1;
+        Set_MsgMonitorText(r, 0, rows[i].id);
+        Set_MsgMonitorText(r, 1, rows[i].interval);
+    }
+    // The base station's six-minute message shows as inactive until it is sent again.
+    if (In(slot, FirstBaseStation, LastBaseStation)) Set_MsgMonitorText(2, 3, "not active");
+}
+
+// The timers that report on their own, which PAUSE ALL stops.
+std::vector<Timer*> AISVesselForm::RegularTimers() {
+    const int slot = slot_;
+    if (In(slot, FirstClassA, LastClassA)) return {Timer1, Timer5};
+    if (In(slot, FirstBaseStation, LastBaseStation)) return {Timer4};
+    if (In(slot, FirstSAR, LastSAR)) return {Timer9, Timer5};
+    if (In(slot, FirstClassB, LastClassB)) return {Timer18, Timer24A};
+    if (In(slot, FirstAtoN, LastAtoN)) return {Timer21};
+    if (In(slot, FirstSART, LastSART)) return {timerSART};
+    if (In(slot, FirstLongRange, LastLongRange)) return {Timer27};
+    return {};
+}
+
+void AISVesselForm::Switch_ReportingTimers() {
+    if (!Loaded) return;
+    const bool run = !g.PauseAll;
+    for (Timer* t : RegularTimers()) {
+        if (t->Enabled() != run) t->SetEnabled(run);
+    }
+}
+
+void AISVesselForm::BeginLoad() {
+    AISObject& v = Object();
+    const int slot = slot_;
+    FormLoading = true;
+    v.SlotTimeout = static_cast<Integer>(Int(static_cast<double>(g.Rnd()) * 7));
+    if (In(slot, FirstClassA, LastClassA)) v.ReportOffset = static_cast<Single>(slot - 1);
+    if (In(slot, FirstClassB, LastClassB)) v.ReportOffset = static_cast<Single>(slot - 18 + 2);
+    if (In(slot, FirstSART, LastSART)) v.KindText = "AIS-SART";
+    // A window loaded again transmits and shows so, also when it was unloaded
+    // while paused.
+    TxPaused = false;
+    lblAssignedMode = {"In Assigned mode by BaseStn Msg16 at hh:mm:ss", false};
+    lblAssignedMode2 = {"Msg 2 in Assigned  mode", false};
+    lblMsg26sent = {"Scheduled Msg 26 sent hh:mm:ss", false};
+    ControlsChanged();
+}
+
+void AISVesselForm::EndLoad() {
+    AISObject& v = Object();
+    const int slot = slot_;
+    FormLoading = false;
+    Loaded = true;
+    if (!g.PauseAll) {
+        // The base station's timer waits for its schedule.
+        if (!In(slot, FirstBaseStation, LastBaseStation)) {
+            for (Timer* t : RegularTimers()) t->SetEnabled(true);
+        }
+        // The first vessel reports at once.
+        if (slot == 1 && v.MMSI != 0) {
+            Send_Msg(1, "A");
+            Send_Msg(5, "A");
+        }
+    }
+    Init_MsgInterval(true);
+}
+
+void AISVesselForm::Load() {
+    BeginLoad();
+    EndLoad();
+}
+
+void AISVesselForm::ControlsChanged() {
+    if (view_) view_->ControlsChanged();
+}
+
+}  // namespace kw
