@@ -18,6 +18,7 @@
 #include "core/settings.h"
 #include "core/vb_types.h"
 #include "object_window/vessel_form.h"
+#include "sim/joystick.h"
 #include "sim/random_traffic_state.h"
 #include "sim/simulation_state.h"
 #include "sim/timer_hub.h"
@@ -134,6 +135,7 @@ struct Global_Module {
     std::string DatePickerPurpose;
     Integer OwnShipObjectNo = 0;  // 0 = none
     Integer JoystickObjectNo = 0;
+    Joystick_Module Joystick;
     bool VTSSender = false;  // the binary message editor works on slot 100
     bool VTSFormOpen = false;
     bool MainLoading = false;
