@@ -154,7 +154,8 @@ void frmMain::Load() {
         resize(ReadTwips(s, "MainWidth", 14000) / kTwipsPerPixel,
                ReadTwips(s, "MainHeight", 11500) / kTwipsPerPixel);
     }
-    // The joystick is initialised here (Init_Joystick(0)); its result is not used.
+    // Takes the stick's centre; without a joystick nothing more happens.
+    Init_Joystick(g, 0);
 
     Create_MainTimers(g, timers_);
     loaded_ = true;
