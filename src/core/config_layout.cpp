@@ -33,9 +33,25 @@ void ReferencePosition(SetupIO& io, Global_Module& g) { io.Line(g.RefLat, g.RefL
 void UserCount(SetupIO& io, Integer& v, int first, int last, const char* name) {
     io.Line(R(v, 0, last - first + 1, name));
 }
+
+}  // namespace
+
 void NoOfVesselsLine(SetupIO& io, Global_Module& g) {
     UserCount(io, g.NoOfVessels, UserSlots::FirstClassA, UserSlots::LastClassA, "NoOfVessels");
 }
+
+void AISVesselLines(SetupIO& io, Global_Module& g) {
+    ForObjects(io, g, [&](AISObject& o) {
+        io.Line(T(o.Name, kNameWidth, "Name"), o.MMSI, T(o.CallSign, kCallSignWidth, "CallSign"), o.IMONumber,
+                o.DimA, o.DimB, o.DimC, o.DimD, R(o.NavStatus, 0, 16, "NavStatus"),
+                R(o.EPFDType, 0, 16, "EPFDType"), R(o.PosAccuracy, 0, 1, "PosAccuracy"),
+                R(o.ShipType, 0, 255, "ShipType"), o.Lat, o.Lon, o.Heading, o.COG, o.SOG, o.ROT,
+                T(o.Destination, kDestinationWidth, "Destination"), D(o.ETA), o.Draught, o.Altitude,
+                R(o.AtoNType, 0, 31, "AtoNType"));
+    });
+}
+
+namespace {
 
 void AISVessels(SetupIO& io, Global_Module& g) {
     using namespace UserSlots;
@@ -46,14 +62,7 @@ void AISVessels(SetupIO& io, Global_Module& g) {
     UserCount(io, g.NoOfAtoN, FirstAtoN, LastAtoN, "NoOfAtoN");
     UserCount(io, g.NoOfSART, FirstSART, LastSART, "NoOfSART");
     UserCount(io, g.NoOfLongRange, FirstLongRange, LastLongRange, "NoOfLongRange");
-    ForObjects(io, g, [&](AISObject& o) {
-        io.Line(T(o.Name, kNameWidth, "Name"), o.MMSI, T(o.CallSign, kCallSignWidth, "CallSign"), o.IMONumber,
-                o.DimA, o.DimB, o.DimC, o.DimD, R(o.NavStatus, 0, 16, "NavStatus"),
-                R(o.EPFDType, 0, 16, "EPFDType"), R(o.PosAccuracy, 0, 1, "PosAccuracy"),
-                R(o.ShipType, 0, 255, "ShipType"), o.Lat, o.Lon, o.Heading, o.COG, o.SOG, o.ROT,
-                T(o.Destination, kDestinationWidth, "Destination"), D(o.ETA), o.Draught, o.Altitude,
-                R(o.AtoNType, 0, 31, "AtoNType"));
-    });
+    AISVesselLines(io, g);
 }
 
 void AddedItems2006(SetupIO& io, Global_Module& g) {

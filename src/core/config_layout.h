@@ -115,6 +115,11 @@ struct SetupSection {
 // itself and are not in this list.
 std::span<const SetupSection> SetupSections();
 
+// Parts of the section "REM AIS Vessels" that files of the older format
+// share: the count of Class A vessels, and the object lines.
+void NoOfVesselsLine(SetupIO& io, Global_Module& g);
+void AISVesselLines(SetupIO& io, Global_Module& g);
+
 inline constexpr const char* VersionHeader = "REM Version 10+";
 inline constexpr const char* OldVersionHeader = "REM Version 3";
 // Written after the other sections when the user fixed the UTC offset by hand,

@@ -18,7 +18,9 @@
 #include "core/settings.h"
 #include "core/vb_types.h"
 #include "object_window/vessel_form.h"
+#include "sim/joystick.h"
 #include "sim/random_traffic_state.h"
+#include "sim/simulation_state.h"
 #include "sim/timer_hub.h"
 
 namespace kw {
@@ -133,6 +135,7 @@ struct Global_Module {
     std::string DatePickerPurpose;
     Integer OwnShipObjectNo = 0;  // 0 = none
     Integer JoystickObjectNo = 0;
+    Joystick_Module Joystick;
     bool VTSSender = false;  // the binary message editor works on slot 100
     bool VTSFormOpen = false;
     bool MainLoading = false;
@@ -199,6 +202,8 @@ struct Global_Module {
     bool IEC62388Freeze = false;
     Integer IEC62388Seconds = 0;
     bool DisableGUIUpdate = false;
+    // The tick's timer and the object table's pause and scenario controls.
+    SimulationState Simulation;
 
     // ---- Binary messages -------------------------------------------------
 

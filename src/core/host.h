@@ -58,6 +58,9 @@ public:
 
     // One datagram to Tidewell over the link socket, when the link is open.
     virtual void SendTidewell(const std::string& /*datagram*/) {}
+    // The pause buttons, the pause label or the scenario clock label of the
+    // object table changed (Global_Module::Simulation).
+    virtual void TableControlsChanged() {}
 };
 
 }  // namespace kw

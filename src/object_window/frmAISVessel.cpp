@@ -1,8 +1,10 @@
 #include "object_window/frmAISVessel.h"
 
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -10,11 +12,19 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QSettings>
 #include <QSignalBlocker>
 #include <QTableWidget>
 
 #include "core/global_module.h"
+#include "core/vb.h"
+#include "object_window/record_display.h"
+#include "object_window/window_layout.h"
+#include "object_window/window_placement.h"
+#include "shell/frmMain.h"
 #include "shell/text_1252.h"
+#include "sim/joystick.h"
 
 namespace kw {
 
@@ -101,11 +111,12 @@ QColor FromBGR(Long c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0x
 
 }  // namespace
 
-frmAISVessel::frmAISVessel(Global_Module& gm, int slot) : g(gm), form_(gm.VesselForm[slot]) {
+frmAISVessel::frmAISVessel(Global_Module& gm, int slot) : g(gm), slot_(slot), form_(gm.VesselForm[slot]) {
     setObjectName("frmAISVessel");
     setWindowTitle("AIS Vessel No x - M/S AIS Vessel");
     resize(Px(3900), Px(7140));
     CreateControls();
+    connect(cmdExpand, &QPushButton::clicked, this, &frmAISVessel::cmdExpand_Click);
     // The engine form does what the buttons ask; the window shows its state.
     connect(cmdPause, &QPushButton::clicked, this, [this] { form_.cmdPause_Click(); });
     connect(cmdMsg5, &QPushButton::clicked, this, [this] { form_.cmdMsg5_Click(); });
@@ -138,13 +149,59 @@ void frmAISVessel::Load(QMdiArea* area) {
     sub_->setWidget(this);
     area->addSubWindow(sub_);
     sub_->hide();
-    // The layout by kind and the display of the record go here, with
-    // form_.FormLoading set meanwhile.
-    form_.Load();
+    sub_->installEventFilter(this);
+    form_.BeginLoad();
+    PlaceAtLoad(area);
+    ShowRecord();
+    form_.EndLoad();
+    // After the record: the kind's captions and the boxes it does not use.
+    LayOutForKind();
+    // A joystick can steer only the kinds that show the box.
+    if (Init_Joystick(g, 0)) chkJoystick->setEnabled(true);
+}
+
+void frmAISVessel::ShowRecord() {
+    const RecordTexts t = DisplayTexts(g, slot_);
+    for (int i = 1; i <= 23; ++i) {
+        if (txtData[i] && !t.txtData[i].empty()) txtData[i]->setText(FromWin1252(t.txtData[i]));
+    }
+    for (int i : {11, 12, 18, 20}) txtData[i]->setText(FromWin1252(t.txtData[i]));  // texts may be empty
+    chkHDG_n_a->setChecked(t.headingNA);
+    chkROTOption->setChecked(t.rotOption);
+    lblLength->setText(FromWin1252(t.lblLength));
+    lblBredth->setText(FromWin1252(t.lblBredth));
+    cmdETA->setText(FromWin1252(t.cmdETA));
+}
+
+void frmAISVessel::LayOutForKind() {
+    const AISObject& o = g.AISObjects[slot_];
+    const WindowKind kind = KindOfSlot(slot_);
+    setWindowTitle(FromWin1252(WindowCaption(slot_, o.Name)));
+    chkJoystick->setVisible(kind == WindowKind::ClassA || kind == WindowKind::SARAircraft ||
+                            kind == WindowKind::ClassB);
+    if (kind == WindowKind::SARAircraft) frmClassB_Flags->setTitle("SAR Flags");
+    if (kind == WindowKind::AtoN) frmClassB_Flags->setTitle("AtoN Flags");
+    if (kind == WindowKind::SARAircraft || kind == WindowKind::ClassB || kind == WindowKind::AtoN)
+        frmClassB_Flags->setVisible(true);
+    if (kind == WindowKind::BaseStation) lblAltitudeSensor->setText("Transmission ctrl");
+    if (kind == WindowKind::ClassB) lblAltitudeSensor->setText("Vendor ID");
+
+    const KindLayout l = LayoutOfKind(kind);
+    frameDynamicData->setTitle(QString::fromLatin1(l.dynamicCaption));
+    frameStaticData->setTitle(QString::fromLatin1(l.staticCaption));
+    frameVoyageData->setVisible(l.voyageCaption != nullptr);
+    if (l.voyageCaption) frameVoyageData->setTitle(QString::fromLatin1(l.voyageCaption));
+    if (l.msg5Shown) cmdMsg5->setVisible(true);
+    if (l.msg5Caption) cmdMsg5->setText(QString::fromLatin1(l.msg5Caption));
+    for (int box : l.naBoxes) {
+        txtData[box]->setText("n/a");
+        txtData[box]->setEnabled(false);
+    }
 }
 
 void frmAISVessel::Unload() {
     if (!sub_) return;
+    QueryUnload(true);
     QMdiSubWindow* sub = sub_;
     sub_ = nullptr;
     sub->setWidget(nullptr);
@@ -153,6 +210,79 @@ void frmAISVessel::Unload() {
     if (QMdiArea* area = sub->mdiArea()) area->removeSubWindow(sub);
     delete sub;
     form_.Unload();
+}
+
+namespace {
+QString Key(const std::string& key) { return QString::fromStdString(key); }
+}  // namespace
+
+void frmAISVessel::ResizeTwips(int width, int height) {
+    if (sub_)
+        sub_->resize(Px(width), Px(height));
+    else
+        resize(Px(width), Px(height));
+}
+
+void frmAISVessel::PlaceAtLoad(QMdiArea* area) {
+    const TwipsSize size = CollapsedVesselSize();
+    ResizeTwips(size.width, size.height);
+    // Beyond the main window's right edge: the object table brings it into
+    // view when it shows it.
+    const int left = area->window()->width() * kTwipsPerPixel + 100;
+    int tableHeight = 0;
+    if (auto* main = qobject_cast<frmMain*>(area->window())) {
+        if (QWidget* table = main->frmTable()) {
+            QWidget* frame = qobject_cast<QMdiSubWindow*>(table->parentWidget());
+            tableHeight = (frame ? frame->height() : table->height()) * kTwipsPerPixel;
+        }
+    }
+    int screenHeight = 0;
+    if (QScreen* screen = QGuiApplication::primaryScreen())
+        screenHeight = (screen->virtualGeometry().y() + screen->virtualGeometry().height()) * kTwipsPerPixel;
+    QSettings s(ProgramTitle, ProgramTitle);
+    s.beginGroup("Settings");
+    const std::string stored = s.value(Key(VesselTopKey(slot_)), QString()).toString().toStdString();
+    const int top = StoredTwips(stored, screenHeight).value_or(DefaultVesselTop(tableHeight, slot_));
+    sub_->move(Px(left), Px(top));
+}
+
+void frmAISVessel::cmdExpand_Click() {
+    if (cmdExpand->property("Tag").toString() != "Expanded") {
+        const int top = frameNMEA->y() * kTwipsPerPixel;
+        const int height = frameNMEA->height() * kTwipsPerPixel;
+        const TwipsSize size = ExpandedVesselSize(top, height, g.AISObjects[slot_].OwnShip);
+        ResizeTwips(size.width, size.height);
+        cmdExpand->setProperty("Tag", "Expanded");
+        cmdExpand->setText("<");
+    } else {
+        const TwipsSize size = CollapsedVesselSize();
+        ResizeTwips(size.width, size.height);
+        cmdExpand->setProperty("Tag", "");
+        cmdExpand->setText(">");
+    }
+}
+
+bool frmAISVessel::QueryUnload(bool byCode) {
+    QWidget* frame = sub_ ? static_cast<QWidget*>(sub_) : this;
+    QSettings s(ProgramTitle, ProgramTitle);
+    s.beginGroup("Settings");
+    if (g.VesselFormShown[slot_])
+        s.setValue(Key(VesselLeftKey(slot_)), QString::number(frame->x() * kTwipsPerPixel));
+    s.setValue(Key(VesselTopKey(slot_)), QString::number(frame->y() * kTwipsPerPixel));
+    g.VesselFormShown[slot_] = false;
+    if (byCode || g.MainClosing) return false;
+    frame->hide();
+    return true;
+}
+
+bool frmAISVessel::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == sub_ && event->type() == QEvent::Close) {
+        if (QueryUnload(false)) {
+            event->ignore();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void frmAISVessel::MsgMonitorChanged(int row, int col) {
@@ -165,6 +295,14 @@ void frmAISVessel::MsgMonitorChanged(int row, int col) {
     const MonitorCell& cell = form_.MsgMonitorCell(row, col);
     item->setText(FromWin1252(cell.Text));
     item->setBackground(cell.BackColor == NoColor ? QBrush() : QBrush(FromBGR(cell.BackColor)));
+}
+
+void frmAISVessel::DataTextChanged(int Index, const std::string& text) {
+    if (Index < txtData.lbound() || Index > txtData.ubound() || !txtData[Index]) return;
+    QLineEdit* box = txtData[Index];
+    // The box the user is editing (its Tag reads "HasFocus") keeps the typed text.
+    if (box->hasFocus() || box->property("Tag").toString() == "HasFocus") return;
+    box->setText(FromWin1252(text));
 }
 
 void frmAISVessel::MsgMonitorLayoutChanged() {

@@ -41,6 +41,14 @@ class frmAISVessel : public QWidget, public ObjectWindowSlot, public VesselFormV
     void MsgMonitorChanged(int row, int col) override;
     void MsgMonitorLayoutChanged() override;
     void ControlsChanged() override;
+    void DataTextChanged(int Index, const std::string& text) override;
+
+    // Toggles between the collapsed and the expanded size.
+    void cmdExpand_Click();
+    // Before the window goes: stores its position; unless the program
+    // unloads it (byCode) or is closing, hides it instead and returns true
+    // (cancel), so that its object goes on transmitting.
+    bool QueryUnload(bool byCode);
 
     AISVesselForm& Form() { return form_; }
     // The frame in the MDI area while loaded, else nullptr.
@@ -115,7 +123,14 @@ class frmAISVessel : public QWidget, public ObjectWindowSlot, public VesselFormV
     QLineEdit* txtSourceId;
     QPushButton *cmdSSD, *cmdALR;
 
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
   private:
+    void PlaceAtLoad(QMdiArea* area);
+    void LayOutForKind();
+    void ShowRecord();
+    void ResizeTwips(int width, int height);
     void CreateControls();
     void CreateDynamicData();
     void CreateStaticAndVoyageData();
@@ -123,6 +138,7 @@ class frmAISVessel : public QWidget, public ObjectWindowSlot, public VesselFormV
     void CreateKindFrames();
 
     Global_Module& g;
+    int slot_;
     AISVesselForm& form_;
     QMdiSubWindow* sub_ = nullptr;
 };

@@ -8,6 +8,7 @@
 #include "core/global_module.h"
 #include "core/vb.h"
 #include "object_window/vessel_form.h"
+#include "sim/tidewell.h"
 #include "sim/utc_clock.h"
 
 namespace kw {
@@ -83,17 +84,9 @@ void AISVesselForm::Drop_FirstReportOffset(Timer* t) {
     }
 }
 
-// "UPDATED TARGET,<link>,<lat>,<lon>,<sog>,<cog>" to Tidewell after a
-// position report of a linked object, while the link is up.
-void AISVesselForm::Send_TidewellUpdate() {
-    const int slot = slot_;
-    if (slot < 1 || slot > 24 || !g.TidewellConnected) return;
-    const Integer link = g.TidewellLink[slot];
-    if (link == 0) return;
-    const AISObject& v = Object();
-    g.host->SendTidewell("UPDATED TARGET," + Str(link) + "," + Str(v.Lat) + "," + Str(v.Lon) + "," +
-                         Str(v.SOG) + "," + Str(v.COG));
-}
+// The linked object's position to Tidewell after a position report, while
+// the link is up.
+void AISVesselForm::Send_TidewellUpdate() { kw::Send_TidewellUpdate(g, slot_); }
 
 void AISVesselForm::Timer1_Timer() { Position_Timer(Timer1, c1_, Object().AssignedMode ? 2 : 1); }
 

@@ -37,6 +37,9 @@ class VesselFormView {
     virtual ~VesselFormView() = default;
     // A cell of the message monitor changed (row 0-3, column 0-3).
     virtual void MsgMonitorChanged(int row, int col) = 0;
+    // The simulation tick wrote a box of the dynamic data (txtData(Index)); a
+    // box the user is editing keeps the user's text.
+    virtual void DataTextChanged(int /*Index*/, const std::string& /*text*/) {}
     // The monitor was rebuilt for the kind: its number of rows changed.
     virtual void MsgMonitorLayoutChanged() {}
     // The pause button, the assigned-mode and message 26 labels or the
@@ -178,6 +181,13 @@ class AISVesselForm {
     void MsgMonitor_Sent(int r, const std::string& cChannel);
     // End of the flash of row Index: the "Tx" cell turns red again.
     void timerFlash_Timer(int Index);
+
+    // ---- Refresh by the simulation tick ---------------------------------
+
+    // New text for txtData(Index) of the shown window.
+    void Show_DataText(int Index, const std::string& text) {
+        if (view_) view_->DataTextChanged(Index, text);
+    }
 
     // ---- Timers (all on the program's timer hub) -----------------------
 

@@ -141,6 +141,7 @@ void frmMain::CreateMenus() {
     mnuHelpReleaseNotes = Item(help, "&Release Notes", "mnuHelpReleaseNotes");
     help->addSeparator();
     mnuHelpAbout = Item(help, "&About ", "mnuHelpAbout");
+    ConnectMenus();
 }
 
 void frmMain::Load() {
@@ -153,7 +154,8 @@ void frmMain::Load() {
         resize(ReadTwips(s, "MainWidth", 14000) / kTwipsPerPixel,
                ReadTwips(s, "MainHeight", 11500) / kTwipsPerPixel);
     }
-    // The joystick is initialised here (Init_Joystick(0)); its result is not used.
+    // Takes the stick's centre; without a joystick nothing more happens.
+    Init_Joystick(g, 0);
 
     Create_MainTimers(g, timers_);
     loaded_ = true;
@@ -186,6 +188,7 @@ void frmMain::Load() {
     if (g.HeartbeatInterval != HeartbeatRate::Off) mnuSetupHeartbeatInterval_Click(g.HeartbeatInterval);
     g.MainClosing = false;
     if (g.IEC450.Enabled) mnuOptionsIEC450->setChecked(true);
+    LoadMenus();
     g.MainLoading = false;
 }
 
@@ -200,6 +203,7 @@ void frmMain::Unload() {
     if (!loaded_) return;
     loaded_ = false;
     g.MainClosing = true;
+    UnloadMenus();
     for (int slot = 1; slot <= 30; ++slot) program_.VesselForm(slot).Unload();
     mdiArea_->closeAllSubWindows();
 

@@ -5,8 +5,11 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <array>
+#include <functional>
+#include <optional>
 #include <string>
 
+#include "core/file_commands.h"
 #include "sim/main_window.h"
 
 class QAction;
@@ -21,6 +24,10 @@ struct Global_Module;
 class Channels;
 class Program;
 class frmMonitor;
+class frmIEC61162;
+class frmNMEA_Connect;
+class frmTCPIPConnections;
+class TidewellLink;
 
 class frmMain : public QMainWindow {
     Q_OBJECT
@@ -56,6 +63,42 @@ class frmMain : public QMainWindow {
     void mnuSetupHeartbeatInterval_Click(int Index);
     void mnuSetupBinaryMsgStandard_Click(int Index);
 
+    // The other menu commands (frmMain_menus.cpp), as their items run them
+    // after the item's own check mark has been inverted where it has one.
+    void mnuFileOpen_Click();
+    void mnuFileSave_Click();
+    void mnuFileSaveAs_Click();
+    void mnuFileImport_Click();
+    void mnuSetupComm_Click();
+    void mnuSetupTalkerAI_Click();
+    void mnuSetupTalkerBS_Click();
+    void mnuSetupTalkerUserDef_Click();
+    void mnuSetupApplicationMMSI_Click();
+    void mnuSetupPopupMsg_Click();
+    void mnuSetupUTCAdjusted_Click();
+    void mnuSetupAcknowledgementMode_Click(int Index);
+    void mnuSetupGeoFormat_Click();
+    void mnuSetupDistFormat_Click();
+    void mnuSetupBrgFormat_Click();
+    void mnuViewTCPIPList_Click();
+    void mnuWindowCascade_Click();
+    void mnuWindowArrangeIcons_Click();
+    void mnuOptionsIEC450_Click();
+    void mnuOptionsConnectNMEA_Click();
+    void mnuOptionsFault_Click(int fault);
+    void mnuHelpReleaseNotes_Click();
+    void mnuHelpAbout_Click();
+
+    // The file dialog of Open, Save As and Import (dlgCommonDialog); tests
+    // replace it with an answer of their own.
+    FileDialog fileDialog;
+    // The link to Tidewell, its dialog, the TCP connection list and the
+    // IEC 61162-450 settings, while they exist.
+    TidewellLink& tidewell() const { return *tidewell_; }
+    frmNMEA_Connect* nmeaConnect() const;
+    frmTCPIPConnections* tcpList() const;
+    frmIEC61162* iec450Settings() const;
+
     // The menu items, by control name.
     QAction *mnuFileNew, *mnuFileOpen, *mnuFileSave, *mnuFileSaveAs, *mnuFileImport, *mnuFileExit;
     QAction* mnuSetupComm;
@@ -85,6 +128,15 @@ class frmMain : public QMainWindow {
 
   private:
     void CreateMenus();
+    // frmMain_menus.cpp: the commands connected to their items, the menu
+    // state the load sets, and what the unload closes.
+    void ConnectMenus();
+    void LoadMenus();
+    void UnloadMenus();
+    std::optional<std::string> ShowFileDialog(const FileDialogSetup& setup);
+    frmTCPIPConnections& TCPList();
+    void FillWindowList();
+    void ShowTidewellState();
     void EchoInput(const std::string& text);
 
     Global_Module& g;
@@ -96,6 +148,12 @@ class frmMain : public QMainWindow {
     QPointer<QWidget> frmTable_;
     MainTimers timers_;
     bool loaded_ = false;
+    TidewellLink* tidewell_ = nullptr;
+    QPointer<frmNMEA_Connect> nmeaConnect_;
+    QPointer<frmTCPIPConnections> tcpList_;
+    QPointer<frmIEC61162> iec450_;
+    QString lastFileName_;
+    QAction* windowListSeparator_ = nullptr;
 };
 
 }  // namespace kw

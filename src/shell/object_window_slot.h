@@ -6,6 +6,7 @@
 #include <memory>
 
 class QMdiArea;
+class QMdiSubWindow;
 class QWidget;
 
 namespace kw {
@@ -24,6 +25,9 @@ class ObjectWindowSlot {
     // Unloads it; its next load sets it up afresh. Nothing when not loaded.
     virtual void Unload() = 0;
     virtual bool IsLoaded() const = 0;
+    // The frame in the main window's area while loaded, else nullptr (the
+    // Window menu's cascade moves it).
+    virtual QMdiSubWindow* SubWindow() const { return nullptr; }
 };
 
 struct ChildWindowFactory {

@@ -11,6 +11,7 @@
 #include "shell/frmMonitor.h"
 #include "shell/frmMsgBox.h"
 #include "shell/text_1252.h"
+#include "shell/tidewell_link.h"
 
 namespace kw {
 
@@ -110,6 +111,10 @@ int QtHost::SystemUTCOffsetMinutes() { return -QDateTime::currentDateTime().offs
 char QtHost::DecimalSeparator() {
     const QString point = QLocale().decimalPoint();
     return point.size() == 1 && point[0].unicode() < 0x80 ? static_cast<char>(point[0].unicode()) : '.';
+}
+
+void QtHost::SendTidewell(const std::string& datagram) {
+    if (main_) main_->tidewell().Send(datagram);
 }
 
 int QtHost::ShowBox(const QString& text, int style, const QString& title) {

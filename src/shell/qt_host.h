@@ -27,6 +27,7 @@ class QtHost : public Host {
     double Now() override;
     int SystemUTCOffsetMinutes() override;
     char DecimalSeparator() override;
+    void SendTidewell(const std::string& datagram) override;
 
   protected:
     // Shows a modal box (buttons and icon as the classic style codes) and

@@ -7,14 +7,19 @@
 #include "core/program_info.h"
 #include "core/vb.h"
 #include "sim/output_message.h"
+#include "sim/simulation_tick.h"
+#include "sim/slot_timeout.h"
 #include "sim/timer_hub.h"
 
 namespace kw {
 
 void Create_MainTimers(Global_Module& g, MainTimers& t) {
-    t.timerSimulator = g.hub.Create("timerSimulator");
+    t.timerSimulator = g.hub.Create("timerSimulator", [&g] { timerSimulator_Timer(g); });
     t.timerSimulator->SetInterval(1000);
-    t.timerSimulator->SetEnabled(true);
+    g.Simulation.timerSimulator = t.timerSimulator;
+    // A main window loaded again while paused or frozen keeps the tick stopped
+    // until CONTINUE, as the object table's buttons still say.
+    t.timerSimulator->SetEnabled(!g.PauseAll && !g.FreezeAll);
     t.timer_SlotTimeOut = g.hub.Create("timer_SlotTimeOut");
     Timer* slot = t.timer_SlotTimeOut;
     slot->SetHandler([&g, slot] { timer_SlotTimeOut_Timer(g, *slot); });
@@ -22,6 +27,7 @@ void Create_MainTimers(Global_Module& g, MainTimers& t) {
 }
 
 void Remove_MainTimers(Global_Module& g, MainTimers& t) {
+    if (g.Simulation.timerSimulator == t.timerSimulator) g.Simulation.timerSimulator = nullptr;
     g.hub.Remove(t.timerSimulator);
     g.hub.Remove(t.timer_SlotTimeOut);
     g.hub.Remove(t.timerHeartbeat);
@@ -34,13 +40,6 @@ Long MsToNextMinute(VBDate now) {
     const double dayMs = std::nearbyint((now - std::floor(now)) * 86400000.0);
     const double s = std::fmod(dayMs, 60000.0) / 1000.0;
     return static_cast<Long>(std::nearbyint(1000.0 * (60.0 - s)));
-}
-
-void timer_SlotTimeOut_Timer(Global_Module& /*g*/, Timer& t) {
-    if (t.Tag == "Init") {
-        t.SetInterval(60000);
-        t.Tag.clear();
-    }
 }
 
 void Set_HeartbeatInterval(Global_Module& g, MainTimers& t, int Index) {

@@ -25,10 +25,6 @@ void Remove_MainTimers(Global_Module& g, MainTimers& t);
 // s the seconds (with fraction) into the current minute, rounded.
 Long MsToNextMinute(VBDate now);
 
-// The slot time-out timer's first tick (Tag "Init") turns it into a timer of
-// one minute.
-void timer_SlotTimeOut_Timer(Global_Module& g, Timer& t);
-
 // The heartbeat command (index 0 off, 1 every 15 s, 2 every 30 s).
 void Set_HeartbeatInterval(Global_Module& g, MainTimers& t, int Index);
 

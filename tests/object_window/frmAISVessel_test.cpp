@@ -14,6 +14,7 @@
 #include <QRadioButton>
 #include <QSettings>
 #include <QTableWidget>
+#include <utility>
 
 #include "core/global_module.h"
 #include "core/program_info.h"
@@ -71,7 +72,9 @@ TEST_F(frmAISVesselTest, ThirtyWindowsAreCreatedAtStartUpWithTheirControlsAndNon
         EXPECT_EQ(&w->Form(), &g.VesselForm[slot]);
         EXPECT_EQ(w->IsLoaded(), SlotActive(g, slot)) << slot;
         EXPECT_FALSE(w->isVisible()) << slot;
-        EXPECT_EQ(w->windowTitle(), "AIS Vessel No x - M/S AIS Vessel");
+        if (!w->IsLoaded()) {
+            EXPECT_EQ(w->windowTitle(), "AIS Vessel No x - M/S AIS Vessel");
+        }
     }
 
     frmAISVessel& w = run.Window(7);
@@ -187,6 +190,73 @@ TEST_F(frmAISVesselTest, LoadedWindowsLiveInTheAreaAndSurviveItsRestart) {
     // The unloaded window's monitor starts empty at its next load.
     EXPECT_EQ(w2.hfgMsgMonitor->item(1, 2)->text(), "");
     EXPECT_EQ(w2.parentWidget(), nullptr);
+}
+
+TEST_F(frmAISVesselTest, PlacementSizesAndClosingHides) {
+    Run run(dir.path());
+    Global_Module& g = run.g;
+    Program& program = run.program;
+    g.NoOfVessels = 1;
+    g.NoOfBaseStations = 5;  // slots 11-15
+    g.NoOfSAR = g.NoOfClassB = g.NoOfAtoN = g.NoOfSART = g.NoOfLongRange = 0;
+    frmMain* first = program.MainWindow();
+    program.Restart_MainWindow();
+    ASSERT_TRUE(WaitFor([&] { return program.MainWindow() && program.MainWindow() != first; }));
+    frmMain* main = program.MainWindow();
+    int tableHeight = 0;  // pixels
+    if (QWidget* t = main->frmTable()) {
+        QWidget* frame = qobject_cast<QMdiSubWindow*>(t->parentWidget());
+        tableHeight = frame ? frame->height() : t->height();
+    }
+    // Default tops: table height + 300 x slot up to 14, + 300 x (slot - 10) from 15 (twips).
+    for (auto [slot, offset] : {std::pair{14, 4200}, {15, 1500}}) {
+        QMdiSubWindow* sub = run.Window(slot).SubWindow();
+        ASSERT_NE(sub, nullptr) << slot;
+        EXPECT_EQ(sub->y(), tableHeight + offset / 15) << slot;
+        EXPECT_EQ(sub->x(), main->width() + 7) << slot;  // width + 100 twips
+        EXPECT_EQ(sub->size(), QSize(260, 476)) << slot;
+    }
+
+    frmAISVessel& w = run.Window(14);
+    QMdiSubWindow* sub = w.SubWindow();
+    // Laid out for its kind.
+    EXPECT_EQ(w.windowTitle(), "Base Station 4-" + QString::fromLatin1(g.AISObjects[14].Name.c_str()));
+    EXPECT_EQ(w.frameStaticData->title(), "Static Data (Msg 4)     Irrelevant data fields disabled");
+    EXPECT_FALSE(w.frameVoyageData->isVisibleTo(&w));
+    EXPECT_EQ(w.txtData[12]->text(), "n/a");
+    EXPECT_FALSE(w.txtData[12]->isEnabled());
+    w.cmdExpand->click();
+    EXPECT_EQ(sub->size(), QSize(615, 552));  // 9225 x 8280
+    EXPECT_EQ(w.cmdExpand->text(), "<");
+    w.cmdExpand->click();
+    EXPECT_EQ(sub->size(), QSize(260, 476));  // 3900 x 7140
+    EXPECT_EQ(w.cmdExpand->text(), ">");
+    g.AISObjects[14].OwnShip = true;
+    w.cmdExpand->click();
+    EXPECT_EQ(sub->size(), QSize(615, 657));  // 9225 x 9855
+    w.cmdExpand->click();
+
+    // Closed by the user after the table showed it: hidden, still loaded, position stored.
+    g.VesselFormShown[14] = true;
+    sub->move(33, 44);
+    sub->show();
+    sub->close();
+    EXPECT_FALSE(sub->isVisible());
+    EXPECT_TRUE(w.IsLoaded());
+    EXPECT_FALSE(g.VesselFormShown[14]);
+    {
+        QSettings s(ProgramTitle, ProgramTitle);
+        s.beginGroup("Settings");
+        EXPECT_EQ(s.value("frmAISVesselTop 14").toString(), "660");
+        EXPECT_EQ(s.value("frmAISVesselLeft 14").toString(), "495");
+        EXPECT_FALSE(s.contains("frmAISVesselLeft 15"));
+    }
+    // The next load takes the stored top.
+    first = main;
+    program.Restart_MainWindow();
+    ASSERT_TRUE(WaitFor([&] { return program.MainWindow() && program.MainWindow() != first; }));
+    ASSERT_NE(run.Window(14).SubWindow(), nullptr);
+    EXPECT_EQ(run.Window(14).SubWindow()->y(), 44);
 }
 
 }  // namespace

@@ -37,6 +37,8 @@ public:
     }
     void SendTidewell(const std::string& datagram) override { tidewell.push_back(datagram); }
 
+    void TableControlsChanged() override { ++tableControlsChanged; }
+
     void SetClock(double start) { start_ = start; }
 
     // Scripted answers, taken in order; when empty, boxes answer vbOK and
@@ -55,6 +57,7 @@ public:
         bool operator==(const TableCell&) const = default;
     };
     std::vector<TableCell> tableCells;
+    int tableControlsChanged = 0;
     std::vector<std::string> tidewell;  // datagrams to Tidewell
     bool channelOpen = true;
     int systemUTCOffset = -60;

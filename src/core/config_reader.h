@@ -1,0 +1,163 @@
+#pragma once
+// The reading side of the configuration file: items read into the fields that
+// the section functions name, with the checks of each field. The older
+// format's import reads with it too.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/config_items.h"
+#include "core/config_layout.h"
+#include "core/vb.h"
+
+namespace kw {
+
+struct Global_Module;
+
+class ReaderIO final : public SetupIO {
+  public:
+    explicit ReaderIO(SetupItemReader& items) : items_(items) {}
+
+    bool Reading() const override { return true; }
+    int NoOfObjects() const override { return noOfObjects_; }
+    void SetNoOfObjects(int n) { noOfObjects_ = n; }
+    void BeginSection(const std::string& header) {
+        section_ = header;
+        record_.clear();
+    }
+    bool Stopped() const { return !damage_.empty(); }
+    const std::string& Damage() const { return damage_; }
+    const std::vector<std::string>& Corrections() const { return corrections_; }
+
+    void Item(Integer& v) override {
+        if (auto d = Number()) {
+            if (*d < -32768.5 || *d >= 32767.5) return DoesNotFit();
+            v = CInt(*d);
+        }
+    }
+    void Item(Long& v) override {
+        if (auto d = Number()) {
+            if (*d < -2147483648.5 || *d >= 2147483647.5) return DoesNotFit();
+            v = CLng(*d);
+        }
+    }
+    void Item(Single& v) override {
+        const SetupItem* it = Next();
+        if (!it) return;
+        if (auto f = Item_ToSingle(it->Text)) {
+            v = *f;
+        } else {
+            Stop(Where() + "is not a number that fits its field");
+        }
+    }
+    void Item(Double& v) override {
+        if (auto d = Number()) v = *d;
+    }
+    void Item(bool& v) override {
+        const SetupItem* it = Next();
+        if (!it) return;
+        if (auto b = Item_ToBool(it->Text)) {
+            v = *b;
+        } else {
+            Stop(Where() + "is not True or False");
+        }
+    }
+    void Item(std::string& v) override {
+        if (const SetupItem* it = Next()) v = it->Text;
+    }
+    void Item(const TextItem& t) override {
+        const SetupItem* it = Next();
+        if (!it) return;
+        t.Value = it->Text;
+        if (static_cast<int>(t.Value.size()) > t.Width) {
+            Corrected(std::string(t.Name) + ": " + std::to_string(t.Value.size()) + " characters cut to " +
+                      std::to_string(t.Width));
+            t.Value.resize(static_cast<std::size_t>(t.Width));
+        }
+    }
+    void Item(const DateItem& d) override {
+        const SetupItem* it = Next();
+        if (!it) return;
+        if (auto v = Item_ToDate(it->Text)) {
+            d.Value = *v;
+        } else {
+            Stop(Where() + "is not a date");
+        }
+    }
+    void Item(const RangedItem& r) override {
+        if (auto d = Number()) {
+            if (r.HasNotAvailable && *d == r.NotAvailable) {
+                r.Value = static_cast<Integer>(r.NotAvailable);
+            } else {
+                r.Value = static_cast<Integer>(Clamp(*d, r.Lo, r.Hi, r.Name));
+            }
+        }
+    }
+    void Item(const RangedLongItem& r) override {
+        if (auto d = Number()) r.Value = static_cast<Long>(Clamp(*d, r.Lo, r.Hi, r.Name));
+    }
+    void EndLine() override {}
+
+    void At(const std::string& record) override { record_ = record; }
+    void Corrected(const std::string& what) override {
+        std::string line = record_.empty() ? what : record_ + " " + what;
+        for (const auto& c : corrections_)
+            if (c == line) return;
+        corrections_.push_back(line);
+    }
+
+  private:
+    // The next item, or nothing once reading has stopped.
+    const SetupItem* Next() {
+        if (Stopped()) return nullptr;
+        if (!items_.Next(item_)) {
+            Stop("the file ends inside the section \"" + section_ + "\"");
+            return nullptr;
+        }
+        return &item_;
+    }
+    std::optional<double> Number() {
+        const SetupItem* it = Next();
+        if (!it) return std::nullopt;
+        auto d = Item_ToDouble(it->Text);
+        if (!d) Stop(Where() + "is not a number");
+        return d;
+    }
+    // Whole number nearest to d within lo..hi; a value outside is noted.
+    long Clamp(double d, long lo, long hi, const char* name) {
+        long v;
+        if (d < static_cast<double>(lo)) {
+            v = lo;
+        } else if (d > static_cast<double>(hi)) {
+            v = hi;
+        } else {
+            return static_cast<long>(CLng(d));
+        }
+        Corrected(std::string(name) + ": " + item_.Text + " -> " + std::to_string(v));
+        return v;
+    }
+    std::string Where() const {
+        std::string shown = item_.Text.size() > 40 ? item_.Text.substr(0, 40) + "..." : item_.Text;
+        return "line " + std::to_string(item_.Line) + " of the section \"" + section_ + "\": \"" + shown +
+               "\" ";
+    }
+    void DoesNotFit() { Stop(Where() + "does not fit its field"); }
+    void Stop(const std::string& reason) {
+        if (damage_.empty()) damage_ = reason;
+    }
+
+    SetupItemReader& items_;
+    SetupItem item_;
+    int noOfObjects_ = 0;
+    std::string section_;
+    std::string record_;
+    std::string damage_;
+    std::vector<std::string> corrections_;
+};
+
+const SetupSection* FindSection(const std::string& header);
+
+// One box after the read for everything that was not as it should be.
+void ReportRead(Global_Module& g, const std::string& fileName, const ReaderIO& io);
+
+}  // namespace kw

@@ -1,0 +1,113 @@
+#include "object_window/window_layout.h"
+
+#include "core/vb.h"
+
+namespace kw {
+
+namespace {
+struct KindRow {
+    int lastSlot;
+    WindowKind kind;
+    const char* caption;
+};
+constexpr KindRow kKinds[] = {
+    {10, WindowKind::ClassA, "AIS Vessel"},           {15, WindowKind::BaseStation, "Base Station"},
+    {18, WindowKind::SARAircraft, "SAR Aircraft"},    {21, WindowKind::ClassB, "Class B Vessel"},
+    {24, WindowKind::AtoN, "Aid to Navigation"},      {27, WindowKind::AIS_SART, "AIS-SART"},
+    {30, WindowKind::LongRange, "Long-range vessel"},
+};
+
+const KindRow* RowOf(int slot) {
+    if (slot < 1) return nullptr;
+    for (const KindRow& r : kKinds) {
+        if (slot <= r.lastSlot) return &r;
+    }
+    return nullptr;
+}
+
+std::vector<int> Range(std::vector<int> v, int first, int last) {
+    for (int i = first; i <= last; ++i) v.push_back(i);
+    return v;
+}
+}  // namespace
+
+WindowKind KindOfSlot(int slot) {
+    const KindRow* r = RowOf(slot);
+    return r ? r->kind : WindowKind::None;
+}
+
+int NumberInKind(int slot) {
+    const KindRow* r = RowOf(slot);
+    if (!r) return 0;
+    return r == kKinds ? slot : slot - (r - 1)->lastSlot;
+}
+
+std::string WindowCaption(int slot, const std::string& name) {
+    const KindRow* r = RowOf(slot);
+    if (!r) return {};
+    std::string caption = r->caption + Str(NumberInKind(slot));
+    if (r->kind != WindowKind::LongRange) caption += "-" + name;
+    return caption;
+}
+
+KindLayout LayoutOfKind(WindowKind kind) {
+    KindLayout l;
+    switch (kind) {
+        case WindowKind::None:
+            break;
+        case WindowKind::ClassA:
+            l = {"Dynamic Data (Msg 1)", "Static Data (Msg 5)", "Voyage Data (Msg 5)", true, nullptr, {}};
+            break;
+        case WindowKind::BaseStation:
+            l = {"Dynamic Data (Msg 4)",
+                 "Static Data (Msg 4)     Irrelevant data fields disabled",
+                 nullptr,
+                 false,
+                 nullptr,
+                 Range({3, 4, 5, 6}, 12, 17)};
+            break;
+        case WindowKind::SARAircraft:
+            l = {"Dynamic Data (Msg 9)",
+                 "Static Data (Msg 5 and 9)     Irrelevant data fields disabled",
+                 nullptr,
+                 true,
+                 nullptr,
+                 Range({5}, 13, 17)};
+            break;
+        case WindowKind::ClassB:
+            l = {"Dynamic Data (Msg 18)",
+                 "Static Data (Msg 18 and 24A/B) Irrelevant data fields disabled",
+                 nullptr,
+                 true,
+                 "Send a Msg 19",
+                 {13}};
+            break;
+        case WindowKind::AtoN:
+            l = {"Dynamic Data (Msg 21)",
+                 "Static Data (Msg 21)     Irrelevant data fields disabled",
+                 nullptr,
+                 true,
+                 "Send a Msg 21",
+                 {3, 4, 5, 6, 12, 13}};
+            break;
+        case WindowKind::AIS_SART:
+            l = {"Dynamic Data (Msg 1)",
+                 "Static Data      Irrelevant data fields disabled",
+                 nullptr,
+                 true,
+                 "Send 1/14",
+                 Range({5, 6}, 12, 17)};
+            break;
+        case WindowKind::LongRange:
+            l = {"Dynamic Data (Msg 27)",
+                 "Static Data (Msg 27)     Irrelevant data fields disabled",
+                 nullptr,
+                 true,
+                 "Send a Msg 27",
+                 Range({5}, 11, 17)};
+            break;
+    }
+    return l;
+}
+
+}  // namespace kw

@@ -1,0 +1,36 @@
+#pragma once
+// The one-second simulation tick (the main window's timerSimulator): the
+// status-bar clock, the turn and dead-reckoning move of every user-controlled
+// object, its range and bearing, the object table and the shown object
+// windows, and the IEC 62388 scenario clock with its freezes. The tick sends
+// nothing; the objects report on their own timers from the positions it
+// leaves in their records.
+#include <string>
+
+#include "core/vb_types.h"
+
+namespace kw {
+
+struct Global_Module;
+struct AISObject;
+
+// "UTC hh:mm:ss": the local time plus UTCOffset minutes.
+std::string UTCClockText(Global_Module& g);
+
+// "Time passed mm:ss" of the scenario clock.
+std::string IEC62388TimeText(Integer Seconds);
+
+// Whether the tick advances the slot: a position, a speed and a course that
+// are available, and at least one active object of the slot's kind (all its
+// slots then drift, active or not).
+bool Tick_Movable(const Global_Module& g, int slot);
+
+// One second of an object: turns heading and course by the rate of turn,
+// then moves it along the rhumb line at its speed. A step that would cross a
+// pole is refused.
+void Tick_TurnAndMove(AISObject& v);
+
+// The Timer event of timerSimulator.
+void timerSimulator_Timer(Global_Module& g);
+
+}  // namespace kw

@@ -1,0 +1,137 @@
+#include "sim/tidewell.h"
+
+#include <algorithm>
+
+#include "core/global_module.h"
+#include "core/vb.h"
+#include "sim/comm_setup.h"
+
+namespace kw {
+
+namespace {
+
+using namespace UserSlots;
+
+struct SlotRange {
+    int first, last;
+};
+
+// The active slots of the kinds Tidewell links to, in the order they are
+// searched by MMSI.
+std::vector<int> ActiveSlots(const Global_Module& g, std::initializer_list<SlotRange> kinds) {
+    std::vector<int> slots;
+    for (const SlotRange& k : kinds)
+        for (int s = k.first; s <= k.last; ++s)
+            if (SlotActive(g, s)) slots.push_back(s);
+    return slots;
+}
+
+// A whole number read as Val reads it, rounded halves to even; nothing when
+// it lies outside lo..hi.
+std::optional<Long> WholeNumber(std::string_view text, Long lo, Long hi) {
+    const double v = Val(text);
+    if (!(v >= lo - 0.5 && v <= hi + 0.5)) return std::nullopt;
+    const Long n = CLng(v);
+    if (n < lo || n > hi) return std::nullopt;
+    return n;
+}
+
+constexpr Long kFirstMMSI = 1;
+constexpr Long kLastMMSI = 999999999;
+
+// The active Class A vessel, base station, SAR aircraft, Class B vessel or
+// aid to navigation with that MMSI, searched in that order; 0 when none.
+int FindLinkableSlot(const Global_Module& g, Long mmsi) {
+    for (int s : ActiveSlots(g, {{FirstClassA, LastClassA},
+                                 {FirstBaseStation, LastBaseStation},
+                                 {FirstSAR, LastSAR},
+                                 {FirstClassB, LastClassB},
+                                 {FirstAtoN, LastAtoN}}))
+        if (g.AISObjects[s].MMSI == mmsi) return s;
+    return 0;
+}
+
+bool StartsWith(const std::string& s, const char* head) {
+    const std::string_view h(head);
+    return s.size() >= h.size() && std::string_view(s).substr(0, h.size()) == h;
+}
+
+}  // namespace
+
+std::vector<std::string> Tidewell_Receive(Global_Module& g, const std::string& s) {
+    using namespace TidewellProtocol;
+    std::vector<std::string> out;
+    if (s == Connection) {
+        out.push_back(std::string(NoOfAISTargets) + "," + Str(g.NoOfVessels) + "," + Str(g.NoOfClassB) + "," +
+                      Str(g.NoOfAtoN));
+        for (int slot :
+             ActiveSlots(g, {{FirstClassA, LastClassA}, {FirstClassB, LastClassB}, {FirstAtoN, LastAtoN}})) {
+            const AISObject& o = g.AISObjects[slot];
+            out.push_back(std::string(List) + "," + Str(o.MMSI) + "," + o.Name);
+        }
+    } else if (StartsWith(s, ConnectTarget)) {
+        const auto mmsi = WholeNumber(Mid(s, 16, 9), kFirstMMSI, kLastMMSI);
+        const auto link = WholeNumber(Mid(s, 28), FirstTidewellLink, LastTidewellLink);
+        if (!mmsi || !link) return out;
+        if (const int slot = FindLinkableSlot(g, *mmsi)) g.TidewellLink[slot] = static_cast<Integer>(*link);
+    } else if (StartsWith(s, DisconnectTarget)) {
+        const auto mmsi = WholeNumber(Mid(s, 19, 9), kFirstMMSI, kLastMMSI);
+        if (!mmsi) return out;
+        if (const int slot = FindLinkableSlot(g, *mmsi)) g.TidewellLink[slot] = 0;
+    }
+    return out;
+}
+
+std::string Tidewell_UpdatedTarget(Integer link, const AISObject& o) {
+    return std::string(TidewellProtocol::UpdatedTarget) + "," + Str(link) + "," + Str(o.Lat) + "," +
+           Str(o.Lon) + "," + Str(o.SOG) + "," + Str(o.COG);
+}
+
+void Send_TidewellUpdate(Global_Module& g, int slot) {
+    const bool reports = (slot >= FirstClassA && slot <= LastClassA) ||
+                         (slot >= FirstClassB && slot <= LastClassB) ||
+                         (slot >= FirstAtoN && slot <= LastAtoN);
+    if (!g.TidewellConnected || !reports || g.TidewellLink[slot] == 0) return;
+    g.host->SendTidewell(Tidewell_UpdatedTarget(g.TidewellLink[slot], g.AISObjects[slot]));
+}
+
+void Tidewell_ProposePorts(Global_Module& g) {
+    if (g.TidewellLocalPort == 0) g.TidewellLocalPort = 1002;
+    if (g.TidewellRemotePort == 0) g.TidewellRemotePort = 1001;
+}
+
+std::optional<TidewellEndpoint> Tidewell_PrepareConnect(Global_Module& g, bool otherPC,
+                                                        const std::string& ipText,
+                                                        const std::string& localPortText,
+                                                        const std::string& remotePortText) {
+    if (otherPC && !Validate_IPAddressBox(g, ipText)) return std::nullopt;
+    std::string local = localPortText, remote = remotePortText;
+    const auto localPort = Validate_PortBox(g, local, FirstUDPPort, LastPort);
+    if (!localPort) return std::nullopt;
+    const auto remotePort = Validate_PortBox(g, remote, FirstUDPPort, LastPort);
+    if (!remotePort) return std::nullopt;
+
+    g.TidewellOtherPC = otherPC;
+    TidewellEndpoint e;
+    e.LoopbackOnly = !otherPC;
+    e.RemoteHost = "127.0.0.1";
+    if (otherPC) {
+        g.TidewellIP = ipText;
+        e.RemoteHost = g.TidewellIP;
+    }
+    g.TidewellLocalPort = *localPort;
+    g.TidewellRemotePort = *remotePort;
+    e.LocalPort = static_cast<std::uint16_t>(*localPort);
+    e.RemotePort = static_cast<std::uint16_t>(*remotePort);
+    return e;
+}
+
+std::string TidewellButtonCaption(const Global_Module& g) {
+    return g.TidewellConnected ? "DisConnect" : "CONNECT";
+}
+
+std::string TidewellMenuCaption(const Global_Module& g) {
+    return g.TidewellConnected ? "Disconnect Tidewell" : "Connect to Tidewell";
+}
+
+}  // namespace kw

@@ -1,0 +1,93 @@
+#pragma once
+// The program started in a temporary directory, with a host that answers
+// every box and prompt at once from a script and records what was shown,
+// the program's own boxes included.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <deque>
+#include <functional>
+#include <memory>
+
+#include "core/global_module.h"
+#include "core/program_info.h"
+#include "shell/frmMain.h"
+#include "shell/program.h"
+#include "shell/shell_fixture.h"
+
+namespace kw::test {
+
+class ScriptHost : public BoxHost {
+  public:
+    std::deque<std::optional<QString>> inputs;  // nothing: the prompt is cancelled
+    std::vector<QString> prompts;
+
+  protected:
+    std::optional<QString> AskText(const QString& prompt, const QString&, const QString&) override {
+        prompts.push_back(prompt);
+        if (inputs.empty()) return std::nullopt;
+        auto a = inputs.front();
+        inputs.pop_front();
+        return a;
+    }
+    void ShowOwnBox(const std::string& text, int style) override {
+        boxes.push_back({FromWin1252(text), style, "own"});
+    }
+};
+
+class MenuTest : public ::testing::Test {
+  protected:
+    MenuTest() : program(g, host, dir.path()) {
+        g.host = &host;
+        program.Start();
+        host.boxes.clear();  // the first-run notice
+    }
+    frmMain& Main() { return *program.MainWindow(); }
+    std::vector<QString> Texts() const {
+        std::vector<QString> t;
+        for (const auto& b : host.boxes) t.push_back(b.text);
+        return t;
+    }
+    // Runs `handle` on the modal dialog of type W as soon as it is shown,
+    // then triggers `item`: the dialog must not block the test.
+    template <class W>
+    bool WithModal(QAction* item, std::function<void(W&)> handle) {
+        struct State {
+            bool seen = false, done = false;
+            int polls = 0;
+            std::function<void(W&)> handle;
+        };
+        auto state = std::make_shared<State>();
+        state->handle = std::move(handle);
+        auto poll = std::make_shared<std::function<void()>>();
+        *poll = [state, weak = std::weak_ptr<std::function<void()>>(poll)] {
+            if (state->done || ++state->polls > 500) return;
+            if (auto* w = qobject_cast<W*>(QApplication::activeModalWidget())) {
+                state->seen = true;
+                state->handle(*w);
+                if (w->isVisible()) w->reject();
+                return;
+            }
+            if (auto p = weak.lock()) QTimer::singleShot(10, *p);
+        };
+        QTimer::singleShot(0, *poll);
+        item->trigger();
+        state->done = true;
+        return state->seen;
+    }
+
+    // The application and clean settings before any window or timer.
+    bool ready_ = [] {
+        App();
+        QSettings(ProgramTitle, ProgramTitle).clear();
+        return true;
+    }();
+    QTemporaryDir dir;
+    Global_Module g;
+    ScriptHost host;
+    Program program;
+};
+
+}  // namespace kw::test
