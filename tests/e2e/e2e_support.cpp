@@ -130,6 +130,7 @@ std::vector<ExpectedObject> ActiveObjects(const Global_Module& g) {
             e.lat = o.Lat;
             e.lon = o.Lon;
             e.sog = o.SOG;
+            e.cog = o.COG;
             e.name = o.Name;
             e.types = rule.types;
             out.push_back(e);
@@ -248,6 +249,15 @@ bool DecodeWatch::SeesAll(const std::vector<std::string>& sentences, const std::
     for (long m : want)
         if (!seen.count(m)) return false;
     return true;
+}
+
+TrackOffset OffsetFromTrack(double lat0, double lon0, double cog, double lat, double lon) {
+    constexpr double r = 6371008.8;
+    const double rad = M_PI / 180;
+    const double north = (lat - lat0) * rad * r;
+    const double east = (lon - lon0) * rad * r * std::cos(lat0 * rad);
+    const double c = cog * rad;
+    return {north * std::cos(c) + east * std::sin(c), std::fabs(east * std::cos(c) - north * std::sin(c))};
 }
 
 double DistanceMetres(double lat1, double lon1, double lat2, double lon2) {

@@ -74,6 +74,7 @@ struct ExpectedObject {
     long mmsi = 0;
     double lat = 0, lon = 0;  // degrees at start
     double sog = 0;           // knots at start
+    double cog = 0;           // degrees at start
     std::string name;
     // Message types that must arrive; 240 and 241 stand for message 24 parts A and B.
     std::set<int> types;
@@ -127,6 +128,14 @@ class DecodeWatch {
     QElapsedTimer last_;
     std::vector<test::GpsdObject> decoded_;
 };
+
+// Where a position lies from a track that starts at lat0, lon0 with course
+// cog (degrees): metres along it and metres off it either side. Flat-earth
+// approximation, good to a metre over a few kilometres.
+struct TrackOffset {
+    double along, across;
+};
+TrackOffset OffsetFromTrack(double lat0, double lon0, double cog, double lat, double lon);
 
 // Great-circle distance in metres.
 double DistanceMetres(double lat1, double lon1, double lat2, double lon2);

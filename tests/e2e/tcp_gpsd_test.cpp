@@ -94,10 +94,15 @@ TEST_F(ProgramOnGpsd, EveryObjectOfTheDefaultScenarioReportsItsMessages) {
             codes.insert(Code(f));
             double lat, lon;
             if (Position(f, lat, lon)) {
-                // Where the object started, give or take a few metres and what
-                // it can have run since the program started.
+                // On the object's track from where it started, within a few
+                // metres, no further along than it can have run since the
+                // program started (it moves once a second at its speed and
+                // course).
                 const double run_m = e.sog * 1852.0 / 3600.0 * (static_cast<double>(r->ms) / 1000.0 + 2.0);
-                EXPECT_LE(DistanceMetres(lat, lon, e.lat, e.lon), 5.0 + run_m)
+                const TrackOffset off = OffsetFromTrack(e.lat, e.lon, e.cog, lat, lon);
+                EXPECT_LE(off.across, 5.0) << "message " << Code(f) << " at " << lat << ", " << lon;
+                EXPECT_GE(off.along, -5.0) << "message " << Code(f) << " at " << lat << ", " << lon;
+                EXPECT_LE(off.along, 5.0 + run_m)
                     << "message " << Code(f) << " at " << lat << ", " << lon << " after " << r->ms << " ms";
             }
             if (f.count("shipname")) {
