@@ -10,6 +10,9 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPainter>
+#include <QPixmap>
+#include <QIcon>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -116,10 +119,7 @@ frmAISVessel::frmAISVessel(Global_Module& gm, int slot) : g(gm), slot_(slot), fo
     setWindowTitle("AIS Vessel No x - M/S AIS Vessel");
     resize(Px(3900), Px(7140));
     CreateControls();
-    connect(cmdExpand, &QPushButton::clicked, this, &frmAISVessel::cmdExpand_Click);
-    // The engine form does what the buttons ask; the window shows its state.
-    connect(cmdPause, &QPushButton::clicked, this, [this] { form_.cmdPause_Click(); });
-    connect(cmdMsg5, &QPushButton::clicked, this, [this] { form_.cmdMsg5_Click(); });
+    ConnectControls();
     form_.SetView(this);
 }
 
@@ -143,6 +143,9 @@ bool frmAISVessel::IsLoaded() const { return sub_ != nullptr; }
 
 void frmAISVessel::Load(QMdiArea* area) {
     if (sub_ || !area) return;
+    // Every load starts from the controls as designed.
+    if (loadedBefore_) RecreateControls();
+    loadedBefore_ = true;
     // A frame of our own, so that closing it only hides the window.
     sub_ = new QMdiSubWindow;
     sub_->setWindowFlags(sub_->windowFlags() & ~Qt::WindowMaximizeButtonHint);
@@ -151,13 +154,34 @@ void frmAISVessel::Load(QMdiArea* area) {
     sub_->hide();
     sub_->installEventFilter(this);
     form_.BeginLoad();
+    FirstPhaseLayout();
     PlaceAtLoad(area);
+    if (g.AISObjects[slot_].OwnShip) ShowOwnShipOptions();
+    if (g.BinaryMsgStandard == BinaryStandard::ITU1371_1) {
+        cmdSpecialMessage->move(cmdSpecialMessage->x(), cmdBinaryMessage->y());
+        cmdSpecialMessage->setVisible(true);
+        cmdBinaryMessage->setVisible(false);
+    }
     ShowRecord();
     form_.EndLoad();
-    // After the record: the kind's captions and the boxes it does not use.
-    LayOutForKind();
+    SecondPhaseLayout();
+    lblMsg26sent->move(lblAssignedMode->x() + Px(550), lblAssignedMode->y());
     // A joystick can steer only the kinds that show the box.
     if (Init_Joystick(g, 0)) chkJoystick->setEnabled(true);
+}
+
+void frmAISVessel::RecreateControls() {
+    for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) delete child;
+    CreateControls();
+    ConnectControls();
+    setWindowIcon(QIcon());
+}
+
+void frmAISVessel::ConnectControls() {
+    connect(cmdExpand, &QPushButton::clicked, this, &frmAISVessel::cmdExpand_Click);
+    // The engine form does what the buttons ask; the window shows its state.
+    connect(cmdPause, &QPushButton::clicked, this, [this] { form_.cmdPause_Click(); });
+    connect(cmdMsg5, &QPushButton::clicked, this, [this] { form_.cmdMsg5_Click(); });
 }
 
 void frmAISVessel::ShowRecord() {
@@ -173,19 +197,140 @@ void frmAISVessel::ShowRecord() {
     cmdETA->setText(FromWin1252(t.cmdETA));
 }
 
-void frmAISVessel::LayOutForKind() {
+namespace {
+// Moves a control to the given place in twips, keeping its size.
+void MoveTwips(QWidget* w, int left, int top) { w->move(Px(left), Px(top)); }
+}  // namespace
+
+void frmAISVessel::FirstPhaseLayout() {
     const AISObject& o = g.AISObjects[slot_];
     const WindowKind kind = KindOfSlot(slot_);
     setWindowTitle(FromWin1252(WindowCaption(slot_, o.Name)));
-    chkJoystick->setVisible(kind == WindowKind::ClassA || kind == WindowKind::SARAircraft ||
-                            kind == WindowKind::ClassB);
-    if (kind == WindowKind::SARAircraft) frmClassB_Flags->setTitle("SAR Flags");
-    if (kind == WindowKind::AtoN) frmClassB_Flags->setTitle("AtoN Flags");
-    if (kind == WindowKind::SARAircraft || kind == WindowKind::ClassB || kind == WindowKind::AtoN)
-        frmClassB_Flags->setVisible(true);
-    if (kind == WindowKind::BaseStation) lblAltitudeSensor->setText("Transmission ctrl");
-    if (kind == WindowKind::ClassB) lblAltitudeSensor->setText("Vendor ID");
+    const std::pair<WindowKind, QLabel*> icons[] = {
+        {WindowKind::BaseStation, picLighthouse}, {WindowKind::SARAircraft, picAircraft},
+        {WindowKind::ClassB, picClassB},          {WindowKind::AtoN, picBuoy},
+        {WindowKind::AIS_SART, picSART},          {WindowKind::LongRange, picLongrange},
+    };
+    for (const auto& [k, pic] : icons) {
+        if (k == kind) setWindowIcon(QIcon(pic->pixmap()));
+    }
+    const bool classA = kind == WindowKind::ClassA, base = kind == WindowKind::BaseStation;
+    const bool sar = kind == WindowKind::SARAircraft, classB = kind == WindowKind::ClassB;
+    const bool aton = kind == WindowKind::AtoN, sart = kind == WindowKind::AIS_SART;
+    const bool longRange = kind == WindowKind::LongRange;
 
+    chkOwnShip->setVisible(classA || classB);
+    cmdALR->setVisible(classA || base || classB);
+    lblAISVersion->setVisible(classA || sart || longRange);
+    for (int i = 0; i <= 2; ++i) optSpecialMan[i]->setEnabled(classA);
+    chkJoystick->setVisible(classA || sar || classB);
+    cmdMsg15->setVisible(classA || base || sar);
+    chkDTE->setVisible(!(base || aton || sart || longRange));
+    if (classB) Tip(chkDTE, "Data Terminal Ready not available when checked. Only relevant for Msg 19");
+    chkCOGHDG->setVisible(classA || classB);
+    chkROTOption->setVisible(classA);
+    for (int i = 0; i <= 2; ++i) optROT[i]->setVisible(classA);
+    lblShipDimInfo->setVisible(classA || classB);
+    frmBaseStationMsg->setVisible(base);
+    chkBaseStnASM->setVisible(base);
+    lblAltitudeSensor->setVisible(base || sar || classB);
+    if (base) lblAltitudeSensor->setText("Transmission ctrl");
+    if (classB) lblAltitudeSensor->setText("Vendor ID");
+    cmbTransmissionControl->setVisible(base);
+    cmbAltitudeSensor->setVisible(sar);
+    txtData[18]->setVisible(classB);
+    frmClassB_Flags->setVisible(sar || classB || aton);
+    if (sar) frmClassB_Flags->setTitle("SAR Flags");
+    if (aton) frmClassB_Flags->setTitle("AtoN Flags");
+    if (sar || aton) {
+        for (QWidget* w : std::initializer_list<QWidget*>{cmbClassBUnitFlag, cmbClassBDisplayFlag, cmbClassBDSCFlag,
+                                                          cmbClassBBandFlag, cmbClassBMsg22Flag})
+            Hide(w);
+        for (int i = 0; i <= 4; ++i) Hide(lblClassBFlag[i]);
+    }
+    if (aton) {
+        Hide(lblClassBFlag[6]);
+        Hide(cmbCommStateFlag);
+    }
+    if (classB || aton) Hide(cmdSpecialMessage);
+    if (aton) Disable(cmdCommunicationState);
+    if (longRange) Hide(cmdCommunicationState);
+    if (classB) Hide(picDimension);
+    if (longRange) Hide(cmdMsg24);
+    if (sart || longRange) {
+        Hide(cmdMessage);
+        Hide(cmdBinaryMessage);
+        Hide(cmdMsg10);
+    }
+    for (int i = 0; i <= 5; ++i) lblAIS_SART_MMSI[i]->setVisible(sart);
+    lblSARTSeq->setVisible(sart);
+    frameEPIRB_Hex->setVisible(sart);
+    frmLongrange->setVisible(longRange);
+
+    // Moves, from the design places.
+    const QWidget* voyage = frameVoyageData;
+    const QWidget* label = lblAltitudeSensor;
+    if (classA) {
+        MoveTwips(frameRepeatIndicator, 3840, 7080);
+        MoveTwips(frameRepeatedReports, 5760, 6120);
+        frameRepeatedReports->setVisible(true);
+        chkTTD_TLB->setVisible(true);
+    }
+    if (base) {
+        frmBaseStationMsg->move(voyage->pos());
+        lblAltitudeSensor->resize(label->width() - Px(200), label->height());
+        cmbTransmissionControl->move(label->x() + label->width(), label->y());
+    }
+    if (sar || classB || aton) {
+        frmClassB_Flags->setGeometry(voyage->x(), frmClassB_Flags->y(), Px(4935), frmClassB_Flags->height());
+    }
+    if (sar) {
+        lblClassBFlag[5]->move(lblClassBFlag[5]->x(), lblClassBFlag[0]->y());
+        lblClassBFlag[6]->move(lblClassBFlag[6]->x(), lblClassBFlag[1]->y());
+        cmbAssignedModeFlag->move(cmbAssignedModeFlag->x(), lblClassBFlag[5]->y());
+        cmbCommStateFlag->move(cmbCommStateFlag->x(), lblClassBFlag[6]->y());
+        cmbAltitudeSensor->move(label->x() + label->width(), label->y());
+    }
+    if (classB) {
+        frmClassB_Flags->move(frmClassB_Flags->x(), frameMsgMonitor->y() - Px(350));
+        lblAltitudeSensor->setGeometry(label->x(), label->y() + Px(100), Label1[13]->width(), label->height());
+        txtData[18]->move(label->x() + label->width(), label->y());
+    }
+    if (sart) {
+        for (int i = 0; i <= 5; ++i)
+            lblAIS_SART_MMSI[i]->move(frameStaticData->x() + Px(500), lblAIS_SART_MMSI[i]->y());
+        lblSARTSeq->move(cmdMsg5->x(), chkOwnShip->y());
+        frameEPIRB_Hex->move(frameStaticData->x() + Label1[10]->x(), lblAIS_SART_MMSI[5]->y() + Px(200));
+        frameRepeatIndicator->move(frameRepeatIndicator->x(), frameRepeatIndicator->y() + Px(50));
+    }
+    if (longRange) frmLongrange->move(voyage->pos());
+
+    // The own-ship mark and the radar label of a Class A vessel; a Class B
+    // own ship shows its mark too, so that it can be taken off again.
+    if ((classA || classB) && o.OwnShip) {
+        const QSignalBlocker block(chkOwnShip);
+        chkOwnShip->setChecked(true);
+        frameNMEA->setVisible(true);
+        cmdALR->setEnabled(true);
+    }
+    if (classA && o.TLBOutput) {
+        const QSignalBlocker block(chkTTD_TLB);
+        chkTTD_TLB->setChecked(true);
+    }
+}
+
+void frmAISVessel::ShowOwnShipOptions() {
+    const OwnShipNMEAOptions& n = g.OwnShipNMEA;
+    if (n.PosSentence >= optNMEAPos.lbound() && n.PosSentence <= optNMEAPos.ubound())
+        optNMEAPos[n.PosSentence]->setChecked(true);
+    if (n.GPS) chkNMEAgps->setChecked(true);
+    if (n.Gyro) chkNMEAGyro->setChecked(true);
+    if (n.ZDA) chkNMEAzda->setChecked(true);
+}
+
+void frmAISVessel::SecondPhaseLayout() {
+    AISObject& o = g.AISObjects[slot_];
+    const WindowKind kind = KindOfSlot(slot_);
     const KindLayout l = LayoutOfKind(kind);
     frameDynamicData->setTitle(QString::fromLatin1(l.dynamicCaption));
     frameStaticData->setTitle(QString::fromLatin1(l.staticCaption));
@@ -193,9 +338,87 @@ void frmAISVessel::LayOutForKind() {
     if (l.voyageCaption) frameVoyageData->setTitle(QString::fromLatin1(l.voyageCaption));
     if (l.msg5Shown) cmdMsg5->setVisible(true);
     if (l.msg5Caption) cmdMsg5->setText(QString::fromLatin1(l.msg5Caption));
+    if (kind != WindowKind::ClassA && kind != WindowKind::ClassB) Hide(picDimension);
     for (int box : l.naBoxes) {
         txtData[box]->setText("n/a");
         txtData[box]->setEnabled(false);
+    }
+    const auto set = [](QWidget* w, ListState state) {
+        if (state == ListState::Enabled) w->setEnabled(true);
+        if (state == ListState::Disabled) w->setEnabled(false);
+        if (state == ListState::Hidden) w->setVisible(false);
+    };
+    set(cmbNavigationalStatus, l.navigationalStatus);
+    set(cmbPositionDevice, l.positionDevice);
+    set(cmbShip, l.ship);
+    set(cmbCargo, l.cargo);
+    if (kind == WindowKind::BaseStation || kind == WindowKind::AIS_SART) Hide(cmdSpecialMessage);
+
+    switch (kind) {
+        case WindowKind::ClassB:
+            for (int box : {11, 14, 15, 16, 17}) txtData[box]->setEnabled(true);
+            break;
+        case WindowKind::SARAircraft:
+            lblAltitude->setVisible(true);
+            txtData[9]->setVisible(true);
+            txtData[9]->setText(o.Altitude == 4095 ? QString("n/a") : FromWin1252(Format(o.Altitude, "0000")));
+            break;
+        case WindowKind::AtoN:
+            AtoNLayout();
+            break;
+        case WindowKind::AIS_SART:
+            txtHex->setText(FromWin1252(g.EPIRBHexId));
+            break;
+        default:
+            break;
+    }
+}
+
+void frmAISVessel::AtoNLayout() {
+    const AISObject& o = g.AISObjects[slot_];
+    {
+        const QSignalBlocker block(chkOutOfPos);
+        chkOutOfPos->setVisible(true);
+        chkOutOfPos->move(Px(1320), chkOutOfPos->y());
+        chkOutOfPos->setChecked(o.AtoNOffPosition != 0);
+    }
+    {
+        const QSignalBlocker block(chkVirtualFlag);
+        chkVirtualFlag->setVisible(true);
+        chkVirtualFlag->move(chkOutOfPos->x() + chkOutOfPos->width(), chkVirtualFlag->y());
+        chkVirtualFlag->setChecked(o.AtoNVirtual != 0);
+    }
+    frameAtN_Status->setVisible(true);
+    frameAtN_Status->move(Px(100), frameAtN_Status->y());
+    frameAtN_Dimension->setVisible(true);
+    frameAtN_Dimension->move(frameStaticData->x() + Px(100), frameAtN_Dimension->y());
+    Hide(picDimension);
+    Hide(cmbShip);
+    cmbTypeOfAidToNav->setVisible(true);
+    cmbTypeOfAidToNav->move(cmbShip->pos());
+    lblTypeOfShip->setText("Type of Aid To Navigation");
+    lblReportingMode->setVisible(true);
+    cmbReportingMode->setVisible(true);
+    cmbReportingMode->move(hfgMsgMonitor->x(), cmbReportingMode->y());
+    {
+        const QSignalBlocker block(cmbReportingMode);
+        cmbReportingMode->clear();
+        cmbReportingMode->addItems({"A - Alternates channel A/B every 3 min",
+                                    "B - Both channels within 4 sec every 3 min",
+                                    "C - Using only channel A every 3 min"});
+        const int mode = g.AtoNReportingMode[slot_];
+        cmbReportingMode->setCurrentIndex(mode >= 0 && mode < cmbReportingMode->count() ? mode : -1);
+    }
+    // The engine's load has already stopped an aid that is not on status page 5.
+    if (o.AtoNStatusPage == 5) {
+        for (int box : {3, 4}) txtData[box]->setEnabled(true);
+        // Plain numbers, without the blank that Str gives a positive one.
+        const auto plain = [](Single v) {
+            std::string t = Str(v);
+            return FromWin1252(!t.empty() && t[0] == ' ' ? t.substr(1) : t);
+        };
+        txtData[3]->setText(plain(o.SOG));
+        txtData[4]->setText(plain(o.COG));
     }
 }
 
@@ -415,10 +638,27 @@ void frmAISVessel::CreateControls() {
         {&picSART, "picSART"},
         {&picLongrange, "picLongrange"},
     };
+    // Each kind's icon: a coloured disc with the kind's letter.
+    static const std::pair<const char*, Qt::GlobalColor> kLooks[] = {
+        {"B", Qt::darkYellow}, {"S", Qt::darkRed}, {"b", Qt::darkGreen},
+        {"N", Qt::darkMagenta}, {"E", Qt::red},  {"L", Qt::darkBlue},
+    };
     int iconLeft = 120;
-    for (const auto& [pic, name] : kIcons) {
-        *pic = Label(this, name, "", iconLeft, 12000, 480, 480);
-        Hide(*pic);
+    for (std::size_t i = 0; i < std::size(kIcons); ++i) {
+        QLabel* pic = Label(this, kIcons[i].second, "", iconLeft, 12000, 480, 480);
+        *kIcons[i].first = pic;
+        QPixmap pixmap(32, 32);
+        pixmap.fill(Qt::transparent);
+        QPainter painter(&pixmap);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setBrush(kLooks[i].second);
+        painter.setPen(Qt::NoPen);
+        painter.drawEllipse(1, 1, 30, 30);
+        painter.setPen(Qt::white);
+        painter.drawText(pixmap.rect(), Qt::AlignCenter, kLooks[i].first);
+        painter.end();
+        pic->setPixmap(pixmap);
+        Hide(pic);
         iconLeft += 600;
     }
 

@@ -128,7 +128,15 @@ class frmAISVessel : public QWidget, public ObjectWindowSlot, public VesselFormV
 
   private:
     void PlaceAtLoad(QMdiArea* area);
-    void LayOutForKind();
+    // The kind's layout before the record is shown (captions, icon, which
+    // controls show, their moves) and after it (frames, boxes the kind does
+    // not use, its extras).
+    void FirstPhaseLayout();
+    void SecondPhaseLayout();
+    void AtoNLayout();
+    void ShowOwnShipOptions();
+    void RecreateControls();
+    void ConnectControls();
     void ShowRecord();
     void ResizeTwips(int width, int height);
     void CreateControls();
@@ -141,6 +149,7 @@ class frmAISVessel : public QWidget, public ObjectWindowSlot, public VesselFormV
     int slot_;
     AISVesselForm& form_;
     QMdiSubWindow* sub_ = nullptr;
+    bool loadedBefore_ = false;
 };
 
 // The factory of the object windows for the main window.

@@ -281,6 +281,12 @@ void AISVesselForm::EndLoad() {
             Send_Msg(5, "A");
         }
     }
+    // Only an aid to navigation on status page 5 may be moving.
+    if (In(slot, FirstAtoN, LastAtoN) && v.AtoNStatusPage != 5) {
+        v.SOG = 0;
+        v.COG = 0;
+    }
+    if (In(slot, FirstSART, LastSART) && g.EPIRBHexId.empty()) g.EPIRBHexId = "123456789ABCDEF";
     Init_MsgInterval(true);
 }
 

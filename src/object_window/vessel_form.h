@@ -156,7 +156,8 @@ class AISVesselForm {
     // steps, FormLoading set): slot time-out, first-report offset, kind text,
     // the window's labels and pause as designed. EndLoad (after the record is
     // shown, FormLoading cleared): the kind's reporting timers on, slot 1's
-    // first reports, and the schedule (Init_MsgInterval with FirstMsg). Load
+    // first reports, an aid to navigation's speed and course, the EPIRB
+    // identifier's default, and the schedule (Init_MsgInterval with FirstMsg). Load
     // runs both.
     void BeginLoad();
     void EndLoad();

@@ -107,6 +107,27 @@ KindLayout LayoutOfKind(WindowKind kind) {
                  Range({5}, 11, 17)};
             break;
     }
+    // The lists the kind's messages carry or not.
+    using S = ListState;
+    struct Lists {
+        WindowKind kind;
+        S navigationalStatus, positionDevice, ship, cargo;
+    };
+    static const Lists kLists[] = {
+        {WindowKind::BaseStation, S::Disabled, S::Kept, S::Disabled, S::Disabled},
+        {WindowKind::SARAircraft, S::Disabled, S::Disabled, S::Disabled, S::Disabled},
+        {WindowKind::ClassB, S::Disabled, S::Enabled, S::Enabled, S::Enabled},
+        {WindowKind::AtoN, S::Disabled, S::Kept, S::Hidden, S::Disabled},
+        {WindowKind::AIS_SART, S::Kept, S::Kept, S::Disabled, S::Disabled},
+        {WindowKind::LongRange, S::Enabled, S::Disabled, S::Disabled, S::Disabled},
+    };
+    for (const Lists& row : kLists) {
+        if (row.kind != kind) continue;
+        l.navigationalStatus = row.navigationalStatus;
+        l.positionDevice = row.positionDevice;
+        l.ship = row.ship;
+        l.cargo = row.cargo;
+    }
     return l;
 }
 

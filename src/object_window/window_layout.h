@@ -15,6 +15,9 @@ int NumberInKind(int slot);
 // (an aid to navigation's without its extension).
 std::string WindowCaption(int slot, const std::string& name);
 
+// What the load does to a list: nothing, or enable, disable or hide it.
+enum class ListState { Kept, Enabled, Disabled, Hidden };
+
 // What the second phase of the load sets by kind.
 struct KindLayout {
     const char* dynamicCaption = "";
@@ -23,6 +26,10 @@ struct KindLayout {
     bool msg5Shown = false;               // false: cmdMsg5 keeps its design state
     const char* msg5Caption = nullptr;    // nullptr: the design caption
     std::vector<int> naBoxes;             // txtData boxes showing "n/a", disabled
+    ListState navigationalStatus = ListState::Kept;
+    ListState positionDevice = ListState::Kept;
+    ListState ship = ListState::Kept;
+    ListState cargo = ListState::Kept;
 };
 KindLayout LayoutOfKind(WindowKind kind);
 

@@ -223,5 +223,29 @@ TEST_F(ScheduleTest, RebuildKeepsTheLastSendButTheBaseStationsBinaryMessageReads
     EXPECT_EQ(Cell(12, 2, 3), "not active");
 }
 
+// What the load writes into the record besides the schedule.
+TEST_F(ScheduleTest, LoadSetsOffsetsStillAidsAndTheEPIRBIdentifier) {
+    Obj(22).SOG = 3, Obj(22).COG = 45, Obj(22).AtoNStatusPage = 1;
+    Obj(23).SOG = 3, Obj(23).COG = 45, Obj(23).AtoNStatusPage = 5;
+    g.EPIRBHexId.clear();
+    Obj(19).SOG = Obj(21).SOG = 10;  // a still Class B drops its offset
+    for (int slot : {4, 11, 19, 21, 22, 23, 25}) Form(slot).Load();
+    EXPECT_EQ(Obj(4).ReportOffset, 3);
+    EXPECT_EQ(Obj(19).ReportOffset, 3);
+    EXPECT_EQ(Obj(21).ReportOffset, 5);
+    EXPECT_EQ(Obj(11).ReportOffset, 0);  // other kinds keep theirs
+    EXPECT_EQ(Obj(22).SOG, 0);
+    EXPECT_EQ(Obj(22).COG, 0);
+    EXPECT_EQ(Obj(23).SOG, 3);  // status page 5: a moving aid
+    EXPECT_EQ(Obj(23).COG, 45);
+    EXPECT_EQ(Obj(25).KindText, "AIS-SART");
+    EXPECT_EQ(g.EPIRBHexId, "123456789ABCDEF");
+    for (int slot : {4, 11, 19, 21, 22, 23, 25}) {
+        EXPECT_GE(Obj(slot).SlotTimeout, 0);
+        EXPECT_LE(Obj(slot).SlotTimeout, 6);
+        EXPECT_FALSE(Form(slot).FormLoading);
+    }
+}
+
 }  // namespace
 }  // namespace kw
