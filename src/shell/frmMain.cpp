@@ -46,14 +46,15 @@ frmMain::frmMain(Global_Module& gm, Program& program) : g(gm), program_(program)
     setObjectName("frmMain");
     mdiArea_ = new QMdiArea(this);
     setCentralWidget(mdiArea_);
+    // Before the menus, which listen to the channels.
+    channels_ = new Channels(g, this);
+    channels_->echoInput = [this](const std::string& text) { EchoInput(text); };
     CreateMenus();
     const char* initial[3] = {"No comm established", "Options : None", ""};
     for (int i = 0; i < 3; ++i) {
         sbStatusBar_[static_cast<std::size_t>(i)] = new QLabel(initial[i], this);
         statusBar()->addWidget(sbStatusBar_[static_cast<std::size_t>(i)], i == 2 ? 0 : 1);
     }
-    channels_ = new Channels(g, this);
-    channels_->echoInput = [this](const std::string& text) { EchoInput(text); };
 }
 
 frmMain::~frmMain() {

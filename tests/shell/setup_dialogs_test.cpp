@@ -276,5 +276,26 @@ TEST_F(MenuTest, TCPConnectionList) {
     EXPECT_EQ(g.TCPListTop, 750);
 }
 
+// A client that connects before the list was ever opened still makes the
+// list, hidden, and it shows the connection when opened.
+TEST_F(MenuTest, TCPConnectionListMadeByTheFirstClient) {
+    g.CommType = CommKind::TCPServer;
+    g.TCPPort = FreeTcpPort();
+    program.Restart_MainWindow();
+    ASSERT_TRUE(WaitFor([&] { return program.MainWindow() && Main().channels()->Listening(); }));
+    frmMain& m = Main();
+    ASSERT_EQ(m.tcpList(), nullptr);
+    QTcpSocket client;
+    client.connectToHost(QHostAddress::LocalHost, static_cast<quint16>(g.TCPPort));
+    ASSERT_TRUE(WaitFor([&] { return m.tcpList() != nullptr; }));
+    frmTCPIPConnections* list = m.tcpList();
+    EXPECT_FALSE(list->parentWidget()->isVisible());
+    EXPECT_EQ(list->cmbConnections->count(), 1);
+    m.mnuViewTCPIPList->trigger();
+    EXPECT_TRUE(list->parentWidget()->isVisible());
+    EXPECT_TRUE(list->cmbConnections->isVisible());
+    EXPECT_TRUE(list->cmbConnections->itemText(0).startsWith(" 1-Connected to IP : 127.0.0.1 - "));
+}
+
 }  // namespace
 }  // namespace kw
