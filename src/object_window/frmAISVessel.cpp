@@ -195,6 +195,64 @@ void frmAISVessel::ShowRecord() {
     lblLength->setText(FromWin1252(t.lblLength));
     lblBredth->setText(FromWin1252(t.lblBredth));
     cmdETA->setText(FromWin1252(t.cmdETA));
+    FillLists();
+}
+
+namespace {
+// Signals stay blocked: filling a list shows the record and must not write it.
+void Fill(QComboBox* list, const ListFill& l) {
+    const QSignalBlocker block(list);
+    list->clear();  // a reloaded window starts again from its design state
+    for (size_t i = 0; i < l.items.size(); ++i) {
+        list->addItem(FromWin1252(l.items[i]), i < l.data.size() ? QVariant(l.data[i]) : QVariant());
+    }
+    list->setCurrentIndex(l.selected);
+}
+
+void SetChecked(QAbstractButton* b, bool checked) {
+    const QSignalBlocker block(b);
+    b->setChecked(checked);
+}
+}  // namespace
+
+void frmAISVessel::FillLists() {
+    const RecordLists l = DisplayLists(g, slot_);
+    // Exclusive buttons cannot all be cleared while exclusive; a stored code
+    // with no option selects none.
+    for (int i = 0; i <= 2; ++i) {
+        optSpecialMan[i]->setAutoExclusive(false);
+        SetChecked(optSpecialMan[i], i == l.optSpecialMan);
+        optSpecialMan[i]->setAutoExclusive(true);
+    }
+    Fill(cmbNavigationalStatus, l.cmbNavigationalStatus);
+    Fill(cmbPositionDevice, l.cmbPositionDevice);
+    Fill(cmbAltitudeSensor, l.cmbAltitudeSensor);
+    Fill(cmbTransmissionControl, l.cmbTransmissionControl);
+    Fill(cmbClassBUnitFlag, l.cmbClassBUnitFlag);
+    Fill(cmbClassBDisplayFlag, l.cmbClassBDisplayFlag);
+    Fill(cmbClassBDSCFlag, l.cmbClassBDSCFlag);
+    Fill(cmbClassBBandFlag, l.cmbClassBBandFlag);
+    Fill(cmbClassBMsg22Flag, l.cmbClassBMsg22Flag);
+    Fill(cmbAssignedModeFlag, l.cmbAssignedModeFlag);
+    Fill(cmbCommStateFlag, l.cmbCommStateFlag);
+    Fill(cmbRepeatIndicator, l.cmbRepeatIndicator);
+    SetChecked(chkRAIM, l.chkRAIM);
+    SetChecked(chkDTE, l.chkDTE);
+    Fill(cmbPositionAccuracy, l.cmbPositionAccuracy);
+    Fill(cmbShip, l.cmbShip);
+    Fill(cmbCargo, l.cmbCargo);
+    cmbCargo->setEnabled(l.cmbCargoEnabled);
+    Fill(cmbAtN_Status[0], l.cmbAtN_Status0);
+    Fill(cmbGNSS_Status, l.cmbGNSS_Status);
+    Fill(cmbRepeatIndicator2, l.cmbRepeatIndicator2);
+    if (KindOfSlot(slot_) == WindowKind::AtoN) Fill(cmbTypeOfAidToNav, l.cmbTypeOfAidToNav);
+}
+
+void frmAISVessel::FillRepeatLists() {
+    const RepeatLists r = ClassARepeatLists();
+    Fill(cmbRepeatLatency, r.cmbRepeatLatency);
+    Fill(cmbRepeatInterval, r.cmbRepeatInterval);
+    Fill(cmbRepeatNo, r.cmbRepeatNo);
 }
 
 namespace {

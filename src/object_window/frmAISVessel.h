@@ -49,6 +49,9 @@ class frmAISVessel : public QWidget, public ObjectWindowSlot, public VesselFormV
     // unloads it (byCode) or is closing, hides it instead and returns true
     // (cancel), so that its object goes on transmitting.
     bool QueryUnload(bool byCode);
+    // The Class A repeated-report lists, each at its first item; the Class A
+    // layout fills them.
+    void FillRepeatLists();
 
     AISVesselForm& Form() { return form_; }
     // The frame in the MDI area while loaded, else nullptr.
@@ -138,6 +141,7 @@ class frmAISVessel : public QWidget, public ObjectWindowSlot, public VesselFormV
     void RecreateControls();
     void ConnectControls();
     void ShowRecord();
+    void FillLists();
     void ResizeTwips(int width, int height);
     void CreateControls();
     void CreateDynamicData();

@@ -1,15 +1,72 @@
 #include "object_window/record_display.h"
 
 #include <cmath>
+#include <utility>
 
 #include "core/coord_text.h"
 #include "core/global_module.h"
 #include "core/vb.h"
+#include "object_window/window_layout.h"
 
 namespace kw {
 
 namespace {
 std::string Two(int v) { return Format(v, "00"); }
+
+// The index a code selects in a list of `count` items, item i for code i.
+int IndexOf(int code, int count) { return code >= 0 && code < count ? code : -1; }
+
+// Codes 0 to count - 1 of a code table, " 3 - text", at the stored code.
+template <class Texts>
+ListFill Coded(const Texts& texts, int count, int code) {
+    ListFill l;
+    for (int i = 0; i < count; ++i) l.items.push_back(Str(i) + " - " + texts[i]);
+    l.selected = IndexOf(code, count);
+    return l;
+}
+
+// Items without a code text, at the first.
+ListFill Plain(std::vector<std::string> items) { return ListFill{std::move(items), {}, 0}; }
+
+ListFill Numbers(int from, int to, int step) {
+    std::vector<std::string> items;
+    for (int i = from; i <= to; i += step) items.push_back(std::to_string(i));
+    return Plain(std::move(items));
+}
+
+// These types are whole codes of their own: no cargo digit.
+bool WithoutCargo(int shipType) {
+    return (shipType >= 30 && shipType <= 39) || (shipType >= 50 && shipType <= 59);
+}
+
+// The types 0, 10, 20, 30-40, 50-59 and the decades from 60, each with its
+// code as item data; the stored type selects its own item or its decade's.
+ListFill ShipList(const AISTables& t, int shipType) {
+    ListFill l;
+    auto add = [&](int code, const std::string& number) {
+        l.items.push_back(number + " - " + t.ShipTypeText[code]);
+        l.data.push_back(code);
+    };
+    add(0, "  0");
+    for (int code : {10, 20}) add(code, Str(code));
+    for (int code = 30; code <= 40; ++code) add(code, Str(code));
+    for (int code = 50; code <= 59; ++code) add(code, Str(code));
+    for (int code : {60, 70, 80, 90}) add(code, Str(code));
+    const int wanted = WithoutCargo(shipType) ? shipType : static_cast<int>(Int(shipType / 10.0)) * 10;
+    for (size_t i = 0; i < l.data.size() && l.selected < 0; ++i) {
+        if (l.data[i] == wanted) l.selected = static_cast<int>(i);
+    }
+    return l;
+}
+
+// The cargo digit; -9999 (no type set) shows "not specified". A negative
+// type has no digit to show.
+ListFill CargoList(const AISTables& t, int shipType) {
+    ListFill l = Coded(t.CargoTypeText, 10, 0);
+    l.items[0] = " 0 - Not specified";
+    l.selected = WithoutCargo(shipType) || shipType == -9999 ? 0 : shipType >= 0 ? shipType % 10 : -1;
+    return l;
+}
 
 std::string EtaText(VBDate eta) {
     static const char* const kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
@@ -54,6 +111,49 @@ RecordTexts DisplayTexts(Global_Module& g, int slot) {
     t.cmdETA = o.ETA != 0 ? EtaText(o.ETA) : "n/a";
     box[23] = Format(o.Draught, "0.0");
     return t;
+}
+
+RecordLists DisplayLists(const Global_Module& g, int slot) {
+    const AISObject& o = g.AISObjects[slot];
+    const AISTables& t = g.Tables;
+    const WindowKind kind = KindOfSlot(slot);
+    RecordLists l;
+    l.optSpecialMan = IndexOf(o.SpecialManoeuvre, 3);
+    l.cmbNavigationalStatus = Coded(t.NavStatusText, 15, o.NavStatus);
+    // Status 15 means something only to an AIS-SART.
+    l.cmbNavigationalStatus.items.push_back(
+        Str(15) + " - " + (kind == WindowKind::AIS_SART ? t.NavStatusText[15] : "undefined"));
+    l.cmbNavigationalStatus.selected = IndexOf(o.NavStatus, 16);
+    l.cmbPositionDevice = Coded(t.EPFSTypeText, 16, o.EPFDType);
+    l.cmbAltitudeSensor = Coded(t.AltitudeSensorText, 2, o.AltitudeSensor);
+    l.cmbTransmissionControl = Coded(t.TransmissionControlText, 2, o.TxControl);
+    l.cmbClassBUnitFlag = Coded(t.ClassBUnitText, 2, o.ClassBUnitFlag);
+    l.cmbClassBDisplayFlag = Coded(t.ClassBDisplayText, 2, o.ClassBDisplayFlag);
+    l.cmbClassBDSCFlag = Coded(t.ClassBDSCText, 2, o.ClassBDSCFlag);
+    l.cmbClassBBandFlag = Coded(t.ClassBBandText, 2, o.ClassBBandFlag);
+    l.cmbClassBMsg22Flag = Coded(t.ClassBMsg22Text, 2, o.ClassBMsg22Flag);
+    l.cmbAssignedModeFlag = Coded(t.StationModeText, 2, o.AssignedModeFlag);
+    l.cmbCommStateFlag = Coded(t.CommStateText, 2, o.CommStateSelector);
+    l.cmbRepeatIndicator = Plain({"n/a", "1", "2", "3"});
+    l.chkRAIM = o.RAIM != 0;
+    l.chkDTE = o.DTE != 0;
+    l.cmbPositionAccuracy = Coded(t.PosAccuracyText, 2, o.PosAccuracy);
+    l.cmbShip = ShipList(t, o.ShipType);
+    l.cmbCargo = CargoList(t, o.ShipType);
+    l.cmbCargoEnabled = !WithoutCargo(o.ShipType);
+    l.cmbAtN_Status0 = Coded(t.AtoNStatusPageText, 8, o.AtoNStatusPage);
+    l.cmbGNSS_Status = Coded(t.PositionLatencyText, 2, o.GNSSPosStatus);
+    l.cmbRepeatIndicator2 = Plain({"0", "1", "2", "3"});
+    if (kind == WindowKind::AtoN) l.cmbTypeOfAidToNav = Coded(t.AtoNTypeText, 32, o.AtoNType);
+    return l;
+}
+
+RepeatLists ClassARepeatLists() {
+    RepeatLists r;
+    r.cmbRepeatLatency = Numbers(0, 30, 5);
+    r.cmbRepeatInterval = Numbers(0, 30, 1);
+    r.cmbRepeatNo = Plain({"0", "1", "2", "3", "cont"});
+    return r;
 }
 
 }  // namespace kw

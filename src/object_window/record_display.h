@@ -1,6 +1,8 @@
 #pragma once
-// What an object window's boxes show of its record right after a load.
+// What an object window's boxes, lists and check boxes show of its record
+// right after a load.
 #include <string>
+#include <vector>
 
 #include "core/vb_types.h"
 
@@ -16,5 +18,37 @@ struct RecordTexts {
 };
 
 RecordTexts DisplayTexts(Global_Module& g, int slot);
+
+// One drop-down list as the load fills it.
+struct ListFill {
+    std::vector<std::string> items;
+    std::vector<int> data;  // item data (the ship-type codes); empty where the list carries none
+    int selected = -1;      // -1: no item (a stored code the list has no item for)
+};
+
+// The lists and check boxes of a slot's window after the load. A stored code
+// outside its list (only a configuration file can bring one) selects nothing.
+struct RecordLists {
+    int optSpecialMan = -1;  // the selected option, -1 none
+    ListFill cmbNavigationalStatus, cmbPositionDevice, cmbAltitudeSensor, cmbTransmissionControl;
+    ListFill cmbClassBUnitFlag, cmbClassBDisplayFlag, cmbClassBDSCFlag, cmbClassBBandFlag;
+    ListFill cmbClassBMsg22Flag, cmbAssignedModeFlag, cmbCommStateFlag;
+    ListFill cmbRepeatIndicator;
+    bool chkRAIM = false, chkDTE = false;
+    ListFill cmbPositionAccuracy, cmbShip, cmbCargo;
+    bool cmbCargoEnabled = true;  // false for the ship types that carry no cargo digit
+    ListFill cmbAtN_Status0;      // cmbAtN_Status(0), the status page
+    ListFill cmbGNSS_Status, cmbRepeatIndicator2;
+    ListFill cmbTypeOfAidToNav;  // no items outside aid-to-navigation windows
+};
+
+RecordLists DisplayLists(const Global_Module& g, int slot);
+
+// The Class A repeated-report lists, each at its first item.
+struct RepeatLists {
+    ListFill cmbRepeatLatency, cmbRepeatInterval, cmbRepeatNo;
+};
+
+RepeatLists ClassARepeatLists();
 
 }  // namespace kw

@@ -259,5 +259,77 @@ TEST_F(frmAISVesselTest, PlacementSizesAndClosingHides) {
     EXPECT_EQ(run.Window(14).SubWindow()->y(), 44);
 }
 
+TEST_F(frmAISVesselTest, ListsShowTheRecordAndAReloadFillsThemAfresh) {
+    Run run(dir.path());
+    Global_Module& g = run.g;
+    Program& program = run.program;
+    g.NoOfVessels = 1;
+    g.NoOfAtoN = 1;  // slot 22
+    g.NoOfBaseStations = g.NoOfSAR = g.NoOfClassB = g.NoOfSART = g.NoOfLongRange = 0;
+    auto restart = [&] {
+        frmMain* first = program.MainWindow();
+        program.Restart_MainWindow();
+        ASSERT_TRUE(WaitFor([&] { return program.MainWindow() && program.MainWindow() != first; }));
+    };
+    AISObject& vessel = g.AISObjects[1];
+    vessel.NavStatus = 5, vessel.ShipType = 37, vessel.EPFDType = 1, vessel.RAIM = 1, vessel.DTE = 0;
+    vessel.SpecialManoeuvre = 2, vessel.ClassBUnitFlag = 1;
+    g.AISObjects[22].AtoNType = 31;
+    restart();
+    frmAISVessel& w = run.Window(1);
+    frmAISVessel& aton = run.Window(22);
+    ASSERT_TRUE(w.IsLoaded() && aton.IsLoaded());
+
+    EXPECT_EQ(w.cmbNavigationalStatus->count(), 16);
+    EXPECT_EQ(w.cmbNavigationalStatus->currentIndex(), 5);
+    EXPECT_EQ(w.cmbNavigationalStatus->itemText(15), " 15 - undefined");
+    EXPECT_EQ(w.cmbPositionDevice->currentText(), " 1 - GPS");
+    EXPECT_EQ(w.cmbClassBUnitFlag->currentIndex(), 1);
+    EXPECT_EQ(w.cmbShip->count(), 28);
+    EXPECT_EQ(w.cmbShip->currentData().toInt(), 37);
+    EXPECT_EQ(w.cmbCargo->currentIndex(), 0);
+    EXPECT_FALSE(w.cmbCargo->isEnabled());
+    EXPECT_TRUE(w.chkRAIM->isChecked());
+    EXPECT_FALSE(w.chkDTE->isChecked());
+    EXPECT_TRUE(w.optSpecialMan[2]->isChecked());
+    EXPECT_EQ(w.cmbRepeatIndicator->currentText(), "n/a");
+    EXPECT_EQ(w.cmbRepeatIndicator2->currentText(), "0");
+    EXPECT_EQ(w.cmbTypeOfAidToNav->count(), 0);
+    EXPECT_EQ(aton.cmbTypeOfAidToNav->count(), 32);
+    EXPECT_EQ(aton.cmbTypeOfAidToNav->currentIndex(), 31);
+
+    // Reloaded with a cargo digit and codes no list holds: nothing doubles,
+    // nothing is selected for those codes, and the record keeps them.
+    vessel.ShipType = 74;
+    vessel.NavStatus = 16;
+    vessel.SpecialManoeuvre = 3;
+    vessel.EPFDType = -1;
+    restart();
+    EXPECT_EQ(w.cmbNavigationalStatus->count(), 16);
+    EXPECT_EQ(w.cmbNavigationalStatus->currentIndex(), -1);
+    EXPECT_EQ(w.cmbPositionDevice->count(), 16);
+    EXPECT_EQ(w.cmbPositionDevice->currentIndex(), -1);
+    EXPECT_EQ(w.cmbShip->count(), 28);
+    EXPECT_EQ(w.cmbShip->currentData().toInt(), 70);
+    EXPECT_EQ(w.cmbCargo->count(), 10);
+    EXPECT_EQ(w.cmbCargo->currentIndex(), 4);
+    EXPECT_TRUE(w.cmbCargo->isEnabled());
+    for (int i = 0; i <= 2; ++i) EXPECT_FALSE(w.optSpecialMan[i]->isChecked()) << i;
+    EXPECT_EQ(aton.cmbTypeOfAidToNav->count(), 32);
+    EXPECT_EQ(vessel.NavStatus, 16);
+    EXPECT_EQ(vessel.SpecialManoeuvre, 3);
+    EXPECT_EQ(vessel.EPFDType, -1);
+    EXPECT_EQ(vessel.ShipType, 74);
+
+    // The Class A repeat lists, filled twice, hold their items once.
+    w.FillRepeatLists();
+    w.FillRepeatLists();
+    EXPECT_EQ(w.cmbRepeatLatency->count(), 7);
+    EXPECT_EQ(w.cmbRepeatInterval->count(), 31);
+    EXPECT_EQ(w.cmbRepeatNo->count(), 5);
+    EXPECT_EQ(w.cmbRepeatNo->itemText(4), "cont");
+    EXPECT_EQ(w.cmbRepeatLatency->currentIndex(), 0);
+}
+
 }  // namespace
 }  // namespace kw
