@@ -332,6 +332,7 @@ void frmAISVessel::FirstPhaseLayout() {
         MoveTwips(frameRepeatIndicator, 3840, 7080);
         MoveTwips(frameRepeatedReports, 5760, 6120);
         frameRepeatedReports->setVisible(true);
+        FillRepeatLists();
         chkTTD_TLB->setVisible(true);
     }
     if (base) {

@@ -240,6 +240,12 @@ TEST_F(LayoutTest, KindExtrasAndTheSpecialMessageButton) {
     EXPECT_EQ(s.cmbReportingMode->currentText(), "C - Using only channel A every 3 min");
     EXPECT_EQ(s.cmbReportingMode->x(), s.hfgMsgMonitor->x());
 
+    // A ship type without cargo: the list is off for a Class A vessel, on for a Class B one.
+    g.AISObjects[2].ShipType = g.AISObjects[19].ShipType = 35;
+    EXPECT_FALSE(Load(2).cmbCargo->isEnabled());
+    EXPECT_TRUE(Load(19).cmbCargo->isEnabled());
+    EXPECT_EQ(classA.cmbRepeatInterval->count(), 31);
+
     // The scheduled message 26 label waits beside the assigned-mode label.
     EXPECT_EQ(m.lblMsg26sent->pos(), QPoint(m.lblAssignedMode->x() + 37, m.lblAssignedMode->y()));
 }
