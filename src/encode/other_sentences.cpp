@@ -12,11 +12,7 @@ namespace kw {
 namespace {
 
 std::string Finish(std::string s, bool ChecksumDisabled) {
-    if (!ChecksumDisabled) {
-        const std::string cs = NMEA_Checksum(s);
-        s += '*';
-        s += cs;
-    }
+    AppendChecksum(s, ChecksumDisabled);
     return s;
 }
 

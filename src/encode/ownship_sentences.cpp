@@ -81,11 +81,7 @@ class SentenceText {
         return *this;
     }
     std::string Finish(bool ChecksumDisabled) {
-        if (!ChecksumDisabled) {
-            const std::string cs = NMEA_Checksum(s_);
-            s_ += '*';
-            s_ += cs;
-        }
+        AppendChecksum(s_, ChecksumDisabled);
         return s_;
     }
 

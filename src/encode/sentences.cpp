@@ -35,6 +35,13 @@ std::string NMEA_Checksum(std::string_view Sentence) {
     return std::string{kHex[(sum >> 4) & 0xF], kHex[sum & 0xF]};
 }
 
+void AppendChecksum(std::string& Sentence, bool ChecksumDisabled) {
+    if (ChecksumDisabled) return;
+    const std::string cs = NMEA_Checksum(Sentence);
+    Sentence += '*';
+    Sentence += cs;
+}
+
 std::string Make_VDMSentence(std::string_view Talker, int Total, int Number, int SeqId,
                              std::string_view Channel, std::string_view Payload, int FillBits,
                              bool ChecksumDisabled, bool OwnShip, bool ForceVDM) {
@@ -54,11 +61,7 @@ std::string Make_VDMSentence(std::string_view Talker, int Total, int Number, int
     s += Payload;
     s += ',';
     AppendNumber(s, FillBits);
-    if (!ChecksumDisabled) {
-        const std::string cs = NMEA_Checksum(s);
-        s += '*';
-        s += cs;
-    }
+    AppendChecksum(s, ChecksumDisabled);
     return s;
 }
 

@@ -12,6 +12,10 @@ namespace kw {
 // "XX" when nothing is covered (empty text, one character, "*" first or second).
 std::string NMEA_Checksum(std::string_view Sentence);
 
+// Ends a sentence with "*" and its checksum, unless the checksum is disabled
+// (a fault the user can ask for).
+void AppendChecksum(std::string& Sentence, bool ChecksumDisabled = false);
+
 // One sentence: "!" Talker "VDM," (or "VDO," for the own ship unless ForceVDM)
 // Total "," Number "," SeqId "," Channel "," Payload "," FillBits ["*" checksum].
 // SeqId -1 leaves the sequential identifier field empty.

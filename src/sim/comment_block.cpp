@@ -11,9 +11,7 @@ namespace {
 
 // "*", the checksum of everything after the opening "\", and the closing "\".
 std::string CloseBlock(std::string text) {
-    const std::string sum = NMEA_Checksum(text);
-    text += "*";
-    text += sum;
+    AppendChecksum(text);
     text += "\\";
     return text;
 }

@@ -31,9 +31,10 @@ void Add_IEC450_TagBlock(Global_Module& g, int TargetNo, int TypeOfTarget, AISMe
         if (s.TextOn) fields += "t:" + s.Text + ",";
         if (!fields.empty()) fields.pop_back();
 
-        const std::string block = "\\" + fields;
+        std::string block = "\\" + fields;
+        AppendChecksum(block);
         std::string framed = s.UdPbC ? std::string("UdPbC\0", 6) : std::string();
-        framed += block + "*" + NMEA_Checksum(block) + "\\" + AISMessage[i];
+        framed += block + "\\" + AISMessage[i];
         AISMessage[i] = std::move(framed);
     }
 }
