@@ -451,33 +451,24 @@ void frmAISVessel::AtoNLayout() {
     frameAtN_Status->move(Px(100), frameAtN_Status->y());
     frameAtN_Dimension->setVisible(true);
     frameAtN_Dimension->move(frameStaticData->x() + Px(100), frameAtN_Dimension->y());
-    Hide(picDimension);
-    Hide(cmbShip);
+    // picDimension and cmbShip are already hidden for the kind.
     cmbTypeOfAidToNav->setVisible(true);
     cmbTypeOfAidToNav->move(cmbShip->pos());
     lblTypeOfShip->setText("Type of Aid To Navigation");
     lblReportingMode->setVisible(true);
     cmbReportingMode->setVisible(true);
     cmbReportingMode->move(hfgMsgMonitor->x(), cmbReportingMode->y());
-    {
-        const QSignalBlocker block(cmbReportingMode);
-        cmbReportingMode->clear();
-        cmbReportingMode->addItems({"A - Alternates channel A/B every 3 min",
-                                    "B - Both channels within 4 sec every 3 min",
-                                    "C - Using only channel A every 3 min"});
-        const int mode = g.AtoNReportingMode[slot_];
-        cmbReportingMode->setCurrentIndex(mode >= 0 && mode < cmbReportingMode->count() ? mode : -1);
-    }
+    const int mode = g.AtoNReportingMode[slot_];
+    Fill(cmbReportingMode, {{"A - Alternates channel A/B every 3 min", "B - Both channels within 4 sec every 3 min",
+                             "C - Using only channel A every 3 min"},
+                            {},
+                            mode >= 0 && mode <= 2 ? mode : -1});
     // The engine's load has already stopped an aid that is not on status page 5.
     if (o.AtoNStatusPage == 5) {
         for (int box : {3, 4}) txtData[box]->setEnabled(true);
         // Plain numbers, without the blank that Str gives a positive one.
-        const auto plain = [](Single v) {
-            std::string t = Str(v);
-            return FromWin1252(!t.empty() && t[0] == ' ' ? t.substr(1) : t);
-        };
-        txtData[3]->setText(plain(o.SOG));
-        txtData[4]->setText(plain(o.COG));
+        txtData[3]->setText(FromWin1252(Trim(Str(o.SOG))));
+        txtData[4]->setText(FromWin1252(Trim(Str(o.COG))));
     }
 }
 
