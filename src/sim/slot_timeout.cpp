@@ -4,6 +4,7 @@
 
 #include "core/global_module.h"
 #include "sim/timer_hub.h"
+#include "table/random_objects.h"
 
 namespace kw {
 
@@ -22,7 +23,7 @@ void timer_SlotTimeOut_Timer(Global_Module& g, Timer& t) {
     }
     for (int kind :
          {ObjectKind::ClassA, ObjectKind::BaseStation, ObjectKind::SARAircraft, ObjectKind::ClassB_SO}) {
-        const int n = std::min<int>(NoOfRnd(g, kind), MaxRnd(kind));
+        const int n = LiveRndCount(g, kind);
         for (int i = 1; i <= n; ++i) {
             AISObject& o = RndObject(g, kind, i);
             o.SlotTimeout = Next_SlotTimeout(o.SlotTimeout);
