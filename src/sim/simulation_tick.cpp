@@ -48,11 +48,27 @@ constexpr TickKind kKinds[] = {
      A::SOGNotAvailableLongRange, true, TableGrid::hfgLongrange},
 };
 
-const TickKind* KindOf(int slot) {
+// The tick walks the kinds for the slots 1 to 30 in order.
+constexpr bool CoversSlotsInOrder() {
+    int next = 1;
     for (const TickKind& k : kKinds) {
-        if (slot >= k.first && slot <= k.last) return &k;
+        if (k.first != next) return false;
+        next = k.last + 1;
     }
-    return nullptr;
+    return next == UserSlots::Count + 1;
+}
+static_assert(CoversSlotsInOrder());
+
+// Whether the tick advances the slot: a position, a speed and a course that
+// are available, and at least one active object of the slot's kind (all its
+// slots then drift, active or not).
+bool Movable(const Global_Module& g, const TickKind& k, int slot) {
+    const A& v = g.AISObjects[slot];
+    if (v.Lat == A::LatNotAvailable || v.Lon == A::LonNotAvailable) return false;
+    if (v.SOG == k.stopSpeed1 || v.SOG == k.stopSpeed2) return false;
+    if (v.COG == A::COGNotAvailable) return false;
+    if (k.cog511Stops && v.COG == A::COGNotAvailableLongRange) return false;
+    return g.*(k.count) > 0;
 }
 
 // The slot's row of the object table: position, speed, course and, for the
@@ -142,17 +158,6 @@ std::string IEC62388TimeText(Integer Seconds) {
     return "Time passed " + Format(m, "00") + ":" + Format(Seconds - 60 * m, "00");
 }
 
-bool Tick_Movable(const Global_Module& g, int slot) {
-    const TickKind* k = KindOf(slot);
-    if (!k) return false;
-    const A& v = g.AISObjects[slot];
-    if (v.Lat == A::LatNotAvailable || v.Lon == A::LonNotAvailable) return false;
-    if (v.SOG == k->stopSpeed1 || v.SOG == k->stopSpeed2) return false;
-    if (v.COG == A::COGNotAvailable) return false;
-    if (k->cog511Stops && v.COG == A::COGNotAvailableLongRange) return false;
-    return g.*(k->count) > 0;
-}
-
 void Tick_TurnAndMove(AISObject& v) {
     if (std::fabs(v.ROT) < kTurnLimit && v.Heading != A::HeadingNotAvailable) {
         // Moving against its heading (going astern) the course turns the other way.
@@ -172,13 +177,15 @@ void Tick_TurnAndMove(AISObject& v) {
 void timerSimulator_Timer(Global_Module& g) {
     g.host->SetStatusText(3, UTCClockText(g));
 
-    for (int slot = 1; slot <= UserSlots::Count; ++slot) {
-        if (!Tick_Movable(g, slot)) continue;
-        Tick_TurnAndMove(g.AISObjects[slot]);
-        Calc_RangeBearing(g, static_cast<Integer>(slot));
-        if (g.DisableGUIUpdate) continue;
-        Refresh_TableRow(g, *KindOf(slot), slot);
-        Refresh_ObjectWindow(g, slot);
+    for (const TickKind& k : kKinds) {
+        for (int slot = k.first; slot <= k.last; ++slot) {
+            if (!Movable(g, k, slot)) continue;
+            Tick_TurnAndMove(g.AISObjects[slot]);
+            Calc_RangeBearing(g, static_cast<Integer>(slot));
+            if (g.DisableGUIUpdate) continue;
+            Refresh_TableRow(g, k, slot);
+            Refresh_ObjectWindow(g, slot);
+        }
     }
 
     if (g.IEC62388Active) Count_ScenarioClock(g);

@@ -20,11 +20,6 @@ std::string UTCClockText(Global_Module& g);
 // "Time passed mm:ss" of the scenario clock.
 std::string IEC62388TimeText(Integer Seconds);
 
-// Whether the tick advances the slot: a position, a speed and a course that
-// are available, and at least one active object of the slot's kind (all its
-// slots then drift, active or not).
-bool Tick_Movable(const Global_Module& g, int slot);
-
 // One second of an object: turns heading and course by the rate of turn,
 // then moves it along the rhumb line at its speed. A step that would cross a
 // pole is refused.
