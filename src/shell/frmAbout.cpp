@@ -14,12 +14,11 @@
 #include "core/program_info.h"
 #include "core/release_notes.h"
 #include "shell/text_1252.h"
+#include "shell/twips.h"
 
 namespace kw {
 
 namespace {
-
-constexpr int kTwipsPerPixel = 15;
 
 QString Setting(const char* key) {
     QSettings s(ProgramTitle, ProgramTitle);

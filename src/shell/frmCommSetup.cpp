@@ -19,13 +19,13 @@
 #include "shell/frmMain.h"
 #include "shell/serial_ports.h"
 #include "shell/text_1252.h"
+#include "shell/twips.h"
 #include "sim/comm_setup.h"
 
 namespace kw {
 
 namespace {
 
-constexpr int kTwipsPerPixel = 15;
 constexpr int kLastOfferedPort = 16;
 
 QString Q(const std::string& s) { return FromWin1252(s); }

@@ -12,12 +12,12 @@
 #include "shell/focus_check.h"
 #include "shell/frmMain.h"
 #include "shell/text_1252.h"
+#include "shell/twips.h"
 #include "sim/iec450_setup.h"
 
 namespace kw {
 
 namespace {
-constexpr int kTwipsPerPixel = 15;
 QString Q(const std::string& s) { return FromWin1252(s); }
 }  // namespace
 

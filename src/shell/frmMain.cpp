@@ -7,31 +7,22 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
-#include <QSettings>
 #include <QStatusBar>
 
 #include "core/config_file.h"
 #include "core/global_module.h"
-#include "core/program_info.h"
 #include "core/startup.h"
 #include "shell/channels.h"
 #include "shell/frmMonitor.h"
 #include "shell/program.h"
 #include "shell/text_1252.h"
+#include "shell/twips.h"
 
 namespace kw {
 
 namespace {
 
-constexpr int kTwipsPerPixel = 15;
-
 QString Q(const std::string& s) { return FromWin1252(s); }
-
-int ReadTwips(QSettings& s, const char* key, int def) {
-    bool ok = false;
-    const int v = s.value(key, QString::number(def)).toString().toInt(&ok);
-    return ok ? v : def;
-}
 
 QAction* Item(QMenu* menu, const char* caption, const char* name, bool checkable = false) {
     QAction* a = menu->addAction(caption);
@@ -148,13 +139,9 @@ void frmMain::CreateMenus() {
 void frmMain::Load() {
     g.MainLoading = true;
     setWindowTitle(Q(Main_Caption()));
-    {
-        QSettings s(ProgramTitle, ProgramTitle);
-        s.beginGroup("Settings");
-        move(ReadTwips(s, "MainLeft", 1000) / kTwipsPerPixel, ReadTwips(s, "MainTop", 1000) / kTwipsPerPixel);
-        resize(ReadTwips(s, "MainWidth", 14000) / kTwipsPerPixel,
-               ReadTwips(s, "MainHeight", 11500) / kTwipsPerPixel);
-    }
+    const QRect placement = ReadPlacement("Main", QRect(1000, 1000, 14000, 11500));
+    move(placement.topLeft());
+    resize(placement.size());
     // Takes the stick's centre; without a joystick nothing more happens.
     Init_Joystick(g, 0);
 
@@ -209,14 +196,7 @@ void frmMain::Unload() {
     mdiArea_->closeAllSubWindows();
 
     Save_SetupFile(g, DefaultSetupFile(g));
-    if (!isMinimized()) {
-        QSettings s(ProgramTitle, ProgramTitle);
-        s.beginGroup("Settings");
-        s.setValue("MainLeft", QString::number(x() * kTwipsPerPixel));
-        s.setValue("MainTop", QString::number(y() * kTwipsPerPixel));
-        s.setValue("MainWidth", QString::number(width() * kTwipsPerPixel));
-        s.setValue("MainHeight", QString::number(height() * kTwipsPerPixel));
-    }
+    if (!isMinimized()) SavePlacement("Main", *this);
     channels_->CloseAll();
     Remove_MainTimers(g, timers_);
 }

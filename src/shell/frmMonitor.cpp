@@ -6,28 +6,15 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QScrollBar>
-#include <QSettings>
 #include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
 
 #include "core/global_module.h"
-#include "core/program_info.h"
 #include "shell/text_1252.h"
+#include "shell/twips.h"
 
 namespace kw {
-
-namespace {
-constexpr int kTwipsPerPixel = 15;
-
-QSettings Placement() { return QSettings(ProgramTitle, ProgramTitle); }
-
-int ReadTwips(QSettings& s, const char* key, int def) {
-    bool ok = false;
-    const int v = s.value(key, QString::number(def)).toString().toInt(&ok);
-    return ok ? v : def;
-}
-}  // namespace
 
 frmMonitor::frmMonitor(Global_Module& gm, QWidget* parent) : QWidget(parent), g(gm) {
     setObjectName("frmMonitor");
@@ -67,12 +54,7 @@ frmMonitor::frmMonitor(Global_Module& gm, QWidget* parent) : QWidget(parent), g(
 void frmMonitor::Load(QWidget* frame) {
     frame_ = frame ? frame : this;
     if (g.CommType == CommKind::TCPServer) setWindowTitle("TCP/IP monitor");
-    QSettings s = Placement();
-    s.beginGroup("Settings");
-    frame_->setGeometry(ReadTwips(s, "MonitorLeft", 100) / kTwipsPerPixel,
-                        ReadTwips(s, "MonitorTop", 100) / kTwipsPerPixel,
-                        ReadTwips(s, "MonitorWidth", 6000) / kTwipsPerPixel,
-                        ReadTwips(s, "MonitorHeight", 3000) / kTwipsPerPixel);
+    frame_->setGeometry(ReadPlacement("Monitor", QRect(100, 100, 6000, 3000)));
     optOutputInput[0]->setChecked(true);
     optOutputInput_Click(0);
     if (g.CommType == CommKind::None) {
@@ -132,13 +114,7 @@ void frmMonitor::closeEvent(QCloseEvent* e) {
         unloaded_ = true;
         g.MonitorOutput = false;
         g.MonitorInput = false;
-        QWidget* f = frame_ ? frame_ : this;
-        QSettings s = Placement();
-        s.beginGroup("Settings");
-        s.setValue("MonitorLeft", QString::number(f->x() * kTwipsPerPixel));
-        s.setValue("MonitorTop", QString::number(f->y() * kTwipsPerPixel));
-        s.setValue("MonitorWidth", QString::number(f->width() * kTwipsPerPixel));
-        s.setValue("MonitorHeight", QString::number(f->height() * kTwipsPerPixel));
+        SavePlacement("Monitor", frame_ ? *frame_ : *this);
         emit unloaded();
     }
     e->accept();

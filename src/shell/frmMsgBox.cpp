@@ -7,6 +7,8 @@
 #include <QStyle>
 #include <algorithm>
 
+#include "shell/twips.h"
+
 namespace kw {
 
 namespace {
@@ -27,7 +29,6 @@ QString FromWin1252(const std::string& s) {
 }
 
 // The window is laid out in twips, as designed.
-constexpr int kTwipsPerPixel = 15;
 int Px(int twips) { return (twips + kTwipsPerPixel / 2) / kTwipsPerPixel; }
 
 constexpr int kPicLeft = 120, kPicTop = 120, kPicSize = 480;

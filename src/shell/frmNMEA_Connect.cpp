@@ -10,13 +10,13 @@
 #include "shell/focus_check.h"
 #include "shell/text_1252.h"
 #include "shell/tidewell_link.h"
+#include "shell/twips.h"
 #include "sim/comm_setup.h"
 #include "sim/tidewell.h"
 
 namespace kw {
 
 namespace {
-constexpr int kTwipsPerPixel = 15;
 QString Q(const std::string& s) { return FromWin1252(s); }
 }  // namespace
 

@@ -9,13 +9,10 @@
 #include "core/global_module.h"
 #include "shell/channels.h"
 #include "shell/text_1252.h"
+#include "shell/twips.h"
 #include "sim/comm_setup.h"
 
 namespace kw {
-
-namespace {
-constexpr int kTwipsPerPixel = 15;
-}
 
 frmTCPIPConnections::frmTCPIPConnections(Global_Module& gm, Channels& channels) : g(gm), channels_(channels) {
     setObjectName("frmTCPIPConnections");
