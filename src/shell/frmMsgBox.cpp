@@ -7,26 +7,12 @@
 #include <QStyle>
 #include <algorithm>
 
+#include "shell/text_1252.h"
 #include "shell/twips.h"
 
 namespace kw {
 
 namespace {
-
-// Stand-in until the shared converter lands.
-QString FromWin1252(const std::string& s) {
-    static constexpr char16_t k80[32] = {0x20AC, 0x81,   0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-                                         0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x8D,   0x017D, 0x8F,
-                                         0x90,   0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-                                         0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x9D,   0x017E, 0x0178};
-    QString r;
-    r.reserve(static_cast<qsizetype>(s.size()));
-    for (char c : s) {
-        auto u = static_cast<unsigned char>(c);
-        r.append(QChar(u >= 0x80 && u < 0xA0 ? k80[u - 0x80] : char16_t(u)));
-    }
-    return r;
-}
 
 // The window is laid out in twips, as designed.
 int Px(int twips) { return (twips + kTwipsPerPixel / 2) / kTwipsPerPixel; }
