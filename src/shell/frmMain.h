@@ -137,6 +137,8 @@ class frmMain : public QMainWindow {
     frmTCPIPConnections& TCPList();
     void FillWindowList();
     void ShowTidewellState();
+    // The fault options' items, in the order of their numbers.
+    std::array<QAction*, 4> FaultItems() const;
     void EchoInput(const std::string& text);
 
     Global_Module& g;

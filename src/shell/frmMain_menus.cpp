@@ -85,10 +85,10 @@ void frmMain::ConnectMenus() {
     // Opens the IEC 62388 scenario set-up of the object table, which is not
     // part of the program yet.
     mnuOptionsIEC62388Test->setEnabled(false);
-    QAction* faults[4] = {mnuOptionsChecksumDisabled, mnuOptionsFaultyChecksum, mnuOptionsCrLfDisabled,
-                          mnuOptionsCuttedMsg};
+    const auto faults = FaultItems();
     for (int i = 0; i < 4; ++i)
-        connect(faults[i], &QAction::triggered, this, [this, i] { mnuOptionsFault_Click(i); });
+        connect(faults[static_cast<std::size_t>(i)], &QAction::triggered, this,
+                [this, i] { mnuOptionsFault_Click(i); });
     connect(mnuHelpReleaseNotes, &QAction::triggered, this, [this] { mnuHelpReleaseNotes_Click(); });
     connect(mnuHelpAbout, &QAction::triggered, this, [this] { mnuHelpAbout_Click(); });
 
@@ -99,9 +99,8 @@ void frmMain::ConnectMenus() {
 void frmMain::LoadMenus() {
     // The fault options are the settings; after a re-initialisation their
     // marks show what is still in force.
-    QAction* faults[4] = {mnuOptionsChecksumDisabled, mnuOptionsFaultyChecksum, mnuOptionsCrLfDisabled,
-                          mnuOptionsCuttedMsg};
-    for (int i = 0; i < 4; ++i) faults[i]->setChecked(FaultOption(g, i));
+    const auto faults = FaultItems();
+    for (int i = 0; i < 4; ++i) faults[static_cast<std::size_t>(i)]->setChecked(FaultOption(g, i));
     Update_Statusbar();
     ShowTidewellState();
 }
@@ -313,10 +312,13 @@ void frmMain::ShowTidewellState() {
     mnuOptionsConnectNMEA->setChecked(g.TidewellConnected);
 }
 
+std::array<QAction*, 4> frmMain::FaultItems() const {
+    return {mnuOptionsChecksumDisabled, mnuOptionsFaultyChecksum, mnuOptionsCrLfDisabled,
+            mnuOptionsCuttedMsg};
+}
+
 void frmMain::mnuOptionsFault_Click(int fault) {
-    QAction* items[4] = {mnuOptionsChecksumDisabled, mnuOptionsFaultyChecksum, mnuOptionsCrLfDisabled,
-                         mnuOptionsCuttedMsg};
-    Set_FaultOption(g, fault, items[fault]->isChecked());
+    Set_FaultOption(g, fault, FaultItems()[static_cast<std::size_t>(fault)]->isChecked());
     Update_Statusbar();
 }
 
