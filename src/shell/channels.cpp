@@ -40,6 +40,14 @@ std::string SocketErrorText(int code, const QString& description) {
     return "Error " + Str(code) + " : " + Text(description);
 }
 
+// A client's socket leaves the channel: no more of its signals reach it, and
+// it is freed once its own events are done.
+void DiscardClientSocket(QTcpSocket* socket, QObject* channel) {
+    socket->disconnect(channel);
+    socket->abort();
+    socket->deleteLater();
+}
+
 }  // namespace
 
 QString LocalIP() {
@@ -255,9 +263,7 @@ void Channels::ClientClosed(int index) {
     QString localIp = LocalIP();
     if (c->socket) {
         localIp = AddressText(c->socket->localAddress());
-        c->socket->disconnect(this);
-        c->socket->abort();
-        c->socket->deleteLater();
+        DiscardClientSocket(c->socket, this);
     }
     if (!c->counted) return;
     c->counted = false;
@@ -272,10 +278,7 @@ void Channels::ClientClosed(int index) {
 
 void Channels::CloseTcp() {
     for (auto& [index, c] : clients_) {
-        if (!c->socket) continue;
-        c->socket->disconnect(this);
-        c->socket->abort();
-        c->socket->deleteLater();
+        if (c->socket) DiscardClientSocket(c->socket, this);
     }
     clients_.clear();
     if (server_) {
