@@ -51,11 +51,6 @@ int FindLinkableSlot(const Global_Module& g, Long mmsi) {
     return 0;
 }
 
-bool StartsWith(const std::string& s, const char* head) {
-    const std::string_view h(head);
-    return s.size() >= h.size() && std::string_view(s).substr(0, h.size()) == h;
-}
-
 }  // namespace
 
 std::vector<std::string> Tidewell_Receive(Global_Module& g, const std::string& s) {
@@ -69,12 +64,12 @@ std::vector<std::string> Tidewell_Receive(Global_Module& g, const std::string& s
             const AISObject& o = g.AISObjects[slot];
             out.push_back(std::string(List) + "," + Str(o.MMSI) + "," + o.Name);
         }
-    } else if (StartsWith(s, ConnectTarget)) {
+    } else if (s.starts_with(ConnectTarget)) {
         const auto mmsi = WholeNumber(Mid(s, 16, 9), kFirstMMSI, kLastMMSI);
         const auto link = WholeNumber(Mid(s, 28), FirstTidewellLink, LastTidewellLink);
         if (!mmsi || !link) return out;
         if (const int slot = FindLinkableSlot(g, *mmsi)) g.TidewellLink[slot] = static_cast<Integer>(*link);
-    } else if (StartsWith(s, DisconnectTarget)) {
+    } else if (s.starts_with(DisconnectTarget)) {
         const auto mmsi = WholeNumber(Mid(s, 19, 9), kFirstMMSI, kLastMMSI);
         if (!mmsi) return out;
         if (const int slot = FindLinkableSlot(g, *mmsi)) g.TidewellLink[slot] = 0;
