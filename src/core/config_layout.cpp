@@ -18,7 +18,6 @@ constexpr int kCallSignWidth = 7;
 constexpr int kDestinationWidth = 20;
 constexpr int kVendorIdWidth = 7;
 constexpr int kManufacturerIdWidth = 3;
-constexpr int kNameExtensionWidth = 14;
 constexpr int kEPIRBHexIdWidth = 15;
 // The longest number mask the format dialogs build ("0." and 13 zeros).
 constexpr int kMaskWidth = 15;

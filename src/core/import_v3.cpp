@@ -22,7 +22,6 @@ constexpr int kOldSAR = 12;
 constexpr int kOldClassB = 13;
 constexpr int kOldAtoN = 14;
 constexpr int kOldSART = 15;
-constexpr int kNameExtensionWidth = 14;
 
 // Sections of today's file that older files hold in the same form, with one
 // object line for each object read (15 once "REM Version 3" was read).
