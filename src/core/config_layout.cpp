@@ -18,7 +18,6 @@ constexpr int kCallSignWidth = 7;
 constexpr int kDestinationWidth = 20;
 constexpr int kVendorIdWidth = 7;
 constexpr int kManufacturerIdWidth = 3;
-constexpr int kNameExtensionWidth = 14;
 constexpr int kEPIRBHexIdWidth = 15;
 // The longest number mask the format dialogs build ("0." and 13 zeros).
 constexpr int kMaskWidth = 15;
@@ -195,11 +194,13 @@ void UserControlledObjects(SetupIO& io, Global_Module& g) {
 constexpr long kMaxMMSIBase = 999999999;
 constexpr long kMillion = 1000000;
 
+void RandomMMSI(SetupIO& io, Long& v, const char* name) { io.Line(RangedLongItem{v, 0, kMaxMMSIBase, name}); }
+
 void DefaultRandomMMSI(SetupIO& io, Global_Module& g) {
     static constexpr const char* kNames[] = {"DefaultRndMMSI(0)", "DefaultRndMMSI(1)", "DefaultRndMMSI(2)",
                                              "DefaultRndMMSI(3)", "DefaultRndMMSI(4)", "DefaultRndMMSI(5)"};
     for (int k = 0; k <= 5; ++k) {
-        io.Line(RangedLongItem{g.DefaultRndMMSI[k], 0, kMaxMMSIBase, kNames[k]});
+        RandomMMSI(io, g.DefaultRndMMSI[k], kNames[k]);
         if (io.Reading()) {
             // Whole millions; none at all gives the kind's own million.
             Long v = static_cast<Long>(g.DefaultRndMMSI[k] / kMillion * kMillion);
@@ -251,7 +252,6 @@ void RandomLongRange(SetupIO& io, Global_Module& g) {
     io.Line(R(g.NoOfRndLongRange, 0, Global_Module::MaxRndLongRange, "NoOfRndLongRange"));
 }
 
-void RandomMMSI(SetupIO& io, Long& v, const char* name) { io.Line(RangedLongItem{v, 0, kMaxMMSIBase, name}); }
 void DefaultRandomLongRangeMMSI(SetupIO& io, Global_Module& g) {
     RandomMMSI(io, g.DefaultRndMMSI[ObjectKind::LongRange], "DefaultRndMMSI(7)");
 }

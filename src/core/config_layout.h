@@ -82,6 +82,9 @@ inline RangedItem RNA(Integer& v, int lo, int hi, int na, const char* name) {
 inline TextItem T(std::string& s, int width, const char* name) { return {s, width, name}; }
 inline DateItem D(VBDate& d) { return {d}; }
 
+// Width of an aid to navigation's name extension, as message 21 carries it.
+inline constexpr int kNameExtensionWidth = 14;
+
 inline std::string ObjectName(int slot) { return "Object " + std::to_string(slot); }
 
 // Object lines: objects 1 to N (30 when writing), line(object) each.

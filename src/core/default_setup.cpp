@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/coord_text.h"
+#include "core/geodesy.h"
 #include "core/global_module.h"
 
 namespace kw {
@@ -91,13 +92,13 @@ void Load_DefaultSetup(Global_Module& g) {
     g.DistFormat.UnitName = "Nautical miles";
     g.DistFormat.Format = 2;
     g.DistFormat.Decimals = 2;
-    g.DistFormat.Factor = 1.0 / 1852;
+    g.DistFormat.Factor = 1.0 / kMetresPerNauticalMile;
     g.DistFormat.Suffix = " nmile";
     g.DistFormat.Mask = "0.00";
     g.BrgFormat.UnitName = "Degrees";
     g.BrgFormat.Format = 2;
     g.BrgFormat.Decimals = 1;
-    g.BrgFormat.Factor = 57.29577951307855;
+    g.BrgFormat.Factor = kRadToDeg;
     g.BrgFormat.Suffix = " deg";
     g.BrgFormat.Mask = "0.0";
 

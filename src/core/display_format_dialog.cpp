@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/coord_text.h"
+#include "core/geodesy.h"
 #include "core/global_module.h"
 #include "core/helpers.h"
 
@@ -10,27 +11,25 @@ namespace kw {
 
 namespace {
 
-constexpr double kDegreesPerRadian = 57.29577951307855;
-
 // Captions are Windows-1252: "\xB0" is the degree sign.
 constexpr FormatOption kGeoOptions[] = {
-    {" DD\xB0 MM' SS.sss\" N", "Degrees", " deg", kDegreesPerRadian, 2, true},
-    {" DD\xB0 MM.mmm' N", "Degrees", " deg", kDegreesPerRadian, 4, true},
-    {" +/-DD.dddd", "Degrees", " deg", kDegreesPerRadian, 10, true},
+    {" DD\xB0 MM' SS.sss\" N", "Degrees", " deg", kRadToDeg, 2, true},
+    {" DD\xB0 MM.mmm' N", "Degrees", " deg", kRadToDeg, 4, true},
+    {" +/-DD.dddd", "Degrees", " deg", kRadToDeg, 10, true},
 };
 
 constexpr FormatOption kDistOptions[] = {
     {" Meter, m", "Meter", " m", 1.0, 4, true},
     {" Kilometer, km", "Kilometer", " km", 1.0 / 1000, 6, true},
-    {" Natical Mile, nmile  (1852 m)", "Nautical miles", " nmile", 1.0 / 1852, 4, true},
+    {" Natical Mile, nmile  (1852 m)", "Nautical miles", " nmile", 1.0 / kMetresPerNauticalMile, 4, true},
     {" Feet, ft  (0.3048 m)", "Feet", " ft", 1.0 / 0.3048, 4, true},
     {" Stat. Mile, mile (1609.344 m)", "Stat. Mile", " s.mile", 1.0 / 1609.344, 6, true},
 };
 
 constexpr FormatOption kBrgOptions[] = {
-    {" Degrees : DDD\xB0 MM' SS.sss\" ", "Degrees", " deg", kDegreesPerRadian, 4, true},
-    {" Degress : DDD\xB0 MM.mmm' ", "Degrees", " deg", kDegreesPerRadian, 4, true},
-    {" Decimal degrees :  DDD.dddd", "Degrees", " deg", kDegreesPerRadian, 4, true},
+    {" Degrees : DDD\xB0 MM' SS.sss\" ", "Degrees", " deg", kRadToDeg, 4, true},
+    {" Degress : DDD\xB0 MM.mmm' ", "Degrees", " deg", kRadToDeg, 4, true},
+    {" Decimal degrees :  DDD.dddd", "Degrees", " deg", kRadToDeg, 4, true},
     {" Decimal radians :  R.rrrrrrrrrr", "Radians", " rad", 1.0, 13, false},
     {" Decimal grads (GON) :  GGG.gggggg      (400 degrees circle)", "Grads (gon)", " gon", 63.66197723675394,
      10, false},
@@ -93,13 +92,13 @@ std::string FormatDialog_Example(Global_Module& g, FormatDialogKind kind, const 
             if (f.Format == 1) return FormatDegMin(g.RefLat, "LAT", f.Decimals, sep);
             return Format(g.RefLat, f.Mask, sep) + f.Suffix;
         case FormatDialogKind::Dist:
-            return FormatDistance(f.Factor * 1852, f.Mask, sep) + f.Suffix;
+            return FormatDistance(f.Factor * kMetresPerNauticalMile, f.Mask, sep) + f.Suffix;
         case FormatDialogKind::Brg:
             break;
     }
     if (f.Format == 0) return FormatDegMinSec(90, "BRG", f.Decimals, sep);
     if (f.Format == 1) return FormatDegMin(90, "BRG", f.Decimals, sep);
-    return Format(f.Factor * 1.570796326795, f.Mask, sep) + f.Suffix;
+    return Format(f.Factor * kHalfPi, f.Mask, sep) + f.Suffix;
 }
 
 void FormatDialog_Apply(Global_Module& g, FormatDialogKind kind, const DisplayFormat& f) {

@@ -22,9 +22,6 @@ constexpr int kOldSAR = 12;
 constexpr int kOldClassB = 13;
 constexpr int kOldAtoN = 14;
 constexpr int kOldSART = 15;
-constexpr int kNameExtensionWidth = 14;
-
-constexpr const char* kVersion3 = "REM Version 3";
 
 // Sections of today's file that older files hold in the same form, with one
 // object line for each object read (15 once "REM Version 3" was read).
@@ -230,7 +227,7 @@ FormatHeaders ScanHeaders(std::istream& in) {
     while (items.Next(item)) {
         if (!item.LineStart || !item.LineEnd) continue;
         if (item.Text == VersionHeader) h.Current = true;
-        if (item.Text == kVersion3) h.Old = true;
+        if (item.Text == OldVersionHeader) h.Old = true;
     }
     return h;
 }
@@ -275,7 +272,7 @@ ImportResult Import_OldSetupFile(Global_Module& g, const std::string& path) {
     while (!io.Stopped() && items.Next(item)) {
         if (!item.LineStart || !item.LineEnd) continue;
         const std::string& h = item.Text;
-        if (h == kVersion3) {
+        if (h == OldVersionHeader) {
             noOfObjects = kOldSlots;
             g.NoOfBaseStations = 0;
             continue;

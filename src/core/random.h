@@ -12,7 +12,6 @@ public:
     explicit Random(std::uint32_t seed = kSeed) : gen_(seed) {}
     // A single-precision fraction in [0, 1), 24 bits of randomness.
     float Next() { return static_cast<float>(gen_() >> 8) * (1.0f / 16777216.0f); }
-    void Seed(std::uint32_t seed) { gen_.seed(seed); }
 
 private:
     std::mt19937 gen_;
