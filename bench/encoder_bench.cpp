@@ -73,16 +73,9 @@ void EncodeSentences(benchmark::State& state, kw::Integer code) {
 void BM_Msg1Sentences(benchmark::State& state) { EncodeSentences(state, 1); }
 BENCHMARK(BM_Msg1Sentences);
 
-// Registered in main only once message 5 has an encoder row.
 void BM_Msg5Sentences(benchmark::State& state) { EncodeSentences(state, 5); }
+BENCHMARK(BM_Msg5Sentences);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    if (kw::Find_Encoder(5) != nullptr) benchmark::RegisterBenchmark("BM_Msg5Sentences", BM_Msg5Sentences);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+BENCHMARK_MAIN();

@@ -9,6 +9,9 @@
 
 namespace kw {
 
+// The not-available request of Value_To_Bits: a stored -9999 sets every bit.
+inline constexpr bool kNA = true;
+
 // Field f of a layout whose bit 1 lies at bit Origin of the message.
 constexpr BitField At(BitField f, int Origin) { return {Origin + f.First - 1, Origin + f.Last - 1}; }
 

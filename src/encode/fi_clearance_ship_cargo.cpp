@@ -9,8 +9,6 @@ namespace kw {
 
 namespace {
 
-constexpr bool kNA = true;  // the not-available request: a stored -9999 sets every bit
-
 static_assert(FI24Layout::SOLASStatus(FI24Layout::NoOfSOLASItems).Last + 1 == FI24Layout::IceClass.First);
 
 }  // namespace

@@ -9,8 +9,6 @@ namespace kw {
 
 namespace {
 
-constexpr bool kNA = true;  // the not-available request: a stored -9999 sets every bit
-
 static_assert(FI4Layout::Reserved(FI4Layout::NoOfFIs - 1).Last == FI4Layout::NoOfBits);
 static_assert(FI14Layout::PositionStart(FI14Layout::NoOfPositions + 1) - 1 == FI14Layout::NoOfBits);
 

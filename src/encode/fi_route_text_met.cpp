@@ -15,14 +15,14 @@ void Write_FI27(Global_Module&, const AISObject& Vessel, BitArray& Bits, Integer
     const int d = Position;
     // The header fields but the linkage ID send a stored -9999 as all ones.
     Value_To_Bits(Vessel.LinkageId, At(L::LinkageId, d), Bits);
-    Value_To_Bits(r.SenderClass, At(L::SenderClass, d), Bits, true);
-    Value_To_Bits(r.RouteType, At(L::RouteType, d), Bits, true);
-    Value_To_Bits(r.UTCMonth, At(L::UTCMonth, d), Bits, true);
-    Value_To_Bits(r.UTCDay, At(L::UTCDay, d), Bits, true);
-    Value_To_Bits(r.UTCHour, At(L::UTCHour, d), Bits, true);
-    Value_To_Bits(r.UTCMinute, At(L::UTCMinute, d), Bits, true);
-    Value_To_Bits(r.Duration, At(L::Duration, d), Bits, true);
-    Value_To_Bits(r.WaypointCount, At(L::WaypointCount, d), Bits, true);
+    Value_To_Bits(r.SenderClass, At(L::SenderClass, d), Bits, kNA);
+    Value_To_Bits(r.RouteType, At(L::RouteType, d), Bits, kNA);
+    Value_To_Bits(r.UTCMonth, At(L::UTCMonth, d), Bits, kNA);
+    Value_To_Bits(r.UTCDay, At(L::UTCDay, d), Bits, kNA);
+    Value_To_Bits(r.UTCHour, At(L::UTCHour, d), Bits, kNA);
+    Value_To_Bits(r.UTCMinute, At(L::UTCMinute, d), Bits, kNA);
+    Value_To_Bits(r.Duration, At(L::Duration, d), Bits, kNA);
+    Value_To_Bits(r.WaypointCount, At(L::WaypointCount, d), Bits, kNA);
     Position = static_cast<Integer>(d + L::HeaderBits);
 
     // The record holds 16 waypoints; a larger count would also pass the message's end.
@@ -62,7 +62,7 @@ void Write_FI31(Global_Module&, const AISObject& Vessel, BitArray& Bits, Integer
     // The block stores -9999 for "not available"; the message has its own code
     // per field, put in place of the stored value before any scaling.
     auto met = [&](double stored, double sent, double notAvailableCode, BitField f) {
-        Value_To_Bits(stored == BlockNA::Value ? notAvailableCode : sent, At(f, d), Bits, true);
+        Value_To_Bits(stored == BlockNA::Value ? notAvailableCode : sent, At(f, d), Bits, kNA);
     };
     met(m.AvgWindSpeed, m.AvgWindSpeed, 127, L::AvgWindSpeed);
     met(m.WindGust, m.WindGust, 127, L::WindGust);

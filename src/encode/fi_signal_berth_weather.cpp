@@ -9,8 +9,6 @@ namespace kw {
 
 namespace {
 
-constexpr bool kNA = true;  // the not-available request: a stored -9999 sets every bit
-
 static_assert(FI21Type1Layout::WMOField(FI21Type1Layout::NoOfWMOFields - 1).Last ==
               FI21Type1Layout::NoOfBits);
 static_assert(FI20Layout::ServiceStatus(FI20Layout::NoOfServices).Last + 1 == FI20Layout::BerthName.First);

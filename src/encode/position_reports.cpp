@@ -6,6 +6,7 @@
 #include "core/global_module.h"
 #include "core/helpers.h"
 #include "core/vb.h"
+#include "encode/static_voyage.h"
 
 namespace kw {
 
@@ -181,10 +182,7 @@ AISPayload Encode_Msg19(Global_Module& g, AISObject& Vessel) {
     Write_ClassBPosition(Vessel, bits, 19, Read_UTCClock(g));
     Text_To_Bits(Vessel.Name, L::Name, bits);
     Value_To_Bits(Vessel.ShipType, L::ShipType, bits);
-    Value_To_Bits(Vessel.DimA, L::DimA, bits);
-    Value_To_Bits(Vessel.DimB, L::DimB, bits);
-    Value_To_Bits(Vessel.DimC, L::DimC, bits);
-    Value_To_Bits(Vessel.DimD, L::DimD, bits);
+    Write_Dimensions(Vessel, L::DimA, L::DimB, L::DimC, L::DimD, bits);
     Value_To_Bits(Vessel.EPFDType, L::EPFDType, bits);
     Value_To_Bits(Vessel.RAIM, L::RAIM, bits);
     Value_To_Bits(Vessel.DTE, L::DTE, bits);

@@ -79,8 +79,9 @@ std::string EtaText(VBDate eta) {
 
 RecordTexts DisplayTexts(Global_Module& g, int slot) {
     const AISObject& o = g.AISObjects[slot];
-    const bool sar = slot >= 16 && slot <= 18;
-    const bool longRange = slot >= 28 && slot <= 30;
+    const WindowKind kind = KindOfSlot(slot);
+    const bool sar = kind == WindowKind::SARAircraft;
+    const bool longRange = kind == WindowKind::LongRange;
     RecordTexts t;
     auto& box = t.txtData;
     box[1] = o.Lat == 91 ? "n/a" : LatLon_To_Text(g, o.Lat, "LAT");
@@ -97,7 +98,7 @@ RecordTexts DisplayTexts(Global_Module& g, int slot) {
     box[7] = Distance_To_Text(g, g.ObjRange[slot]);
     box[8] = Bearing_To_Text(g, g.ObjBearing[slot]);
     box[10] = Format(o.MMSI, "000000000");
-    box[11] = slot >= 22 && slot <= 24 ? o.Name + o.NameExtension : o.Name;
+    box[11] = kind == WindowKind::AtoN ? o.Name + o.NameExtension : o.Name;
     box[12] = o.CallSign;
     box[13] = Str(o.IMONumber);
     box[14] = Str(o.DimA);

@@ -12,10 +12,6 @@ namespace kw {
 
 namespace {
 
-using namespace UserSlots;
-
-bool In(int slot, int first, int last) { return slot >= first && slot <= last; }
-
 // Seconds (a Single, as the interval constants are) to a timer interval in
 // whole milliseconds: the product is taken in single precision and rounded
 // (3.3 s gives 3300 ms).
@@ -24,6 +20,7 @@ int Ms(Single seconds) { return CLng(static_cast<double>(seconds * 1000.0f)); }
 }  // namespace
 
 void AISVesselForm::Init_MsgInterval(bool FirstMsg) {
+    const WindowKind kind = Kind();
     AISObject& v = Object();
     const AISTables& t = g.Tables;
     const int slot = slot_;
@@ -62,7 +59,7 @@ void AISVesselForm::Init_MsgInterval(bool FirstMsg) {
         }
     };
 
-    if (In(slot, FirstClassA, LastClassA)) {
+    if (kind == WindowKind::ClassA) {
         Timer5->SetInterval(slot * 5000);
         if (!g.PauseAll) Timer1->SetEnabled(false);
         Timer1->Tag = "1";
@@ -102,17 +99,17 @@ void AISVesselForm::Init_MsgInterval(bool FirstMsg) {
         }
         firstReport(Timer1, intervalSet);
         enable(Timer1);
-    } else if (In(slot, FirstBaseStation, LastBaseStation)) {
+    } else if (kind == WindowKind::BaseStation) {
         v.ReportInterval[4] = t.BaseStationInterval;
         Timer4->SetInterval((slot - 10) * 2000);
         enable(Timer4);
-    } else if (In(slot, FirstSAR, LastSAR)) {
+    } else if (kind == WindowKind::SARAircraft) {
         Timer9->SetInterval((slot - 15) * 3000);
         Timer5->SetInterval((slot - 15) * 4000);
         v.ReportInterval[9] = t.SARInterval;
         if (assignedCap(Timer9)) restart(Timer9);
         enable(Timer9);
-    } else if (In(slot, FirstClassB, LastClassB)) {
+    } else if (kind == WindowKind::ClassB) {
         Timer24A->SetInterval((slot - 18) * 6000);
         Timer18->Tag = "1";
         if (!g.PauseAll) {
@@ -149,16 +146,16 @@ void AISVesselForm::Init_MsgInterval(bool FirstMsg) {
         }
         firstReport(Timer18, true);
         enable(Timer18);
-    } else if (In(slot, FirstAtoN, LastAtoN)) {
+    } else if (kind == WindowKind::AtoN) {
         v.ReportInterval[21] = t.AtoNInterval;
         Timer21->SetInterval((slot - 21) * 4000);
         if (assignedCap(Timer21)) restart(Timer21);
         enable(Timer21);
-    } else if (In(slot, FirstSART, LastSART)) {
+    } else if (kind == WindowKind::AIS_SART) {
         timerSART->SetInterval((slot - 24) * 15000);
         v.ReportInterval[1] = t.SARTInterval;
         enable(timerSART);
-    } else if (In(slot, FirstLongRange, LastLongRange)) {
+    } else if (kind == WindowKind::LongRange) {
         Timer27->SetInterval((slot - 27) * 6000);
         v.ReportInterval[27] = t.LongRangeInterval;
         enable(Timer27);
@@ -182,12 +179,12 @@ std::string AISVesselForm::TimerIntervalText(const Timer* t) {
 }
 
 void AISVesselForm::Init_MsgMonitor() {
-    const int slot = slot_;
+    const WindowKind kind = Kind();
     const AISObject& v = Object();
 
-    if (In(slot, FirstClassB, LastClassB)) {
+    if (kind == WindowKind::ClassB) {
         msgMonitorRows_ = 4;
-    } else if (In(slot, FirstAtoN, LastAtoN) || In(slot, FirstLongRange, LastLongRange)) {
+    } else if (kind == WindowKind::AtoN || kind == WindowKind::LongRange) {
         msgMonitorRows_ = 2;
     } else {
         msgMonitorRows_ = 3;
@@ -203,19 +200,19 @@ void AISVesselForm::Init_MsgMonitor() {
         std::string id, interval;
     };
     std::vector<Row> rows;
-    if (In(slot, FirstClassA, LastClassA)) {
+    if (kind == WindowKind::ClassA) {
         rows = {{v.AssignedMode ? "   2  " : "   1  ", TimerIntervalText(Timer1)}, {"   5  ", " 6 min"}};
-    } else if (In(slot, FirstBaseStation, LastBaseStation)) {
+    } else if (kind == WindowKind::BaseStation) {
         rows = {{"   4  ", Str(g.Tables.BaseStationInterval) + " sec"}, {"  ASM  ", " 6 min"}};
-    } else if (In(slot, FirstSAR, LastSAR)) {
+    } else if (kind == WindowKind::SARAircraft) {
         rows = {{"   9  ", " 10 sec"}, {"   5  ", " 6 min"}};
-    } else if (In(slot, FirstClassB, LastClassB)) {
+    } else if (kind == WindowKind::ClassB) {
         rows = {{"   18  ", TimerIntervalText(Timer18)}, {"   24A  ", " 6 min"}, {"   24B  ", "+10 sec"}};
-    } else if (In(slot, FirstAtoN, LastAtoN)) {
+    } else if (kind == WindowKind::AtoN) {
         rows = {{"  21  ", v.AssignedMode ? Str(Timer21->Interval() / 1000.0) + " sec" : " 3 min"}};
-    } else if (In(slot, FirstSART, LastSART)) {
+    } else if (kind == WindowKind::AIS_SART) {
         rows = {{"   1  ", "1min/2s*"}, {"  14  ", "4min/2s*"}};
-    } else if (In(slot, FirstLongRange, LastLongRange)) {
+    } else if (kind == WindowKind::LongRange) {
         rows = {{"  27  ", " 3 min"}};
     }
     for (std::size_t i = 0; i < rows.size(); ++i) {
@@ -224,19 +221,19 @@ void AISVesselForm::Init_MsgMonitor() {
         Set_MsgMonitorText(r, 1, rows[i].interval);
     }
     // The base station's six-minute message shows as inactive until it is sent again.
-    if (In(slot, FirstBaseStation, LastBaseStation)) Set_MsgMonitorText(2, 3, "not active");
+    if (kind == WindowKind::BaseStation) Set_MsgMonitorText(2, 3, "not active");
 }
 
 // The timers that report on their own, which PAUSE ALL stops.
 std::vector<Timer*> AISVesselForm::RegularTimers() {
-    const int slot = slot_;
-    if (In(slot, FirstClassA, LastClassA)) return {Timer1, Timer5};
-    if (In(slot, FirstBaseStation, LastBaseStation)) return {Timer4};
-    if (In(slot, FirstSAR, LastSAR)) return {Timer9, Timer5};
-    if (In(slot, FirstClassB, LastClassB)) return {Timer18, Timer24A};
-    if (In(slot, FirstAtoN, LastAtoN)) return {Timer21};
-    if (In(slot, FirstSART, LastSART)) return {timerSART};
-    if (In(slot, FirstLongRange, LastLongRange)) return {Timer27};
+    const WindowKind kind = Kind();
+    if (kind == WindowKind::ClassA) return {Timer1, Timer5};
+    if (kind == WindowKind::BaseStation) return {Timer4};
+    if (kind == WindowKind::SARAircraft) return {Timer9, Timer5};
+    if (kind == WindowKind::ClassB) return {Timer18, Timer24A};
+    if (kind == WindowKind::AtoN) return {Timer21};
+    if (kind == WindowKind::AIS_SART) return {timerSART};
+    if (kind == WindowKind::LongRange) return {Timer27};
     return {};
 }
 
@@ -249,13 +246,14 @@ void AISVesselForm::Switch_ReportingTimers() {
 }
 
 void AISVesselForm::BeginLoad() {
+    const WindowKind kind = Kind();
     AISObject& v = Object();
     const int slot = slot_;
     FormLoading = true;
     v.SlotTimeout = static_cast<Integer>(Int(static_cast<double>(g.Rnd()) * 7));
-    if (In(slot, FirstClassA, LastClassA)) v.ReportOffset = static_cast<Single>(slot - 1);
-    if (In(slot, FirstClassB, LastClassB)) v.ReportOffset = static_cast<Single>(slot - 18 + 2);
-    if (In(slot, FirstSART, LastSART)) v.KindText = "AIS-SART";
+    if (kind == WindowKind::ClassA) v.ReportOffset = static_cast<Single>(slot - 1);
+    if (kind == WindowKind::ClassB) v.ReportOffset = static_cast<Single>(slot - 18 + 2);
+    if (kind == WindowKind::AIS_SART) v.KindText = "AIS-SART";
     // A window loaded again transmits and shows so, also when it was unloaded
     // while paused.
     TxPaused = false;
@@ -266,13 +264,14 @@ void AISVesselForm::BeginLoad() {
 }
 
 void AISVesselForm::EndLoad() {
+    const WindowKind kind = Kind();
     AISObject& v = Object();
     const int slot = slot_;
     FormLoading = false;
     Loaded = true;
     if (!g.PauseAll) {
         // The base station's timer waits for its schedule.
-        if (!In(slot, FirstBaseStation, LastBaseStation)) {
+        if (kind != WindowKind::BaseStation) {
             for (Timer* t : RegularTimers()) t->SetEnabled(true);
         }
         // The first vessel reports at once.
@@ -282,11 +281,11 @@ void AISVesselForm::EndLoad() {
         }
     }
     // Only an aid to navigation on status page 5 may be moving.
-    if (In(slot, FirstAtoN, LastAtoN) && v.AtoNStatusPage != 5) {
+    if (kind == WindowKind::AtoN && v.AtoNStatusPage != 5) {
         v.SOG = 0;
         v.COG = 0;
     }
-    if (In(slot, FirstSART, LastSART) && g.EPIRBHexId.empty()) g.EPIRBHexId = "123456789ABCDEF";
+    if (kind == WindowKind::AIS_SART && g.EPIRBHexId.empty()) g.EPIRBHexId = "123456789ABCDEF";
     Init_MsgInterval(true);
 }
 

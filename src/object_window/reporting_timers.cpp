@@ -15,10 +15,6 @@ namespace kw {
 
 namespace {
 
-using namespace UserSlots;
-
-bool In(int slot, int first, int last) { return slot >= first && slot <= last; }
-
 // A minute count grows while an object is paused; it stops at its limit
 // rather than wrap.
 void CountTick(Long& n) {
@@ -33,8 +29,8 @@ void CountSend(Long& n) { n = n == std::numeric_limits<Long>::max() ? 0 : n + 1;
 // b, on; c, on and the sender a base station or not for base stations only.
 bool RuleA(const Global_Module& g) { return g.CommentBlockOn && !g.CommentBlockBSOnly; }
 bool RuleB(const Global_Module& g) { return g.CommentBlockOn; }
-bool RuleC(const Global_Module& g, int slot) {
-    return g.CommentBlockOn && (In(slot, FirstBaseStation, LastBaseStation) || !g.CommentBlockBSOnly);
+bool RuleC(const Global_Module& g, WindowKind kind) {
+    return g.CommentBlockOn && (kind == WindowKind::BaseStation || !g.CommentBlockBSOnly);
 }
 
 // An EPIRB-AIS unit: MMSI 974xxxxxx.
@@ -137,7 +133,7 @@ void AISVesselForm::Timer24A_Timer() {
         return;
     }
     const std::string ch = NextChannel(c24A_, false);
-    const std::string block = DueCommentBlock(RuleC(g, slot_));
+    const std::string block = DueCommentBlock(RuleC(g, Kind()));
     Send_Msg(MsgType::Msg24A, ch, block);
     // Part B follows on the same channel.
     Timer24B->Tag = ch;
@@ -259,7 +255,7 @@ void AISVesselForm::Start_AssignedMode(Single AssignedInterval) {
 void AISVesselForm::cmbAssignedModeFlag_Click(Integer ListIndex) {
     Object().AssignedModeFlag = ListIndex;
     ControlsChanged();
-    if (In(slot_, FirstAtoN, LastAtoN)) Send_Msg(21, "A");
+    if (Kind() == WindowKind::AtoN) Send_Msg(21, "A");
 }
 
 // ---- Scheduled message 26 ---------------------------------------------------
@@ -286,10 +282,10 @@ void AISVesselForm::cmdPause_Click() {
 }
 
 void AISVesselForm::cmdMsg5_Click() {
-    const int slot = slot_;
-    if (In(slot, FirstAtoN, LastAtoN)) {
+    const WindowKind kind = Kind();
+    if (kind == WindowKind::AtoN) {
         Send_Msg(21, "A");
-    } else if (In(slot, FirstClassB, LastClassB)) {
+    } else if (kind == WindowKind::ClassB) {
         g.host->MsgBox(
             "From ITU-R M.1371-5 this message is defined as not to be used any more. All contents is covered "
             "by Msg 18, Msg 24A and 24B. However still possible to send from here to comply with equipment "
@@ -297,13 +293,13 @@ void AISVesselForm::cmdMsg5_Click() {
             "upgraded to M.1371-5.",
             vbInformation, ProgramTitle);
         Send_Msg(19, "A");
-    } else if (In(slot, FirstSART, LastSART)) {
+    } else if (kind == WindowKind::AIS_SART) {
         Send_Msg(1, "A");
         if (IsEPIRB(Object())) {
             EPIRB_Msg14();
             Send_Msg(14, "A");
         }
-    } else if (In(slot, FirstLongRange, LastLongRange)) {
+    } else if (kind == WindowKind::LongRange) {
         Send_Msg(27, "A");
     } else {
         Send_Msg(5, "A");
@@ -315,7 +311,7 @@ void AISVesselForm::cmdMsg24_Click(const std::function<void()>& ShowVendorDialog
     if (ShowVendorDialog) ShowVendorDialog();
     const std::string ch = g.Msg24Channel;
     if (ch == "X") return;
-    const std::string block = DueCommentBlock(RuleC(g, slot_));
+    const std::string block = DueCommentBlock(RuleC(g, Kind()));
     Send_Msg(MsgType::Msg24A, ch, block);
     Timer24B->Tag = ch;
     Timer24B->SetEnabled(true);

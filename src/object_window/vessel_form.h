@@ -12,6 +12,7 @@
 
 #include "core/vb_types.h"
 #include "encode/ais_message.h"
+#include "object_window/window_layout.h"
 #include "sim/timer_hub.h"
 
 namespace kw {
@@ -235,6 +236,7 @@ class AISVesselForm {
 
   private:
     static std::size_t Index(int i) { return static_cast<std::size_t>(i); }
+    WindowKind Kind() const { return KindOfSlot(slot_); }
     Timer* MakeTimer(const std::string& name, int designInterval);
     void Prepare_RepeatCopies(Integer MsgType, const std::string& cChannel);
     void Bookkeeping(Integer MsgType, const std::string& cChannel);

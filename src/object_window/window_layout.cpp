@@ -1,5 +1,6 @@
 #include "object_window/window_layout.h"
 
+#include "core/ais_object.h"
 #include "core/vb.h"
 
 namespace kw {
@@ -11,10 +12,13 @@ struct KindRow {
     const char* caption;
 };
 constexpr KindRow kKinds[] = {
-    {10, WindowKind::ClassA, "AIS Vessel"},           {15, WindowKind::BaseStation, "Base Station"},
-    {18, WindowKind::SARAircraft, "SAR Aircraft"},    {21, WindowKind::ClassB, "Class B Vessel"},
-    {24, WindowKind::AtoN, "Aid to Navigation"},      {27, WindowKind::AIS_SART, "AIS-SART"},
-    {30, WindowKind::LongRange, "Long-range vessel"},
+    {UserSlots::LastClassA, WindowKind::ClassA, "AIS Vessel"},
+    {UserSlots::LastBaseStation, WindowKind::BaseStation, "Base Station"},
+    {UserSlots::LastSAR, WindowKind::SARAircraft, "SAR Aircraft"},
+    {UserSlots::LastClassB, WindowKind::ClassB, "Class B Vessel"},
+    {UserSlots::LastAtoN, WindowKind::AtoN, "Aid to Navigation"},
+    {UserSlots::LastSART, WindowKind::AIS_SART, "AIS-SART"},
+    {UserSlots::LastLongRange, WindowKind::LongRange, "Long-range vessel"},
 };
 
 const KindRow* RowOf(int slot) {
