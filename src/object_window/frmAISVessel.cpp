@@ -27,6 +27,7 @@
 #include "object_window/window_placement.h"
 #include "shell/frmMain.h"
 #include "shell/text_1252.h"
+#include "shell/twips.h"
 #include "sim/joystick.h"
 
 namespace kw {
@@ -34,7 +35,6 @@ namespace kw {
 namespace {
 
 // The window is laid out in twips, as designed.
-constexpr int kTwipsPerPixel = 15;
 int Px(int twips) { return (twips + kTwipsPerPixel / 2) / kTwipsPerPixel; }
 
 // Heights of controls whose height the design leaves to the control.
