@@ -1,9 +1,16 @@
 #include "core/config_file.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <set>
 #include <system_error>
 #include <vector>
 
@@ -33,6 +40,12 @@ std::string OldVersionText() {
            ". You can import old config file with File/Import, and it will be converted to apropriate "
            "format'.";
 }
+
+// A file read only in part is kept as it is: the partial state would
+// replace the user's settings if it were saved over it at exit.
+constexpr const char* kNotWrittenOverText =
+    " The settings will not be saved when the program ends, so that no file is written over; File Save or "
+    "Save As stores them.";
 
 // At most this many corrected values are listed; the rest are counted.
 constexpr std::size_t kMaxListedCorrections = 20;
@@ -81,45 +94,111 @@ std::error_code LastError() {
                       : std::make_error_code(std::errc::io_error);
 }
 
+// A temporary file of a save is named "<target>.tmp-<unique>"; one older
+// than this was left by a save that was killed, as a save takes moments.
+constexpr const char* kTempMark = ".tmp-";
+constexpr auto kStaleTempAge = std::chrono::minutes(1);
+
+void RemoveStaleTempFiles(const fs::path& target) {
+    std::error_code ec;
+    const std::string prefix = target.filename().string() + kTempMark;
+    const auto now = fs::file_time_type::clock::now();
+    for (fs::directory_iterator it(target.parent_path().empty() ? "." : target.parent_path(), ec), end;
+         !ec && it != end; it.increment(ec)) {
+        const fs::path& p = it->path();
+        if (!p.filename().string().starts_with(prefix)) continue;
+        std::error_code e;
+        if (!it->is_regular_file(e) || it->is_symlink(e)) continue;
+        const auto written = fs::last_write_time(p, e);
+        if (!e && now - written > kStaleTempAge) fs::remove(p, e);
+    }
+}
+
+// A new file beside target under a name no other file has; -1 (errno set)
+// when it cannot be created.
+int CreateTempBeside(const fs::path& target, fs::path& temp) {
+    static std::atomic<unsigned> counter{0};
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const auto stamp = std::chrono::steady_clock::now().time_since_epoch().count();
+        temp = target;
+        temp += kTempMark + std::to_string(::getpid()) + "-" + std::to_string(counter++) + "-" +
+                std::to_string(stamp % 1000000);
+        const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
+        if (fd >= 0 || errno != EEXIST) return fd;
+    }
+    return -1;
+}
+
+bool WriteAll(int fd, const std::string& data) {
+    std::size_t done = 0;
+    while (done < data.size()) {
+        const ssize_t n = ::write(fd, data.data() + done, data.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        done += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
 // Writes `data` beside `name` and renames it over `name` only once the whole
-// write succeeded. A read-only file is left alone, as opening it for writing
-// would have failed.
-std::error_code ReplaceFile(const std::string& name, const std::string& data) {
+// write is on disk, so that a failed save leaves the previous file as it was.
+// Only a regular file is replaced, also through a link (settings are kept in
+// linked folders); a device, a pipe or anything else is refused. A read-only
+// file is left alone, as opening it for writing would have failed. Returns
+// the reason when the file was not written.
+std::string ReplaceFile(const std::string& name, const std::string& data) {
     std::error_code ec;
     fs::path target(name);
     if (fs::is_symlink(fs::symlink_status(target, ec))) {
         // Through a link, the file it points to is replaced, not the link.
         fs::path resolved = fs::canonical(target, ec);
-        if (!ec) target = resolved;
+        if (ec) return ec.message();
+        target = resolved;
     }
     const fs::file_status old = fs::status(target, ec);
     const bool exists = fs::exists(old);
     if (exists) {
-        if (fs::is_directory(old)) return std::make_error_code(std::errc::is_a_directory);
+        if (fs::is_directory(old)) return std::make_error_code(std::errc::is_a_directory).message();
+        if (!fs::is_regular_file(old)) return "Not a regular file";
         constexpr fs::perms anyWrite =
             fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
         if ((old.permissions() & anyWrite) == fs::perms::none)
-            return std::make_error_code(std::errc::permission_denied);
+            return std::make_error_code(std::errc::permission_denied).message();
     }
 
-    fs::path temp = target;
-    temp += ".tmp";
-    std::error_code ignored;
+    RemoveStaleTempFiles(target);
+    fs::path temp;
     errno = 0;
-    std::ofstream f(temp, std::ios::binary | std::ios::trunc);
-    if (!f) return LastError();
-    f.write(data.data(), static_cast<std::streamsize>(data.size()));
-    f.flush();
-    std::error_code result;
-    if (!f) result = LastError();
-    f.close();
-    if (!result && f.fail()) result = LastError();
-    if (!result) {
-        if (exists) fs::permissions(temp, old.permissions(), ignored);
-        fs::rename(temp, target, result);
+    const int fd = CreateTempBeside(target, temp);
+    if (fd < 0) return LastError().message();
+    errno = 0;
+    bool ok = WriteAll(fd, data) && ::fsync(fd) == 0;
+    if (ok && exists) ok = ::fchmod(fd, static_cast<mode_t>(old.permissions())) == 0;
+    std::string reason = ok ? std::string() : LastError().message();
+    if (::close(fd) != 0 && ok) {
+        ok = false;
+        reason = LastError().message();
     }
-    if (result) fs::remove(temp, ignored);
-    return result;
+    if (ok) {
+        fs::rename(temp, target, ec);
+        if (ec) {
+            ok = false;
+            reason = ec.message();
+        }
+    }
+    if (!ok) {
+        std::error_code ignored;
+        fs::remove(temp, ignored);
+        return reason;
+    }
+    // The rename itself reaches the disk with the directory.
+    const int dir = ::open(target.parent_path().empty() ? "." : target.parent_path().c_str(),
+                           O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
+    }
+    return {};
 }
 
 bool CanCreateFileIn(const fs::path& dir) {
@@ -151,11 +230,11 @@ const SetupSection* FindSection(const std::string& header) {
 }
 
 // One box after the read for everything that was not as it should be.
-void ReportRead(Global_Module& g, const std::string& fileName, const ReaderIO& io) {
+void ReportRead(Global_Module& g, const std::string& fileName, const ReaderIO& io,
+                const std::string& problem) {
     std::string text;
-    if (!io.Damage().empty())
-        text = "The configuration file " + fileName +
-               " is damaged and was read only up to the damage: " + io.Damage() + ".";
+    if (!problem.empty())
+        text = "The configuration file " + fileName + " " + problem + "." + kNotWrittenOverText;
     const auto& c = io.Corrections();
     if (!c.empty()) {
         if (!text.empty()) text += "\r\n\r\n";
@@ -178,43 +257,70 @@ bool Save_SetupFile(Global_Module& g, const std::string& FileName) {
         io.Header(s.Header);
         s.Visit(io, g);
     }
-    if (std::error_code ec = ReplaceFile(FileName, io.Text())) {
-        g.host->MsgBox(ec.message() + kNotStoredText, vbOKOnly, ProgramTitle);
+    if (const std::string reason = ReplaceFile(FileName, io.Text()); !reason.empty()) {
+        g.host->MsgBox(reason + kNotStoredText, vbOKOnly, ProgramTitle);
         return false;
     }
     return true;
 }
 
-void Read_SetupFile(Global_Module& g, const std::string& FileName) {
+bool Read_SetupFile(Global_Module& g, const std::string& FileName) {
     errno = 0;
     std::ifstream f(FileName, std::ios::binary);
     if (!f) {
         g.host->MsgBox(
             "The configuration file " + FileName + " could not be opened: " + LastError().message() + ".",
             vbExclamation, ProgramTitle);
-        return;
+        g.SaveSetupAtExit = false;
+        return false;
     }
     SetupItemReader items(f);
     ReaderIO io(items);
     SetupItem item;
+    bool version10 = false;
+    std::set<std::string> seen;
     while (!io.Stopped() && items.Next(item)) {
         // A header stands alone on its line, so that no text of a data line is
         // taken for one.
         if (!item.LineStart || !item.LineEnd) continue;
         if (item.Text == OldVersionHeader) {
+            // Refused with its own notice; nor is it saved over at exit.
             g.host->MsgBox(OldVersionText(), vbOKOnly | vbInformation, ProgramTitle);
-            break;
+            g.SaveSetupAtExit = false;
+            return false;
         }
         if (item.Text == VersionHeader) {
+            version10 = true;
             io.SetNoOfObjects(UserSlots::Count);
             continue;
         }
         if (const SetupSection* s = FindSection(item.Text)) {
+            seen.insert(s->Header);
             io.BeginSection(s->Header);
             s->Visit(io, g);
         }
     }
-    ReportRead(g, FileName, io);
+    std::string problem;
+    if (io.Stopped()) {
+        problem = "is damaged and was read only up to the damage: " + io.Damage();
+    } else if (seen.empty()) {
+        problem = "holds no section of a configuration file";
+    } else if (version10) {
+        // This format's writer writes every section every time: one missing
+        // means the file was cut short.
+        std::vector<const char*> missing;
+        for (const SetupSection& s : SetupSections())
+            if (s.Written && !seen.count(s.Header)) missing.push_back(s.Header);
+        if (!missing.empty()) {
+            problem = "is incomplete: the section \"" + std::string(missing.front()) + "\"";
+            problem += missing.size() == 1
+                           ? " is missing"
+                           : " and " + std::to_string(missing.size() - 1) + " more are missing";
+        }
+    }
+    ReportRead(g, FileName, io, problem);
+    g.SaveSetupAtExit = problem.empty();
+    return problem.empty();
 }
 
 std::string Choose_ConfigPath(const std::string& programDir, const std::string& userConfigDir) {

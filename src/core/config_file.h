@@ -18,8 +18,12 @@ bool Save_SetupFile(Global_Module& g, const std::string& FileName);
 // Reads FileName over the current state (nothing is cleared first). The
 // caller has checked that the file exists. A file of the older format is
 // refused with a notice; values out of range are corrected and a damaged file
-// is read up to the damage, both reported in one box after the read.
-void Read_SetupFile(Global_Module& g, const std::string& FileName);
+// is read up to the damage, both reported in one box after the read. Returns
+// false when the file could not be read whole (damaged, cut short, or no
+// configuration file at all): the state is then not saved at exit
+// (SaveSetupAtExit), so that what the user has is not replaced by the part
+// that could be read.
+bool Read_SetupFile(Global_Module& g, const std::string& FileName);
 
 // The directory for the configuration file, with a trailing "/": programDir
 // when a file can be created there, otherwise userConfigDir (created when it

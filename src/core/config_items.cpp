@@ -237,6 +237,8 @@ std::optional<VBDate> Item_ToDate(std::string_view text) {
         return std::nullopt;
     }
     std::string_view t = text.substr(1, text.size() - 2);
+    // The zero date with its date and time both left out.
+    if (t.empty()) return VBDate{0};
     std::size_t pos = 0;
     double days = 0, time = 0;
     bool any = false;

@@ -78,7 +78,8 @@ std::optional<double> Item_ToDouble(std::string_view text);
 std::optional<float> Item_ToSingle(std::string_view text);
 // #TRUE#, #FALSE#, True, False (any case) or a number (not 0 is true).
 std::optional<bool> Item_ToBool(std::string_view text);
-// #yyyy-mm-dd#, #hh:mm:ss#, #yyyy-mm-dd hh:mm:ss#, or a number of days.
+// #yyyy-mm-dd#, #hh:mm:ss#, #yyyy-mm-dd hh:mm:ss#, ## (the zero date), or a
+// number of days; whether the date lies in the calendar is the caller's check.
 std::optional<VBDate> Item_ToDate(std::string_view text);
 
 }  // namespace kw

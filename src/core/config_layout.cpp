@@ -45,7 +45,7 @@ void AISVesselLines(SetupIO& io, Global_Module& g) {
                 o.DimA, o.DimB, o.DimC, o.DimD, R(o.NavStatus, 0, 16, "NavStatus"),
                 R(o.EPFDType, 0, 16, "EPFDType"), R(o.PosAccuracy, 0, 1, "PosAccuracy"),
                 R(o.ShipType, 0, 255, "ShipType"), o.Lat, o.Lon, o.Heading, o.COG, o.SOG, o.ROT,
-                T(o.Destination, kDestinationWidth, "Destination"), D(o.ETA), o.Draught, o.Altitude,
+                T(o.Destination, kDestinationWidth, "Destination"), D(o.ETA, "ETA"), o.Draught, o.Altitude,
                 R(o.AtoNType, 0, 31, "AtoNType"));
     });
 }

@@ -34,8 +34,10 @@ struct TextItem {
     int Width;
     const char* Name;
 };
+// A date within the calendar (MinDate..MaxDate).
 struct DateItem {
     VBDate& Value;
+    const char* Name;
 };
 
 class SetupIO {
@@ -80,7 +82,7 @@ inline RangedItem RNA(Integer& v, int lo, int hi, int na, const char* name) {
     return {v, lo, hi, name, true, na};
 }
 inline TextItem T(std::string& s, int width, const char* name) { return {s, width, name}; }
-inline DateItem D(VBDate& d) { return {d}; }
+inline DateItem D(VBDate& d, const char* name) { return {d, name}; }
 
 // Width of an aid to navigation's name extension, as message 21 carries it.
 inline constexpr int kNameExtensionWidth = 14;

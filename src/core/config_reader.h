@@ -2,6 +2,7 @@
 // The reading side of the configuration file: items read into the fields that
 // the section functions name, with the checks of each field. The older
 // format's import reads with it too.
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -80,6 +81,10 @@ class ReaderIO final : public SetupIO {
         if (!it) return;
         if (auto v = Item_ToDate(it->Text)) {
             d.Value = *v;
+            if (!IsCalendarDate(*v)) {
+                d.Value = std::clamp(*v, MinDate, MaxDate);
+                Corrected(std::string(d.Name) + ": " + item_.Text + " -> " + Item_Date(d.Value));
+            }
         } else {
             Stop(Where() + "is not a date");
         }
@@ -157,7 +162,10 @@ class ReaderIO final : public SetupIO {
 
 const SetupSection* FindSection(const std::string& header);
 
-// One box after the read for everything that was not as it should be.
-void ReportRead(Global_Module& g, const std::string& fileName, const ReaderIO& io);
+// One box after the read for everything that was not as it should be: the
+// problem that cut the read short (a text after "The configuration file
+// <name> ", or empty) and the values that were corrected.
+void ReportRead(Global_Module& g, const std::string& fileName, const ReaderIO& io,
+                const std::string& problem = {});
 
 }  // namespace kw

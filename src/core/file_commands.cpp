@@ -29,9 +29,10 @@ std::optional<std::string> ChooseExisting(Global_Module& g, const FileDialog& di
     return name;
 }
 
-void SaveAndConfirm(Global_Module& g, const std::string& name) {
-    if (Save_SetupFile(g, name))
-        g.host->MsgBox("Current scenario saved as : " + name, vbInformation | vbOKOnly, ProgramTitle);
+bool SaveAndConfirm(Global_Module& g, const std::string& name) {
+    if (!Save_SetupFile(g, name)) return false;
+    g.host->MsgBox("Current scenario saved as : " + name, vbInformation | vbOKOnly, ProgramTitle);
+    return true;
 }
 
 }  // namespace
@@ -48,11 +49,15 @@ bool mnuFileImport_Command(Global_Module& g, const FileDialog& dialog) {
     g.host->MsgBox(ImportNotice, vbInformation | vbOKOnly, ProgramTitle);
     const auto name = ChooseExisting(g, dialog);
     if (!name) return false;
-    Import_OldSetupFile(g, *name);
+    // An imported file is stored in this format at exit, as the notice says.
+    if (Import_OldSetupFile(g, *name) == ImportResult::Converted) g.SaveSetupAtExit = true;
     return true;
 }
 
-void mnuFileSave_Command(Global_Module& g) { SaveAndConfirm(g, DefaultSetupFile(g)); }
+void mnuFileSave_Command(Global_Module& g) {
+    // The default file now holds the whole state: the exit may save over it again.
+    if (SaveAndConfirm(g, DefaultSetupFile(g))) g.SaveSetupAtExit = true;
+}
 
 void mnuFileSaveAs_Command(Global_Module& g, const FileDialog& dialog) {
     const auto name = dialog(Setup(g, "Save Setup As", true));

@@ -140,6 +140,9 @@ struct Global_Module {
     bool VTSFormOpen = false;
     bool MainLoading = false;
     bool MainClosing = false;
+    // False after a configuration file could be read only in part: the exit
+    // does not save over the user's file then, only File Save does.
+    bool SaveSetupAtExit = true;
     Integer TCPListTop = 0;  // twips
     Integer TCPListLeft = 0;
 

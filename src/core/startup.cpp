@@ -15,6 +15,10 @@ namespace kw {
 
 std::string DefaultSetupFile(const Global_Module& g) { return g.ConfigPath + DefaultSetupFileName; }
 
+void Save_SetupFileAtExit(Global_Module& g) {
+    if (g.SaveSetupAtExit) Save_SetupFile(g, DefaultSetupFile(g));
+}
+
 void Startup_PrepareState(Global_Module& g, const std::string& programDir) {
     g.ConfigPath = programDir;
     if (g.ConfigPath.empty() || g.ConfigPath.back() != '/') g.ConfigPath += '/';

@@ -21,4 +21,8 @@ void Startup_PrepareState(Global_Module& g, const std::string& programDir);
 // The full name of the default configuration file in ConfigPath.
 std::string DefaultSetupFile(const Global_Module& g);
 
+// The save when the main window unloads: the default file, unless the state
+// came from a file that could be read only in part (SaveSetupAtExit).
+void Save_SetupFileAtExit(Global_Module& g);
+
 }  // namespace kw

@@ -1,5 +1,6 @@
 #include "core/vb.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -176,6 +177,7 @@ struct DateParts {
 // time of day (so -1.25 is 1899-12-29 06:00), rounded to the nearest second.
 DateParts Split(VBDate d) {
     if (!std::isfinite(d)) d = 0;
+    d = std::clamp(d, MinDate - 1 + 1.0 / 86400.0, MaxDate);
     double dayPart = std::trunc(d);
     long long days = static_cast<long long>(dayPart);
     long long secs = std::llround(std::fabs(d - dayPart) * 86400.0);
@@ -320,6 +322,11 @@ VBDate DateSerial(int year, int month, int day) {
 VBDate TimeSerial(int hour, int minute, int second) {
     long long secs = static_cast<long long>(hour) * 3600 + static_cast<long long>(minute) * 60 + second;
     return static_cast<double>(secs) / 86400.0;
+}
+
+bool IsCalendarDate(VBDate d) {
+    constexpr double halfSecond = 0.5 / 86400.0;
+    return d > MinDate - 1 + halfSecond && d < MaxDate + halfSecond;
 }
 
 int Year(VBDate d) { return static_cast<int>(Split(d).year); }

@@ -58,6 +58,13 @@ std::string Format(T v, std::string_view pattern, char decimalSeparator = '.') {
 // ---- Dates ---------------------------------------------------------------
 // A date is days since 1899-12-30 with the time of day as the fraction.
 
+// The calendar a date can show: 100-01-01 to 9999-12-31 23:59:59 (before the
+// zero date the time of day counts backward from midnight).
+inline constexpr VBDate MinDate = -657434.0;
+inline constexpr VBDate MaxDate = 2958466.0 - 1.0 / 86400.0;
+// Whether d, rounded to the second, lies in that calendar.
+bool IsCalendarDate(VBDate d);
+
 // Months and days outside their range roll over (month 13 is January of the
 // next year, day 0 the last day of the month before).
 VBDate DateSerial(int year, int month, int day);
@@ -65,6 +72,7 @@ VBDate DateSerial(int year, int month, int day);
 VBDate TimeSerial(int hour, int minute, int second);
 
 // Parts of a date, rounded to the nearest second as the classic runtime does.
+// A date beyond the calendar is taken as its nearest end.
 int Year(VBDate d);
 int Month(VBDate d);
 int Day(VBDate d);

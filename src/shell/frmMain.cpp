@@ -9,7 +9,6 @@
 #include <QMenuBar>
 #include <QStatusBar>
 
-#include "core/config_file.h"
 #include "core/global_module.h"
 #include "core/startup.h"
 #include "shell/channels.h"
@@ -195,7 +194,7 @@ void frmMain::Unload() {
     for (int slot = 1; slot <= 30; ++slot) program_.VesselForm(slot).Unload();
     mdiArea_->closeAllSubWindows();
 
-    Save_SetupFile(g, DefaultSetupFile(g));
+    Save_SetupFileAtExit(g);
     if (!isMinimized()) SavePlacement("Main", *this);
     channels_->CloseAll();
     Remove_MainTimers(g, timers_);

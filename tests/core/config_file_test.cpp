@@ -1,9 +1,11 @@
 #include "core/config_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <bit>
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -17,7 +19,9 @@
 #include "core/config_items.h"
 #include "core/config_layout.h"
 #include "core/default_setup.h"
+#include "core/file_commands.h"
 #include "core/global_module.h"
+#include "core/startup.h"
 #include "core/vb.h"
 #include "support/recording_host.h"
 
@@ -608,6 +612,107 @@ TEST_F(ConfigFile, ANumberThatDoesNotFitStopsTheReadingThere) {
         << host.boxes[0].text;
 }
 
+// ---- Files that cannot be read whole --------------------------------------------
+
+// A start-up over a small file in place of Kelpwind10.ini, then the exit's
+// save: what was read, the one box, and whether the file on disk survives.
+TEST_F(ConfigFile, StartUpOverOddFilesAndTheExitSave) {
+    g.NoOfVessels = 1;
+    g.AISObjects[1].Name = "TRAWLER";
+    g.CommType = CommKind::TCPServer;
+    g.TCPPort = 8040;
+    const std::string valid = Saved(g);
+    const std::size_t comport = valid.find("\"REM Comport\"");
+    std::string utf16 = "\xFF\xFE";
+    for (char c : valid) utf16 += std::string{c, '\0'};
+    std::string binary(4096, '\0');
+    std::mt19937 rng(5);
+    for (char& c : binary) c = static_cast<char>(rng());
+    const std::string eta = "REM AIS Vessels";  // object 1 is line 7, its ETA item 19
+
+    struct Case {
+        const char* name;
+        std::string text;
+        const char* box;  // what the one box says, or nullptr for no box
+        bool kept;        // the exit leaves the file as it was
+        std::function<void(const Global_Module&)> check;
+    };
+    auto laterSectionsRead = [](const Global_Module& s) { EXPECT_EQ(s.TCPPort, 8040); };
+    const Case cases[] = {
+        {"a numeric ETA far beyond the calendar", WithItem(valid, eta, 7, 19, "1E300"),
+         "Object 1 ETA: 1E300 -> #9999-12-31 23:59:59#", false,
+         [&](const Global_Module& s) {
+             EXPECT_EQ(s.AISObjects[1].ETA, MaxDate);
+             laterSectionsRead(s);
+         }},
+        {"a numeric ETA a day past the calendar", WithItem(valid, eta, 7, 19, "2958466"),
+         "Object 1 ETA: 2958466 -> #9999-12-31 23:59:59#", false, laterSectionsRead},
+        {"a numeric ETA before the calendar", WithItem(valid, eta, 7, 19, "-1E300"),
+         "Object 1 ETA: -1E300 -> #0100-01-01#", false, laterSectionsRead},
+        {"a zero ETA written ##", WithItem(valid, eta, 7, 19, "##"), nullptr, false,
+         [&](const Global_Module& s) {
+             EXPECT_EQ(s.AISObjects[1].ETA, 0);
+             laterSectionsRead(s);
+         }},
+        {"a port of 0", WithItem(valid, "REM TCP/IP port", 0, 0, "0"), nullptr, false,
+         [](const Global_Module& s) { EXPECT_EQ(s.TCPPort, 0); }},
+        {"cut at a section boundary", valid.substr(0, comport),
+         "is incomplete: the section \"REM Comport\" and ", true,
+         [](const Global_Module& s) { EXPECT_EQ(s.AISObjects[1].Name, "TRAWLER"); }},
+        {"cut inside a header", valid.substr(0, comport + 6),
+         "is incomplete: the section \"REM Comport\" and ", true, [](const Global_Module&) {}},
+        {"damaged", WithItem(valid, "REM frmTCPIP position", 0, 0, "40000"),
+         "is damaged and was read only up to the damage", true, [](const Global_Module&) {}},
+        {"empty", "", "holds no section of a configuration file", true, [](const Global_Module&) {}},
+        {"binary", binary, "holds no section of a configuration file", true, [](const Global_Module&) {}},
+        {"UTF-16", utf16, "holds no section of a configuration file", true, [](const Global_Module&) {}},
+    };
+    const fs::path file = dir / DefaultSetupFileName;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteFile(file, c.text);
+        auto s = Fresh();
+        host.boxes.clear();
+        Startup_PrepareState(*s, dir.string());
+        c.check(*s);
+        if (c.box) {
+            ASSERT_EQ(host.boxes.size(), 1u);
+            EXPECT_NE(host.boxes[0].text.find(c.box), std::string::npos) << host.boxes[0].text;
+            EXPECT_EQ(host.boxes[0].text.find("will not be saved when the program ends") != std::string::npos,
+                      c.kept)
+                << host.boxes[0].text;
+        } else {
+            EXPECT_TRUE(host.boxes.empty()) << host.boxes[0].text;
+        }
+
+        Save_SetupFileAtExit(*s);
+        if (c.kept) {
+            EXPECT_EQ(ReadFile(file), c.text);
+        } else {
+            // Saved, and what was saved reads back whole.
+            EXPECT_NE(ReadFile(file), c.text);
+            auto back = Fresh();
+            host.boxes.clear();
+            EXPECT_TRUE(Read_SetupFile(*back, file.string()));
+            EXPECT_TRUE(host.boxes.empty()) << host.boxes[0].text;
+            EXPECT_NEAR(back->AISObjects[1].ETA, s->AISObjects[1].ETA, 1e-6);  // to the second
+        }
+    }
+}
+
+TEST_F(ConfigFile, FileSaveAfterAPartialReadStoresAgainAtExit) {
+    const fs::path file = dir / DefaultSetupFileName;
+    WriteFile(file, "");
+    g.ConfigPath = dir.string() + "/";
+    EXPECT_FALSE(Read_SetupFile(g, file.string()));
+    EXPECT_FALSE(g.SaveSetupAtExit);
+    mnuFileSave_Command(g);
+    EXPECT_TRUE(g.SaveSetupAtExit);
+    g.RefLat = 7;
+    Save_SetupFileAtExit(g);
+    EXPECT_NE(ReadFile(file).find("\"REM Reference position\"\r\n7,0\r\n"), std::string::npos);
+}
+
 // ---- Saving -------------------------------------------------------------------
 
 TEST_F(ConfigFile, SaveReplacesTheFileAndLeavesNoTemporaryFile) {
@@ -627,10 +732,10 @@ TEST_F(ConfigFile, AFailedSaveKeepsTheOldFileAndShowsWhy) {
         const char* reason;
     };
     const Case cases[] = {
-        {"temporary file blocked",
+        {"a directory",
          [](const fs::path& d) {
-             fs::create_directory(d / "Kelpwind10.ini.tmp");
-             return d / "Kelpwind10.ini";
+             fs::create_directory(d / "settings.ini");
+             return d / "settings.ini";
          },
          "Is a directory"},
         {"read-only file",
@@ -657,6 +762,47 @@ TEST_F(ConfigFile, AFailedSaveKeepsTheOldFileAndShowsWhy) {
         EXPECT_EQ(host.boxes[0].title, "Kelpwind");
         fs::permissions(dir / "Kelpwind10.ini", fs::perms::owner_all);
     }
+}
+
+// A link is followed to a regular file only; anything else is refused and
+// stays what it was.
+TEST_F(ConfigFile, SaveThroughLinksOnlyToRegularFiles) {
+    const fs::path real = dir / "real.ini";
+    WriteFile(real, "old contents");
+    fs::create_symlink(real, dir / "link.ini");
+    g.RefLat = 3;
+    EXPECT_TRUE(Save_SetupFile(g, (dir / "link.ini").string()));
+    EXPECT_TRUE(fs::is_symlink(dir / "link.ini"));
+    EXPECT_NE(ReadFile(real).find("\"REM Reference position\"\r\n3,0\r\n"), std::string::npos);
+    EXPECT_TRUE(host.boxes.empty());
+
+    const fs::path fifo = dir / "fifo";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+    fs::create_symlink(fifo, dir / "fifo-link.ini");
+    fs::create_symlink(dir / "missing.ini", dir / "dangling.ini");
+    for (const char* name : {"fifo", "fifo-link.ini", "dangling.ini"}) {
+        SCOPED_TRACE(name);
+        host.boxes.clear();
+        EXPECT_FALSE(Save_SetupFile(g, (dir / name).string()));
+        ASSERT_EQ(host.boxes.size(), 1u);
+        EXPECT_TRUE(host.boxes[0].text.ends_with(kNotStored)) << host.boxes[0].text;
+    }
+    EXPECT_EQ(host.boxes[0].text, "No such file or directory" + kNotStored);
+    EXPECT_TRUE(fs::is_fifo(fs::symlink_status(fifo)));
+    EXPECT_FALSE(fs::exists(dir / "missing.ini"));
+}
+
+TEST_F(ConfigFile, AStaleTemporaryFileOfAKilledSaveIsRemoved) {
+    const fs::path file = dir / DefaultSetupFileName;
+    const fs::path stale = dir / "Kelpwind10.ini.tmp-123-0-42";
+    const fs::path recent = dir / "Kelpwind10.ini.tmp-456-0-43";  // another save at work
+    WriteFile(stale, "half a file");
+    WriteFile(recent, "half a file");
+    fs::last_write_time(stale, fs::file_time_type::clock::now() - std::chrono::hours(1));
+    EXPECT_TRUE(Save_SetupFile(g, file.string()));
+    EXPECT_FALSE(fs::exists(stale));
+    EXPECT_TRUE(fs::exists(recent));
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 2);
 }
 
 TEST_F(ConfigFile, UnwritableDirectoryKeepsTheOldFile) {

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "core/config_file.h"
 #include "core/global_module.h"
 #include "support/recording_host.h"
 
@@ -45,7 +46,11 @@ TEST_F(StartupTest, WithoutAConfigFileTheUserIsToldOnce) {
 }
 
 TEST_F(StartupTest, AnExistingConfigFileIsReadWithoutNotice) {
-    std::ofstream(dir / "Kelpwind10.ini") << "\"REM Version 10+\"\r\n";
+    {
+        Global_Module written;
+        written.host = &host;
+        ASSERT_TRUE(Save_SetupFile(written, (dir / "Kelpwind10.ini").string()));
+    }
     Startup_PrepareState(g, dir.string() + "/");
     EXPECT_EQ(g.ConfigPath, dir.string() + "/");
     EXPECT_TRUE(host.boxes.empty());

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 
 namespace kw {
@@ -138,6 +139,27 @@ TEST(VbDate, SerialsPartsAndFormats) {
     EXPECT_EQ(FormatDate(t, "hhmmss"), "070509");
     EXPECT_EQ(FormatDate(t, "ddmmyy"), "130325");
     EXPECT_EQ(FormatDate(t, "mm:ss"), "05:09");
+}
+
+// Dates beyond the calendar are taken as its nearest end: no part of the
+// arithmetic overflows, whatever the value.
+TEST(VbDate, BeyondTheCalendar) {
+    struct Case {
+        double d;
+        const char* shown;
+    } cases[] = {{1E300, "9999-12-31 23:59:59"},
+                 {2958466, "9999-12-31 23:59:59"},
+                 {MaxDate, "9999-12-31 23:59:59"},
+                 {-1E300, "0100-01-01 23:59:59"},
+                 {MinDate, "0100-01-01 00:00:00"},
+                 {std::numeric_limits<double>::quiet_NaN(), "1899-12-30 00:00:00"},
+                 {-std::numeric_limits<double>::infinity(), "1899-12-30 00:00:00"}};
+    for (const Case& c : cases) EXPECT_EQ(FormatDate(c.d, "yyyy-mm-dd hh:mm:ss"), c.shown) << c.d;
+    EXPECT_EQ(Year(1E300), 9999);
+    EXPECT_TRUE(IsCalendarDate(MaxDate));
+    EXPECT_TRUE(IsCalendarDate(MinDate));
+    EXPECT_FALSE(IsCalendarDate(2958466));
+    EXPECT_FALSE(IsCalendarDate(MinDate - 1));
 }
 
 TEST(VbText, OneBasedHelpers) {
