@@ -5,7 +5,10 @@
 #include <QSerialPort>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTimer>
 #include <QUdpSocket>
+#include <algorithm>
+#include <limits>
 
 #include "core/global_module.h"
 #include "core/program_info.h"
@@ -18,6 +21,7 @@ namespace kw {
 
 struct Channels::TcpClient {
     int index = 0;
+    long long entry = 0;  // its entry in the connection list, counted from the first ever
     QPointer<QTcpSocket> socket;
     LineSplitter lines;
     // Set while the connection counts among NoOfTCPClients, so that its loss
@@ -58,7 +62,11 @@ QString LocalIP() {
 
 Channels::Channels(Global_Module& gm, QObject* parent) : QObject(parent), g(gm) {}
 
-Channels::~Channels() { CloseAll(); }
+Channels::~Channels() {
+    CloseSerial();
+    CloseTcp(true);
+    CloseUdp();
+}
 
 void Channels::OpenConfigured() {
     if (g.CommType >= CommKind::SerialPort) {
@@ -167,12 +175,20 @@ void Channels::SerialError(int error) {
     if (error != QSerialPort::ReadError && error != QSerialPort::ResourceError &&
         error != QSerialPort::WriteError && error != QSerialPort::UnknownError)
         return;
-    // Closed before the box, whose event loop would otherwise keep hearing
-    // from the failed port.
+    // Closed at once, so that nothing more is written to or heard from the
+    // failed port; the box and the reset follow from the event loop, as this
+    // may run inside a write of the output path.
     const std::string description = Text(serial_->errorString());
     CloseSerial();
+    if (serialResetPending_) return;
+    serialResetPending_ = true;
+    QTimer::singleShot(0, this, [this, description] { ResetSerialPort(description); });
+}
+
+void Channels::ResetSerialPort(const std::string& description) {
     g.host->MsgBox("ERROR - A Communication error has occured on COM-port, port is reset", vbOKOnly,
                    description);
+    serialResetPending_ = false;
     if (CommKind::IsSerialPort(g.CommType) && !serial_ && !OpenSerialPort(g.CommType))
         ReportComportFailure(g.CommType);
 }
@@ -203,7 +219,8 @@ void Channels::Open_Winsock() {
     }
     server_->close();
     const Long port = CLng(g.TCPPort);
-    if (port < 0 || port > 65535) {
+    // Port 0 would listen on a port the system picks, where no client looks.
+    if (port < 1 || port > 65535) {
         g.host->MsgBox(SocketErrorText(QAbstractSocket::UnsupportedSocketOperationError, "Invalid port"),
                        vbOKOnly, ProgramTitle);
         return;
@@ -225,22 +242,49 @@ void Channels::NewConnection() {
     while (server_ && server_->hasPendingConnections()) {
         QTcpSocket* sock = server_->nextPendingConnection();
         auto c = std::make_shared<TcpClient>();
-        c->index = g.TCPSocketIndex;
+        // The index of a connection that has gone is taken again.
+        c->index = LowestFreeIndex();
         c->socket = sock;
+        c->entry = accepted_++;
         clients_[c->index] = c;
-        ++g.NoOfTCPClients;
-        ++g.TCPSocketIndex;
+        if (g.NoOfTCPClients < std::numeric_limits<Integer>::max()) ++g.NoOfTCPClients;
+        g.TCPSocketIndex = static_cast<Integer>(std::min(LowestFreeIndex(), 32767));
         const int index = c->index;
         connect(sock, &QTcpSocket::readyRead, this, [this, c] { ClientReadyRead(c); });
         connect(sock, &QTcpSocket::disconnected, this, [this, index] { ClientClosed(index); });
         connect(sock, &QTcpSocket::errorOccurred, this, [this, index] { ClientClosed(index); });
 
         TcpStatus(LocalIP(), " port ");
-        cmbConnections_.push_back(Str(g.TCPSocketIndex) +
-                                  "-Connected to IP : " + Text(AddressText(sock->peerAddress())) + " - " +
-                                  FormatDate(g.host->Now(), "dd.mm.yyyy hh:mm:ss"));
-        emit connectionAdded(static_cast<int>(cmbConnections_.size()) - 1);
+        AddConnectionEntry(Str(accepted_) + "-Connected to IP : " + Text(AddressText(sock->peerAddress())) +
+                           " - " + FormatDate(g.host->Now(), "dd.mm.yyyy hh:mm:ss"));
     }
+}
+
+int Channels::LowestFreeIndex() const {
+    int free = 0;
+    for (const auto& entry : clients_) {  // in order of index
+        if (entry.first != free) break;
+        ++free;
+    }
+    return free;
+}
+
+void Channels::AddConnectionEntry(const std::string& entry) {
+    cmbConnections_.push_back(entry);
+    if (cmbConnections_.size() > kMaxConnectionHistory) {
+        cmbConnections_.pop_front();
+        ++droppedEntries_;
+        emit connectionsDropped(1);
+    }
+    emit connectionAdded(static_cast<int>(cmbConnections_.size()) - 1);
+}
+
+void Channels::MarkDisconnected(const TcpClient& c) {
+    const long long position = c.entry - droppedEntries_;
+    if (position < 0 || position >= static_cast<long long>(cmbConnections_.size())) return;
+    cmbConnections_[static_cast<std::size_t>(position)] +=
+        " - " + FormatDate(g.host->Now(), "dd.mm.yyyy hh:mm:ss") + " disconnected";
+    emit connectionChanged(static_cast<int>(position));
 }
 
 void Channels::ClientReadyRead(const std::shared_ptr<TcpClient>& c) {
@@ -267,20 +311,23 @@ void Channels::ClientClosed(int index) {
     }
     if (!c->counted) return;
     c->counted = false;
-    --g.NoOfTCPClients;
+    if (g.NoOfTCPClients > 0) --g.NoOfTCPClients;
     TcpStatus(localIp, "  port ");
-    if (index >= 0 && index < static_cast<int>(cmbConnections_.size())) {
-        cmbConnections_[static_cast<std::size_t>(index)] +=
-            " - " + FormatDate(g.host->Now(), "dd.mm.yyyy hh:mm:ss") + " disconnected";
-        emit connectionChanged(index);
-    }
+    MarkDisconnected(*c);
 }
 
-void Channels::CloseTcp() {
-    for (auto& [index, c] : clients_) {
+void Channels::CloseTcp(bool discardOnly) {
+    // Every client goes with the server: none is counted any longer.
+    std::map<int, std::shared_ptr<TcpClient>> clients;
+    clients.swap(clients_);
+    for (auto& [index, c] : clients) {
         if (c->socket) DiscardClientSocket(c->socket, this);
+        if (!discardOnly && c->counted) MarkDisconnected(*c);
     }
-    clients_.clear();
+    if (!discardOnly) {
+        g.NoOfTCPClients = 0;
+        g.TCPSocketIndex = 0;
+    }
     if (server_) {
         server_->disconnect(this);
         server_->close();
@@ -307,6 +354,7 @@ void Channels::Open_WinsockUDP() {
     CloseUdp();
     udp_ = new QUdpSocket(this);
     connect(udp_, &QUdpSocket::readyRead, this, &Channels::UdpReadyRead);
+    localAddresses_ = QNetworkInterface::allAddresses();
     if (g.UDPUnicast) {
         udpRemote_ = QHostAddress(QString::fromStdString(g.UnicastIP));
         if (udpRemote_.isNull()) {
@@ -330,8 +378,13 @@ void Channels::UdpReadyRead() {
     while (udp_ && udp_->hasPendingDatagrams()) {
         const QNetworkDatagram d = udp_->receiveDatagram();
         if (!d.isValid()) continue;
+        // What this program sent to itself (a unicast address of this
+        // machine) is not input.
+        const quint16 senderPort = static_cast<quint16>(d.senderPort());
+        if (FromOurselves(d.senderAddress(), senderPort)) continue;
         // In unicast mode only the configured peer is listened to.
-        if (g.UDPUnicast && !d.senderAddress().isEqual(udpRemote_, QHostAddress::TolerantConversion))
+        if (g.UDPUnicast && (!d.senderAddress().isEqual(udpRemote_, QHostAddress::TolerantConversion) ||
+                             static_cast<Long>(senderPort) != g.UDPPort))
             continue;
         const QByteArray bytes = d.data();
         std::string data(bytes.constData(), static_cast<std::size_t>(bytes.size()));
@@ -339,6 +392,13 @@ void Channels::UdpReadyRead() {
         g.UDPReceived = true;
         if (echoInput) echoInput(data);
     }
+}
+
+bool Channels::FromOurselves(const QHostAddress& sender, quint16 port) const {
+    if (!udp_ || port == 0 || port != udp_->localPort()) return false;
+    for (const QHostAddress& a : localAddresses_)
+        if (sender.isEqual(a, QHostAddress::TolerantConversion)) return true;
+    return false;
 }
 
 // ---- Both directions -------------------------------------------------------------
@@ -359,7 +419,8 @@ bool Channels::Write(const std::string& text) {
     const QByteArray bytes(text.data(), static_cast<qsizetype>(text.size()));
     if (CommKind::IsSerialPort(g.CommType)) {
         if (!SerialOpen()) return false;
-        if (serial_->bytesToWrite() + bytes.size() > kMaxSerialBacklog) serial_->flush();
+        // A port whose far end does not read fills up: whole sentences are
+        // dropped until it takes output again. That is no port error.
         if (serial_->bytesToWrite() + bytes.size() > kMaxSerialBacklog) {
             ++droppedSerial_;
             return false;

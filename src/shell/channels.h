@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QPointer>
 #include <array>
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -34,6 +35,8 @@ class Channels : public QObject {
     static constexpr qint64 kMaxSerialBacklog = 64 * 1024;
     // Read errors in a row, with no data between them, that mean the port is gone.
     static constexpr int kReadErrorsForFailure = 3;
+    // The connection list keeps the most recent entries only.
+    static constexpr std::size_t kMaxConnectionHistory = 1000;
 
     explicit Channels(Global_Module& g, QObject* parent = nullptr);
     ~Channels() override;
@@ -42,7 +45,8 @@ class Channels : public QObject {
     void OpenConfigured();
 
     // Opening a channel closes the one before, so that no input comes from a
-    // channel the user has left.
+    // channel the user has left; its TCP clients are marked disconnected and
+    // no longer counted.
     void Open_Comport();
     void Open_Winsock();
     void Open_WinsockUDP();
@@ -64,8 +68,9 @@ class Channels : public QObject {
     // another receiver is set (tests).
     std::function<void(std::string& sentence)> inputSentence;
 
-    // The TCP connection list: entry i belongs to connection i.
-    const std::vector<std::string>& ConnectionList() const { return cmbConnections_; }
+    // The TCP connection list, oldest first: one entry per accepted
+    // connection, the most recent kMaxConnectionHistory of them.
+    const std::deque<std::string>& ConnectionList() const { return cmbConnections_; }
 
     // State, for the windows that show it and for tests.
     bool SerialOpen() const;
@@ -78,36 +83,51 @@ class Channels : public QObject {
     std::size_t DroppedSerialSentences() const { return droppedSerial_; }
 
   signals:
+    // Positions in ConnectionList().
     void connectionAdded(int index);
     void connectionChanged(int index);
+    // The oldest `count` entries left the list.
+    void connectionsDropped(int count);
 
   private:
     struct TcpClient;
 
     void CloseSerial();
-    void CloseTcp();
+    // discardOnly: the channels are going away; nothing is recorded.
+    void CloseTcp(bool discardOnly = false);
     void CloseUdp();
     bool OpenSerialPort(int portNo);
     void ReportComportFailure(int portNo);
     void SerialReadyRead();
     void SerialError(int error);
+    void ResetSerialPort(const std::string& description);
     void NewConnection();
     void ClientReadyRead(const std::shared_ptr<TcpClient>& c);
     void ClientClosed(int index);
     void UdpReadyRead();
     void Dispatch(std::string& line);
     void TcpStatus(const QString& localIp, const char* portWord);
+    int LowestFreeIndex() const;
+    void AddConnectionEntry(const std::string& entry);
+    void MarkDisconnected(const TcpClient& c);
+    bool FromOurselves(const QHostAddress& sender, quint16 port) const;
 
     Global_Module& g;
     QSerialPort* serial_ = nullptr;
     LineSplitter serialLines_;
     int serialReadErrors_ = 0;
     std::size_t droppedSerial_ = 0;
+    // A port error's reset and box wait for the event loop, never inside a
+    // write; one at a time.
+    bool serialResetPending_ = false;
     QTcpServer* server_ = nullptr;
     std::map<int, std::shared_ptr<TcpClient>> clients_;
-    std::vector<std::string> cmbConnections_;
+    std::deque<std::string> cmbConnections_;
+    long long droppedEntries_ = 0;  // entries removed from the front so far
+    long long accepted_ = 0;        // connections accepted, for the entries' numbers
     QUdpSocket* udp_ = nullptr;
     QHostAddress udpRemote_;
+    QList<QHostAddress> localAddresses_;
 };
 
 // The address of this machine as the status texts show it.

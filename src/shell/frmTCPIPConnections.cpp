@@ -34,6 +34,10 @@ frmTCPIPConnections::frmTCPIPConnections(Global_Module& gm, Channels& channels) 
     for (const std::string& entry : channels_.ConnectionList()) cmbConnections->addItem(FromWin1252(entry));
     connect(&channels_, &Channels::connectionAdded, this, &frmTCPIPConnections::ConnectionAdded);
     connect(&channels_, &Channels::connectionChanged, this, &frmTCPIPConnections::ConnectionChanged);
+    connect(&channels_, &Channels::connectionsDropped, this, [this](int count) {
+        const QSignalBlocker block(cmbConnections);
+        for (int i = 0; i < count && cmbConnections->count() > 0; ++i) cmbConnections->removeItem(0);
+    });
 }
 
 QWidget* frmTCPIPConnections::Frame() const {
@@ -45,7 +49,7 @@ void frmTCPIPConnections::Load(QWidget* frame) {
     Frame()->setGeometry(g.TCPListLeft / kTwipsPerPixel, g.TCPListTop / kTwipsPerPixel, 7890 / kTwipsPerPixel,
                          1365 / kTwipsPerPixel);
     lblListening->setText(FromWin1252(TCPListeningText(g, ToWin1252(LocalIP()))));
-    if (g.TCPSocketIndex > 0) {
+    if (!channels_.ConnectionList().empty()) {
         cmbConnections->setVisible(true);
         lblNoConnection->setVisible(false);
     }

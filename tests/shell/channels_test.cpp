@@ -1,18 +1,25 @@
 // The channels on real loopback sockets and a pseudo-terminal pair.
 #include "shell/channels.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <QComboBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QNetworkDatagram>
 #include <QProcess>
 #include <QSerialPort>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTimer>
 #include <QUdpSocket>
+#include <memory>
 
 #include "core/global_module.h"
+#include "shell/frmTCPIPConnections.h"
 #include "shell/shell_fixture.h"
 #include "sim/output_message.h"
 #include "support/recording_host.h"
@@ -205,6 +212,70 @@ TEST_F(TcpTest, APortInUseIsReported) {
     EXPECT_EQ(g.CommType, CommKind::TCPServer);
 }
 
+TEST_F(TcpTest, PortZeroIsNotAPort) {
+    g.TCPPort = 0;
+    host.boxes.clear();
+    ch.Open_Winsock();
+    EXPECT_FALSE(ch.Listening());
+    ASSERT_EQ(host.boxes.size(), 1u);
+    EXPECT_NE(host.boxes[0].text.find("Invalid port"), std::string::npos) << host.boxes[0].text;
+}
+
+// Another channel drops the TCP clients: the count starts again from none
+// and every open entry of the connection list is marked disconnected.
+TEST_F(TcpTest, SwitchingChannelsResetsTheClientCount) {
+    Client a(port), b(port);
+    ASSERT_TRUE(WaitFor([&] { return g.NoOfTCPClients == 2; }));
+    g.CommType = CommKind::UDP;
+    g.UDPPort = FreeUdpPort();
+    ch.Open_WinsockUDP();
+    EXPECT_EQ(g.NoOfTCPClients, 0);
+    ASSERT_EQ(ch.ConnectionList().size(), 2u);
+    for (const std::string& entry : ch.ConnectionList())
+        EXPECT_TRUE(entry.ends_with(" disconnected")) << entry;
+
+    g.CommType = CommKind::TCPServer;
+    ch.Open_Winsock();
+    EXPECT_TRUE(LastStatus().ends_with(" state: Listening for connection")) << LastStatus();
+    Client c(port);
+    ASSERT_TRUE(WaitFor([&] { return ch.OpenConnections() == 1; }));
+    EXPECT_EQ(g.NoOfTCPClients, 1);
+    EXPECT_TRUE(LastStatus().ends_with(" state: Connected to 1 clients")) << LastStatus();
+    ASSERT_EQ(ch.ConnectionList().size(), 3u);
+    EXPECT_EQ(ch.ConnectionList()[2].rfind(" 3-Connected to IP : ", 0), 0u) << ch.ConnectionList()[2];
+    // The dropped clients' late closes change nothing.
+    a.sock.abort();
+    b.sock.abort();
+    QTest::qWait(50);
+    EXPECT_EQ(g.NoOfTCPClients, 1);
+}
+
+// Many short connections: the list keeps the most recent ones, the window
+// with it, and the indexes of gone connections are taken again.
+TEST_F(TcpTest, TheConnectionHistoryIsBounded) {
+    frmTCPIPConnections list(g, ch);
+    const int total = static_cast<int>(Channels::kMaxConnectionHistory) + 50;
+    constexpr int kBatch = 50;
+    for (int done = 0; done < total; done += kBatch) {
+        std::vector<std::unique_ptr<Client>> batch;
+        for (int i = 0; i < kBatch; ++i) batch.push_back(std::make_unique<Client>(port));
+        ASSERT_TRUE(WaitFor([&] { return ch.OpenConnections() == kBatch; }, 20000)) << done;
+        for (auto& c : batch) c->sock.abort();
+        ASSERT_TRUE(WaitFor([&] { return ch.OpenConnections() == 0; }, 20000)) << done;
+    }
+    EXPECT_EQ(g.NoOfTCPClients, 0);
+    EXPECT_LE(g.TCPSocketIndex, kBatch);
+    ASSERT_EQ(ch.ConnectionList().size(), Channels::kMaxConnectionHistory);
+    EXPECT_EQ(ch.ConnectionList().front().rfind(" 51-Connected to IP : ", 0), 0u)
+        << ch.ConnectionList().front();
+    EXPECT_EQ(ch.ConnectionList().back().rfind(" " + std::to_string(total) + "-Connected to IP : ", 0), 0u);
+    EXPECT_TRUE(ch.ConnectionList().back().ends_with(" disconnected"));
+    ASSERT_EQ(list.cmbConnections->count(), static_cast<int>(Channels::kMaxConnectionHistory));
+    EXPECT_EQ(list.cmbConnections->itemText(0).toStdString(), ch.ConnectionList().front());
+    EXPECT_EQ(list.cmbConnections->itemText(list.cmbConnections->count() - 1).toStdString(),
+              ch.ConnectionList().back());
+}
+
 TEST_F(ChannelsTest, UdpUnicastReachesItsPeerAndListensOnlyToIt) {
     // The peer on another loopback address, on the same port (as on another machine).
     const quint16 port = FreeUdpPort();
@@ -245,6 +316,26 @@ TEST_F(ChannelsTest, UdpUnicastReachesItsPeerAndListensOnlyToIt) {
         return got.size() == 3;
     }));
     EXPECT_EQ(got.back(), "!AIVDM,3\r\n");
+}
+
+// Unicast to this machine with no other program on the port: what the
+// program sends comes back to its own socket and is not input. Nor is a
+// datagram from the peer's address but another port.
+TEST_F(ChannelsTest, UdpUnicastDoesNotReadItsOwnOutput) {
+    const quint16 port = FreeUdpPort();
+    g.CommType = CommKind::UDP;
+    g.UDPPort = port;
+    g.UDPUnicast = true;
+    g.UnicastIP = "127.0.0.1";
+    ch.Open_WinsockUDP();
+    ASSERT_TRUE(host.boxes.empty());
+    for (int i = 0; i < 20; ++i) Send("!AIVDM,own," + std::to_string(i));
+    QUdpSocket other;
+    ASSERT_TRUE(other.bind(QHostAddress::LocalHost, 0));
+    other.writeDatagram("$GPGGA,other port\r\n", QHostAddress::LocalHost, port);
+    QTest::qWait(300);
+    EXPECT_TRUE(received.empty()) << received.front();
+    EXPECT_FALSE(g.UDPReceived);
 }
 
 TEST_F(ChannelsTest, AnInvalidUnicastAddressIsReportedOnce) {
@@ -356,6 +447,41 @@ TEST_F(SerialTest, WritesAndReadsThroughAPseudoTerminal) {
     far.write(" half\r\nA\r\nB\n");
     ASSERT_TRUE(WaitFor([&] { return received.size() == 3; }));
     EXPECT_EQ(received, (std::vector<std::string>{"$GPGGA,first half\r\n", "A\r\n", "B\n"}));
+}
+
+// The far end stops reading for 15 s, as a stuck receiver does: the port
+// fills, whole sentences are dropped, nothing is reported, and once it reads
+// again new sentences reach it within a second.
+TEST_F(SerialTest, AFarEndThatStopsReadingDoesNotStopTheOutput) {
+    // The far end by its descriptor, which reads only when told.
+    const int fd = ::open(theirs.toLocal8Bit().constData(), O_RDWR | O_NOCTTY | O_NONBLOCK);
+    ASSERT_GE(fd, 0);
+    far.close();
+    const std::string pad(60, 'x');
+    int sent = 0;
+    QTimer steady;  // ten sentences every 10 ms
+    QObject::connect(&steady, &QTimer::timeout, [&] {
+        for (int i = 0; i < 10; ++i) Send("$PKWTS," + std::to_string(sent++) + "," + pad);
+    });
+    steady.start(10);
+    QTest::qWait(15000);
+    EXPECT_GT(ch.DroppedSerialSentences(), 0u);
+
+    const int resumedAt = sent;
+    std::string got;
+    char buf[65536];
+    auto newSentenceArrived = [&] {
+        for (ssize_t n; (n = ::read(fd, buf, sizeof buf)) > 0;) got.append(buf, static_cast<std::size_t>(n));
+        const std::size_t at = got.rfind("$PKWTS,");
+        return at != std::string::npos && std::atoi(got.c_str() + at + 7) > resumedAt;
+    };
+    QElapsedTimer resumed;
+    resumed.start();
+    EXPECT_TRUE(WaitFor(newSentenceArrived, 1000)) << resumed.elapsed() << " ms";
+    steady.stop();
+    ::close(fd);
+    EXPECT_TRUE(host.boxes.empty()) << host.boxes.front().text;
+    EXPECT_TRUE(ch.SerialOpen());
 }
 
 TEST_F(SerialTest, APortLostUnderneathIsReportedAndReset) {
