@@ -1,0 +1,79 @@
+// The configuration file reader on damaged and hostile files: no input may
+// crash it, overflow or grow without bound (the sanitizers watch), and
+// whatever it read must save into a file that reads back whole, so that the
+// next start does not lose the settings.
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "core/config_file.h"
+#include "core/global_module.h"
+#include "fuzz_driver.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Boxes are counted and answered at once.
+class CountingHost final : public kw::Host {
+  public:
+    int MsgBox(const std::string& prompt, int, const std::string&) override {
+        ++boxes;
+        last = prompt;
+        return kw::vbOK;
+    }
+    void ShowMsgBox(const std::string& text, int) override {
+        ++boxes;
+        last = text;
+    }
+    std::string InputBox(const std::string&, const std::string&, const std::string&) override { return {}; }
+    bool WriteChannel(const std::string&) override { return false; }
+    void EchoOutput(const std::string&) override {}
+    void SetStatusText(int, const std::string&) override {}
+    double Now() override { return 46000.5; }
+    int SystemUTCOffsetMinutes() override { return 0; }
+
+    int boxes = 0;
+    std::string last;
+};
+
+struct Scratch {
+    Scratch() {
+        dir = fs::temp_directory_path() / ("kelpwind-fuzz-" + std::to_string(::getpid()));
+        fs::create_directories(dir);
+        g.host = &host;
+        back.host = &host;
+    }
+    ~Scratch() {
+        std::error_code ec;
+        fs::remove_all(dir, ec);
+    }
+    fs::path dir;
+    CountingHost host;
+    // One state read over and over: building a state is the slow part.
+    kw::Global_Module g, back;
+};
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    static Scratch s;
+    const fs::path in = s.dir / "in.ini", out = s.dir / "out.ini";
+    {
+        std::ofstream f(in, std::ios::binary | std::ios::trunc);
+        f.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+    }
+    s.host.boxes = 0;
+    kw::Read_SetupFile(s.g, in.string());
+    if (s.host.boxes > 1) kw::fuzz::Fail("more than one box after a read");
+
+    // What was read is saved and must read back whole and without a remark.
+    s.host.boxes = 0;
+    if (!kw::Save_SetupFile(s.g, out.string())) kw::fuzz::Fail(("save failed: " + s.host.last).c_str());
+    if (!kw::Read_SetupFile(s.back, out.string()) || s.host.boxes != 0)
+        kw::fuzz::Fail(("the saved file does not read back: " + s.host.last).c_str());
+    return 0;
+}
