@@ -58,8 +58,9 @@ std::string Format(T v, std::string_view pattern, char decimalSeparator = '.') {
 // ---- Dates ---------------------------------------------------------------
 // A date is days since 1899-12-30 with the time of day as the fraction.
 
-// The calendar a date can show: 100-01-01 to 9999-12-31 23:59:59 (before the
-// zero date the time of day counts backward from midnight).
+// The calendar a date can show: 100-01-01 to 9999-12-31 23:59:59. Before the
+// zero date the fraction, taken as a magnitude, is the time of day, so the
+// first day of the calendar runs from MinDate down to MinDate - 1 (excluded).
 inline constexpr VBDate MinDate = -657434.0;
 inline constexpr VBDate MaxDate = 2958466.0 - 1.0 / 86400.0;
 // Whether d, rounded to the second, lies in that calendar.

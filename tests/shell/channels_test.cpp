@@ -63,6 +63,14 @@ class ChannelsTest : public ::testing::Test {
         Output_Message(g, 99, 99, m, 1);
     }
 
+    void OpenUnicast(quint16 port, const char* ip) {
+        g.CommType = CommKind::UDP;
+        g.UDPPort = port;
+        g.UDPUnicast = true;
+        g.UnicastIP = ip;
+        ch.Open_WinsockUDP();
+    }
+
     std::string LastStatus() const { return host.statusTexts.empty() ? "" : host.statusTexts.back().second; }
 
     Global_Module g;
@@ -282,11 +290,7 @@ TEST_F(ChannelsTest, UdpUnicastReachesItsPeerAndListensOnlyToIt) {
     QUdpSocket peer;
     ASSERT_TRUE(
         peer.bind(QHostAddress("127.0.0.2"), port, QUdpSocket::ShareAddress | QUdpSocket::ReuseAddressHint));
-    g.CommType = CommKind::UDP;
-    g.UDPPort = port;
-    g.UDPUnicast = true;
-    g.UnicastIP = "127.0.0.2";
-    ch.Open_WinsockUDP();
+    OpenUnicast(port, "127.0.0.2");
     EXPECT_TRUE(host.boxes.empty());
     EXPECT_EQ(LastStatus(), "UDP port  " + std::to_string(port));
 
@@ -323,11 +327,7 @@ TEST_F(ChannelsTest, UdpUnicastReachesItsPeerAndListensOnlyToIt) {
 // datagram from the peer's address but another port.
 TEST_F(ChannelsTest, UdpUnicastDoesNotReadItsOwnOutput) {
     const quint16 port = FreeUdpPort();
-    g.CommType = CommKind::UDP;
-    g.UDPPort = port;
-    g.UDPUnicast = true;
-    g.UnicastIP = "127.0.0.1";
-    ch.Open_WinsockUDP();
+    OpenUnicast(port, "127.0.0.1");
     ASSERT_TRUE(host.boxes.empty());
     for (int i = 0; i < 20; ++i) Send("!AIVDM,own," + std::to_string(i));
     QUdpSocket other;
@@ -339,11 +339,7 @@ TEST_F(ChannelsTest, UdpUnicastDoesNotReadItsOwnOutput) {
 }
 
 TEST_F(ChannelsTest, AnInvalidUnicastAddressIsReportedOnce) {
-    g.CommType = CommKind::UDP;
-    g.UDPPort = FreeUdpPort();
-    g.UDPUnicast = true;
-    g.UnicastIP = "not.an.address";
-    ch.Open_WinsockUDP();
+    OpenUnicast(FreeUdpPort(), "not.an.address");
     ASSERT_EQ(host.boxes.size(), 1u);
     Send("!AIVDM,1");
     Send("!AIVDM,2");
