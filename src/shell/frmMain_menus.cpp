@@ -259,7 +259,8 @@ void frmMain::FillWindowList() {
     }
     int n = 0;
     for (QMdiSubWindow* w : mdiArea_->subWindowList()) {
-        if (!w->isVisible()) continue;
+        // The object table has no caption and is not listed.
+        if (!w->isVisible() || w->windowTitle().isEmpty()) continue;
         QAction* a = mnuWindow->addAction(QString("&%1 %2").arg(++n).arg(w->windowTitle()));
         a->setCheckable(true);
         a->setChecked(w == mdiArea_->activeSubWindow());

@@ -30,7 +30,6 @@
 #include "shell/text_1252.h"
 #include "shell/twips.h"
 #include "sim/pause_freeze.h"
-#include "table/random_objects.h"
 #include "table/random_settings.h"
 #include "table/table_load.h"
 
@@ -376,7 +375,6 @@ ObjectWindowOps frmTable::WindowOps() {
 }
 
 void frmTable::Load() {
-    loading_ = true;
     sub_ = new QMdiSubWindow;
     // No frame, no title bar: it stays in the top-left corner.
     sub_->setWindowFlags(Qt::FramelessWindowHint);
@@ -411,7 +409,6 @@ void frmTable::Load() {
     }
     ControlsChanged();
     sub_->show();
-    loading_ = false;
 }
 
 void frmTable::ShowReference() {

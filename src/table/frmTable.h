@@ -112,7 +112,6 @@ class frmTable : public QWidget, public ObjectTableView {
     QObject* frame_ = nullptr;  // sub_, compared with while it is destroyed
     VBArray<ObjectGridModel*, TableGrid::First, TableGrid::Last> models_{};
     bool refreshPending_ = false;
-    bool loading_ = false;
 };
 
 // The factory of the object table for the main window.

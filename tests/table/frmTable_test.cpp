@@ -226,6 +226,14 @@ TEST_F(frmTableTest, RandomListsTakeTypedCountsAndSwitchTheTimers) {
     EXPECT_FALSE(r.timerRndOutputAIS_SART->Enabled());
     run.TypeInto(t.cmbRandomObjects[0], "2.5");
     EXPECT_EQ(g.NoOfRndClassA, 2);
+    // Leaving the list commits what was typed, as Enter does.
+    QComboBox* sar = t.cmbRandomObjects[2];
+    sar->setFocus();
+    sar->lineEdit()->selectAll();
+    QTest::keyClicks(sar, "7");
+    QTest::keyClick(sar, Qt::Key_Tab);
+    EXPECT_EQ(g.NoOfRndSAR, 7);
+    EXPECT_FALSE(sar->hasFocus());
 
     run.Choose(t.cmbRandomObjects[6], 5);
     EXPECT_EQ(g.NoOfRndSART, 5);
