@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QTableView>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -100,6 +101,10 @@ TEST_F(frmTableTest, TheTableStandsInTheCornerAndAClickOnSlotOneShowsItsWindow) 
     EXPECT_EQ(m->data(m->index(1, 0)).toString(),
               QString::asprintf("%09d", static_cast<int>(g.AISObjects[1].MMSI)));
     EXPECT_EQ(t.txtRefLat->text(), FromWin1252(LatLon_To_Text(g, g.RefLat, "LAT")));
+    // The first report of slot 1 reaches the grid as a written range.
+    QSignalSpy written(m, &QAbstractItemModel::dataChanged);
+    ASSERT_TRUE(WaitFor([&] { return !written.isEmpty(); }, 20000));
+    EXPECT_TRUE(m->data(m->index(1, 8)).toString().contains('/'));
 
     frmAISVessel& w = run.Window(1);
     ASSERT_TRUE(w.IsLoaded());
