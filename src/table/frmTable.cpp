@@ -412,8 +412,8 @@ void frmTable::Load() {
 }
 
 void frmTable::ShowReference() {
-    if (!txtRefLat->hasFocus()) txtRefLat->setText(FromWin1252(LatLon_To_Text(g, g.RefLat, "LAT")));
-    if (!txtRefLon->hasFocus()) txtRefLon->setText(FromWin1252(LatLon_To_Text(g, g.RefLon, "LON")));
+    txtRefLat->setText(FromWin1252(LatLon_To_Text(g, g.RefLat, "LAT")));
+    txtRefLon->setText(FromWin1252(LatLon_To_Text(g, g.RefLon, "LON")));
 }
 
 void frmTable::ShowRandomSelections() {

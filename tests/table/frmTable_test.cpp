@@ -25,6 +25,7 @@
 #include "core/program_info.h"
 #include "object_window/frmAISVessel.h"
 #include "shell/channels.h"
+#include "shell/frmDisplayFormat.h"
 #include "shell/frmMain.h"
 #include "shell/program.h"
 #include "shell/shell_fixture.h"
@@ -195,6 +196,16 @@ TEST_F(frmTableTest, TheReferenceBoxAsksOnFocusLoss) {
     QAbstractItemModel* m = t.Model(TableGrid::hfgAISVessels);
     EXPECT_EQ(m->data(m->index(1, 2)).toString(), FromWin1252(LatLon_To_Text(g, g.AISObjects[1].Lat, "LAT")));
     EXPECT_EQ(run.host.boxes.size(), 3u);
+
+    // A new position format shows at once in both boxes.
+    {
+        frmGeoFormat d(g, run.program.MainWindow());
+        d.Load();
+        d.optFormat_Click(g.GeoFormat.Format == 2 ? 1 : 2);
+        d.cmdOk_Click();
+    }
+    EXPECT_EQ(t.txtRefLat->text(), FromWin1252(LatLon_To_Text(g, g.RefLat, "LAT")));
+    EXPECT_EQ(t.txtRefLon->text(), FromWin1252(LatLon_To_Text(g, g.RefLon, "LON")));
 
     // Position input locks the boxes.
     t.chkNMEARecieve->click();
