@@ -137,7 +137,10 @@ void MarkDirty(TableGridState& s, int row, int col) {
     s.DirtyLastCol = std::max(s.DirtyLastCol, col);
 }
 
-std::string Picture(Global_Module& g, double v, const char* pattern) {
+// Singles keep their own formatting (their shortest decimal form), as the
+// tick and the object windows write them.
+template <class T>
+std::string Picture(Global_Module& g, T v, const char* pattern) {
     return Format(v, pattern, DisplayDecimalSeparator(g));
 }
 

@@ -100,7 +100,7 @@ TEST_F(ObjectTableTest, CellFormatsOfTheRebuild) {
     a.Heading = 45;
     a.TxCount[1] = 0;
     A& a2 = g.AISObjects[2];
-    a2.SOG = 5.25f;
+    a2.SOG = 0.35f;  // 0.3499999940 as a double
     a2.COG = 360;
     a2.Heading = 511;
     a2.Lat = 91;
@@ -139,7 +139,7 @@ TEST_F(ObjectTableTest, CellFormatsOfTheRebuild) {
     EXPECT_EQ(Text(TableGrid::hfgAISVessels, 1, 6), "045");
     EXPECT_EQ(Text(TableGrid::hfgAISVessels, 1, 8), " 0");
     EXPECT_EQ(Text(TableGrid::hfgAISVessels, 2, 2), "n/a");
-    EXPECT_EQ(Text(TableGrid::hfgAISVessels, 2, 4), "5.3");  // halves away from zero
+    EXPECT_EQ(Text(TableGrid::hfgAISVessels, 2, 4), "0.4");  // halves away from zero
     EXPECT_EQ(Text(TableGrid::hfgAISVessels, 2, 5), "n/a");
     EXPECT_EQ(Text(TableGrid::hfgAISVessels, 2, 6), "n/a");
     EXPECT_EQ(Text(TableGrid::hfgAISVessels, 2, 9), " 17");
