@@ -11,6 +11,7 @@
 #include "object_window/frmAISVessel.h"
 #include "shell/program.h"
 #include "shell/qt_host.h"
+#include "table/frmTable.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -40,6 +41,7 @@ int main(int argc, char** argv) {
                               QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation).toStdString());
     kw::ChildWindowFactory windows;
     windows.objectWindow = kw::Create_frmAISVessel;
+    windows.objectTable = kw::Create_frmTable;
     kw::Program program(*g, host, QString::fromStdString(configDir), windows);
     program.Start();
     return app.exec();

@@ -22,6 +22,7 @@
 #include "sim/random_traffic_state.h"
 #include "sim/simulation_state.h"
 #include "sim/timer_hub.h"
+#include "table/object_table.h"
 
 namespace kw {
 
@@ -207,6 +208,8 @@ struct Global_Module {
     bool DisableGUIUpdate = false;
     // The tick's timer and the object table's pause and scenario controls.
     SimulationState Simulation;
+    // The object table's grids and layout.
+    ObjectTableState Table;
 
     // ---- Binary messages -------------------------------------------------
 

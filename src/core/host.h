@@ -55,6 +55,9 @@ public:
     // Text of a cell of the object table (grid: a TableGrid value; the row
     // exists, see Set_TableCell).
     virtual void SetTableCell(int /*grid*/, int /*row*/, int /*col*/, const std::string& /*text*/) {}
+    // The object table was rebuilt: its grids' shapes, cells and the
+    // window's layout (Global_Module::Table).
+    virtual void TableRebuilt() {}
 
     // One datagram to Tidewell over the link socket, when the link is open.
     virtual void SendTidewell(const std::string& /*datagram*/) {}

@@ -170,6 +170,23 @@ void frmAISVessel::Load(QMdiArea* area) {
     if (Init_Joystick(g, 0)) chkJoystick->setEnabled(true);
 }
 
+void frmAISVessel::ShowFromTable(QMdiArea* area, int leftTwips, int txtDataIndex) {
+    if (!sub_) Load(area);
+    if (!sub_) return;
+    if (sub_->isMinimized()) sub_->showNormal();
+    sub_->show();
+    show();
+    sub_->move(Px(leftTwips), sub_->y());
+    if (QMdiArea* a = sub_->mdiArea()) a->setActiveSubWindow(sub_);
+    // A field the kind does not show or lets nobody edit leaves the focus on the window.
+    if (txtDataIndex >= txtData.lbound() && txtDataIndex <= txtData.ubound() && txtData[txtDataIndex] &&
+        txtData[txtDataIndex]->isVisible() && txtData[txtDataIndex]->isEnabled()) {
+        txtData[txtDataIndex]->setFocus(Qt::OtherFocusReason);
+    } else {
+        setFocus(Qt::OtherFocusReason);
+    }
+}
+
 void frmAISVessel::RecreateControls() {
     for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) delete child;
     CreateControls();

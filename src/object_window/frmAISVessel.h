@@ -36,6 +36,7 @@ class frmAISVessel : public QWidget, public ObjectWindowSlot, public VesselFormV
     void Load(QMdiArea* area) override;
     void Unload() override;
     bool IsLoaded() const override;
+    void ShowFromTable(QMdiArea* area, int leftTwips, int txtData) override;
 
     // VesselFormView
     void MsgMonitorChanged(int row, int col) override;

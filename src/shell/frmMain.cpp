@@ -168,7 +168,8 @@ void frmMain::Load() {
         mnuSetupUTCAdjusted->setText(Q(UTCAdjustedCaption(g.UTCOffset)));
     }
 
-    frmTable_ = program_.Factory().objectTable(g, mdiArea_);
+    frmTable_ = program_.Factory().objectTable(
+        g, mdiArea_, [this](int slot) -> ObjectWindowSlot& { return program_.VesselForm(slot); });
 
     Main_LoadSimulation(g, timers_, [this](int slot) { program_.VesselForm(slot).Load(mdiArea_); });
     mnuSetupBinaryMsgStandard_Click(g.BinaryMsgStandard);
@@ -202,6 +203,7 @@ void frmMain::Unload() {
 
 frmMonitor* frmMain::monitor() const { return monitor_; }
 QWidget* frmMain::frmTable() const { return frmTable_; }
+ObjectTableView* frmMain::tableView() const { return dynamic_cast<ObjectTableView*>(frmTable_.data()); }
 
 void frmMain::SetPanelText(int panel, const QString& text) {
     if (panel >= 1 && panel <= 3) sbStatusBar_[static_cast<std::size_t>(panel - 1)]->setText(text);

@@ -24,6 +24,7 @@ struct Global_Module;
 class Channels;
 class Program;
 class frmMonitor;
+class ObjectTableView;
 class frmIEC61162;
 class frmNMEA_Connect;
 class frmTCPIPConnections;
@@ -47,6 +48,8 @@ class frmMain : public QMainWindow {
     frmMonitor* monitor() const;
     QMdiArea* mdiArea() const { return mdiArea_; }
     QWidget* frmTable() const;
+    // The object table's view of the engine, while the table is loaded.
+    ObjectTableView* tableView() const;
     MainTimers& timers() { return timers_; }
 
     void SetPanelText(int panel, const QString& text);

@@ -64,7 +64,7 @@ void frmMain::ConnectMenus() {
     connect(mnuSetupTalkerBS, &QAction::triggered, this, [this] { mnuSetupTalkerBS_Click(); });
     connect(mnuSetupTalkerUserDef, &QAction::triggered, this, [this] { mnuSetupTalkerUserDef_Click(); });
     connect(mnuSetupApplicationMMSI, &QAction::triggered, this, [this] { mnuSetupApplicationMMSI_Click(); });
-    // Opens the random objects' set-up of the object table, which is not
+    // Opens the dialog of the random objects' MMSI prefixes, which is not
     // part of the program yet.
     mnuSetupRandomMMSI->setEnabled(false);
     connect(mnuSetupPopupMsg, &QAction::triggered, this, [this] { mnuSetupPopupMsg_Click(); });
@@ -82,8 +82,8 @@ void frmMain::ConnectMenus() {
     connect(mnuWindow, &QMenu::aboutToShow, this, [this] { FillWindowList(); });
     connect(mnuOptionsIEC450, &QAction::triggered, this, [this] { mnuOptionsIEC450_Click(); });
     connect(mnuOptionsConnectNMEA, &QAction::triggered, this, [this] { mnuOptionsConnectNMEA_Click(); });
-    // Opens the IEC 62388 scenario set-up of the object table, which is not
-    // part of the program yet.
+    // Opens the IEC 62388 scenario set-up, which is not part of the program
+    // yet.
     mnuOptionsIEC62388Test->setEnabled(false);
     const auto faults = FaultItems();
     for (int i = 0; i < 4; ++i)
@@ -259,7 +259,8 @@ void frmMain::FillWindowList() {
     }
     int n = 0;
     for (QMdiSubWindow* w : mdiArea_->subWindowList()) {
-        if (!w->isVisible()) continue;
+        // The object table has no caption and is not listed.
+        if (!w->isVisible() || w->windowTitle().isEmpty()) continue;
         QAction* a = mnuWindow->addAction(QString("&%1 %2").arg(++n).arg(w->windowTitle()));
         a->setCheckable(true);
         a->setChecked(w == mdiArea_->activeSubWindow());

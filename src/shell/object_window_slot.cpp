@@ -1,7 +1,7 @@
 #include "shell/object_window_slot.h"
 
 #include "core/global_module.h"
-#include "table/random_objects.h"
+#include "table/table_load.h"
 
 namespace kw {
 
@@ -14,10 +14,11 @@ ChildWindowFactory WithPlaceholders(ChildWindowFactory factory) {
         };
     }
     if (!factory.objectTable)
-        // Until the object table exists, its load's work on the random traffic
-        // still runs, so that the stored random counts take effect.
-        factory.objectTable = [](Global_Module& g, QMdiArea*) -> QWidget* {
-            Load_RandomTraffic(g);
+        // Without the table's window, its load's work still runs, so that
+        // the stored random counts take effect.
+        factory.objectTable = [](Global_Module& g, QMdiArea*,
+                                 const std::function<ObjectWindowSlot&(int)>&) -> QWidget* {
+            Load_ObjectTable(g, {});
             return nullptr;
         };
     return factory;

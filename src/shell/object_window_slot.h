@@ -28,13 +28,36 @@ class ObjectWindowSlot {
     // The frame in the main window's area while loaded, else nullptr (the
     // Window menu's cascade moves it).
     virtual QMdiSubWindow* SubWindow() const { return nullptr; }
+    // The object table opens it: loaded when needed, shown in its normal
+    // state at leftTwips, with the focus, in field box txtData (0: none).
+    virtual void ShowFromTable(QMdiArea* area, int /*leftTwips*/, int /*txtData*/) {
+        if (!IsLoaded()) Load(area);
+    }
+};
+
+// What the object table window shows of the engine, as the host tells it.
+class ObjectTableView {
+  public:
+    virtual ~ObjectTableView() = default;
+    // Cells were written: the grids refresh the written ranges once the
+    // event that wrote them has ended.
+    virtual void CellsChanged() = 0;
+    // The grids were rebuilt and the window laid out again.
+    virtual void Rebuilt() = 0;
+    // The pause buttons, the pause label or the scenario clock changed.
+    virtual void ControlsChanged() = 0;
+    // The reference position or its display format changed.
+    virtual void ReferenceChanged() = 0;
 };
 
 struct ChildWindowFactory {
     // Creates the window object of a slot (not loaded).
     std::function<std::unique_ptr<ObjectWindowSlot>(Global_Module& g, int slot)> objectWindow;
-    // Loads and shows the object table in area; returns its window.
-    std::function<QWidget*(Global_Module& g, QMdiArea* area)> objectTable;
+    // Loads and shows the object table in area; returns its window. It
+    // reaches the object windows through windows.
+    std::function<QWidget*(Global_Module& g, QMdiArea* area,
+                           const std::function<ObjectWindowSlot&(int slot)>& windows)>
+        objectTable;
 };
 
 // Until the object windows exist: a slot that only knows whether it is loaded

@@ -10,6 +10,7 @@
 #include "shell/frmMain.h"
 #include "shell/frmMonitor.h"
 #include "shell/frmMsgBox.h"
+#include "shell/object_window_slot.h"
 #include "shell/text_1252.h"
 #include "shell/tidewell_link.h"
 
@@ -115,6 +116,28 @@ char QtHost::DecimalSeparator() {
 
 void QtHost::SendTidewell(const std::string& datagram) {
     if (main_) main_->tidewell().Send(datagram);
+}
+
+namespace {
+ObjectTableView* TableOf(frmMain* main) { return main ? main->tableView() : nullptr; }
+}  // namespace
+
+void QtHost::RecordChanged(int slot) {
+    // Slot 0: the reference position's format changed (the format dialog).
+    if (slot != 0) return;
+    if (ObjectTableView* t = TableOf(main_)) t->ReferenceChanged();
+}
+
+void QtHost::SetTableCell(int, int, int, const std::string&) {
+    if (ObjectTableView* t = TableOf(main_)) t->CellsChanged();
+}
+
+void QtHost::TableRebuilt() {
+    if (ObjectTableView* t = TableOf(main_)) t->Rebuilt();
+}
+
+void QtHost::TableControlsChanged() {
+    if (ObjectTableView* t = TableOf(main_)) t->ControlsChanged();
 }
 
 int QtHost::ShowBox(const QString& text, int style, const QString& title) {

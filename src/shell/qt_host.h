@@ -28,6 +28,11 @@ class QtHost : public Host {
     int SystemUTCOffsetMinutes() override;
     char DecimalSeparator() override;
     void SendTidewell(const std::string& datagram) override;
+    // The object table's view, while the main window shows one.
+    void RecordChanged(int slot) override;
+    void SetTableCell(int grid, int row, int col, const std::string& text) override;
+    void TableRebuilt() override;
+    void TableControlsChanged() override;
 
   protected:
     // Shows a modal box (buttons and icon as the classic style codes) and

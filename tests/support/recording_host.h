@@ -35,6 +35,7 @@ public:
     void SetTableCell(int grid, int row, int col, const std::string& text) override {
         tableCells.push_back({grid, row, col, text});
     }
+    void TableRebuilt() override { ++tableRebuilt; }
     void SendTidewell(const std::string& datagram) override { tidewell.push_back(datagram); }
 
     void TableControlsChanged() override { ++tableControlsChanged; }
@@ -58,6 +59,7 @@ public:
     };
     std::vector<TableCell> tableCells;
     int tableControlsChanged = 0;
+    int tableRebuilt = 0;
     std::vector<std::string> tidewell;  // datagrams to Tidewell
     bool channelOpen = true;
     int systemUTCOffset = -60;

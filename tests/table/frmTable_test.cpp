@@ -1,0 +1,313 @@
+// The object table in the running program, driven as a user would: the
+// program started with the default scenario, real object windows, the
+// table's controls clicked and typed into.
+#include "table/frmTable.h"
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTableView>
+#include <QTcpServer>
+#include <QTcpSocket>
+
+#include "core/coord_text.h"
+#include "core/global_module.h"
+#include "core/program_info.h"
+#include "object_window/frmAISVessel.h"
+#include "shell/channels.h"
+#include "shell/frmDisplayFormat.h"
+#include "shell/frmMain.h"
+#include "shell/program.h"
+#include "shell/shell_fixture.h"
+#include "sim/timer_hub.h"
+
+namespace kw {
+namespace {
+
+using test::WaitFor;
+
+class frmTableTest : public ::testing::Test {
+  protected:
+    frmTableTest() {
+        test::App();
+        QSettings(ProgramTitle, ProgramTitle).clear();
+    }
+    struct Run {
+        explicit Run(const QString& dir) : program(g, host, dir, Windows()) {
+            g.host = &host;
+            program.Start();
+        }
+        static ChildWindowFactory Windows() {
+            ChildWindowFactory f;
+            f.objectWindow = Create_frmAISVessel;
+            f.objectTable = Create_frmTable;
+            return f;
+        }
+        frmTable& Table() { return dynamic_cast<frmTable&>(*program.MainWindow()->frmTable()); }
+        frmAISVessel& Window(int slot) { return dynamic_cast<frmAISVessel&>(program.VesselForm(slot)); }
+        // Presses a cell of a grid as the mouse would.
+        void Press(TableGrid::Value grid, int row, int col) {
+            QTableView* v = Table().Grid(grid);
+            const QRect r = v->visualRect(v->model()->index(row, col));
+            QTest::mousePress(v->viewport(), Qt::LeftButton, {}, r.center());
+        }
+        // A new choice in a drop-down list, by the keyboard.
+        static void Choose(QComboBox* list, int index) {
+            list->setFocus();
+            while (list->currentIndex() < index) QTest::keyClick(list, Qt::Key_Down);
+            while (list->currentIndex() > index) QTest::keyClick(list, Qt::Key_Up);
+        }
+        static void TypeInto(QWidget* w, const QString& text) {
+            // Focus changes reach only the active window.
+            w->window()->activateWindow();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(w->window()));
+            w->setFocus();
+            if (auto* e = qobject_cast<QLineEdit*>(w)) e->selectAll();
+            if (auto* c = qobject_cast<QComboBox*>(w)) c->lineEdit()->selectAll();
+            QTest::keyClicks(w, text);
+            QTest::keyClick(w, Qt::Key_Return);
+        }
+        Global_Module g;
+        test::BoxHost host;
+        Program program;
+    };
+    QTemporaryDir dir;
+};
+
+TEST_F(frmTableTest, TheTableStandsInTheCornerAndAClickOnSlotOneShowsItsWindow) {
+    Run run(dir.path());
+    Global_Module& g = run.g;
+    frmTable& t = run.Table();
+    ASSERT_TRUE(t.isVisible());
+    EXPECT_EQ(t.parentWidget()->pos(), QPoint(0, 0));
+    ASSERT_GE(g.NoOfVessels, 1);
+    for (int grid = TableGrid::First; grid <= TableGrid::Last; ++grid) {
+        const auto gv = static_cast<TableGrid::Value>(grid);
+        EXPECT_EQ(t.cmbNoOf[grid]->currentIndex(), TableGridRows(g, gv)) << grid;
+        EXPECT_EQ(t.Grid(gv)->isVisible(), TableGridRows(g, gv) > 0) << grid;
+        EXPECT_EQ(t.Model(gv)->rowCount(), TableGridRows(g, gv) + 1) << grid;
+    }
+    QAbstractItemModel* m = t.Model(TableGrid::hfgAISVessels);
+    EXPECT_EQ(m->data(m->index(0, 1)).toString(), "Standard Class A vessel");
+    EXPECT_EQ(m->data(m->index(1, 0)).toString(),
+              QString::asprintf("%09d", static_cast<int>(g.AISObjects[1].MMSI)));
+    EXPECT_EQ(t.txtRefLat->text(), FromWin1252(LatLon_To_Text(g, g.RefLat, "LAT")));
+    // The first report of slot 1 reaches the grid as a written range.
+    QSignalSpy written(m, &QAbstractItemModel::dataChanged);
+    ASSERT_TRUE(WaitFor([&] { return !written.isEmpty(); }, 20000));
+    EXPECT_TRUE(m->data(m->index(1, 8)).toString().contains('/'));
+
+    frmAISVessel& w = run.Window(1);
+    ASSERT_TRUE(w.IsLoaded());
+    EXPECT_FALSE(w.SubWindow()->isVisible());
+    // The header row opens nothing.
+    run.Press(TableGrid::hfgAISVessels, 0, 2);
+    EXPECT_FALSE(w.SubWindow()->isVisible());
+
+    run.Press(TableGrid::hfgAISVessels, 1, 2);
+    ASSERT_TRUE(w.SubWindow()->isVisible());
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(g.CurrentObjectNo, 1);
+    EXPECT_TRUE(g.VesselFormShown[1]);
+    EXPECT_EQ(w.SubWindow()->x(), 500 / 15);  // no stored left: slot x 500 twips
+    EXPECT_TRUE(w.windowTitle().contains(FromWin1252(g.AISObjects[1].Name)));
+    EXPECT_EQ(w.txtData[1]->text(), FromWin1252(LatLon_To_Text(g, g.AISObjects[1].Lat, "LAT")));
+    EXPECT_EQ(w.focusWidget(), w.txtData[1]);
+
+    // A minimised window comes back, at its stored left edge.
+    QSettings s(ProgramTitle, ProgramTitle);
+    s.setValue("Settings/frmAISVesselLeft 1", "3000");
+    w.SubWindow()->showMinimized();
+    run.Press(TableGrid::hfgAISVessels, 1, 8);
+    EXPECT_FALSE(w.SubWindow()->isMinimized());
+    EXPECT_EQ(w.SubWindow()->x(), 200);
+}
+
+TEST_F(frmTableTest, CountListsLoadAndUnloadWindowsAndWarnOfDuplicates) {
+    Run run(dir.path());
+    Global_Module& g = run.g;
+    frmTable& t = run.Table();
+    run.Choose(t.cmbNoOf[TableGrid::hfgAISVessels], 5);
+    ASSERT_EQ(g.NoOfVessels, 5);
+    g.AISObjects[5].OwnShip = true;
+    g.OwnShipObjectNo = 5;
+    run.Choose(t.cmbNoOf[TableGrid::hfgAISVessels], 3);
+    EXPECT_EQ(g.NoOfVessels, 3);
+    EXPECT_FALSE(run.Window(4).IsLoaded());
+    EXPECT_FALSE(run.Window(5).IsLoaded());
+    EXPECT_TRUE(run.Window(3).IsLoaded());
+    EXPECT_FALSE(g.AISObjects[5].OwnShip);
+    EXPECT_EQ(g.OwnShipObjectNo, 0);
+    EXPECT_EQ(t.Model(TableGrid::hfgAISVessels)->rowCount(), 4);
+
+    // Raising the base stations: windows loaded hidden, each MMSI checked.
+    run.Choose(t.cmbNoOf[TableGrid::hfgBaseStation], 0);
+    EXPECT_FALSE(t.Grid(TableGrid::hfgBaseStation)->isVisible());
+    EXPECT_FALSE(t.cmdVTSTargets->isVisible());
+    g.AISObjects[12].MMSI = g.AISObjects[1].MMSI;
+    run.host.boxes.clear();
+    run.Choose(t.cmbNoOf[TableGrid::hfgBaseStation], 2);
+    EXPECT_TRUE(run.Window(12).IsLoaded());
+    EXPECT_FALSE(run.Window(12).SubWindow()->isVisible());
+    EXPECT_EQ(g.CurrentObjectNo, 12);
+    ASSERT_EQ(run.host.boxes.size(), 1u);
+    EXPECT_TRUE(run.host.boxes[0].text.startsWith("Warning! You have two objects with the same MMSI no."));
+    EXPECT_TRUE(t.Grid(TableGrid::hfgBaseStation)->isVisible());
+    EXPECT_TRUE(t.cmdVTSTargets->isVisible());
+}
+
+TEST_F(frmTableTest, TheReferenceBoxAsksOnFocusLoss) {
+    Run run(dir.path());
+    Global_Module& g = run.g;
+    frmTable& t = run.Table();
+    const double lat = g.RefLat;
+    const std::string slot1Lat = LatLon_To_Text(g, g.AISObjects[1].Lat, "LAT");
+    const QString other = FromWin1252(LatLon_To_Text(g, lat + 1, "LAT"));
+    run.host.boxes.clear();
+
+    run.host.answers = {vbCancel};
+    run.TypeInto(t.txtRefLat, other);
+    ASSERT_EQ(run.host.boxes.size(), 1u);
+    EXPECT_EQ(run.host.boxes[0].text,
+              "Reference position about to be changed. Do you want to move all targets accordingly?");
+    EXPECT_EQ(g.RefLat, lat);
+    EXPECT_EQ(t.txtRefLat->text(), FromWin1252(LatLon_To_Text(g, lat, "LAT")));
+
+    run.host.answers = {vbNo};
+    run.TypeInto(t.txtRefLat, other);
+    EXPECT_NEAR(g.RefLat, lat + 1, 1e-3);
+    EXPECT_EQ(LatLon_To_Text(g, g.AISObjects[1].Lat, "LAT"), slot1Lat);
+
+    run.host.answers = {vbYes};
+    run.TypeInto(t.txtRefLat, FromWin1252(LatLon_To_Text(g, lat + 2, "LAT")));
+    EXPECT_NEAR(g.RefLat, lat + 2, 1e-3);
+    EXPECT_NE(LatLon_To_Text(g, g.AISObjects[1].Lat, "LAT"), slot1Lat);
+    // The grid shows the moved object.
+    QAbstractItemModel* m = t.Model(TableGrid::hfgAISVessels);
+    EXPECT_EQ(m->data(m->index(1, 2)).toString(), FromWin1252(LatLon_To_Text(g, g.AISObjects[1].Lat, "LAT")));
+    EXPECT_EQ(run.host.boxes.size(), 3u);
+
+    // A new position format shows at once in both boxes.
+    {
+        frmGeoFormat d(g, run.program.MainWindow());
+        d.Load();
+        d.optFormat_Click(g.GeoFormat.Format == 2 ? 1 : 2);
+        d.cmdOk_Click();
+    }
+    EXPECT_EQ(t.txtRefLat->text(), FromWin1252(LatLon_To_Text(g, g.RefLat, "LAT")));
+    EXPECT_EQ(t.txtRefLon->text(), FromWin1252(LatLon_To_Text(g, g.RefLon, "LON")));
+
+    // Position input locks the boxes.
+    t.chkNMEARecieve->click();
+    EXPECT_TRUE(g.NMEAFromECDIS);
+    EXPECT_FALSE(t.txtRefLat->isEnabled());
+    t.chkNMEARecieve->click();
+    EXPECT_TRUE(t.txtRefLon->isEnabled());
+}
+
+TEST_F(frmTableTest, RandomListsTakeTypedCountsAndSwitchTheTimers) {
+    Run run(dir.path());
+    Global_Module& g = run.g;
+    frmTable& t = run.Table();
+    t.cmdRndZero->click();
+    for (int k = 0; k <= 7; ++k) EXPECT_EQ(t.cmbRandomObjects[k]->currentIndex(), 0) << k;
+    const RandomTrafficState& r = g.RndTraffic;
+    EXPECT_FALSE(r.timerRndSimulator->Enabled() || r.timerRndOutput->Enabled() ||
+                 r.timerRndOutputAIS_SART->Enabled());
+
+    run.host.boxes.clear();
+    run.TypeInto(t.cmbRandomObjects[1], "1500");
+    ASSERT_EQ(run.host.boxes.size(), 1u);
+    EXPECT_EQ(run.host.boxes[0].title, "Input error");
+    EXPECT_EQ(run.host.boxes[0].text, "Number of objects has to be in the range 0- 1000. Please try again!");
+    EXPECT_EQ(t.cmbRandomObjects[1]->currentText(), "0");
+    EXPECT_EQ(g.NoOfRndBaseStations, 0);
+
+    run.TypeInto(t.cmbRandomObjects[0], "3.5");
+    EXPECT_EQ(g.NoOfRndClassA, 4);
+    EXPECT_EQ(t.cmbRandomObjects[0]->currentIndex(), 4);
+    EXPECT_EQ(g.RndClassA[4].MMSI, g.DefaultRndMMSI[0] + 4);
+    EXPECT_TRUE(r.timerRndSimulator->Enabled());
+    EXPECT_TRUE(r.timerRndOutput->Enabled());
+    EXPECT_FALSE(r.timerRndOutputAIS_SART->Enabled());
+    run.TypeInto(t.cmbRandomObjects[0], "2.5");
+    EXPECT_EQ(g.NoOfRndClassA, 2);
+    // Leaving the list commits what was typed, as Enter does.
+    QComboBox* sar = t.cmbRandomObjects[2];
+    sar->setFocus();
+    sar->lineEdit()->selectAll();
+    QTest::keyClicks(sar, "7");
+    QTest::keyClick(sar, Qt::Key_Tab);
+    EXPECT_EQ(g.NoOfRndSAR, 7);
+    EXPECT_FALSE(sar->hasFocus());
+
+    run.Choose(t.cmbRandomObjects[6], 5);
+    EXPECT_EQ(g.NoOfRndSART, 5);
+    EXPECT_TRUE(r.timerRndOutputAIS_SART->Enabled());
+    EXPECT_EQ(run.host.boxes.size(), 1u);
+
+    run.Choose(t.cmbMaxRadius, 0);
+    EXPECT_EQ(g.MaxRadius, 5);
+    t.chkECDISTest->click();
+    EXPECT_TRUE(t.optECDISTest[1]->isEnabled());
+    t.optECDISTest[1]->click();
+    EXPECT_TRUE(g.ECDISTestAnchor);
+    EXPECT_EQ(g.RndClassA[1].NavStatus, 1);
+    t.chkECDISTest->click();
+    EXPECT_FALSE(g.ECDISTestAnchor);
+    EXPECT_FALSE(t.optECDISTest[1]->isChecked());
+    EXPECT_FALSE(t.optECDISTest[1]->isEnabled());
+}
+
+TEST_F(frmTableTest, PauseAllStopsEveryReportOnATcpClientAndContinueResumesThem) {
+    Run run(dir.path());
+    Global_Module& g = run.g;
+    QTcpServer probe;
+    probe.listen(QHostAddress::LocalHost, 0);
+    const quint16 port = probe.serverPort();
+    probe.close();
+    g.CommType = CommKind::TCPServer;
+    g.TCPPort = port;
+    frmMain* before = run.program.MainWindow();
+    run.program.Restart_MainWindow();
+    ASSERT_TRUE(WaitFor([&] { return run.program.MainWindow() && run.program.MainWindow() != before; }));
+    ASSERT_TRUE(WaitFor([&] { return run.program.MainWindow()->channels()->Listening(); }));
+    QTcpSocket client;
+    client.connectToHost(QHostAddress::LocalHost, port);
+    QByteArray got;
+    auto reports = [&] {
+        got += client.readAll();
+        return got.count("!AIVD");
+    };
+    ASSERT_TRUE(WaitFor([&] { return reports() >= 3; }, 20000));
+
+    frmTable& t = run.Table();
+    t.cmdPause[1]->click();
+    EXPECT_EQ(t.cmdPause[1]->text(), "CONTINUE");
+    EXPECT_FALSE(t.cmdPause[0]->isEnabled());
+    EXPECT_TRUE(t.lblPause->isVisible());
+    // What was on its way has arrived; then nothing for several seconds.
+    QTest::qWait(300);
+    reports();
+    got.clear();
+    QTest::qWait(4000);
+    EXPECT_EQ(reports(), 0) << got.toStdString();
+
+    t.cmdPause[1]->click();
+    EXPECT_EQ(t.cmdPause[1]->text(), "PAUSE ALL");
+    EXPECT_FALSE(t.lblPause->isVisible());
+    EXPECT_TRUE(WaitFor([&] { return reports() >= 1; }, 20000));
+}
+
+}  // namespace
+}  // namespace kw
