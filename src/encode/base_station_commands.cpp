@@ -50,7 +50,7 @@ void Write_Area(const AISObject& Vessel, BitField Lon1, BitField Lat1, BitField 
 
 }  // namespace
 
-double AIS_PositionTenths(double Degrees) { return DegToMin(Degrees) * 10; }
+double AIS_PositionTenths(double Degrees) { return ScaledMinutes(Degrees, 10); }
 
 AISPayload Encode_Msg16(const AISObject& Vessel) {
     namespace L = Msg16Layout;
