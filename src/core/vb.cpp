@@ -70,7 +70,7 @@ void RoundTo(Decimal& d, int decimals) {
     long keep = static_cast<long>(d.intLen) + decimals;  // digits kept
     if (keep >= static_cast<long>(d.digits.size())) return;
     if (keep < 0) {
-        d.digits.assign(1, '0');  // not = "0": GCC 12 warns falsely (-Wrestrict) at -O3
+        d.digits = "0";
         d.intLen = 1;
         return;
     }

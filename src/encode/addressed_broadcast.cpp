@@ -98,8 +98,7 @@ int Write_Msg25Data(Integer MessageID, AISObject& Vessel, Long DestMMSI, BitArra
     Value_To_Bits(Vessel.DAC, At(d, L::DAC), Bits);
     Value_To_Bits(0, At(d, L::FI), Bits);
     Value_To_Bits(Vessel.TextSeqNo, At(d, L::TextSeqNo), Bits);
-    // push_back rather than = "@": GCC 12 warns falsely (-Wrestrict) at -O3.
-    if (Vessel.Text.empty()) Vessel.Text.push_back('@');
+    if (Vessel.Text.empty()) Vessel.Text = "@";
     const std::string_view text = LimitedText(Vessel, addressed ? MaxAddressed : MaxBroadcast);
     return Write_Text(text, d + L::TextOffset, Bits) - 1;
 }

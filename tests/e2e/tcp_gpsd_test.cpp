@@ -147,7 +147,7 @@ TEST_F(ProgramOnGpsd, AISSARTsSendTheirTextsFromTheFirstBurst) {
     DecodeWatch watch;
     std::map<long, std::set<std::string>> texts;
     // The last first burst (slot 27) starts 45 s after the load; its second
-    // message 14 goes out 12 s later.
+    // message 14 goes out 12 s later: later than the other kinds' first reports.
     const bool all = WaitUntil(
         [&] {
             if (!run.Running()) return true;
@@ -158,7 +158,7 @@ TEST_F(ProgramOnGpsd, AISSARTsSendTheirTextsFromTheFirstBurst) {
             }
             return texts == want;
         },
-        kReportsMs);
+        kReportsMs + 10000);
     ASSERT_TRUE(run.Running()) << run.Output();
     EXPECT_TRUE(all);
     EXPECT_EQ(texts, want);
