@@ -12,12 +12,19 @@
 namespace kw {
 namespace {
 
-TEST(OwnShipSentencesGpsd, DecodedFieldsMatchTheRecords) {
-    if (!test::GpsdAvailable()) GTEST_SKIP() << "gpsd not installed";
+// Own-ship records with talker "AI" and the clock at 2026-12-14 12:34:56.
+class OwnShipSentencesGpsd : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        if (!test::GpsdAvailable()) GTEST_SKIP() << "gpsd not installed";
+        g.host = &host;
+        g.TalkerID = "AI";
+    }
     Global_Module g;
-    test::RecordingHost host(nullptr, DateSerial(2026, 12, 14) + TimeSerial(12, 34, 56));
-    g.host = &host;
-    g.TalkerID = "AI";
+    test::RecordingHost host{nullptr, DateSerial(2026, 12, 14) + TimeSerial(12, 34, 56)};
+};
+
+TEST_F(OwnShipSentencesGpsd, DecodedFieldsMatchTheRecords) {
     g.UTCOffset = -60;
     g.UTCAuto = -1;
     Init_OwnShipNMEA(g);
@@ -59,12 +66,7 @@ TEST(OwnShipSentencesGpsd, DecodedFieldsMatchTheRecords) {
 
 // Course and heading end below a full turn: a value that rounds up to 360 in
 // its field is written as 0; values that do not round up stay as they are.
-TEST(OwnShipSentencesGpsd, AnglesThatRoundUpToAFullTurnAreWrittenAsZero) {
-    if (!test::GpsdAvailable()) GTEST_SKIP() << "gpsd not installed";
-    Global_Module g;
-    test::RecordingHost host(nullptr, DateSerial(2026, 12, 14) + TimeSerial(12, 34, 56));
-    g.host = &host;
-    g.TalkerID = "AI";
+TEST_F(OwnShipSentencesGpsd, AnglesThatRoundUpToAFullTurnAreWrittenAsZero) {
     Init_OwnShipNMEA(g);
     g.OwnRMC.Lat = 55.5;
     g.OwnRMC.Lon = 10.25;
