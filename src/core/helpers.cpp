@@ -29,6 +29,15 @@ double DegToMin(double degrees) {
     return degrees < 0 ? -minutes : minutes;
 }
 
+double ScaledMinutes(double degrees, double scale) {
+    // The conversion through whole degrees, minutes and seconds is off by a
+    // few units in the last place; a millionth of a unit is far above that
+    // and far below any value a user can give.
+    const double v = DegToMin(degrees) * scale;
+    const double whole = std::round(v);
+    return std::fabs(v - whole) < 1e-6 ? whole : v;
+}
+
 std::string Check6BitText(Global_Module& g, std::string& text) {
     const std::size_t n = text.size();
     for (std::size_t i = 0; i < n; ++i) {

@@ -73,6 +73,12 @@ std::common_type_t<A, B> AddAngles(A a, B b) {
 // seconds, with the sign of the angle.
 double DegToMin(double degrees);
 
+// DegToMin(degrees) x scale, for a field that then drops the fraction: a
+// product within rounding noise of a whole number is that number, so that a
+// value exact in decimal (1.23456 degrees x 600000) does not truncate one
+// unit short.
+double ScaledMinutes(double degrees, double scale);
+
 // Lower-case letters become capitals; a character below 32 or above 122 is
 // reported in a box and becomes "*". Changes `text` and returns it.
 std::string Check6BitText(Global_Module& g, std::string& text);

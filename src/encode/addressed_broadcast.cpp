@@ -5,6 +5,7 @@
 
 #include "core/ais_object.h"
 #include "core/vb.h"
+#include "encode/app_data.h"
 #include "encode/position_reports.h"
 
 namespace kw {
@@ -121,9 +122,7 @@ void Write_FI15(const AISObject& Vessel, BitArray& Bits, int& Position) {
 
 void Write_FI16(const AISObject& Vessel, BitArray& Bits, int& Position) {
     namespace L = PersonsOnBoardLayout;
-    // 0 is the content's own "not available".
-    Value_To_Bits(Vessel.PersonsOnBoard < 0 ? 0 : Vessel.PersonsOnBoard, At(Position, L::PersonsOnBoard),
-                  Bits);
+    Value_To_Bits(AIS_PersonsOnBoard(Vessel.PersonsOnBoard), At(Position, L::PersonsOnBoard), Bits);
     Position += L::PersonsOnBoard.Last + 1;
 }
 

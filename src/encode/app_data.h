@@ -17,7 +17,11 @@ constexpr BitField At(BitField f, int Origin) { return {Origin + f.First - 1, Or
 
 // A position in 1/1000 minute, not yet truncated (the coarse positions of the
 // binary messages): 181 gives 10860000 and 91 gives 5460000.
-inline double AIS_Position1000(double Degrees) { return DegToMin(Degrees) * 1000; }
+inline double AIS_Position1000(double Degrees) { return ScaledMinutes(Degrees, 1000); }
+
+// Persons on board as FI 16 and FI 24 carry them: 0 is their "not available",
+// also for the stored -9999.
+inline Integer AIS_PersonsOnBoard(Integer Persons) { return Persons < 0 ? Integer{0} : Persons; }
 
 // A Single scaled by 100, the product formed in single precision as the stored
 // value was typed (the tenths are AIS_Tenths).

@@ -50,7 +50,7 @@ void Write_Area(const AISObject& Vessel, BitField Lon1, BitField Lat1, BitField 
 
 }  // namespace
 
-double AIS_PositionTenths(double Degrees) { return DegToMin(Degrees) * 10; }
+double AIS_PositionTenths(double Degrees) { return ScaledMinutes(Degrees, 10); }
 
 AISPayload Encode_Msg16(const AISObject& Vessel) {
     namespace L = Msg16Layout;
@@ -131,7 +131,12 @@ AISPayload Encode_Msg22(const AISObject& Vessel) {
     Value_To_Bits(Vessel.Msg22ChannelB, L::ChannelB, bits);
     Value_To_Bits(Vessel.TxRxMode, L::TxRxMode, bits);
     Value_To_Bits(Vessel.Msg22Power, L::Power, bits);
-    Write_Area(Vessel, L::Lon1, L::Lat1, L::Lon2, L::Lat2, bits);
+    if (Vessel.Msg22Addressed != 0) {
+        Value_To_Bits(Vessel.DestMMSI1, L::DestID1, bits);
+        Value_To_Bits(Vessel.DestMMSI2, L::DestID2, bits);
+    } else {
+        Write_Area(Vessel, L::Lon1, L::Lat1, L::Lon2, L::Lat2, bits);
+    }
     Value_To_Bits(Vessel.Msg22Addressed, L::Addressed, bits);
     Value_To_Bits(Vessel.Msg22BandwidthA, L::BandwidthA, bits);
     Value_To_Bits(Vessel.Msg22BandwidthB, L::BandwidthB, bits);

@@ -85,10 +85,16 @@ inline constexpr BitField ChannelA{41, 52};
 inline constexpr BitField ChannelB{53, 64};
 inline constexpr BitField TxRxMode{65, 68};
 inline constexpr BitField Power{69, 69};
+// Broadcast: the area's corners.
 inline constexpr BitField Lon1{70, 87};  // north-east corner, 1/10 minute
 inline constexpr BitField Lat1{88, 104};
 inline constexpr BitField Lon2{105, 122};  // south-west corner
 inline constexpr BitField Lat2{123, 139};
+// Addressed: two destinations in place of the corners.
+inline constexpr BitField DestID1{70, 99};
+inline constexpr BitField DestSpare1{100, 104};
+inline constexpr BitField DestID2{105, 134};
+inline constexpr BitField DestSpare2{135, 139};
 inline constexpr BitField Addressed{140, 140};
 inline constexpr BitField BandwidthA{141, 141};
 inline constexpr BitField BandwidthB{142, 142};
@@ -125,7 +131,8 @@ AISPayload Encode_Msg16(const AISObject& Vessel);
 AISPayload Encode_Msg17(Global_Module& g, const AISObject& Vessel, Msg17Record& DGNSS);
 // Four reservations: 27 characters, fill bits 2.
 AISPayload Encode_Msg20(const AISObject& Vessel);
-// 28 characters, fill bits 0.
+// 28 characters, fill bits 0. Addressed, it carries DestMMSI1 and DestMMSI2
+// where the broadcast carries the area.
 AISPayload Encode_Msg22(const AISObject& Vessel);
 // 27 characters, fill bits 2.
 AISPayload Encode_Msg23(const AISObject& Vessel);

@@ -34,10 +34,12 @@ void Write_FI24(Global_Module&, const AISObject& Vessel, BitArray& Bits, Integer
     namespace L = FI24Layout;
     const int d = Position;
     const ExtShipData& x = Vessel.ExtShip;
-    // Not available is 0 for the linkage ID (1023 is a valid one).
+    // Not available is 0 for the linkage ID (1023 is a valid one) and the air
+    // draught (8191 is 81.91 m or more).
     Value_To_Bits(Vessel.LinkageId == BlockNA::Value ? L::LinkageIdNotAvailable : Vessel.LinkageId,
                   At(L::LinkageId, d), Bits);
-    Value_To_Bits(AIS_Hundredths(x.AirDraught), At(L::AirDraught, d), Bits, kNA);
+    Value_To_Bits(x.AirDraught == BlockNA::Value ? L::AirDraughtNotAvailable : AIS_Hundredths(x.AirDraught),
+                  At(L::AirDraught, d), Bits);
     Text_To_Bits(Vessel.DGCargo.LastPort, At(L::LastPort, d), Bits);
     Text_To_Bits(Vessel.DGCargo.NextPort, At(L::NextPort, d), Bits);
     Text_To_Bits(x.SecondPort, At(L::SecondPort, d), Bits);
@@ -54,7 +56,7 @@ void Write_FI24(Global_Module&, const AISObject& Vessel, BitArray& Bits, Integer
     Value_To_Bits(x.LightFuelOil, At(L::LightFuelOil, d), Bits);
     Value_To_Bits(x.Diesel, At(L::Diesel, d), Bits);
     Value_To_Bits(x.BunkerOil, At(L::BunkerOil, d), Bits, kNA);
-    Value_To_Bits(Vessel.PersonsOnBoard, At(L::PersonsOnBoard, d), Bits, kNA);
+    Value_To_Bits(AIS_PersonsOnBoard(Vessel.PersonsOnBoard), At(L::PersonsOnBoard, d), Bits);
     Position = static_cast<Integer>(d + L::NoOfBits);
 }
 

@@ -49,8 +49,11 @@ inline constexpr BitField Diesel{266, 267};
 inline constexpr BitField BunkerOil{268, 281};
 inline constexpr BitField PersonsOnBoard{282, 294};
 inline constexpr BitField Spare{295, 304};
-// The not-available code of the linkage ID; the other numeric fields use all ones.
+// Not-available codes: 0 for the linkage ID, the air draught and the persons
+// on board (as in FI 16); all ones for the ice class, shaft horse power, gross
+// tonnage and bunker oil.
 inline constexpr Integer LinkageIdNotAvailable = 0;
+inline constexpr Integer AirDraughtNotAvailable = 0;
 }  // namespace FI24Layout
 
 namespace FI25Layout {

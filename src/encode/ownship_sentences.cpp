@@ -102,11 +102,19 @@ std::string ValuePattern(Integer Decimals) {
     }
 }
 
-std::string Generate_Value(std::string_view formatter, const NMEAValueRecord& r, std::string_view last,
-                           Integer Decimals, bool ChecksumDisabled) {
+std::string Generate_Value(std::string_view formatter, const NMEAValueRecord& r, const std::string& value,
+                           std::string_view last, bool ChecksumDisabled) {
     SentenceText s(r.Talker, formatter);
-    s << FormatNMEA(r.Value, ValuePattern(Decimals)) << last;
+    s << value << last;
     return s.Finish(ChecksumDisabled);
+}
+
+// A course or heading field: a value below a full turn that rounds up to 360
+// in the pattern (359.96 in "000.0") is written as 0, since the field's range
+// ends below 360. Larger values (a not-available 360 or 511) go out as they are.
+std::string AngleField(Single value, std::string_view pattern) {
+    const std::string s = FormatNMEA(value, pattern);
+    return value < 360 && ValDecimal(s) >= 360 ? FormatNMEA(0.0f, pattern) : s;
 }
 
 }  // namespace
@@ -199,24 +207,25 @@ std::string GenerateRMC(Global_Module& g, const RMCRecord& RMC, Integer PosDecim
     SentenceText s(RMC.Talker, "RMC");
     s << TimeField(c, TimeDecimals) << RMC.Status << PositionFields(RMC.Lat, true, PosDecimals)
       << PositionFields(RMC.Lon, false, PosDecimals) << FormatNMEA(RMC.SOG, "0.0")
-      << FormatNMEA(RMC.COG, "000.0") << FormatDate(c.T, "ddmmyy") << FormatNMEA(RMC.MagVar, "000.0")
+      << AngleField(RMC.COG, "000.0") << FormatDate(c.T, "ddmmyy") << FormatNMEA(RMC.MagVar, "000.0")
       << RMC.MagVarEW << RMC.Mode << RMC.NavStatus;
     return s.Finish(ChecksumDisabled);
 }
 
 std::string GenerateVTG(const VTGRecord& VTG, bool ChecksumDisabled) {
     SentenceText s(VTG.Talker, "VTG");
-    s << FormatNMEA(VTG.COGTrue, "000.0#") << "T" << FormatNMEA(VTG.COGMag, "000.0#") << "M"
+    s << AngleField(VTG.COGTrue, "000.0#") << "T" << AngleField(VTG.COGMag, "000.0#") << "M"
       << FormatNMEA(VTG.SOGKnots, "0.0#") << "N" << FormatNMEA(VTG.SOGKmh, "000.0#") << "K" << VTG.Mode;
     return s.Finish(ChecksumDisabled);
 }
 
 std::string GenerateHDT(const NMEAValueRecord& HDT, Integer Decimals, bool ChecksumDisabled) {
-    return Generate_Value("HDT", HDT, "T", Decimals, ChecksumDisabled);
+    return Generate_Value("HDT", HDT, AngleField(HDT.Value, ValuePattern(Decimals)), "T", ChecksumDisabled);
 }
 
 std::string GenerateROT(const NMEAValueRecord& ROT, Integer Decimals, bool ChecksumDisabled) {
-    return Generate_Value("ROT", ROT, ROT.Status, Decimals, ChecksumDisabled);
+    return Generate_Value("ROT", ROT, FormatNMEA(ROT.Value, ValuePattern(Decimals)), ROT.Status,
+                          ChecksumDisabled);
 }
 
 std::string GenerateZDA(Global_Module& g, const ZDARecord& ZDA, Integer TimeDecimals, Integer /*TimeSource*/,

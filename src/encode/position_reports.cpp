@@ -33,7 +33,7 @@ void Write_ClassBPosition(AISObject& Vessel, BitArray& Bits, int MsgId, const UT
 
 }  // namespace
 
-double AIS_Position(double Degrees) { return DegToMin(Degrees) * 10000; }
+double AIS_Position(double Degrees) { return ScaledMinutes(Degrees, 10000); }
 
 float AIS_Tenths(Single Value) { return Value * 10.0f; }
 
@@ -199,8 +199,8 @@ AISPayload Encode_Msg27(Global_Module& /*g*/, AISObject& Vessel) {
     Value_To_Bits(Vessel.PosAccuracy, L::PosAccuracy, bits);
     Value_To_Bits(Vessel.RAIM, L::RAIM, bits);
     Value_To_Bits(Vessel.NavStatus, L::NavStatus, bits);
-    Value_To_Bits(DegToMin(Vessel.Lon) * 10, L::Lon, bits);
-    Value_To_Bits(DegToMin(Vessel.Lat) * 10, L::Lat, bits);
+    Value_To_Bits(ScaledMinutes(Vessel.Lon, 10), L::Lon, bits);
+    Value_To_Bits(ScaledMinutes(Vessel.Lat, 10), L::Lat, bits);
     Value_To_Bits(Int(Vessel.SOG), L::SOG, bits);  // rounded down to whole knots
     Value_To_Bits(Int(Vessel.COG), L::COG, bits);
     Value_To_Bits(Vessel.GNSSPosStatus, L::PositionLatency, bits);

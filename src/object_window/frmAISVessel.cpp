@@ -240,6 +240,10 @@ void frmAISVessel::FillLists() {
         optSpecialMan[i]->setAutoExclusive(false);
         SetChecked(optSpecialMan[i], i == l.optSpecialMan);
         optSpecialMan[i]->setAutoExclusive(true);
+        optROT[i]->setAutoExclusive(false);
+        SetChecked(optROT[i], i == l.optROT);
+        optROT[i]->setAutoExclusive(true);
+        optROT[i]->setEnabled(l.optROT >= 0);
     }
     Fill(cmbNavigationalStatus, l.cmbNavigationalStatus);
     Fill(cmbPositionDevice, l.cmbPositionDevice);

@@ -68,6 +68,9 @@ ListFill CargoList(const AISTables& t, int shipType) {
     return l;
 }
 
+// A rate of turn beyond the number range: one of the option codes.
+bool ROTOption(Single rot) { return std::fabs(rot) >= 709; }
+
 std::string EtaText(VBDate eta) {
     static const char* const kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                           "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
@@ -93,7 +96,7 @@ RecordTexts DisplayTexts(Global_Module& g, int slot) {
     box[4] = o.COG == 360 || (longRange && o.COG == 511) ? "n/a" : Format(o.COG, "000.0");
     t.headingNA = o.Heading == 511;
     box[5] = t.headingNA ? "n/a" : Format(o.Heading, "000");
-    t.rotOption = std::fabs(o.ROT) >= 709;
+    t.rotOption = ROTOption(o.ROT);
     box[6] = t.rotOption ? "n/a" : Format(o.ROT, "0.0");
     box[7] = Distance_To_Text(g, g.ObjRange[slot]);
     box[8] = Bearing_To_Text(g, g.ObjBearing[slot]);
@@ -120,6 +123,7 @@ RecordLists DisplayLists(const Global_Module& g, int slot) {
     const WindowKind kind = KindOfSlot(slot);
     RecordLists l;
     l.optSpecialMan = IndexOf(o.SpecialManoeuvre, 3);
+    if (ROTOption(o.ROT)) l.optROT = o.ROT > 730 ? 0 : o.ROT > 708 ? 1 : o.ROT < -709 ? 2 : 0;
     l.cmbNavigationalStatus = Coded(t.NavStatusText, 15, o.NavStatus);
     // Status 15 means something only to an AIS-SART.
     l.cmbNavigationalStatus.items.push_back(

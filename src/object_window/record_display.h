@@ -30,6 +30,9 @@ struct ListFill {
 // outside its list (only a configuration file can bring one) selects nothing.
 struct RecordLists {
     int optSpecialMan = -1;  // the selected option, -1 none
+    // The rate-of-turn option of the stored code while chkROTOption is ticked
+    // (0 n/a, 1 stb, 2 port); -1 (none, buttons disabled) otherwise.
+    int optROT = -1;
     ListFill cmbNavigationalStatus, cmbPositionDevice, cmbAltitudeSensor, cmbTransmissionControl;
     ListFill cmbClassBUnitFlag, cmbClassBDisplayFlag, cmbClassBDSCFlag, cmbClassBBandFlag;
     ListFill cmbClassBMsg22Flag, cmbAssignedModeFlag, cmbCommStateFlag;

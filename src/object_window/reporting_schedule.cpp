@@ -253,7 +253,12 @@ void AISVesselForm::BeginLoad() {
     v.SlotTimeout = static_cast<Integer>(Int(static_cast<double>(g.Rnd()) * 7));
     if (kind == WindowKind::ClassA) v.ReportOffset = static_cast<Single>(slot - 1);
     if (kind == WindowKind::ClassB) v.ReportOffset = static_cast<Single>(slot - 18 + 2);
-    if (kind == WindowKind::AIS_SART) v.KindText = "AIS-SART";
+    if (kind == WindowKind::AIS_SART) {
+        v.KindText = "AIS-SART";
+        // Built here, not by the status list (filled without its handler):
+        // the first burst needs it whether or not the window is ever shown.
+        v.Text = SARTStatusText(v.MMSI, v.NavStatus);
+    }
     // A window loaded again transmits and shows so, also when it was unloaded
     // while paused.
     TxPaused = false;

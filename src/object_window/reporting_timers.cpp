@@ -38,6 +38,16 @@ bool IsEPIRB(const AISObject& v) { return std::to_string(v.MMSI).starts_with("97
 
 }  // namespace
 
+std::string SARTStatusText(Long MMSI, Integer NavStatus) {
+    std::string word;
+    if (MMSI >= 970000000 && MMSI <= 970999999) word = "SART";
+    if (MMSI >= 972000000 && MMSI <= 972999999) word = "MOB";
+    if (MMSI >= 974000000 && MMSI <= 974999999) word = "EPIRB";
+    if (NavStatus == 14) return word + " ACTIVE ";
+    if (NavStatus == 15) return word + " TEST MODE ";
+    return "  ";
+}
+
 void AISVesselForm::Init_ReportTimerHandlers() {
     Timer1->SetHandler([this] { Timer1_Timer(); });
     Timer4->SetHandler([this] { Timer4_Timer(); });

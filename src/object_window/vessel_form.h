@@ -155,7 +155,8 @@ class AISVesselForm {
 
     // The engine half of the window's load. BeginLoad (the load's first
     // steps, FormLoading set): slot time-out, first-report offset, kind text,
-    // the window's labels and pause as designed. EndLoad (after the record is
+    // the window's labels and pause as designed, an AIS-SART's text from its
+    // status (so that its first burst carries it). EndLoad (after the record is
     // shown, FormLoading cleared): the kind's reporting timers on, slot 1's
     // first reports, an aid to navigation's speed and course, the EPIRB
     // identifier's default, and the schedule (Init_MsgInterval with FirstMsg). Load
@@ -285,6 +286,12 @@ class AISVesselForm {
 // cuts each sentence to the integer part of a fresh random fraction of its
 // length.
 void Apply_MessageFaults(Global_Module& g, AISMessageArray& AISMessage, Integer NoOfSplit);
+
+// An AIS-SART's message 14 text for its navigational status: the variant's
+// word by the MMSI ("SART" 970xxxxxx, "MOB" 972xxxxxx, "EPIRB" 974xxxxxx,
+// else none), then " ACTIVE " for status 14, " TEST MODE " for 15; two
+// blanks for any other status.
+std::string SARTStatusText(Long MMSI, Integer NavStatus);
 
 // The 30 engine forms, index = slot (1-30).
 class VesselFormArray {

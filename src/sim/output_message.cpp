@@ -29,13 +29,16 @@ void Add_IEC450_TagBlock(Global_Module& g, int TargetNo, int TypeOfTarget, AISMe
         }
         if (s.TimeOn) fields += "c:" + std::to_string(UTCSecondsSince1970(g)) + ",";
         if (s.TextOn) fields += "t:" + s.Text + ",";
-        if (!fields.empty()) fields.pop_back();
-
-        std::string block = "\\" + fields;
-        AppendChecksum(block);
         std::string framed = s.UdPbC ? std::string("UdPbC\0", 6) : std::string();
-        framed += block + "\\" + AISMessage[i];
-        AISMessage[i] = std::move(framed);
+        // No field, no tag block: an empty one would carry "*" and a checksum
+        // of nothing, which receivers drop.
+        if (!fields.empty()) {
+            fields.pop_back();
+            std::string block = "\\" + fields;
+            AppendChecksum(block);
+            framed += block + "\\";
+        }
+        AISMessage[i] = framed + AISMessage[i];
     }
 }
 

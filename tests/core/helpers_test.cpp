@@ -79,6 +79,22 @@ TEST(Helpers, DegToMin) {
     EXPECT_NEAR(DegToMin(-10.25), -615, 1e-9);
 }
 
+// What the encoders write: the scaled minutes with the fraction dropped.
+TEST(Helpers, ScaledMinutesKeepsValuesExactInDecimalWhole) {
+    struct Case {
+        double degrees, scale, code;
+    };
+    const Case cases[] = {
+        {54.12345, 10000, 32474070},     // through minutes alone 32474069.999999996
+        {-34.3826, 1000, -2062956},      // -2062955.9999999998
+        {98.63, 10, 59178},              // 59177.99999999999
+        {181, 10000, 108600000},         // not available
+        {12.3456789, 10000, 7407407},    // 7407407.34: not whole, still truncated
+        {-12.3456789, 10000, -7407407},  // towards zero
+    };
+    for (const Case& c : cases) EXPECT_EQ(std::trunc(ScaledMinutes(c.degrees, c.scale)), c.code) << c.degrees;
+}
+
 TEST(Helpers, Check6BitTextReportsEachBadCharacter) {
     Global_Module g;
     test::RecordingHost host;

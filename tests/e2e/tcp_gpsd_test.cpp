@@ -128,6 +128,43 @@ TEST_F(ProgramOnGpsd, EveryObjectOfTheDefaultScenarioReportsItsMessages) {
     EXPECT_TRUE(run.Running()) << run.Output();
 }
 
+// The three AIS-SART variants of the default scenario, all three active, send
+// their texts in the messages 14 of their first bursts: the windows are
+// loaded hidden at the start, and nobody ever shows them.
+TEST_F(ProgramOnGpsd, AISSARTsSendTheirTextsFromTheFirstBurst) {
+    Scenario s;
+    s.g().NoOfSART = 3;
+    const auto start = Configure(s);
+    const std::map<long, std::set<std::string>> want = {
+        {970000000, {"SART ACTIVE"}},
+        {972000000, {"MOB ACTIVE"}},
+        {974000000, {start->EPIRBHexId, "EPIRB ACTIVE"}},  // the identifier first, then the status
+    };
+
+    ProgramRun run(dir.path());
+    LineClient raw;
+    ASSERT_TRUE(raw.Connect(port, kStartMs)) << run.Output();
+    DecodeWatch watch;
+    std::map<long, std::set<std::string>> texts;
+    // The last first burst (slot 27) starts 45 s after the load; its second
+    // message 14 goes out 12 s later: later than the other kinds' first reports.
+    const bool all = WaitUntil(
+        [&] {
+            if (!run.Running()) return true;
+            watch.SeesAll(raw.Sentences(), {});
+            texts.clear();
+            for (const test::GpsdObject& o : watch.Decoded()) {
+                if (Num(o, "type") == 14) texts[Num(o, "mmsi")].insert(Text(o, "text"));
+            }
+            return texts == want;
+        },
+        kReportsMs + 10000);
+    ASSERT_TRUE(run.Running()) << run.Output();
+    EXPECT_TRUE(all);
+    EXPECT_EQ(texts, want);
+    ExpectSoundLines(raw.Lines());
+}
+
 TEST_F(ProgramOnGpsd, RandomObjectsOfEveryKindAreSeen) {
     Scenario s;
     Global_Module& g = s.g();

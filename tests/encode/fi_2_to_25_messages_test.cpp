@@ -13,6 +13,7 @@
 #include "encode/ais_message.h"
 #include "message_test_util.h"
 #include "support/gpsdecode.h"
+#include "support/libais.h"
 #include "support/recording_host.h"
 
 namespace kw {
@@ -348,6 +349,71 @@ TEST(FI2To25Messages, DecodeInGpsdecodeToTheRecordsValues) {
             const auto it = decoded[0].find(key);
             ASSERT_NE(it, decoded[0].end()) << c.name << ": no " << key;
             EXPECT_EQ(it->second.substr(0, prefix.size()), prefix) << c.name << ": " << key;
+        }
+    }
+}
+
+// gpsdecode leaves the contents of FI 24 undecoded; libais reads them. Each
+// field not available goes out as the code the content's own table gives it,
+// so that persons on board read the same in FI 24 as in FI 16 (0).
+TEST(FI2To25Messages, FI24DecodesInLibaisWithItsNotAvailableCodes) {
+    ASSERT_TRUE(test::LibaisAvailable()) << "libais (python3-ais) is not installed";
+    struct Case {
+        const char* name;
+        std::function<void(AISObject&)> setUp;
+        std::map<std::string, std::string> expected;
+    };
+    const Case cases[] = {
+        {"values",
+         [](AISObject& v) {
+             v.LinkageId = 17;
+             v.ExtShip.AirDraught = 12.25f;
+             v.ExtShip.IceClass = 3;
+             v.ExtShip.ShaftHorsePower = 12000;
+             v.ExtShip.GrossTonnage = 45000;
+             v.ExtShip.BunkerOil = 1500;
+             v.PersonsOnBoard = 25;
+         },
+         // This libais reads the air draught in tenths: 1225 hundredths read 122.5.
+         {{"link_id", "17"},
+          {"air_draught", "122.5"},
+          {"ice_class", "3"},
+          {"shaft_power", "12000"},
+          {"gross_tonnage", "45000"},
+          {"bunker_oil", "1500"},
+          {"persons", "25"}}},
+        {"not available",
+         [](AISObject& v) {
+             v.LinkageId = BlockNA::Value;
+             v.ExtShip.AirDraught = BlockNA::Value;
+             v.ExtShip.IceClass = BlockNA::Value;
+             v.ExtShip.ShaftHorsePower = BlockNA::Value;
+             v.ExtShip.GrossTonnage = BlockNA::Value;
+             v.ExtShip.BunkerOil = BlockNA::Value;
+             v.PersonsOnBoard = BlockNA::Value;
+         },
+         {{"link_id", "0"},
+          {"air_draught", "0.0"},
+          {"ice_class", "15"},
+          {"shaft_power", "262143"},
+          {"gross_tonnage", "262143"},
+          {"bunker_oil", "16383"},
+          {"persons", "0"}}},
+    };
+    for (const Case& c : cases) {
+        Global_Module g;
+        test::RecordingHost host(nullptr, kClock);
+        g.host = &host;
+        AISObject v;
+        SetUpSender(v, 24);
+        c.setUp(v);
+        const Built b = Build(g, v, kMsg8FI);
+        const auto decoded = test::LibaisDecode(b.sentences);
+        ASSERT_EQ(decoded.size(), 1u) << c.name;
+        for (const auto& [key, value] : c.expected) {
+            const auto it = decoded[0].find(key);
+            ASSERT_NE(it, decoded[0].end()) << c.name << ": no " << key;
+            EXPECT_EQ(it->second, value) << c.name << ": " << key;
         }
     }
 }

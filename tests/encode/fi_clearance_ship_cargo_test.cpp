@@ -103,9 +103,11 @@ TEST(FIClearanceShipCargoWriters, ExtendedShipDataNotAvailableCodes) {
     v.ExtShip.BunkerOil = BlockNA::Value;
     v.PersonsOnBoard = BlockNA::Value;
     const auto w = RunWriter(Write_FI24, g, v);
-    EXPECT_EQ(Read(w)(1, 10), 0);  // the linkage ID's own code
-    for (auto [first, last] :
-         {std::pair{11, 23}, {166, 169}, {170, 187}, {242, 259}, {268, 281}, {282, 294}}) {
+    // 0 where the field's own table says so (persons on board as in FI 16;
+    // an air draught of 8191 is 81.91 m or more), all ones elsewhere.
+    for (auto [first, last] : {std::pair{1, 10}, {11, 23}, {282, 294}})
+        EXPECT_EQ(Read(w)(first, last), 0) << first;
+    for (auto [first, last] : {std::pair{166, 169}, {170, 187}, {242, 259}, {268, 281}}) {
         EXPECT_EQ(Read(w)(first, last), AllOnes(first, last)) << first;
     }
 }

@@ -408,6 +408,24 @@ TEST(MessagesInGpsdecode, EveryFieldDecodesAsEncoded) {
           {"band_a", "true"},
           {"band_b", "false"},
           {"zonesize", "4"}}},
+        {"message 22, addressed",
+         {22},
+         [&](AISObject& v, Global_Module&) {
+             v.MMSI = 3160048;
+             v.Msg22ChannelA = 2087;
+             v.Msg22ChannelB = 2088;
+             v.Msg22Addressed = 1;
+             v.DestMMSI1 = 987654321;
+             v.DestMMSI2 = 123456789;
+             v.AreaLon1 = tenths(-44100);  // the area goes only in the broadcast form
+             v.AreaLat1 = tenths(27330);
+         },
+         {{"type", "22"},
+          {"channel_a", "2087"},
+          {"channel_b", "2088"},
+          {"addressed", "true"},
+          {"dest1", "987654321"},
+          {"dest2", "123456789"}}},
         {"message 23",
          {23},
          [&](AISObject& v, Global_Module&) {

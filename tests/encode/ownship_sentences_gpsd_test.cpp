@@ -12,12 +12,19 @@
 namespace kw {
 namespace {
 
-TEST(OwnShipSentencesGpsd, DecodedFieldsMatchTheRecords) {
-    if (!test::GpsdAvailable()) GTEST_SKIP() << "gpsd not installed";
+// Own-ship records with talker "AI" and the clock at 2026-12-14 12:34:56.
+class OwnShipSentencesGpsd : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        if (!test::GpsdAvailable()) GTEST_SKIP() << "gpsd not installed";
+        g.host = &host;
+        g.TalkerID = "AI";
+    }
     Global_Module g;
-    test::RecordingHost host(nullptr, DateSerial(2026, 12, 14) + TimeSerial(12, 34, 56));
-    g.host = &host;
-    g.TalkerID = "AI";
+    test::RecordingHost host{nullptr, DateSerial(2026, 12, 14) + TimeSerial(12, 34, 56)};
+};
+
+TEST_F(OwnShipSentencesGpsd, DecodedFieldsMatchTheRecords) {
     g.UTCOffset = -60;
     g.UTCAuto = -1;
     Init_OwnShipNMEA(g);
@@ -55,6 +62,35 @@ TEST(OwnShipSentencesGpsd, DecodedFieldsMatchTheRecords) {
         "HDT heading 7.300000",
     };
     for (const char* d : decoded) EXPECT_NE(log.find(d), std::string::npos) << d << "\n" << log;
+}
+
+// Course and heading end below a full turn: a value that rounds up to 360 in
+// its field is written as 0; values that do not round up stay as they are.
+TEST_F(OwnShipSentencesGpsd, AnglesThatRoundUpToAFullTurnAreWrittenAsZero) {
+    Init_OwnShipNMEA(g);
+    g.OwnRMC.Lat = 55.5;
+    g.OwnRMC.Lon = 10.25;
+    struct Case {
+        Single angle;
+        const char* rmc;  // "000.0"
+        const char* vtg;  // "000.0#"
+        const char* hdt;  // one decimal
+    };
+    const Case cases[] = {
+        {359.94f, "track=359.90", "course(T)=359.94", "HDT heading 359.900000"},
+        {359.96f, "track=0.00", "course(T)=359.96", "HDT heading 0.000000"},
+        {359.996f, "track=0.00", "course(T)=0.00", "HDT heading 0.000000"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.angle);
+        g.OwnRMC.COG = g.OwnVTG.COGTrue = g.OwnHDT.Value = c.angle;
+        const std::string log =
+            test::GpsdDecodeLog({GenerateRMC(g, g.OwnRMC, 4, 0, 1, false), GenerateVTG(g.OwnVTG, false),
+                                 GenerateHDT(g.OwnHDT, 1, false)});
+        ASSERT_FALSE(log.empty()) << "gpsd did not start";
+        for (const char* d : {c.rmc, c.vtg, c.hdt})
+            EXPECT_NE(log.find(d), std::string::npos) << d << "\n" << log;
+    }
 }
 
 }  // namespace

@@ -275,6 +275,43 @@ TEST(PositionReportsInGpsdecode, EveryFieldDecodesAsEncoded) {
     }
 }
 
+// Positions exact in decimal arrive exact: the conversion through whole
+// degrees, minutes and seconds must not leave them one unit short.
+TEST(PositionReportsInGpsdecode, PositionsExactInDecimalAreNotTruncatedOneUnitShort) {
+    ASSERT_TRUE(test::GpsDecodeAvailable()) << "gpsdecode (gpsd-clients) is not installed";
+    struct Case {
+        Integer code;
+        double lat, lon;
+        const char *wantLat, *wantLon;  // 1/10000 minute; 1/10 minute in messages 27 and 23
+    };
+    const Case cases[] = {
+        {1, 54.12345, 138.13194, "32474070", "82879164"},
+        {1, 0.81253, -171.16312, "487518", "-102697872"},
+        {1, -51.32272, -169.8352, "-30793632", "-101901120"},
+        {27, 79.16, 17.22, "47496", "10332"},
+        {27, -17.22, -172.32, "-10332", "-103392"},
+        {23, 79.16, 179.42, "47496", "107652"},  // the area's north-east corner
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.code) + ": " + std::to_string(c.lat) + ", " + std::to_string(c.lon));
+        Global_Module g;
+        test::RecordingHost host;
+        g.host = &host;
+        AISObject v;
+        v.MMSI = 244123456;
+        v.Lat = v.AreaLat1 = c.lat;
+        v.Lon = v.AreaLon1 = c.lon;
+        AISMessageArray msg;
+        Integer n = 0;
+        Build_AISMessage(g, "AI", "A", v, c.code, 0, {}, 0, msg, n, false);
+        const auto decoded = test::GpsDecode({msg[1]});
+        ASSERT_EQ(decoded.size(), 1u) << msg[1];
+        const bool area = c.code == 23;
+        EXPECT_EQ(decoded[0].at(area ? "ne_lat" : "lat"), c.wantLat);
+        EXPECT_EQ(decoded[0].at(area ? "ne_lon" : "lon"), c.wantLon);
+    }
+}
+
 TEST(PositionReportsInGpsdecode, ChecksumIsCheckedAndMayBeLeftOut) {
     Global_Module g;
     test::RecordingHost host;

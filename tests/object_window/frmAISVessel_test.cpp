@@ -274,6 +274,7 @@ TEST_F(frmAISVesselTest, ListsShowTheRecordAndAReloadFillsThemAfresh) {
     AISObject& vessel = g.AISObjects[1];
     vessel.NavStatus = 5, vessel.ShipType = 37, vessel.EPFDType = 1, vessel.RAIM = 1, vessel.DTE = 0;
     vessel.SpecialManoeuvre = 2, vessel.ClassBUnitFlag = 1;
+    vessel.ROT = AISObject::ROTNotAvailable;
     g.AISObjects[22].AtoNType = 31;
     restart();
     frmAISVessel& w = run.Window(1);
@@ -292,6 +293,12 @@ TEST_F(frmAISVesselTest, ListsShowTheRecordAndAReloadFillsThemAfresh) {
     EXPECT_TRUE(w.chkRAIM->isChecked());
     EXPECT_FALSE(w.chkDTE->isChecked());
     EXPECT_TRUE(w.optSpecialMan[2]->isChecked());
+    // The rate of turn not available: the box ticked, the options enabled at "n/a".
+    EXPECT_TRUE(w.chkROTOption->isChecked());
+    for (int i = 0; i <= 2; ++i) {
+        EXPECT_EQ(w.optROT[i]->isChecked(), i == 0) << i;
+        EXPECT_TRUE(w.optROT[i]->isEnabled()) << i;
+    }
     EXPECT_EQ(w.cmbRepeatIndicator->currentText(), "n/a");
     EXPECT_EQ(w.cmbRepeatIndicator2->currentText(), "0");
     EXPECT_EQ(w.cmbTypeOfAidToNav->count(), 0);
@@ -304,6 +311,7 @@ TEST_F(frmAISVesselTest, ListsShowTheRecordAndAReloadFillsThemAfresh) {
     vessel.NavStatus = 16;
     vessel.SpecialManoeuvre = 3;
     vessel.EPFDType = -1;
+    vessel.ROT = 5;
     restart();
     EXPECT_EQ(w.cmbNavigationalStatus->count(), 16);
     EXPECT_EQ(w.cmbNavigationalStatus->currentIndex(), -1);
@@ -314,7 +322,11 @@ TEST_F(frmAISVesselTest, ListsShowTheRecordAndAReloadFillsThemAfresh) {
     EXPECT_EQ(w.cmbCargo->count(), 10);
     EXPECT_EQ(w.cmbCargo->currentIndex(), 4);
     EXPECT_TRUE(w.cmbCargo->isEnabled());
-    for (int i = 0; i <= 2; ++i) EXPECT_FALSE(w.optSpecialMan[i]->isChecked()) << i;
+    for (int i = 0; i <= 2; ++i) {
+        EXPECT_FALSE(w.optSpecialMan[i]->isChecked()) << i;
+        EXPECT_FALSE(w.optROT[i]->isChecked()) << i;
+        EXPECT_FALSE(w.optROT[i]->isEnabled()) << i;
+    }
     EXPECT_EQ(aton.cmbTypeOfAidToNav->count(), 32);
     EXPECT_EQ(vessel.NavStatus, 16);
     EXPECT_EQ(vessel.SpecialManoeuvre, 3);

@@ -209,6 +209,33 @@ TEST_F(RecordListsTest, CodesOutsideTheirListSelectNothing) {
     EXPECT_EQ(DisplayLists(g, 23).optSpecialMan, -1);
 }
 
+// A rate of turn beyond the number range ticks the option box, which shows
+// the option of the stored code; within the range no option is selected.
+TEST_F(RecordListsTest, RateOfTurnOptionOfTheStoredCode) {
+    const Single stb = static_cast<Single>((127 / 4.733) * (127 / 4.733));
+    const struct {
+        Single rot;
+        int option;
+    } cases[] = {
+        {AISObject::ROTNotAvailable, 0},
+        {stb, 1},
+        {-stb, 2},
+        {709.5f, 1},
+        {730.5f, 0},
+        {-709.5f, 2},
+        {-709, 0},
+        {709, 1},
+        {708.9f, -1},
+        {5, -1},
+        {0, -1},
+    };
+    for (const auto& c : cases) {
+        g.AISObjects[1].ROT = c.rot;
+        EXPECT_EQ(DisplayLists(g, 1).optROT, c.option) << c.rot;
+        EXPECT_EQ(DisplayTexts(g, 1).rotOption, c.option >= 0) << c.rot;
+    }
+}
+
 TEST_F(RecordListsTest, AidToNavigationTypeListOnlyInAidToNavigationWindows) {
     for (int slot = 1; slot <= 30; ++slot) {
         g.AISObjects[slot].AtoNType = 31;

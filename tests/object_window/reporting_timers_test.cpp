@@ -156,7 +156,7 @@ int SlotTimeout(const test::GpsdObject& m) { return (std::stoi(m.at("radio")) >>
 TEST_F(TimersTest, AISSARTSendsABurstOfEightEveryMinuteWithMessages14InEveryFourthBurst) {
     AISObject& v = Obj(25);
     v.MMSI = 974123456;
-    v.Text = "EPIRB ACTIVE ";
+    v.NavStatus = 14;  // the load makes the text of the status
     g.EPIRBHexId = "123456789ABCDEF";
     Form(25).Load();
     RunTo(9 * 60000);  // nine bursts: a whole cycle and the next burst 0
@@ -187,9 +187,36 @@ TEST_F(TimersTest, AISSARTSendsABurstOfEightEveryMinuteWithMessages14InEveryFour
     EXPECT_EQ(Form(25).MsgMonitorCell(2, 2).Text, " B");
 }
 
+TEST_F(TimersTest, TheLoadGivesAnAISSARTTheTextOfItsVariantAndStatus) {
+    struct Case {
+        Long mmsi;
+        Integer status;
+        const char* text;
+    };
+    const Case cases[] = {
+        {970000000, 14, "SART ACTIVE "},
+        {970999999, 15, "SART TEST MODE "},
+        {972001234, 15, "MOB TEST MODE "},
+        {974000000, 14, "EPIRB ACTIVE "},
+        {123456789, 14, " ACTIVE "},
+        {971000000, 15, " TEST MODE "},
+        {970000000, 0, "  "},
+        {972000000, 13, "  "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mmsi);
+        Obj(27).MMSI = c.mmsi;
+        Obj(27).NavStatus = c.status;
+        Obj(27).Text = "left from before";
+        Form(27).Load();
+        EXPECT_EQ(Obj(27).Text, c.text);
+        Form(27).Unload();
+    }
+}
+
 TEST_F(TimersTest, ABurstWhilePausedSendsNothingButTheCycleGoesOn) {
     Obj(26).MMSI = 970123456;
-    Obj(26).Text = "SART ACTIVE ";
+    Obj(26).NavStatus = 14;
     Form(26).Load();  // bursts from 30 s on
     Obj(26).CommStateManual = true;
     Obj(26).SlotTimeout = 2;

@@ -234,7 +234,7 @@ TEST_F(ProgramTest, TheMonitorShowsOutputAndInput) {
     Output_Message(g, 99, 99, msg, 1);
     EXPECT_EQ(m->Text().Text(),
               "No comport opened"
-              "UdPbC \\*XX\\!AIVDM,1\r\n");
+              "UdPbC !AIVDM,1\r\n");
 
     // Frozen: nothing is added; Clear empties and keeps it frozen.
     m->Toolbar1_ButtonClick(1);

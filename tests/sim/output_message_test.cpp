@@ -52,8 +52,9 @@ TEST_F(OutputMessageTest, TagBlocksAreByteExact) {
     auto m = Send(2);
     EXPECT_EQ(m[1], "\\g:1-2-5*6B\\S1");
     EXPECT_EQ(m[2], "\\g:2-2-5*68\\S2");
-    // Grouping applies only to messages of more than one sentence.
-    EXPECT_EQ(Send(1)[1], "\\*XX\\S1");
+    // Grouping applies only to messages of more than one sentence: with no
+    // other field there is no tag block at all.
+    EXPECT_EQ(Send(1)[1], "S1");
     EXPECT_EQ(g.IEC450GroupID, 5);
 }
 
@@ -86,9 +87,13 @@ TEST_F(OutputMessageTest, UdPbCHeaderGoesOutWithItsNulAndIsShownAsABlank) {
     g.IEC450.UdPbC = true;
     Send(2);
     ASSERT_EQ(host.written.size(), 2u);
-    EXPECT_EQ(host.written[0], std::string("UdPbC\0\\*XX\\S1\r\n", 15));
-    EXPECT_EQ(host.echoed[0], "UdPbC \\*XX\\S1\r\n");
-    EXPECT_EQ(host.echoed[1], "UdPbC \\*XX\\S2\r\n");
+    // Every field off: the header goes out without a tag block.
+    EXPECT_EQ(host.written[0], std::string("UdPbC\0S1\r\n", 10));
+    EXPECT_EQ(host.echoed[0], "UdPbC S1\r\n");
+    EXPECT_EQ(host.echoed[1], "UdPbC S2\r\n");
+    g.IEC450.LineCountOn = true;
+    Send(1);
+    EXPECT_EQ(host.written[2], std::string("UdPbC\0\\n:1*65\\S1\r\n", 18));
 }
 
 TEST_F(OutputMessageTest, NoChannelSendsNothingButStillFrames) {
