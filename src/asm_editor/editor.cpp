@@ -52,8 +52,6 @@ std::optional<double> TypedNumber(const std::string& text) {
 
 }  // namespace
 
-std::span<const FIPanelDesign> FIPanels() { return kPanels; }
-
 Integer FIPanelIndex(Integer FI) {
     switch (FI) {
         case 23:

@@ -6,7 +6,6 @@
 // FI 2 requests show their defaults (DAC 1, requested DAC 1, requested FI 0),
 // which SEND stores unless the user chose otherwise first.
 #include <optional>
-#include <span>
 #include <string>
 
 #include "asm_editor/field_entry.h"
@@ -22,7 +21,6 @@ struct FIPanelDesign {
     const char* Caption;
     int Width, Height;
 };
-std::span<const FIPanelDesign> FIPanels();
 Integer FIPanelIndex(Integer FI);
 const FIPanelDesign* Find_FIPanel(Integer Panel);
 

@@ -220,10 +220,4 @@ int FieldEntry::ListIndex(const ListSpec& l) {
     return static_cast<int>(v);
 }
 
-const FieldSpec* Find_Field(std::span<const FieldSpec> table, const std::string& box, int index) {
-    for (const FieldSpec& f : table)
-        if (box == f.Box && f.Index == index) return &f;
-    return nullptr;
-}
-
 }  // namespace kw

@@ -23,7 +23,6 @@
 // where each *Field is a function naming the record field, e.g.
 //   FieldRef PortBerthField(Global_Module&, AISObject& v) { return &v.Clearance.PortBerth; }
 #include <limits>
-#include <span>
 #include <string>
 #include <variant>
 #include <vector>
@@ -145,8 +144,5 @@ class FieldEntry {
     Global_Module& g;
     int record_;
 };
-
-// The spec of box (name, index) in a panel's table, or nullptr.
-const FieldSpec* Find_Field(std::span<const FieldSpec> table, const std::string& box, int index);
 
 }  // namespace kw

@@ -36,7 +36,6 @@ constexpr FieldSpec kNoticeText =
     Text("txtData22", 23, NoticeText, {.MaxLength = 14, .LengthMessage = "Max 14 characters", .Pad = '@'});
 constexpr FieldSpec kLat = Position("txtData18", 3, EntryKind::Latitude, ClearanceLat);
 constexpr FieldSpec kLon = Position("txtData32", 12, EntryKind::Longitude, TidalLon);
-constexpr FieldSpec kPanel[] = {kLinkage, kDepth, kPortBerth, kLat};
 
 class FieldEntryTest : public ::testing::Test {
   protected:
@@ -232,11 +231,6 @@ TEST(UTCLists, ItemsAndThePresentTime) {
     EXPECT_EQ(PresentUTC(g, UTCPart::Day), 13);
     EXPECT_EQ(PresentUTC(g, UTCPart::Hour), 23);
     EXPECT_EQ(PresentUTC(g, UTCPart::Minute), 30);
-}
-
-TEST(FieldTables, BoxesAreFoundByNameAndIndex) {
-    EXPECT_EQ(Find_Field(kPanel, "txtData18", 3), &kPanel[3]);
-    EXPECT_EQ(Find_Field(kPanel, "txtData18", 2), nullptr);
 }
 
 }  // namespace
