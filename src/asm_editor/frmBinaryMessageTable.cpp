@@ -18,6 +18,7 @@ using namespace asm_widgets;
 namespace {
 
 const QColor kMarked(255, 255, 0);
+constexpr int kRowHeight = 240;  // twips
 
 QTableWidgetItem* Cell(QTableWidget* grid, int row, int col) {
     QTableWidgetItem* item = grid->item(row, col);
@@ -55,6 +56,9 @@ frmBinaryMessageTable::frmBinaryMessageTable(Global_Module& gm, frmMain& main, i
     for (int w : FITableColWidths) gridWidth += w;
     fgBinaryMsg = Place(new QTableWidget(FITableRowCount, 4, this), "fgBinaryMsg", 120, 720, gridWidth, 5415);
     fgBinaryMsg->verticalHeader()->setVisible(false);
+    // One line per row, as designed: the 22 rows share the grid's height.
+    fgBinaryMsg->setWordWrap(false);
+    fgBinaryMsg->verticalHeader()->setDefaultSectionSize(Px(kRowHeight));
     fgBinaryMsg->setSelectionMode(QAbstractItemView::NoSelection);
     fgBinaryMsg->setEditTriggers(QAbstractItemView::NoEditTriggers);
     QStringList headings;
