@@ -3,12 +3,15 @@
 #include <QCloseEvent>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTableWidget>
 
 #include "asm_editor/frmBinaryMessageIMO289.h"
 #include "asm_editor/frmEditorWidgets.h"
 #include "core/global_module.h"
+#include "object_window/frmAISVessel.h"
 #include "shell/frmMain.h"
 
 namespace kw {
@@ -19,6 +22,7 @@ namespace {
 
 const QColor kMarked(255, 255, 0);
 constexpr int kRowHeight = 240;  // twips
+constexpr int kOffsetFromSender = 2000;
 
 QTableWidgetItem* Cell(QTableWidget* grid, int row, int col) {
     QTableWidgetItem* item = grid->item(row, col);
@@ -88,12 +92,24 @@ frmBinaryMessageTable::frmBinaryMessageTable(Global_Module& gm, frmMain& main, i
     cmdOK = Button(this, "cmdOK", "OK", 3600, 7200, 1215);
     setFixedSize(Px(gridWidth + 120 + 200), Px(8070));
 
+    PlaceBySender(record);
     engine_.Load();
     ShowMark();
 
     connect(fgBinaryMsg, &QTableWidget::cellClicked, this, [this](int r, int) { fgBinaryMsg_Click(r + 1); });
     connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
     connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
+}
+
+// 2000 twips right of and below the sender's object window; a VTS target's
+// message is placed by the system.
+void frmBinaryMessageTable::PlaceBySender(int record) {
+    for (QMdiSubWindow* sub : main_.mdiArea()->subWindowList()) {
+        const auto* w = qobject_cast<frmAISVessel*>(sub->widget());
+        if (!w || w->Slot() != record) continue;
+        move(sub->mapToGlobal(QPoint(0, 0)) + QPoint(Px(kOffsetFromSender), Px(kOffsetFromSender)));
+        return;
+    }
 }
 
 void frmBinaryMessageTable::ShowMark() {

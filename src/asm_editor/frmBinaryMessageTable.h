@@ -37,6 +37,7 @@ class frmBinaryMessageTable : public QDialog {
     void closeEvent(QCloseEvent* e) override;
 
   private:
+    void PlaceBySender(int record);
     void ShowMark();
 
     Global_Module& g;

@@ -4,6 +4,8 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTcpServer>
@@ -14,6 +16,7 @@
 #include "asm_editor/frmBinaryMessageTable.h"
 #include "asm_editor/frmFiPanel.h"
 #include "encode/message_test_util.h"
+#include "object_window/frmAISVessel.h"
 #include "shell/channels.h"
 #include "shell/menus_fixture.h"
 #include "support/gpsdecode.h"
@@ -126,6 +129,23 @@ TEST_F(BinaryMessageWindowTest, TableAndEditorOpenModallyOverTheMainWindow) {
     ASSERT_FALSE(host.boxes.empty());
     EXPECT_TRUE(host.boxes.back().text.startsWith("FI=17 VTS generated/synthetic targets"));
     EXPECT_EQ(g.AISObjects[1].FI, 21);  // nothing sent
+}
+
+TEST(BinaryMessageTableWindow, OpensBesideTheSendersWindow) {
+    test::App();
+    QTemporaryDir dir;
+    Global_Module g;
+    test::BoxHost host;
+    g.host = &host;
+    ChildWindowFactory windows;
+    windows.objectWindow = Create_frmAISVessel;
+    Program program(g, host, dir.path(), windows);
+    program.Start();
+    auto& window = dynamic_cast<frmAISVessel&>(program.VesselForm(2));
+    auto* sender = qobject_cast<QMdiSubWindow*>(window.parentWidget());
+    ASSERT_NE(sender, nullptr);
+    frmBinaryMessageTable t(g, *program.MainWindow(), 2);
+    EXPECT_EQ(t.pos(), sender->mapToGlobal(QPoint(0, 0)) + QPoint(133, 133));  // 2000 twips
 }
 
 TEST_F(BinaryMessageWindowTest, EnterAndEscMoveToSendAndNeverSendOrClose) {
