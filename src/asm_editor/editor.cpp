@@ -112,48 +112,41 @@ std::optional<std::string> BinaryMessageEditor::txtMMSI_Target_LostFocus(const s
     return DestinationText();
 }
 
-void BinaryMessageEditor::cmbDAC_Click(int ListIndex) {
-    Record().DAC = static_cast<Integer>(ListIndex);
-    dacPending_ = false;
+void BinaryMessageEditor::Store(Integer& field, bool& pending, int value) {
+    field = static_cast<Integer>(value);
+    pending = false;
     g.host->RecordChanged(RecordNo());
 }
+
+void BinaryMessageEditor::cmbDAC_Click(int ListIndex) { Store(Record().DAC, dacPending_, ListIndex); }
 
 bool BinaryMessageEditor::TypedDAC(const std::string& text, Integer& field, bool& pending) {
     const std::optional<double> v = TypedNumber(text);
     if (!v) return false;
     const double dac = std::nearbyint(*v);
     if (dac >= 0 && dac <= 1000) {
-        field = static_cast<Integer>(dac);
-        pending = false;
-        g.host->RecordChanged(RecordNo());
+        Store(field, pending, static_cast<int>(dac));
         return false;
     }
     ShowMsgBox(g, kInvalidDAC, 1);
+    Store(field, pending, DefaultDACIndex);
     return true;
 }
 
 bool BinaryMessageEditor::cmbDAC_Change(const std::string& text) {
-    if (!TypedDAC(text, Record().DAC, dacPending_)) return false;
-    cmbDAC_Click(DefaultDACIndex);
-    return true;
+    return TypedDAC(text, Record().DAC, dacPending_);
 }
 
 void BinaryMessageEditor::cmbDAC_Interrogation_Click(int ListIndex) {
-    Record().RequestedDAC = static_cast<Integer>(ListIndex);
-    requestedDACPending_ = false;
-    g.host->RecordChanged(RecordNo());
+    Store(Record().RequestedDAC, requestedDACPending_, ListIndex);
 }
 
 bool BinaryMessageEditor::cmbDAC_Interrogation_Change(const std::string& text) {
-    if (!TypedDAC(text, Record().RequestedDAC, requestedDACPending_)) return false;
-    cmbDAC_Interrogation_Click(DefaultDACIndex);
-    return true;
+    return TypedDAC(text, Record().RequestedDAC, requestedDACPending_);
 }
 
 void BinaryMessageEditor::cmbFI_Interrogation_Click(int ListIndex) {
-    Record().RequestedFI = static_cast<Integer>(ListIndex);
-    requestedFIPending_ = false;
-    g.host->RecordChanged(RecordNo());
+    Store(Record().RequestedFI, requestedFIPending_, ListIndex);
 }
 
 std::string BinaryMessageEditor::PAXText() {

@@ -88,6 +88,9 @@ class BinaryMessageEditor {
 
   private:
     AISObject& Record();
+    // A list's choice stored: the default shown is no longer pending.
+    void Store(Integer& field, bool& pending, int value);
+    // A typed DAC into field; out of range, the message and the default.
     bool TypedDAC(const std::string& text, Integer& field, bool& pending);
     void ApplyDefaults();
     void SetStatus(const std::string& text);

@@ -24,6 +24,18 @@ FieldRef VHFChannel(Global_Module&, AISObject& v) { return &v.ExtShip.VHFChannel
 FieldRef Ice(Global_Module&, AISObject& v) { return &v.Met.Ice; }
 FieldRef WMOValue(Global_Module&, AISObject& v) { return &v.Weather.WMOValue[3]; }
 
+// The number a number field holds.
+double NumberIn(const FieldRef& r) {
+    return std::visit(
+        [](auto* p) -> double {
+            if constexpr (std::is_same_v<decltype(p), std::string*>)
+                return 0;
+            else
+                return static_cast<double>(*p);
+        },
+        r);
+}
+
 constexpr FieldSpec kLinkage = Number("txtData18", 0, LinkageId, {.Max = 1023});
 constexpr FieldSpec kDepth = Number("txtData20", 2, WaterDepth, {.Max = 25.5, .Pattern = "0.0"});
 constexpr FieldSpec kAirTemp =
@@ -71,16 +83,7 @@ TEST_F(FieldEntryTest, NumbersTakeTheAbsoluteValueRoundHalfToEvenAndClamp) {
     };
     for (const Case& c : cases) {
         EXPECT_EQ(Type(*c.f, "1", c.typed), c.shown) << c.typed;
-        const FieldRef r = c.f->Field(g, v());
-        const double got = std::visit(
-            [](auto* p) -> double {
-                if constexpr (std::is_same_v<decltype(p), std::string*>)
-                    return 0;
-                else
-                    return static_cast<double>(*p);
-            },
-            r);
-        EXPECT_EQ(got, c.stored) << c.typed;
+        EXPECT_EQ(NumberIn(c.f->Field(g, v())), c.stored) << c.typed;
     }
 }
 
@@ -191,15 +194,7 @@ TEST_F(FieldEntryTest, ListsStoreTheirIndexByRule) {
                           {&ice, 1, 1},    {&ice, 2, -9999}, {&wmo, 5, 5}};
     for (const Case& c : cases) {
         entry.ListClick(*c.l, c.index);
-        const double got = std::visit(
-            [](auto* p) -> double {
-                if constexpr (std::is_same_v<decltype(p), std::string*>)
-                    return 0;
-                else
-                    return static_cast<double>(*p);
-            },
-            c.l->Field(g, v()));
-        EXPECT_EQ(got, c.stored) << c.l->List << " " << c.index;
+        EXPECT_EQ(NumberIn(c.l->Field(g, v())), c.stored) << c.l->List << " " << c.index;
         EXPECT_EQ(entry.ListIndex(*c.l), c.index) << c.l->List;
     }
 }
