@@ -38,18 +38,43 @@ double ScaledMinutes(double degrees, double scale) {
     return std::fabs(v - whole) < 1e-6 ? whole : v;
 }
 
-std::string Check6BitText(Global_Module& g, std::string& text) {
-    const std::size_t n = text.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        const unsigned char c = static_cast<unsigned char>(text[i]);
+namespace {
+
+// The six-bit rule on the text in place: capitals for a-z, "*" for a
+// character below 32 or above 122. Returns the replaced characters in order.
+std::string Replace6BitChars(std::string& text) {
+    std::string replaced;
+    for (char& ch : text) {
+        const unsigned char c = static_cast<unsigned char>(ch);
         if (c < 32 || c > 122) {
-            g.host->MsgBox(
-                "Character '" + std::string(1, text[i]) + "' is not allowed! Will be replaced by a '*'",
-                vbInformation, ProgramTitle);
-            text[i] = '*';
+            replaced += ch;
+            ch = '*';
         } else if (c >= 'a') {  // 97 to 122
-            text[i] = static_cast<char>(c - 32);
+            ch = static_cast<char>(c - 32);
         }
+    }
+    return replaced;
+}
+
+std::string NotAllowedText(char c) {
+    return "Character '" + std::string(1, c) + "' is not allowed! Will be replaced by a '*'";
+}
+
+}  // namespace
+
+std::string Check6BitText(Global_Module& g, std::string& text) {
+    for (char c : Replace6BitChars(text)) g.host->MsgBox(NotAllowedText(c), vbInformation, ProgramTitle);
+    return text;
+}
+
+std::string Check6BitTextOnce(Global_Module& g, std::string& text) {
+    const std::string replaced = Replace6BitChars(text);
+    if (replaced.size() == 1) {
+        g.host->MsgBox(NotAllowedText(replaced[0]), vbInformation, ProgramTitle);
+    } else if (!replaced.empty()) {
+        g.host->MsgBox(
+            std::to_string(replaced.size()) + " characters are not allowed! Each is replaced by a '*'",
+            vbInformation, ProgramTitle);
     }
     return text;
 }

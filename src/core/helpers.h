@@ -82,6 +82,10 @@ double ScaledMinutes(double degrees, double scale);
 // Lower-case letters become capitals; a character below 32 or above 122 is
 // reported in a box and becomes "*". Changes `text` and returns it.
 std::string Check6BitText(Global_Module& g, std::string& text);
+// The same rule with one box for the whole text, naming how many characters
+// were replaced (the binary message editor's boxes: a pasted text must not
+// bring a box per character).
+std::string Check6BitTextOnce(Global_Module& g, std::string& text);
 
 // Two upper-case hexadecimal digits below 256 (7 -> "07"), more above.
 std::string HexByte(Integer value);

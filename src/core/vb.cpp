@@ -96,6 +96,16 @@ void RoundTo(Decimal& d, int decimals) {
 }
 
 std::string FormatDecimal(Decimal d, std::string_view pattern, char sep) {
+    // Text before the first and after the last placeholder is copied as it
+    // stands ("000\xB0" shows 5 as 005 and the degree sign).
+    std::string_view prefix, suffix;
+    const std::size_t first = pattern.find_first_of("0#.");
+    if (first != std::string_view::npos) {
+        const std::size_t last = pattern.find_last_of("0#.");
+        prefix = pattern.substr(0, first);
+        suffix = pattern.substr(last + 1);
+        pattern = pattern.substr(first, last + 1 - first);
+    }
     std::size_t point = pattern.find('.');
     std::string_view intPat = pattern.substr(0, point);
     std::string_view decPat =
@@ -124,11 +134,13 @@ std::string FormatDecimal(Decimal d, std::string_view pattern, char sep) {
     while (!decPart.empty() && decPart.back() == '0' && placeholders[decPart.size() - 1] == '#')
         decPart.pop_back();
 
-    std::string out = intPart;
+    std::string out(prefix);
+    out += intPart;
     if (point != std::string_view::npos) {
         out.push_back(sep);
         out += decPart;
     }
+    out += suffix;
     // A value that rounds to zero loses its sign ("0.0", not "-0.0").
     bool nonZero = d.digits.find_first_not_of('0') != std::string::npos;
     if (d.negative && nonZero) out.insert(0, 1, '-');

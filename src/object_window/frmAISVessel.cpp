@@ -620,6 +620,7 @@ void frmAISVessel::MsgMonitorLayoutChanged() {
 void frmAISVessel::ControlsChanged() {
     cmdPause->setText(FromWin1252(form_.cmdPauseCaption()));
     lblVesselPause->setVisible(form_.lblVesselPauseVisible());
+    chkBaseStnASM->setText(FromWin1252(form_.chkBaseStnASMCaption));
     const std::pair<QLabel*, const LabelState*> labels[] = {{lblAssignedMode, &form_.lblAssignedMode},
                                                             {lblAssignedMode2, &form_.lblAssignedMode2},
                                                             {lblMsg26sent, &form_.lblMsg26sent}};

@@ -31,6 +31,7 @@ class frmAISVessel : public QWidget, public ObjectWindowSlot, public VesselFormV
   public:
     frmAISVessel(Global_Module& g, int slot);
     ~frmAISVessel() override;
+    int Slot() const { return slot_; }
 
     // ObjectWindowSlot
     void Load(QMdiArea* area) override;

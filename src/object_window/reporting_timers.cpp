@@ -8,6 +8,7 @@
 #include "core/global_module.h"
 #include "core/vb.h"
 #include "object_window/vessel_form.h"
+#include "sim/comment_block.h"
 #include "sim/tidewell.h"
 #include "sim/utc_clock.h"
 
@@ -26,12 +27,9 @@ void CountTick(Long& n) {
 void CountSend(Long& n) { n = n == std::numeric_limits<Long>::max() ? 0 : n + 1; }
 
 // Comment-block rules of the timers: a, on and not for base stations only;
-// b, on; c, on and the sender a base station or not for base stations only.
+// b, on; for the others CommentBlockDue.
 bool RuleA(const Global_Module& g) { return g.CommentBlockOn && !g.CommentBlockBSOnly; }
 bool RuleB(const Global_Module& g) { return g.CommentBlockOn; }
-bool RuleC(const Global_Module& g, WindowKind kind) {
-    return g.CommentBlockOn && (kind == WindowKind::BaseStation || !g.CommentBlockBSOnly);
-}
 
 // An EPIRB-AIS unit: MMSI 974xxxxxx.
 bool IsEPIRB(const AISObject& v) { return std::to_string(v.MMSI).starts_with("974"); }
@@ -143,7 +141,7 @@ void AISVesselForm::Timer24A_Timer() {
         return;
     }
     const std::string ch = NextChannel(c24A_, false);
-    const std::string block = DueCommentBlock(RuleC(g, Kind()));
+    const std::string block = DueCommentBlock(CommentBlockDue(g, slot_));
     Send_Msg(MsgType::Msg24A, ch, block);
     // Part B follows on the same channel.
     Timer24B->Tag = ch;
@@ -321,7 +319,7 @@ void AISVesselForm::cmdMsg24_Click(const std::function<void()>& ShowVendorDialog
     if (ShowVendorDialog) ShowVendorDialog();
     const std::string ch = g.Msg24Channel;
     if (ch == "X") return;
-    const std::string block = DueCommentBlock(RuleC(g, Kind()));
+    const std::string block = DueCommentBlock(CommentBlockDue(g, slot_));
     Send_Msg(MsgType::Msg24A, ch, block);
     Timer24B->Tag = ch;
     Timer24B->SetEnabled(true);

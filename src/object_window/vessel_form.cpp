@@ -70,12 +70,21 @@ void AISVesselForm::Unload() {
     TxPaused = false;
     TextBeforeEdit.clear();
     CancelEdit = false;
+    chkBaseStnASMCaption = kBaseStnASMCaption;
     for (int r = 0; r <= 3; ++r) {
         for (int c = 0; c <= 3; ++c) {
             MsgMonitorCell(r, c) = MonitorCell{};
             MsgMonitorChanged(r, c);
         }
     }
+}
+
+void AISVesselForm::Arm_BinaryMsgRepetition(Integer FI) {
+    g.BSASMFI[slot_] = FI;
+    timerASM->SetEnabled(true);
+    g.BSASMSetupPending = false;
+    chkBaseStnASMCaption = "ASM Fi" + Str(FI) + " with 6 min msg activated";
+    ControlsChanged();
 }
 
 std::string AISVesselForm::GenerateCommentBlock() { return kw::GenerateCommentBlock(g); }

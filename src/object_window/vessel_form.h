@@ -89,6 +89,9 @@ class AISVesselForm {
     LabelState lblAssignedMode{"In Assigned mode by BaseStn Msg16 at hh:mm:ss", false};
     LabelState lblAssignedMode2{"Msg 2 in Assigned  mode", false};
     LabelState lblMsg26sent{"Scheduled Msg 26 sent hh:mm:ss", false};
+    // The caption of a base station's check box "Activate ASM 6 min message".
+    std::string chkBaseStnASMCaption = kBaseStnASMCaption;
+    static constexpr const char* kBaseStnASMCaption = "Activate ASM 6 min message";
     // The "Tx Pause" button's caption and its label: both follow TxPaused.
     std::string cmdPauseCaption() const { return TxPaused ? "Cont Tx" : "Tx Pause"; }
     bool lblVesselPauseVisible() const { return TxPaused; }
@@ -150,6 +153,10 @@ class AISVesselForm {
     // and its "Cease Msg 26".
     void Schedule_Msg26(Integer Minutes);
     void Cease_Msg26();
+    // A base station's six-minute binary message gets its FI from the
+    // editor's SEND: BSASMFI, timerASM on, the pending set-up done, and the
+    // check box names the FI.
+    void Arm_BinaryMsgRepetition(Integer FI);
 
     // ---- Load ------------------------------------------------------------
 

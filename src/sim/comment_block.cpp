@@ -70,6 +70,11 @@ std::string CommentBlockSplit(const Global_Module& g, const std::string& Comment
     return CloseBlock(std::move(text));
 }
 
+bool CommentBlockDue(const Global_Module& g, int slot) {
+    const bool baseStation = slot >= UserSlots::FirstBaseStation && slot <= UserSlots::LastBaseStation;
+    return g.CommentBlockOn && (baseStation || !g.CommentBlockBSOnly);
+}
+
 void Put_CommentBlock(Global_Module& g, const std::string& CommentBlock, AISMessageArray& AISMessage,
                       Integer NoOfSplit) {
     if (CommentBlock.empty() || NoOfSplit < 1) return;

@@ -24,6 +24,12 @@ std::string GenerateCommentBlock(Global_Module& g);
 std::string CommentBlockSplit(const Global_Module& g, const std::string& CommentBlock, Integer i,
                               Integer NoOfSplit);
 
+// Whether a message of user slot `slot` carries a comment block under the
+// rule of the base station reports and binary messages: comment blocks on,
+// and the sender a base station (slots 11-15) or blocks not restricted to
+// base stations.
+bool CommentBlockDue(const Global_Module& g, int slot);
+
 // Puts CommentBlock (none when empty) in front of sentences 1 to NoOfSplit:
 // unchanged before a single sentence; before two or three, TagGroupCounter
 // is stepped once and each sentence gets its own split block.

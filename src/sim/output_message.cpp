@@ -42,15 +42,16 @@ void Add_IEC450_TagBlock(Global_Module& g, int TargetNo, int TypeOfTarget, AISMe
     }
 }
 
-void Output_Message(Global_Module& g, int TargetNo, int TypeOfTarget, AISMessageArray& AISMessage,
+bool Output_Message(Global_Module& g, int TargetNo, int TypeOfTarget, AISMessageArray& AISMessage,
                     int NoOfSplit) {
     NoOfSplit = std::clamp(NoOfSplit, 0, 3);
     if (g.IEC450.Enabled) Add_IEC450_TagBlock(g, TargetNo, TypeOfTarget, AISMessage, NoOfSplit);
-    if (g.CommType == CommKind::None) return;
+    if (g.CommType == CommKind::None) return false;
 
     const bool merged = g.MergedMsgs && TypeOfTarget == TypeOfTarget::UserObject;
+    bool written = NoOfSplit > 0;
     for (int i = 1; i <= NoOfSplit; ++i)
-        g.host->WriteChannel(merged ? AISMessage[i] : AISMessage[i] + "\r\n");
+        written = g.host->WriteChannel(merged ? AISMessage[i] : AISMessage[i] + "\r\n") && written;
 
     if (g.MonitorOutput) {
         // The NUL of the UdPbC header would end the text in the monitor: show
@@ -62,6 +63,7 @@ void Output_Message(Global_Module& g, int TargetNo, int TypeOfTarget, AISMessage
             g.host->EchoOutput(shown);
         }
     }
+    return written;
 }
 
 void Send_Heartbeat(Global_Module& g) {

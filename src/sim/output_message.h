@@ -17,8 +17,9 @@ inline constexpr const char* HeartbeatSentence = "$PSHI,010,";
 // monitor. TargetNo and TypeOfTarget: 0 in either means "do not frame";
 // TypeOfTarget 1 marks the object transmitters' sentences, which lose their
 // CR LF while merged messages are simulated. NoOfSplit outside 1-3 is limited
-// to that range (0 sends nothing).
-void Output_Message(Global_Module& g, int TargetNo, int TypeOfTarget, AISMessageArray& AISMessage,
+// to that range (0 sends nothing). True when the channel took every
+// sentence, false when no channel is open or it refused one.
+bool Output_Message(Global_Module& g, int TargetNo, int TypeOfTarget, AISMessageArray& AISMessage,
                     int NoOfSplit);
 
 // Puts the "UdPbC" header (when on) and a tag block in front of elements 1 to

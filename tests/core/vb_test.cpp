@@ -104,6 +104,9 @@ TEST(VbFormat, PatternsRoundHalfAwayFromZeroOnTheDecimalValue) {
         {Format(Long{123456789}, "000000000"), "123456789"},
         {Format(Long{5}, "000000000"), "000000005"},
         {Format(1.5, "0.0", ','), "1,5"},
+        {Format(5, "000\xB0"), "005\xB0"},  // text around the placeholders stays
+        {Format(-12.35, "0.0\xB0"), "-12.4\xB0"},
+        {Format(3, "#0 kn"), "3 kn"},
     };
     for (const auto& c : cases) EXPECT_EQ(c.got, c.want);
 }

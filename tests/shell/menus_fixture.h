@@ -23,6 +23,8 @@ class ScriptHost : public BoxHost {
   public:
     std::deque<std::optional<QString>> inputs;  // nothing: the prompt is cancelled
     std::vector<QString> prompts;
+    int changes = 0;  // records the engine reported changed
+    void RecordChanged(int) override { ++changes; }
 
   protected:
     std::optional<QString> AskText(const QString& prompt, const QString&, const QString&) override {

@@ -1,0 +1,223 @@
+#include "asm_editor/field_entry.h"
+
+#include <cmath>
+#include <limits>
+
+#include "core/coord_text.h"
+#include "core/global_module.h"
+#include "core/helpers.h"
+#include "core/vb.h"
+#include "sim/utc_clock.h"
+
+namespace kw {
+
+namespace {
+
+constexpr const char* kNA = "n/a";
+
+template <class... F>
+struct Overloaded : F... {
+    using F::operator()...;
+};
+
+// Whole numbers round half to even; beyond the type nothing is stored.
+template <class T>
+bool ToWhole(double v, T& out) {
+    const double r = std::nearbyint(v);
+    if (!(r >= std::numeric_limits<T>::min() && r <= std::numeric_limits<T>::max())) return false;
+    out = static_cast<T>(r);
+    return true;
+}
+
+// The limits lie within the field's type whenever they can be reached.
+template <class T>
+T Limited(T v, double min, double max) {
+    if (static_cast<double>(v) > max) return static_cast<T>(max);
+    if (static_cast<double>(v) < min) return static_cast<T>(min);
+    return v;
+}
+
+bool IsLatitude(const FieldSpec& f) { return f.Kind == EntryKind::Latitude; }
+
+double PositionNA(const FieldSpec& f) {
+    return IsLatitude(f) ? AISObject::LatNotAvailable : AISObject::LonNotAvailable;
+}
+
+const char* PositionKind(const FieldSpec& f) { return IsLatitude(f) ? "LAT" : "LON"; }
+
+// The value of a number or position field as a double, in its own type first.
+double NumberOf(const FieldRef& r) {
+    return std::visit(
+        Overloaded{[](std::string*) { return 0.0; }, [](auto* p) { return static_cast<double>(*p); }}, r);
+}
+
+std::string FormatField(Global_Module& g, const FieldRef& r, const char* pattern) {
+    return std::visit(
+        Overloaded{[](std::string* p) { return *p; }, [&](auto* p) { return FormatOrNA(g, *p, pattern); }},
+        r);
+}
+
+}  // namespace
+
+std::vector<std::string> UTCListItems(UTCPart part) {
+    std::vector<std::string> items;
+    const auto twoDigits = [&](int from, int to) {
+        for (int i = from; i <= to; ++i) items.push_back(Format(i, "00"));
+    };
+    switch (part) {
+        case UTCPart::Month:
+            items.push_back(kNA);
+            twoDigits(1, 12);
+            break;
+        case UTCPart::Day:
+            items.push_back(kNA);
+            twoDigits(1, 31);
+            break;
+        case UTCPart::Hour:
+            twoDigits(0, 23);
+            items.push_back(kNA);
+            break;
+        case UTCPart::Minute:
+            twoDigits(0, 59);
+            items.push_back(kNA);
+            break;
+    }
+    return items;
+}
+
+Integer PresentUTC(Global_Module& g, UTCPart part) {
+    const VBDate now = UTCNow(g);
+    switch (part) {
+        case UTCPart::Month:
+            return static_cast<Integer>(Month(now));
+        case UTCPart::Day:
+            return static_cast<Integer>(Day(now));
+        case UTCPart::Hour:
+            return static_cast<Integer>(Hour(now));
+        case UTCPart::Minute:
+            break;
+    }
+    return static_cast<Integer>(Minute(now));
+}
+
+AISObject& FieldEntry::Record() { return g.AISObjects[record_]; }
+
+void FieldEntry::Stored() { g.host->RecordChanged(record_); }
+
+std::string FieldEntry::LostFocus(const FieldSpec& f, const std::string& text) {
+    if (EditCancelled) {
+        EditCancelled = false;
+        return TextBeforeEdit;
+    }
+    if (text == TextBeforeEdit || text == kNA) return text;
+    switch (f.Kind) {
+        case EntryKind::Number:
+            return StoreNumber(f, ValDecimal(text));
+        case EntryKind::Text:
+            return StoreText(f, text);
+        case EntryKind::Latitude:
+        case EntryKind::Longitude:
+            break;
+    }
+    return StorePosition(f, text);
+}
+
+std::string FieldEntry::StoreNumber(const FieldSpec& f, double value) {
+    const NumberRule& rule = f.Number;
+    if (!rule.Signed) value = std::fabs(value);
+    const FieldRef r = f.Field(g, Record());
+    const bool stored =
+        std::visit(Overloaded{[](std::string*) { return false; },
+                              [&](Single* p) {
+                                  if (!(std::fabs(value) <= std::numeric_limits<Single>::max())) return false;
+                                  *p = Limited(static_cast<Single>(value), rule.Min, rule.Max);
+                                  return true;
+                              },
+                              [&](Double* p) {
+                                  if (!std::isfinite(value)) return false;
+                                  *p = Limited(value, rule.Min, rule.Max);
+                                  return true;
+                              },
+                              [&](auto* p) {
+                                  std::remove_reference_t<decltype(*p)> whole{};
+                                  if (!ToWhole(value, whole)) return false;
+                                  *p = Limited(whole, rule.Min, rule.Max);
+                                  return true;
+                              }},
+                   r);
+    if (stored) Stored();
+    return FormatField(g, r, rule.Pattern);
+}
+
+std::string FieldEntry::StoreText(const FieldSpec& f, std::string text) {
+    const TextRule& rule = f.Text;
+    if (rule.UpperCase) text = UCase(text);
+    const auto max = static_cast<std::size_t>(rule.MaxLength);
+    if (max > 0 && text.size() > max) {
+        g.host->MsgBox(rule.LengthMessage, vbOKOnly, ProgramTitle);
+        text.resize(max);
+    }
+    if (rule.SixBit) Check6BitTextOnce(g, text);
+    if (rule.Pad != 0 && text.size() < max) text.append(max - text.size(), rule.Pad);
+    std::string* field = std::get<std::string*>(f.Field(g, Record()));
+    *field = text;
+    Stored();
+    return *field;
+}
+
+std::string FieldEntry::StorePosition(const FieldSpec& f, std::string text) {
+    const double degrees = Text_To_LatLon(g, text, PositionKind(f));
+    const FieldRef r = f.Field(g, Record());
+    std::visit(Overloaded{[](std::string*) {},
+                          [&](auto* p) { *p = static_cast<std::remove_reference_t<decltype(*p)>>(degrees); }},
+               r);
+    Stored();
+    return LatLon_To_Text(g, NumberOf(r), PositionKind(f));
+}
+
+std::string FieldEntry::DblClick(const FieldSpec& f) {
+    const FieldRef r = f.Field(g, Record());
+    const double na = f.Kind == EntryKind::Number ? f.Number.NotAvailable : PositionNA(f);
+    std::visit(Overloaded{[](std::string* p) { p->clear(); },
+                          [&](auto* p) { *p = static_cast<std::remove_reference_t<decltype(*p)>>(na); }},
+               r);
+    Stored();
+    return kNA;
+}
+
+std::string FieldEntry::Shown(const FieldSpec& f) {
+    const FieldRef r = f.Field(g, Record());
+    switch (f.Kind) {
+        case EntryKind::Text: {
+            const std::string& s = *std::get<std::string*>(r);
+            return s.empty() ? kNA : s;
+        }
+        case EntryKind::Number:
+            if (NumberOf(r) == f.Number.NotAvailable) return kNA;
+            return FormatField(g, r, f.Number.Pattern);
+        case EntryKind::Latitude:
+        case EntryKind::Longitude:
+            break;
+    }
+    const double v = NumberOf(r);
+    return v == PositionNA(f) ? kNA : LatLon_To_Text(g, v, PositionKind(f));
+}
+
+void FieldEntry::ListClick(const ListSpec& l, int index) {
+    double value = index;
+    if (l.Store == ListStore::IndexPlusOne) value = index + 1;
+    if (l.Store == ListStore::NAAboveLast && index > l.Last) value = BlockNA::Value;
+    std::visit(Overloaded{[](std::string*) {},
+                          [&](auto* p) { *p = static_cast<std::remove_reference_t<decltype(*p)>>(value); }},
+               l.Field(g, Record()));
+    Stored();
+}
+
+int FieldEntry::ListIndex(const ListSpec& l) {
+    const double v = NumberOf(l.Field(g, Record()));
+    if (l.Store == ListStore::IndexPlusOne) return static_cast<int>(v) - 1;
+    if (l.Store == ListStore::NAAboveLast && v == BlockNA::Value) return l.Last + 1;
+    return static_cast<int>(v);
+}
+
+}  // namespace kw
