@@ -8,6 +8,7 @@
 #include "core/vb.h"
 #include "decode/decoded_msg.h"
 #include "decode/input_dispatch.h"
+#include "decode/message_decoders.h"
 #include "decode/nmea_fields.h"
 
 namespace kw {
@@ -180,12 +181,36 @@ void Decode_Msg11(const RxMessage& m, DecodedMsgRecord& d) { d.Msg11.ReceiveTime
 void Decode_Msg13(const RxMessage& m, DecodedMsgRecord& d) { d.Msg13 = m.Now; }
 void Decode_Msg15(const RxMessage& m, DecodedMsgRecord& d) { d.Msg15.ReceiveTime = m.Now; }
 
+// Each message number's decoder, into its member of the record.
 constexpr std::array<RxDecoder, 64> MakeDecoderTable() {
     std::array<RxDecoder, 64> t{};
+    t[1] = [](const RxMessage& m, DecodedMsgRecord& d) { Decode_Msg123(m, d.Msg1); };
+    t[2] = [](const RxMessage& m, DecodedMsgRecord& d) { Decode_Msg123(m, d.Msg2); };
+    t[3] = [](const RxMessage& m, DecodedMsgRecord& d) { Decode_Msg123(m, d.Msg3); };
+    t[4] = [](const RxMessage& m, DecodedMsgRecord& d) { Decode_Msg4(m, d.Msg4); };
+    t[5] = [](const RxMessage& m, DecodedMsgRecord& d) { Decode_Msg5(m, d.Msg5); };
+    t[6] = [](const RxMessage& m, DecodedMsgRecord& d) { Decode_Msg6(m, d.Msg6); };
     t[7] = Decode_Msg7;
+    t[8] = [](const RxMessage& m, DecodedMsgRecord& d) { Decode_Msg8(m, d.Msg8); };
+    t[9] = [](const RxMessage& m, DecodedMsgRecord& d) { Decode_Msg9(m, d.Msg9); };
+    t[10] = [](const RxMessage& m, DecodedMsgRecord& d) { Decode_Msg10(m, d.Msg10); };
     t[11] = Decode_Msg11;
+    t[12] = [](const RxMessage& m, DecodedMsgRecord& d) { Decode_Msg12(m, d.Msg12); };
     t[13] = Decode_Msg13;
+    t[14] = [](const RxMessage& m, DecodedMsgRecord& d) { Decode_Msg14(m, d.Msg14); };
     t[15] = Decode_Msg15;
+    t[16] = [](const RxMessage& m, DecodedMsgRecord& d) { Decode_Msg16(m, d.Msg16); };
+    t[17] = [](const RxMessage& m, DecodedMsgRecord& d) { Decode_Msg17(m, d.Msg17); };
+    t[18] = [](const RxMessage& m, DecodedMsgRecord& d) { Decode_Msg18(m, d.Msg18); };
+    t[19] = [](const RxMessage& m, DecodedMsgRecord& d) { Decode_Msg19(m, d.Msg19); };
+    t[20] = [](const RxMessage& m, DecodedMsgRecord& d) { Decode_Msg20(m, d.Msg20); };
+    t[21] = [](const RxMessage& m, DecodedMsgRecord& d) { Decode_Msg21(m, d.Msg21); };
+    t[22] = [](const RxMessage& m, DecodedMsgRecord& d) { Decode_Msg22(m, d.Msg22); };
+    t[23] = [](const RxMessage& m, DecodedMsgRecord& d) { Decode_Msg23(m, d.Msg23); };
+    t[24] = [](const RxMessage& m, DecodedMsgRecord& d) { Decode_Msg24(m, d.Msg24); };
+    t[25] = [](const RxMessage& m, DecodedMsgRecord& d) { Decode_Msg25(m, d.Msg25); };
+    t[26] = [](const RxMessage& m, DecodedMsgRecord& d) { Decode_Msg26(m, d.Msg26); };
+    t[27] = [](const RxMessage& m, DecodedMsgRecord& d) { Decode_Msg27(m, d.Msg27); };
     return t;
 }
 constexpr std::array<RxDecoder, 64> kDecoders = MakeDecoderTable();
