@@ -25,6 +25,17 @@
 
 namespace kw::fuzz {
 
+#ifdef KELPWIND_LIBFUZZER
+// Under libFuzzer only the target's own checks come from here: an abort is
+// what libFuzzer records, with the input, as a finding.
+void Fail(const char* why) {
+    std::fprintf(stderr, "fuzz: %s\n", why);
+    std::abort();
+}
+
+}  // namespace kw::fuzz
+#else
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -259,3 +270,4 @@ int main(int argc, char** argv) {
                 static_cast<unsigned long long>(seed), seeds.size());
     return 0;
 }
+#endif  // KELPWIND_LIBFUZZER

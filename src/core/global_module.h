@@ -17,6 +17,7 @@
 #include "core/random.h"
 #include "core/settings.h"
 #include "core/vb_types.h"
+#include "decode/receive_state.h"
 #include "object_window/vessel_form.h"
 #include "sim/joystick.h"
 #include "sim/random_traffic_state.h"
@@ -160,6 +161,8 @@ struct Global_Module {
     bool UDPReceived = false;
     bool MonitorOutput = false;
     bool MonitorInput = false;
+    // Reception of sentences: partly assembled messages and input counters.
+    ReceiveState Rx;
 
     // ---- Sentences, replies and the connected application ----------------
 

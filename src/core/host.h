@@ -41,6 +41,9 @@ public:
 
     // Status-bar panel text (panels numbered from 1).
     virtual void SetStatusText(int panel, const std::string& text) = 0;
+    // A counter of dropped input (Global_Module::Rx) changed: the traffic
+    // monitor's status shows them.
+    virtual void InputStatusChanged() {}
 
     // Local date and time as days since 1899-12-30.
     virtual double Now() = 0;

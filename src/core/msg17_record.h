@@ -9,6 +9,13 @@ namespace kw {
 struct Msg17Record {
     static constexpr int MaxSatellites = 17;
 
+    // Received messages only (the encoder takes the base station's own).
+    Integer MsgId = 0;
+    Integer RepeatIndicator = 0;
+    Long SourceMMSI = 0;
+    Double Lon = 0;  // reference station, degrees; -9999 not available
+    Double Lat = 0;
+
     Integer MsgType = 0;  // RTCM message type: 1 or 31 corrections (GPS, GLONASS), 3 station data
     Long StationID = 0;   // reference station identifier, 10 bits used
     Integer Health = 0;   // station health, 3 bits
@@ -31,6 +38,8 @@ struct Msg17Record {
     Single ZCount = 0;      // time within the hour in 0.6 s
     Integer SeqNo = 0;      // 0-7, stepped before each message
     Integer NoOfWords = 0;  // 24-bit data words of the last message
+
+    VBDate ReceiveTime = 0;  // received messages: local date and time of decoding
 };
 
 }  // namespace kw

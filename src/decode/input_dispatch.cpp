@@ -1,8 +1,90 @@
 #include "decode/input_dispatch.h"
 
+#include <array>
+
+#include "core/global_module.h"
+#include "core/vb.h"
+#include "decode/handle_vdm.h"
+#include "decode/nmea_fields.h"
+
 namespace kw {
 
-// Received sentences are not decoded yet: every line is ignored.
-void Handle_InputSentence(Global_Module& /*g*/, std::string& /*Sentence*/) {}
+namespace {
+
+void VDM_Handler(Global_Module& g, std::string& Sentence, std::string_view /*Formatter*/) {
+    Handle_VDM(g, Sentence);
+}
+
+// In the order in which they are tried. Position and application sentences have no handler yet.
+constexpr std::array<InputRouteRow, 11> kRoutes{{
+    {"GGA", InputRoute::GGA, nullptr},
+    {"GNS", InputRoute::GNS, nullptr},
+    {"GLL", InputRoute::GLL, nullptr},
+    {"RMC", InputRoute::RMC, nullptr},
+    {"AIR", InputRoute::AIR, nullptr},
+    {"VSD", InputRoute::VSD, nullptr},
+    {"ACK", InputRoute::ACK, nullptr},  // recognised and dropped
+    {"ABM", InputRoute::ABM, nullptr},
+    {"BBM", InputRoute::BBM, nullptr},
+    {"VDM", InputRoute::VDM, VDM_Handler},
+    {"VDO", InputRoute::VDO, VDM_Handler},
+}};
+
+}  // namespace
+
+const InputRouteRow* Find_InputRoute(std::string_view Sentence) {
+    // Every formatter at character 4 is found first there or earlier; only
+    // "first at 4" counts (so "GGAGGA" is dropped).
+    if (Sentence.size() < 6) return nullptr;
+    const std::string_view at4 = Sentence.substr(3, 3);
+    for (const auto& row : kRoutes) {
+        if (at4 != row.Formatter) continue;
+        return Sentence.substr(0, 5).find(row.Formatter) == std::string_view::npos ? &row : nullptr;
+    }
+    return nullptr;
+}
+
+void Handle_InputSentence(Global_Module& g, std::string& Sentence) {
+    const InputRouteRow* row = Find_InputRoute(Sentence);
+    if (!row || !row->Handler) return;
+    if (Check_SentenceChecksum(Sentence) == ChecksumState::Bad) {
+        ++g.Rx.ChecksumErrors;
+        if (g.host) g.host->InputStatusChanged();
+        return;
+    }
+    row->Handler(g, Sentence, row->Formatter);
+}
+
+std::string InputStatusText(const ReceiveState& rx) {
+    std::string t;
+    const auto add = [&t](long n, const char* what) {
+        if (n == 0) return;
+        t += t.empty() ? "Dropped input - " : ", ";
+        t += what;
+        t += Str(n);
+    };
+    add(rx.ChecksumErrors, "wrong checksums:");
+    add(rx.DroppedPartialMessages, "incomplete messages:");
+    add(rx.DroppedSentences, "stray sentences:");
+    return t;
+}
+
+void Report_InputError(Global_Module& g, const std::string& Title, const std::string& Text) {
+    if (!g.host) return;
+    if (g.Rx.ErrorBoxOpen) {
+        ++g.Rx.ErrorsWhileBoxOpen;
+        g.host->SetStatusText(
+            2, FormatDate(g.host->Now(), "hh:mm:ss") + " - " +
+                   "Errors in received sentences while an error box is open:" + Str(g.Rx.ErrorsWhileBoxOpen));
+        return;
+    }
+    g.Rx.ErrorBoxOpen = true;
+    g.Rx.ErrorsWhileBoxOpen = 0;
+    struct Closed {
+        ReceiveState& rx;
+        ~Closed() { rx.ErrorBoxOpen = false; }
+    } closed{g.Rx};
+    g.host->MsgBox(Text, vbOKOnly, Title);
+}
 
 }  // namespace kw

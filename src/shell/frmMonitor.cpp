@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -11,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "core/global_module.h"
+#include "decode/input_dispatch.h"
 #include "shell/text_1252.h"
 #include "shell/twips.h"
 
@@ -43,6 +45,9 @@ frmMonitor::frmMonitor(Global_Module& gm, QWidget* parent) : QWidget(parent), g(
     options->addWidget(optOutputInput[0]);
     options->addWidget(optOutputInput[1]);
     options->addStretch();
+    lblInputStatus = new QLabel(this);
+    lblInputStatus->setObjectName("lblInputStatus");
+    options->addWidget(lblInputStatus);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -57,11 +62,14 @@ void frmMonitor::Load(QWidget* frame) {
     frame_->setGeometry(ReadPlacement("Monitor", QRect(100, 100, 6000, 3000)));
     optOutputInput[0]->setChecked(true);
     optOutputInput_Click(0);
+    ShowInputStatus();
     if (g.CommType == CommKind::None) {
         text_.SetText("No comport opened");
         Changed();
     }
 }
+
+void frmMonitor::ShowInputStatus() { lblInputStatus->setText(FromWin1252(InputStatusText(g.Rx))); }
 
 bool frmMonitor::Frozen() const { return btnFreeze->isChecked(); }
 

@@ -7,6 +7,7 @@
 #include "sim/monitor_text.h"
 
 class QAction;
+class QLabel;
 class QPlainTextEdit;
 class QRadioButton;
 class QToolBar;
@@ -27,6 +28,8 @@ class frmMonitor : public QWidget {
     // Writers append only while the monitor is in their mode and not frozen.
     bool Frozen() const;
     void Append(std::string_view piece);
+    // The counters of dropped input (wrong checksums, incomplete messages).
+    void ShowInputStatus();
 
     // The option buttons, as clicked.
     void optOutputInput_Click(int Index);
@@ -54,6 +57,7 @@ class frmMonitor : public QWidget {
     QAction* btnClear = nullptr;
     QRadioButton* optOutputInput[2] = {nullptr, nullptr};
     QPlainTextEdit* txtMonitor = nullptr;
+    QLabel* lblInputStatus = nullptr;
     MonitorText text_;
     bool refreshPending_ = false;
     bool unloaded_ = false;

@@ -101,6 +101,10 @@ void QtHost::SetStatusText(int panel, const std::string& text) {
     if (main_) main_->SetPanelText(panel, FromWin1252(text));
 }
 
+void QtHost::InputStatusChanged() {
+    if (main_ && main_->monitor()) main_->monitor()->ShowInputStatus();
+}
+
 double QtHost::Now() {
     const QDateTime now = QDateTime::currentDateTime();
     return static_cast<double>(QDate(1899, 12, 30).daysTo(now.date())) +

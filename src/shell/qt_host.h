@@ -24,6 +24,7 @@ class QtHost : public Host {
     bool WriteChannel(const std::string& text) override;
     void EchoOutput(const std::string& text) override;
     void SetStatusText(int panel, const std::string& text) override;
+    void InputStatusChanged() override;
     double Now() override;
     int SystemUTCOffsetMinutes() override;
     char DecimalSeparator() override;

@@ -1,0 +1,75 @@
+// Fuzz target of Handle_InputSentence: every input is cut at LF
+// into received lines, as the serial and TCP receivers cut them, and handed
+// to the dispatcher one after the other, on one long-lived state object so
+// that reassembly, counters and the error-box guard carry over between inputs.
+// The virtual clock moves on now and then, so partial messages time out.
+// Built as a libFuzzer target under clang (scripts/fuzz), or linked with the
+// seeded generator of sentence_generator.cpp (a ctest of scripts/test).
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
+#include "core/global_module.h"
+#include "decode/input_dispatch.h"
+#include "fuzz_host.h"
+
+namespace {
+
+struct State {
+    kw::Global_Module g;
+    kw::fuzz::NullHost host;
+    std::string nested;  // the line a nested receive event hands in while a box is open
+    std::uint64_t inputs = 0;
+    State() {
+        g.host = &host;
+        host.onBox = [] {};
+    }
+};
+
+State& S() {
+    static State* s = new State;  // never destroyed: the fuzzer exits without tearing down
+    return *s;
+}
+
+void NestedReceive() {
+    State& s = S();
+    if (s.nested.empty()) return;
+    std::string line = s.nested;
+    kw::Handle_InputSentence(s.g, line);
+}
+
+// What must hold after every input, whatever came in.
+void CheckInvariants(const kw::Global_Module& g) {
+    if (g.Rx.ErrorBoxOpen) std::abort();
+    for (const auto& p : g.Rx.VDM.Partials) {
+        if (p.Payload.size() > 168) std::abort();
+        if (p.Used && (p.TotalSentences < 2 || p.TotalSentences > 3 || p.NextSentence < 2 ||
+                       p.NextSentence > p.TotalSentences))
+            std::abort();
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    State& s = S();
+    s.host.onBox = NestedReceive;
+    const std::string input(reinterpret_cast<const char*>(data), size);
+    std::size_t start = 0;
+    while (start < input.size()) {
+        std::size_t lf = input.find('\n', start);
+        const std::size_t end = lf == std::string::npos ? input.size() : lf + 1;
+        std::string line = input.substr(start, end - start);
+        s.nested = line;
+        kw::Handle_InputSentence(s.g, line);
+        start = end;
+    }
+    if (input.empty()) {
+        std::string line;
+        kw::Handle_InputSentence(s.g, line);
+    }
+    if (++s.inputs % 8 == 0) s.g.hub.Advance(1000 + static_cast<std::int64_t>(size % 5000));
+    CheckInvariants(s.g);
+    return 0;
+}

@@ -1,0 +1,53 @@
+#pragma once
+// What the reception of sentences keeps between received lines: the partly
+// assembled VDM/VDO messages and the counters of dropped input. A member of
+// the state object (Global_Module::Rx); nothing else outlives a sentence.
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "core/vb_types.h"
+
+namespace kw {
+
+// One message of two or three sentences waiting for its next sentence.
+struct VDMPartial {
+    bool Used = false;
+    char Channel = ' ';
+    Integer SeqMsgId = 0;        // -9999 when the field was empty
+    Integer TotalSentences = 0;  // 2 or 3
+    Integer NextSentence = 0;    // the number the next sentence must carry
+    std::int64_t StartMs = 0;    // virtual time of its first sentence
+    // The payload characters so far, cut after the ones that are de-armoured;
+    // NoOfChars counts them all.
+    std::string Payload;
+    int NoOfChars = 0;
+};
+
+// Reassembly of multi-sentence messages, bounded so that lost or forged
+// sentences cannot spoil later messages or grow memory: one partial message per channel letter and
+// sequential identifier, at most kSlots of them, each dropped when a new first
+// sentence arrives for it, when the next sentence's numbers do not fit, or
+// kTimeoutMs after its first sentence.
+struct VDMReassembly {
+    static constexpr int kSlots = 16;
+    static constexpr int kMaxSentences = 3;
+    static constexpr std::int64_t kTimeoutMs = 5000;
+    std::array<VDMPartial, kSlots> Partials;
+};
+
+struct ReceiveState {
+    VDMReassembly VDM;
+
+    // Counted for the traffic monitor's status (Host::InputStatusChanged).
+    long ChecksumErrors = 0;          // sentences dropped for a wrong checksum
+    long DroppedPartialMessages = 0;  // multi-sentence messages never completed
+    long DroppedSentences = 0;        // sentences that belonged to no message
+
+    // Errors of the parsers: the first one opens its box; while that box is
+    // open further errors are only counted and shown in the status bar.
+    bool ErrorBoxOpen = false;
+    long ErrorsWhileBoxOpen = 0;
+};
+
+}  // namespace kw
