@@ -31,7 +31,6 @@ int main(int argc, char** argv) {
     args.process(app);
 
     auto g = std::make_unique<kw::Global_Module>();
-    g->AllocateRandomObjects();
     kw::QtHost host;
     g->host = &host;
     // The program's directory when it is writable, else the user's configuration directory.
