@@ -65,14 +65,14 @@ bool WriteConfig(const QString& dir, quint16 port, bool full) {
     kw::Load_DefaultSetup(*g);
     kw::Fill_DefaultRndMMSI(*g);
     if (full) {
-    g->NoOfRndClassA = kw::Global_Module::MaxRndClassA;
-    g->NoOfRndBaseStations = kw::Global_Module::MaxRndBaseStations;
-    g->NoOfRndSAR = kw::Global_Module::MaxRndSAR;
-    g->NoOfRndClassBSO = kw::Global_Module::MaxRndClassBSO;
-    g->NoOfRndClassBCS = kw::Global_Module::MaxRndClassBCS;
-    g->NoOfRndAtoN = kw::Global_Module::MaxRndAtoN;
-    g->NoOfRndSART = kw::Global_Module::MaxRndSART;
-    g->NoOfRndLongRange = kw::Global_Module::MaxRndLongRange;
+        g->NoOfRndClassA = kw::Global_Module::MaxRndClassA;
+        g->NoOfRndBaseStations = kw::Global_Module::MaxRndBaseStations;
+        g->NoOfRndSAR = kw::Global_Module::MaxRndSAR;
+        g->NoOfRndClassBSO = kw::Global_Module::MaxRndClassBSO;
+        g->NoOfRndClassBCS = kw::Global_Module::MaxRndClassBCS;
+        g->NoOfRndAtoN = kw::Global_Module::MaxRndAtoN;
+        g->NoOfRndSART = kw::Global_Module::MaxRndSART;
+        g->NoOfRndLongRange = kw::Global_Module::MaxRndLongRange;
     }
     g->CommType = kw::CommKind::TCPServer;
     g->TCPPort = port;
@@ -243,7 +243,8 @@ int main(int argc, char** argv) {
             const std::string line = partial.substr(0, end);
             partial.erase(0, end + 1);
             ++sentences;
-            if (line.rfind("!AIVD", 0) == 0 && line.size() > 10 && line[9] == '1' && line[10] == ',') ++messages;
+            if (line.rfind("!AIVD", 0) == 0 && line.size() > 10 && line[9] == '1' && line[10] == ',')
+                ++messages;
             const std::string bits = SingleSentenceBits(line);
             if (bits.size() < 168) continue;
             const int type = static_cast<int>(Field(bits, 0, 5));

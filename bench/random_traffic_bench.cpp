@@ -103,7 +103,8 @@ BENCHMARK(BM_FullPopulationMinute)->Unit(benchmark::kMillisecond)->Iterations(5)
 void RunPasses(benchmark::State& state, void (*pass)(kw::Global_Module&), int stepMs) {
     FullPopulation p;
     kw::RandomTrafficState& s = p.g.RndTraffic;
-    for (kw::Timer* t : {s.timerRndOutput, s.timerRndOutputAIS_SART, s.timerRndSimulator, s.timerRndOutputDue})
+    for (kw::Timer* t :
+         {s.timerRndOutput, s.timerRndOutputAIS_SART, s.timerRndSimulator, s.timerRndOutputDue})
         t->SetEnabled(false);
     for (auto _ : state) {
         pass(p.g);

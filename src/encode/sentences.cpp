@@ -52,8 +52,8 @@ std::string Make_VDMSentence(std::string_view Talker, int Total, int Number, int
 }
 
 void Write_VDMSentence(std::string& s, std::string_view Talker, int Total, int Number, int SeqId,
-                       std::string_view Channel, std::string_view Payload, int FillBits, bool ChecksumDisabled,
-                       bool OwnShip, bool ForceVDM) {
+                       std::string_view Channel, std::string_view Payload, int FillBits,
+                       bool ChecksumDisabled, bool OwnShip, bool ForceVDM) {
     s.clear();
     s.reserve(Talker.size() + Channel.size() + Payload.size() + 24);
     s += '!';

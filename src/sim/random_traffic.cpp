@@ -27,6 +27,7 @@ struct PassClock {
     std::int64_t AnchorSec = 0;
     std::int32_t NowRel = 0;       // NowSec - AnchorSec
     std::int64_t HubMs = 0;        // the hub's time of the pass
+    std::int64_t LocalMs = 0;      // the computer's clock, local ms since 1899-12-30
     std::int64_t MsToNextSec = 0;  // until NowSec steps on
 };
 
@@ -40,14 +41,16 @@ PassClock ReadPassClock(Global_Module& g) {
     const auto localMs = static_cast<std::int64_t>(std::llround(g.host->Now() * kMsPerDay));
     PassClock c;
     c.HubMs = g.hub.NowMs();
+    c.LocalMs = localMs;
     if (!s.ClockAnchored) {
         s.ClockAnchored = true;
         s.AnchorLocalMs = localMs;
         s.AnchorHubMs = c.HubMs;
         s.ClockOffsetMs = localMs - c.HubMs;
     }
-    // The looks are planned in hub time from the computer's clock: when that
-    // clock is set, every object is looked at afresh.
+    // The looks are planned on the computer's clock, as the due seconds are:
+    // when that clock is set (it moves against the hub's), every object is
+    // looked at afresh.
     constexpr std::int64_t kClockSetMs = 500;
     if (std::abs(localMs - c.HubMs - s.ClockOffsetMs) > kClockSetMs) s.ScheduleStale = true;
     s.ClockOffsetMs = localMs - c.HubMs;
@@ -90,7 +93,8 @@ std::int64_t MsToNextLook(const PassClock& c, Single offset, int period, std::in
     const double next = (std::floor(second / period) + 1) * period;
     // A hair of tolerance against the rounding of the sum: a look a little
     // early only finds the report not yet due and plans the next one.
-    const auto ms = std::max<std::int64_t>(1, static_cast<std::int64_t>(std::ceil((next - x) * 1000.0 - 1e-6)));
+    const auto ms =
+        std::max<std::int64_t>(1, static_cast<std::int64_t>(std::ceil((next - x) * 1000.0 - 1e-6)));
     if (DueSecond(c.T, offset, period) && !TwoSecondsSince(c, last) && c.NowRel != last)
         return std::min(ms, c.MsToNextSec);
     return ms;
@@ -197,10 +201,11 @@ std::int64_t LookAt(Global_Module& g, const PassClock& clock, std::int32_t key, 
 // The objects a pass looks at, in the sending order: every live one after a
 // change of the counts, the objects or the clock; otherwise those whose look
 // has come, and in the 100 ms passes those whose part-B countdown runs.
-std::vector<std::int32_t> TakeLooks(Global_Module& g, std::int64_t nowMs, bool countdown) {
+std::vector<std::int32_t> TakeLooks(Global_Module& g, std::int64_t nowLocalMs, bool countdown) {
     RandomTrafficState& s = g.RndTraffic;
     for (int i = 0; i < kNoOfOutputKinds; ++i) {
-        if (LiveRndCount(g, kOutputKinds[i].Kind) != s.ScheduledCount[kOutputKinds[i].Kind]) s.ScheduleStale = true;
+        if (LiveRndCount(g, kOutputKinds[i].Kind) != s.ScheduledCount[kOutputKinds[i].Kind])
+            s.ScheduleStale = true;
     }
     std::vector<std::int32_t> keys;
     if (s.ScheduleStale) {
@@ -215,7 +220,7 @@ std::vector<std::int32_t> TakeLooks(Global_Module& g, std::int64_t nowMs, bool c
         }
         return keys;
     }
-    while (!s.Due.empty() && s.Due.front().Ms <= nowMs) {
+    while (!s.Due.empty() && s.Due.front().Ms <= nowLocalMs) {
         const RandomTrafficState::DueEntry e = s.Due.front();
         std::pop_heap(s.Due.begin(), s.Due.end(), LaterDue);
         s.Due.pop_back();
@@ -233,7 +238,8 @@ std::vector<std::int32_t> TakeLooks(Global_Module& g, std::int64_t nowMs, bool c
 }
 
 void PlanLook(RandomTrafficState& s, std::int32_t key, std::int64_t ms) {
-    std::int64_t& next = s.NextLook[key >> kKeyShift][static_cast<std::size_t>((key & ((1 << kKeyShift) - 1)) - 1)];
+    std::int64_t& next =
+        s.NextLook[key >> kKeyShift][static_cast<std::size_t>((key & ((1 << kKeyShift) - 1)) - 1)];
     if (next == ms) return;  // its entry stands
     next = ms;
     s.Due.push_back({ms, key});
@@ -241,20 +247,24 @@ void PlanLook(RandomTrafficState& s, std::int32_t key, std::int64_t ms) {
 }
 
 // Between two 100 ms passes, the output wakes for the first look that falls
-// there, on a 10 ms step so that a crowd of phases costs few wakes: a report
-// leaves at most 10 ms after its second begins, plus the timer's own lateness.
-void PlanWake(Global_Module& g) {
+// there, on a 10 ms step of the clock so that a crowd of phases costs few
+// wakes: a report leaves at most 10 ms after its second begins, plus the
+// timer's own lateness.
+void PlanWake(Global_Module& g, const PassClock& clock) {
     RandomTrafficState& s = g.RndTraffic;
     constexpr std::int64_t kStepMs = 10;
     Timer* wake = s.timerRndOutputDue;
-    const std::int64_t now = g.hub.NowMs();
     const std::int64_t nextPass = s.LastPassMs + s.timerRndOutput->Interval();
-    std::int64_t at = s.Due.empty() ? nextPass : (s.Due.front().Ms + kStepMs - 1) / kStepMs * kStepMs;
-    if (!s.timerRndOutput->Enabled() || at >= nextPass || at <= now) {
+    std::int64_t at = nextPass;
+    if (!s.Due.empty()) {
+        const std::int64_t local = (s.Due.front().Ms + kStepMs - 1) / kStepMs * kStepMs;
+        at = clock.HubMs + std::max<std::int64_t>(1, local - clock.LocalMs);
+    }
+    if (!s.timerRndOutput->Enabled() || at >= nextPass) {
         if (wake->Enabled()) wake->SetEnabled(false);
         return;
     }
-    wake->SetInterval(static_cast<int>(at - now));
+    wake->SetInterval(static_cast<int>(at - clock.HubMs));
     if (!wake->Enabled()) wake->SetEnabled(true);
 }
 
@@ -267,11 +277,11 @@ void RunOutputPass(Global_Module& g, bool countdown) {
         return;
     }
     const PassClock clock = ReadPassClock(g);
-    const std::vector<std::int32_t> keys = TakeLooks(g, clock.HubMs, countdown);
+    const std::vector<std::int32_t> keys = TakeLooks(g, clock.LocalMs, countdown);
     // Unset until the first report of the pass; carries over from kind to kind.
     std::string channel;
-    for (std::int32_t key : keys) PlanLook(s, key, clock.HubMs + LookAt(g, clock, key, countdown, channel));
-    PlanWake(g);
+    for (std::int32_t key : keys) PlanLook(s, key, clock.LocalMs + LookAt(g, clock, key, countdown, channel));
+    PlanWake(g, clock);
 }
 
 }  // namespace

@@ -45,19 +45,20 @@ struct RandomTrafficState {
     // What timerRndOutput looks at: each live object of the kinds it sends
     // is looked at when its next position or static report second begins (or
     // when a part-B countdown runs), not in every pass. Due is a min-heap of
-    // (hub ms, object); an entry counts only while its ms equals the object's
-    // NextLook, so that a moved look leaves its old entry to be dropped.
+    // (local ms of the computer's clock, object); an entry counts only while
+    // its ms equals the object's NextLook, so that a moved look leaves its old
+    // entry to be dropped.
     struct DueEntry {
         std::int64_t Ms = 0;
         std::int32_t Key = 0;  // index in the sending order of the kinds << 16 | object number
     };
     std::vector<DueEntry> Due;
-    std::vector<std::int64_t> NextLook[7];  // by the kind's index in the sending order, element n - 1
+    std::vector<std::int64_t> NextLook[7];   // by the kind's index in the sending order, element n - 1
     std::vector<std::int32_t> PendingPartB;  // keys whose part-B countdown runs (may repeat)
-    VBArray<Integer, 0, 7> ScheduledCount;  // the counts the schedule was made for
-    bool ScheduleStale = true;              // look at every live object in the next pass
-    std::int64_t ClockOffsetMs = 0;         // host clock - hub clock at the last pass
-    std::int64_t LastPassMs = -1;           // hub ms of the last 100 ms pass
+    VBArray<Integer, 0, 7> ScheduledCount;   // the counts the schedule was made for
+    bool ScheduleStale = true;               // look at every live object in the next pass
+    std::int64_t ClockOffsetMs = 0;          // host clock - hub clock at the last pass
+    std::int64_t LastPassMs = -1;            // hub ms of the last 100 ms pass
     // Wakes the output between the 100 ms passes for a report due there.
     Timer* timerRndOutputDue = nullptr;
 

@@ -174,7 +174,7 @@ TEST(RandomTraffic, CountsChangedMidRun) {
     s.Obj(ObjectKind::ClassA, 1).SOG = 15;  // every 6 s from 12:00:00
     s.Run(3000);
     s.Obj(ObjectKind::ClassA, 2, 0.25f).SOG = 15;  // due from 12:00:05.75
-    s.Run(9000);                                    // to 12:00:12
+    s.Run(9000);                                   // to 12:00:12
     s.g.NoOfRndClassA = 1;
     s.Run(12000);
     std::vector<std::int64_t> first, second;
