@@ -32,13 +32,12 @@ int main(int argc, char** argv) {
     args.process(app);
 
     auto g = std::make_unique<kw::Global_Module>();
-    g->AllocateRandomObjects();
     kw::QtHost host;
     g->host = &host;
     // The program's directory when it is writable, else the user's configuration directory.
-    const std::string configDir =
-        kw::Choose_ConfigPath(QDir(args.value(dirOption)).absolutePath().toStdString(),
-                              QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation).toStdString());
+    const std::string configDir = kw::Choose_ConfigPath(
+        QDir(args.value(dirOption)).absolutePath().toStdString(),
+        QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation).toStdString());
     kw::ChildWindowFactory windows;
     windows.objectWindow = kw::Create_frmAISVessel;
     windows.objectTable = kw::Create_frmTable;

@@ -1,6 +1,13 @@
 // The encoder from a record to finished sentences with checksum, as the
-// transmitters call it. Reports sentences per second.
+// transmitters call it. Reports sentences per second: for one record encoded
+// again and again (it stays in the cache) and for 100000 different records
+// taken in turn (each read from memory, as the random population is).
 #include <benchmark/benchmark.h>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "core/global_module.h"
 #include "encode/ais_message.h"
@@ -22,47 +29,61 @@ class ClockHost : public kw::Host {
     int SystemUTCOffsetMinutes() override { return -60; }
 };
 
+// A Class A record with every field the position and static messages read;
+// i varies position, motion and identity.
+void FillVessel(kw::AISObject& v, int i) {
+    v.MMSI = 244000000 + i;
+    v.NavStatus = static_cast<kw::Integer>(i % 9);
+    v.ROT = static_cast<float>(i % 50) / 4.0f;
+    v.SOG = static_cast<float>(i % 300) / 10.0f;
+    v.PosAccuracy = i % 2;
+    v.Lon = 4.123456 + i * 1e-5;
+    v.Lat = 52.654321 - i * 1e-5;
+    v.COG = static_cast<float>(i % 3600) / 10.0f;
+    v.Heading = static_cast<kw::Integer>(i % 360);
+    v.SlotTimeout = static_cast<kw::Integer>(i % 8);
+    v.IMONumber = 9000000 + i;
+    v.CallSign = "PA" + std::to_string(i % 10000);
+    v.Name = "KELPWIND VESSEL " + std::to_string(i);
+    v.ShipType = 70;
+    v.DimA = 150;
+    v.DimB = 30;
+    v.DimC = 12;
+    v.DimD = 13;
+    v.EPFDType = 1;
+    v.ETA = 46375.625;
+    v.Draught = 8.4f;
+    v.Destination = "ROTTERDAM";
+}
+
 struct Scenario {
-    Scenario() {
+    explicit Scenario(int records) : v(static_cast<std::size_t>(records)) {
         g.host = &host;
         g.UTCOffset = -60;
         g.NoOfObjects = 9;
-        v.MMSI = 244123456;
-        v.NavStatus = 0;
-        v.ROT = 12.5f;
-        v.SOG = 14.3f;
-        v.PosAccuracy = 1;
-        v.Lon = 4.123456;
-        v.Lat = 52.654321;
-        v.COG = 231.7f;
-        v.Heading = 230;
-        v.SlotTimeout = 2;
-        v.IMONumber = 9123456;
-        v.CallSign = "PA1234";
-        v.Name = "KELPWIND TEST VESSEL";
-        v.ShipType = 70;
-        v.DimA = 150;
-        v.DimB = 30;
-        v.DimC = 12;
-        v.DimD = 13;
-        v.EPFDType = 1;
-        v.ETA = 46375.625;
-        v.Draught = 8.4f;
-        v.Destination = "ROTTERDAM";
+        for (int i = 0; i < records; ++i) FillVessel(v[static_cast<std::size_t>(i)], i);
     }
     ClockHost host;
     kw::Global_Module g;
-    kw::AISObject v;
+    std::vector<kw::AISObject> v;
 };
 
 void EncodeSentences(benchmark::State& state, kw::Integer code) {
-    Scenario s;
+    // Built once per size: the benchmark runs the function several times.
+    static std::map<int, std::unique_ptr<Scenario>> built;
+    const auto records = static_cast<int>(state.range(0));
+    std::unique_ptr<Scenario>& made = built[records];
+    if (!made) made = std::make_unique<Scenario>(records);
+    Scenario& s = *made;
     kw::AISMessageArray msg;
     kw::Integer n = 0;
     std::int64_t sentences = 0;
+    std::size_t i = 0;
     for (auto _ : state) {
-        s.v.TimeStamp = 0;
-        kw::Build_AISMessage(s.g, "AI", "A", s.v, code, 0, {}, 0, msg, n, false);
+        kw::AISObject& v = s.v[i];
+        if (++i == s.v.size()) i = 0;
+        v.TimeStamp = 0;
+        kw::Build_AISMessage(s.g, "AI", "A", v, code, 0, {}, 0, msg, n, false);
         benchmark::DoNotOptimize(msg[1].data());
         sentences += n;
     }
@@ -70,11 +91,12 @@ void EncodeSentences(benchmark::State& state, kw::Integer code) {
         benchmark::Counter(static_cast<double>(sentences), benchmark::Counter::kIsRate);
 }
 
+// Argument: the number of different records (1: the cached case).
 void BM_Msg1Sentences(benchmark::State& state) { EncodeSentences(state, 1); }
-BENCHMARK(BM_Msg1Sentences);
+BENCHMARK(BM_Msg1Sentences)->Arg(1)->Arg(100000);
 
 void BM_Msg5Sentences(benchmark::State& state) { EncodeSentences(state, 5); }
-BENCHMARK(BM_Msg5Sentences);
+BENCHMARK(BM_Msg5Sentences)->Arg(1)->Arg(100000);
 
 }  // namespace
 

@@ -2,10 +2,13 @@
 // with the maximum random counts and the TCP server on a free loopback port,
 // starts the program (offscreen), reads its output as one client for a while
 // and prints what it cost and what arrived: CPU use of one core, peak resident
-// memory, sentences and messages per second, and how regular the reports came.
+// memory, sentences and messages per second, and how regular the reports came:
+// every interval between two position reports of a random object against the
+// period its kind, speed and status ask for (AIS-SART bursts left out).
 // It measures; it asserts nothing about time.
 //
-//   program_run --program build-bench/app/kelpwind [--seconds 60]
+//   program_run --program build-bench/app/kelpwind [--seconds 60] [--default]
+// --default runs the default scenario (no random objects) instead, for its memory.
 #include <unistd.h>
 
 #include <QCoreApplication>
@@ -16,6 +19,7 @@
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -23,6 +27,7 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "core/config_file.h"
 #include "core/default_setup.h"
@@ -53,20 +58,22 @@ class WriterHost : public kw::Host {
     int SystemUTCOffsetMinutes() override { return 0; }
 };
 
-bool WriteConfig(const QString& dir, quint16 port) {
+bool WriteConfig(const QString& dir, quint16 port, bool full) {
     WriterHost host;
     auto g = std::make_unique<kw::Global_Module>();
     g->host = &host;
     kw::Load_DefaultSetup(*g);
     kw::Fill_DefaultRndMMSI(*g);
-    g->NoOfRndClassA = kw::Global_Module::MaxRndClassA;
-    g->NoOfRndBaseStations = kw::Global_Module::MaxRndBaseStations;
-    g->NoOfRndSAR = kw::Global_Module::MaxRndSAR;
-    g->NoOfRndClassBSO = kw::Global_Module::MaxRndClassBSO;
-    g->NoOfRndClassBCS = kw::Global_Module::MaxRndClassBCS;
-    g->NoOfRndAtoN = kw::Global_Module::MaxRndAtoN;
-    g->NoOfRndSART = kw::Global_Module::MaxRndSART;
-    g->NoOfRndLongRange = kw::Global_Module::MaxRndLongRange;
+    if (full) {
+        g->NoOfRndClassA = kw::Global_Module::MaxRndClassA;
+        g->NoOfRndBaseStations = kw::Global_Module::MaxRndBaseStations;
+        g->NoOfRndSAR = kw::Global_Module::MaxRndSAR;
+        g->NoOfRndClassBSO = kw::Global_Module::MaxRndClassBSO;
+        g->NoOfRndClassBCS = kw::Global_Module::MaxRndClassBCS;
+        g->NoOfRndAtoN = kw::Global_Module::MaxRndAtoN;
+        g->NoOfRndSART = kw::Global_Module::MaxRndSART;
+        g->NoOfRndLongRange = kw::Global_Module::MaxRndLongRange;
+    }
     g->CommType = kw::CommKind::TCPServer;
     g->TCPPort = port;
     return kw::Save_SetupFile(*g, QDir(dir).filePath(kw::DefaultSetupFileName).toStdString());
@@ -98,33 +105,59 @@ double StatusMB(qint64 pid, const char* key) {
     return 0;
 }
 
-// Message type and MMSI of the first sentence of an AIS message (six-bit
-// payload in the sixth field); false for anything else.
-bool TypeAndMMSI(const std::string& s, int& type, long& mmsi) {
-    if (s.rfind("!AIVDM,", 0) != 0 && s.rfind("!AIVDO,", 0) != 0) return false;
+// The bits of the payload (sixth field) of a single-sentence AIS message, one
+// character '0' or '1' per bit; empty for anything else.
+std::string SingleSentenceBits(const std::string& s) {
+    if (s.rfind("!AIVDM,1,1,", 0) != 0 && s.rfind("!AIVDO,1,1,", 0) != 0) return {};
     std::size_t p = 0;
     for (int comma = 0; comma < 5; ++comma) {
         p = s.find(',', p);
-        if (p == std::string::npos) return false;
+        if (p == std::string::npos) return {};
         ++p;
     }
-    if (s.size() < 11 || s[9] != '1' || s[10] != ',') return false;  // fragment 1 only
-    unsigned long long bits = 0;
-    int n = 0;
-    for (std::size_t i = p; i < s.size() && s[i] != ',' && n < 42; ++i, n += 6) {
+    std::string bits;
+    for (std::size_t i = p; i < s.size() && s[i] != ','; ++i) {
         int c = static_cast<unsigned char>(s[i]) - 48;
         if (c > 40) c -= 8;
-        bits = (bits << 6) | static_cast<unsigned>(c & 63);
+        for (int b = 5; b >= 0; --b) bits += ((c >> b) & 1) ? '1' : '0';
     }
-    if (n < 42) return false;
-    type = static_cast<int>((bits >> 36) & 63);
-    mmsi = static_cast<long>((bits >> 4) & 0x3FFFFFFF);
-    return true;
+    return bits;
 }
 
-bool IsPositionReport(int type) {
-    return type == 1 || type == 2 || type == 3 || type == 4 || type == 9 || type == 18 || type == 21 ||
-           type == 27;
+// Unsigned field of a bit string, bits first to last counted from 0.
+long Field(const std::string& bits, std::size_t first, std::size_t last) {
+    long v = 0;
+    for (std::size_t i = first; i <= last && i < bits.size(); ++i) v = v * 2 + (bits[i] == '1');
+    return v;
+}
+
+// The period in seconds at which a random object sends this position report,
+// read from the report itself as the program chooses it (kind by message and
+// MMSI, speed and status from the fields); 0 for what has no fixed period
+// (AIS-SART bursts, other messages).
+int ReportPeriod(const std::string& bits, int type, long mmsi) {
+    if (mmsi >= 970000000 && mmsi < 980000000) return 0;  // AIS-SART: bursts
+    switch (type) {
+        case 1: {
+            const long status = Field(bits, 38, 41);
+            const long sog = Field(bits, 50, 59);  // 0.1 kn
+            if (status == 1 || status == 5) return 180;
+            return sog < 140 ? 10 : sog < 230 ? 6 : 2;
+        }
+        case 4:
+        case 9:
+            return 10;
+        case 18: {
+            const long sog = Field(bits, 46, 55);
+            if (Field(bits, 141, 141) == 1) return sog < 20 ? 180 : 30;  // Class B CS
+            return sog < 20 ? 180 : sog < 140 ? 30 : sog < 230 ? 15 : 5;
+        }
+        case 21:
+        case 27:
+            return 180;
+        default:
+            return 0;
+    }
 }
 
 }  // namespace
@@ -133,19 +166,22 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     QString program;
     int seconds = 60;
+    bool full = true;
     const QStringList args = app.arguments();
     for (int i = 1; i < args.size(); ++i) {
         if (args[i] == "--program" && i + 1 < args.size()) {
             program = args[++i];
         } else if (args[i] == "--seconds" && i + 1 < args.size()) {
             seconds = args[++i].toInt();
+        } else if (args[i] == "--default") {
+            full = false;
         } else {
-            std::fprintf(stderr, "usage: program_run --program PATH [--seconds N]\n");
+            std::fprintf(stderr, "usage: program_run --program PATH [--seconds N] [--default]\n");
             return 2;
         }
     }
     if (program.isEmpty() || seconds <= 0) {
-        std::fprintf(stderr, "usage: program_run --program PATH [--seconds N]\n");
+        std::fprintf(stderr, "usage: program_run --program PATH [--seconds N] [--default]\n");
         return 2;
     }
 
@@ -156,7 +192,7 @@ int main(int argc, char** argv) {
         probe.listen(QHostAddress::LocalHost, 0);
         port = probe.serverPort();
     }
-    if (!dir.isValid() || port == 0 || !WriteConfig(dir.path(), port)) {
+    if (!dir.isValid() || port == 0 || !WriteConfig(dir.path(), port, full)) {
         std::fprintf(stderr, "program_run: the configuration could not be written\n");
         return 1;
     }
@@ -195,8 +231,8 @@ int main(int argc, char** argv) {
     clock.start();
     const double cpu0 = CpuSeconds(pid);
     std::string partial;
-    long long sentences = 0, messages = 0, intervals = 0, offIntervals = 0;
-    double worstOff = 0;
+    long long sentences = 0, messages = 0, missing = 0;
+    std::vector<double> offsets;             // |interval - period| of every interval, s
     std::map<long long, double> lastReport;  // MMSI and type -> arrival, seconds
     QObject::connect(&client, &QTcpSocket::readyRead, [&] {
         const double now = static_cast<double>(clock.nsecsElapsed()) / 1e9;
@@ -207,22 +243,23 @@ int main(int argc, char** argv) {
             const std::string line = partial.substr(0, end);
             partial.erase(0, end + 1);
             ++sentences;
-            int type = 0;
-            long mmsi = 0;
-            if (!TypeAndMMSI(line, type, mmsi)) continue;
-            ++messages;
-            if (!IsPositionReport(type)) continue;
-            // Reports are due on whole seconds and sent by the first 100 ms
-            // pass after: two on time lie a whole number of seconds apart,
-            // give or take one pass.
+            if (line.rfind("!AIVD", 0) == 0 && line.size() > 10 && line[9] == '1' && line[10] == ',')
+                ++messages;
+            const std::string bits = SingleSentenceBits(line);
+            if (bits.size() < 168) continue;
+            const int type = static_cast<int>(Field(bits, 0, 5));
+            const long mmsi = Field(bits, 8, 37);
+            const int period = ReportPeriod(bits, type, mmsi);
+            if (period == 0) continue;
+            // Every interval after an object's first report against its period;
+            // an interval of about k periods means k - 1 reports went missing.
             const long long key = (static_cast<long long>(mmsi) << 6) | type;
             auto it = lastReport.find(key);
             if (it != lastReport.end()) {
                 const double d = now - it->second;
-                const double off = std::fabs(d - std::round(d));
-                ++intervals;
-                if (off > 0.2) ++offIntervals;
-                worstOff = std::max(worstOff, off);
+                const double periods = std::max(1.0, std::round(d / period));
+                missing += static_cast<long long>(periods) - 1;
+                offsets.push_back(std::fabs(d - periods * period));
             }
             lastReport[key] = now;
         }
@@ -243,16 +280,21 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    std::printf("whole program, full random population, TCP to one client for %.0f s\n", wall);
+    std::printf("whole program, %s, TCP to one client for %.0f s\n",
+                full ? "full random population" : "default scenario", wall);
     std::printf("  %-34s %10.1f s\n", "start-up until listening", startupSeconds);
     std::printf("  %-34s %10.1f %% of one core\n", "CPU use", 100.0 * cpu / wall);
     std::printf("  %-34s %10.1f MB\n", "peak resident (VmHWM)", peakMB);
     std::printf("  %-34s %10.1f MB\n", "resident at the end (VmRSS)", rssMB);
     std::printf("  %-34s %10.1f\n", "sentences per second", static_cast<double>(sentences) / wall);
     std::printf("  %-34s %10.1f\n", "AIS messages per second", static_cast<double>(messages) / wall);
-    std::printf("  %-34s %10lld\n", "report intervals measured", intervals);
-    std::printf("  %-34s %10.2f %%\n", "intervals off by more than 200 ms",
-                intervals ? 100.0 * static_cast<double>(offIntervals) / static_cast<double>(intervals) : 0.0);
-    std::printf("  %-34s %10.3f s\n", "largest offset from whole seconds", worstOff);
+    std::sort(offsets.begin(), offsets.end());
+    const double p999 = offsets.empty() ? 0.0 : offsets[(offsets.size() - 1) * 999 / 1000];
+    const auto over = offsets.end() - std::upper_bound(offsets.begin(), offsets.end(), 0.1);
+    std::printf("  %-34s %10zu\n", "report intervals measured", offsets.size());
+    std::printf("  %-34s %10.3f s\n", "interval vs period: worst", offsets.empty() ? 0.0 : offsets.back());
+    std::printf("  %-34s %10.3f s\n", "interval vs period: 99.9 %", p999);
+    std::printf("  %-34s %10lld\n", "intervals off by more than 100 ms", static_cast<long long>(over));
+    std::printf("  %-34s %10lld\n", "missing reports", missing);
     return 0;
 }

@@ -68,7 +68,6 @@ struct FullPopulation {
         g.MaxRadius = 30;
         g.NoOfVessels = 3;
         kw::Fill_DefaultRndMMSI(g);
-        g.AllocateRandomObjects();
         for (int kind = 0; kind < kw::ObjectKind::Count; ++kind) {
             kw::NoOfRnd(g, kind) = kw::MaxRnd(kind);
             kw::Init_RandomObjects(g, 1, static_cast<kw::Integer>(kind));
@@ -104,7 +103,8 @@ BENCHMARK(BM_FullPopulationMinute)->Unit(benchmark::kMillisecond)->Iterations(5)
 void RunPasses(benchmark::State& state, void (*pass)(kw::Global_Module&), int stepMs) {
     FullPopulation p;
     kw::RandomTrafficState& s = p.g.RndTraffic;
-    for (kw::Timer* t : {s.timerRndOutput, s.timerRndOutputAIS_SART, s.timerRndSimulator})
+    for (kw::Timer* t :
+         {s.timerRndOutput, s.timerRndOutputAIS_SART, s.timerRndSimulator, s.timerRndOutputDue})
         t->SetEnabled(false);
     for (auto _ : state) {
         pass(p.g);

@@ -108,9 +108,11 @@ void Calc_GeodeticPosition(double Lat1, double Lon1, double Distance, double Azi
     const double r2 = 3 * ep2 * (1 - r1) * cosLat1 * sinLat1 * cosAz;
     const double n1 = SemiMajorAxis / std::sqrt(1 - e2 * sinLat1 * sinLat1);
     const double sigma = Distance / n1;
-    const double theta =
-        sigma - r1 * (1 + r1) * std::pow(sigma, 3) / 6 - r2 * (1 + r2) * std::pow(sigma, 4) / 24;
-    const double zeta = 1 - r1 * theta * theta / 2 - r2 * std::pow(theta, 3) / 6;
+    // Plain products in place of pow: they can differ from it only in the last
+    // bit of correction terms that lie far below the result's last digit.
+    const double sigma3 = sigma * sigma * sigma;
+    const double theta = sigma - r1 * (1 + r1) * sigma3 / 6 - r2 * (1 + r2) * (sigma3 * sigma) / 24;
+    const double zeta = 1 - r1 * theta * theta / 2 - r2 * (theta * theta * theta) / 6;
     const double sinPsi = sinLat1 * std::cos(theta) + cosLat1 * std::sin(theta) * cosAz;
     if (std::fabs(sinPsi) == 1) {
         Lat2 = sinPsi < 0 ? -kHalfPi : kHalfPi;

@@ -6,17 +6,6 @@ namespace kw {
 
 Global_Module::Global_Module() = default;
 
-void Global_Module::AllocateRandomObjects() {
-    RndClassA.Allocate();
-    RndBaseStation.Allocate();
-    RndSAR.Allocate();
-    RndClassBSO.Allocate();
-    RndClassBCS.Allocate();
-    RndAtoN.Allocate();
-    RndSART.Allocate();
-    RndLongRange.Allocate();
-}
-
 static_assert(decltype(Global_Module::RndClassA)::ubound() == Global_Module::MaxRndClassA);
 static_assert(decltype(Global_Module::RndBaseStation)::ubound() == Global_Module::MaxRndBaseStations);
 static_assert(decltype(Global_Module::RndSAR)::ubound() == Global_Module::MaxRndSAR);

@@ -10,8 +10,8 @@
 #include "core/ais_tables.h"
 #include "core/binary_blocks.h"
 #include "core/display_format.h"
+#include "core/growing_array.h"
 #include "core/host.h"
-#include "core/lazy_heap_array.h"
 #include "core/msg17_record.h"
 #include "core/nmea_records.h"
 #include "core/random.h"
@@ -40,27 +40,22 @@ struct Global_Module {
     Random rng;
     float Rnd() { return rng.Next(); }
 
-    // Builds the eight random-object arrays at full capacity; start-up
-    // calls it once.
-    void AllocateRandomObjects();
-
     // ---- Objects -------------------------------------------------------
 
     // User-controlled objects: slots 1-30 by kind (UserSlots), and 100
     // (sender of a VTS target's binary messages).
     VBHeapArray<AISObject, 1, 100> AISObjects;
 
-    // Random objects, one array per ObjectKind, each allocated once at full
-    // capacity (at start-up by AllocateRandomObjects, else on first use) so
-    // that changing a count never allocates.
-    LazyHeapArray<AISObject, 1, 10000> RndClassA;
-    LazyHeapArray<AISObject, 1, 1000> RndBaseStation;
-    LazyHeapArray<AISObject, 1, 1000> RndSAR;
-    LazyHeapArray<AISObject, 1, 1000> RndClassBSO;
-    LazyHeapArray<AISObject, 1, 1000> RndClassBCS;
-    LazyHeapArray<AISObject, 1, 1000> RndAtoN;
-    LazyHeapArray<AISObject, 1, 1000> RndSART;
-    LazyHeapArray<AISObject, 1, 100> RndLongRange;
+    // Random objects, one array per ObjectKind, built as far as the counts
+    // have reached (Update_RandomTimers grows them when the counts change).
+    GrowingArray<AISObject, 1, 10000> RndClassA;
+    GrowingArray<AISObject, 1, 1000> RndBaseStation;
+    GrowingArray<AISObject, 1, 1000> RndSAR;
+    GrowingArray<AISObject, 1, 1000> RndClassBSO;
+    GrowingArray<AISObject, 1, 1000> RndClassBCS;
+    GrowingArray<AISObject, 1, 1000> RndAtoN;
+    GrowingArray<AISObject, 1, 1000> RndSART;
+    GrowingArray<AISObject, 1, 100> RndLongRange;
 
     // Upper limit of each random count = the capacity of its array.
     static constexpr Integer MaxRndClassA = 10000;

@@ -30,8 +30,8 @@ void Frame_AISPayload(const std::string& Talker, const std::string& cChannel, AI
 
     if (p.size() <= kCharsPerSentence) {
         NoOfSplit = 1;
-        AISMessage[1] = Make_VDMSentence(Talker, 1, 1, fixed ? Vessel.SeqMsgId : -1, cChannel, p,
-                                         Payload.FillBits, ChecksumDisabled, ownShip, forceVDM);
+        Write_VDMSentence(AISMessage[1], Talker, 1, 1, fixed ? Vessel.SeqMsgId : -1, cChannel, p,
+                          Payload.FillBits, ChecksumDisabled, ownShip, forceVDM);
         return;
     }
     if (!fixed) Step_SeqMsgId(Vessel);
@@ -41,9 +41,8 @@ void Frame_AISPayload(const std::string& Talker, const std::string& cChannel, AI
         const std::size_t from = (n - 1) * kCharsPerSentence;
         // The last sentence takes the rest, however long.
         const std::string_view part = n < total ? p.substr(from, kCharsPerSentence) : p.substr(from);
-        AISMessage[n] =
-            Make_VDMSentence(Talker, total, n, Vessel.SeqMsgId, cChannel, part,
-                             n < total ? 0 : Payload.FillBits, ChecksumDisabled, ownShip, forceVDM);
+        Write_VDMSentence(AISMessage[n], Talker, total, n, Vessel.SeqMsgId, cChannel, part,
+                          n < total ? 0 : Payload.FillBits, ChecksumDisabled, ownShip, forceVDM);
     }
 }
 

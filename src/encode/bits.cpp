@@ -1,11 +1,20 @@
 #include "encode/bits.h"
 
+#include <algorithm>
+#include <array>
 #include <cassert>
 #include <cmath>
 
 namespace kw {
 
 namespace {
+
+// The armoured character of every six-bit value.
+constexpr std::array<char, 64> kArmour = [] {
+    std::array<char, 64> t{};
+    for (int v = 0; v < 64; ++v) t[static_cast<std::size_t>(v)] = static_cast<char>(v < 40 ? v + 48 : v + 56);
+    return t;
+}();
 
 bool IsNotAvailableCode(double v) {
     // An encoder may already have scaled the -9999 of a field by 10, 100 or 1000.
@@ -53,11 +62,24 @@ void Value_To_Bits(double Value, int First, int Last, BitArray& Bits, bool NotAv
 }
 
 void Text_To_Bits(std::string_view Text, int First, int Last, BitArray& Bits) {
+    const auto fit = static_cast<std::size_t>(std::max(0, (Last - First + 1) / 6));
+    const std::string_view text = Text.substr(0, std::min(Text.size(), fit));
+    // Ten characters (60 bits) to a write where they lie inside the array.
+    constexpr std::size_t kGroup = 10;
     int pos = First;
-    for (char ch : Text) {
-        if (pos + 5 > Last) break;
-        Value_To_Bits(Char_To_SixBit(ch), pos, pos + 5, Bits);
-        pos += 6;
+    for (std::size_t i = 0; i < text.size(); i += kGroup) {
+        const std::string_view group = text.substr(i, kGroup);
+        const int width = 6 * static_cast<int>(group.size());
+        if (pos >= 1 && pos + width - 1 <= Bits.Length()) {
+            std::uint64_t code = 0;
+            for (char ch : group) code = (code << 6) | static_cast<std::uint64_t>(Char_To_SixBit(ch));
+            Bits.Put(pos, pos + width - 1, code);
+        } else {
+            for (std::size_t k = 0; k < group.size(); ++k)
+                Value_To_Bits(Char_To_SixBit(group[k]), pos + 6 * static_cast<int>(k),
+                              pos + 6 * static_cast<int>(k) + 5, Bits);
+        }
+        pos += width;
     }
 }
 
@@ -70,7 +92,7 @@ int Char_To_SixBit(char Ch) {
 
 char SixBit_To_Char(int Value) {
     assert(Value >= 0 && Value <= 63);
-    return static_cast<char>(Value < 40 ? Value + 48 : Value + 56);
+    return kArmour[static_cast<std::size_t>(Value & 63)];
 }
 
 char Bits_To_Char(const BitArray& Bits, int n) {
@@ -93,7 +115,17 @@ AISPayload Armour_Bits(const BitArray& Bits, int NoOfBits) {
     if (NoOfBits <= 0) return p;
     const int chars = (NoOfBits + 5) / 6;
     p.Payload.resize(static_cast<std::size_t>(chars));
-    for (int n = 1; n <= chars; ++n) p.Payload[static_cast<std::size_t>(n - 1)] = Bits_To_Char(Bits, n);
+    char* out = p.Payload.data();
+    // Characters whose six bits all lie inside the array: eight (48 bits) to a
+    // read, then one at a time; the rest reads past the end as zeros.
+    const int inside = std::min(chars, Bits.Length() / 6);
+    int n = 0;
+    for (; n + 8 <= inside; n += 8) {
+        const std::uint64_t group = Bits.Get(6 * n + 1, 6 * n + 48);
+        for (int k = 0; k < 8; ++k) out[n + k] = kArmour[(group >> (42 - 6 * k)) & 63];
+    }
+    for (; n < inside; ++n) out[n] = kArmour[Bits.Get(6 * n + 1, 6 * n + 6)];
+    for (; n < chars; ++n) out[n] = Bits_To_Char(Bits, n + 1);
     p.FillBits = static_cast<Integer>(Calc_FillBits(NoOfBits));
     return p;
 }

@@ -46,6 +46,15 @@ std::string Make_VDMSentence(std::string_view Talker, int Total, int Number, int
                              std::string_view Channel, std::string_view Payload, int FillBits,
                              bool ChecksumDisabled, bool OwnShip, bool ForceVDM) {
     std::string s;
+    Write_VDMSentence(s, Talker, Total, Number, SeqId, Channel, Payload, FillBits, ChecksumDisabled, OwnShip,
+                      ForceVDM);
+    return s;
+}
+
+void Write_VDMSentence(std::string& s, std::string_view Talker, int Total, int Number, int SeqId,
+                       std::string_view Channel, std::string_view Payload, int FillBits,
+                       bool ChecksumDisabled, bool OwnShip, bool ForceVDM) {
+    s.clear();
     s.reserve(Talker.size() + Channel.size() + Payload.size() + 24);
     s += '!';
     s += Talker;
@@ -62,7 +71,6 @@ std::string Make_VDMSentence(std::string_view Talker, int Total, int Number, int
     s += ',';
     AppendNumber(s, FillBits);
     AppendChecksum(s, ChecksumDisabled);
-    return s;
 }
 
 }  // namespace kw

@@ -22,5 +22,9 @@ void AppendChecksum(std::string& Sentence, bool ChecksumDisabled = false);
 std::string Make_VDMSentence(std::string_view Talker, int Total, int Number, int SeqId,
                              std::string_view Channel, std::string_view Payload, int FillBits,
                              bool ChecksumDisabled, bool OwnShip, bool ForceVDM);
+// The same, written over Sentence (whose buffer is reused from message to message).
+void Write_VDMSentence(std::string& Sentence, std::string_view Talker, int Total, int Number, int SeqId,
+                       std::string_view Channel, std::string_view Payload, int FillBits,
+                       bool ChecksumDisabled, bool OwnShip, bool ForceVDM);
 
 }  // namespace kw

@@ -106,9 +106,20 @@ void QtHost::InputStatusChanged() {
 }
 
 double QtHost::Now() {
-    const QDateTime now = QDateTime::currentDateTime();
-    return static_cast<double>(QDate(1899, 12, 30).daysTo(now.date())) +
-           static_cast<double>(now.time().msecsSinceStartOfDay()) / 86400000.0;
+    // The system clock costs next to nothing; the offset of local time reads
+    // the time-zone data, so it is looked up at most once a second (a change
+    // of daylight saving time shows within that second).
+    const qint64 utcMs = QDateTime::currentMSecsSinceEpoch();
+    if (utcOffsetCheckedMs_ < 0 || utcMs - utcOffsetCheckedMs_ >= 1000 || utcMs < utcOffsetCheckedMs_) {
+        utcOffsetMs_ = static_cast<qint64>(QDateTime::fromMSecsSinceEpoch(utcMs).offsetFromUtc()) * 1000;
+        utcOffsetCheckedMs_ = utcMs;
+    }
+    constexpr qint64 kMsPerDay = 86400000;
+    constexpr qint64 kDaysTo1970 = 25569;  // from 1899-12-30
+    const qint64 localMs = utcMs + utcOffsetMs_;
+    const qint64 days = localMs / kMsPerDay - (localMs % kMsPerDay < 0 ? 1 : 0);
+    return static_cast<double>(kDaysTo1970 + days) +
+           static_cast<double>(localMs - days * kMsPerDay) / static_cast<double>(kMsPerDay);
 }
 
 int QtHost::SystemUTCOffsetMinutes() { return -QDateTime::currentDateTime().offsetFromUtc() / 60; }

@@ -45,6 +45,9 @@ class QtHost : public Host {
     virtual std::optional<QString> AskText(const QString& prompt, const QString& title, const QString& text);
 
   private:
+    // Local time's offset from UTC (ms) and when it was last looked up.
+    qint64 utcOffsetMs_ = 0;
+    qint64 utcOffsetCheckedMs_ = -1;
     QPointer<frmMain> main_;
 };
 

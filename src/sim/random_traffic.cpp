@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <iterator>
 #include <span>
+#include <vector>
 
 #include "core/geodesy.h"
 #include "core/global_module.h"
@@ -23,7 +25,10 @@ struct PassClock {
     double T = 0;             // seconds since local midnight, with the fraction
     std::int64_t NowSec = 0;  // monotonic local time in whole seconds since 1899-12-30
     std::int64_t AnchorSec = 0;
-    std::int32_t NowRel = 0;  // NowSec - AnchorSec
+    std::int32_t NowRel = 0;       // NowSec - AnchorSec
+    std::int64_t HubMs = 0;        // the hub's time of the pass
+    std::int64_t LocalMs = 0;      // the computer's clock, local ms since 1899-12-30
+    std::int64_t MsToNextSec = 0;  // until NowSec steps on
 };
 
 std::int64_t FloorDiv(std::int64_t a, std::int64_t b) {
@@ -34,14 +39,25 @@ PassClock ReadPassClock(Global_Module& g) {
     RandomTrafficState& s = g.RndTraffic;
     // Whole milliseconds, so that 12:00:01 does not read as 12:00:00.999.
     const auto localMs = static_cast<std::int64_t>(std::llround(g.host->Now() * kMsPerDay));
+    PassClock c;
+    c.HubMs = g.hub.NowMs();
+    c.LocalMs = localMs;
     if (!s.ClockAnchored) {
         s.ClockAnchored = true;
         s.AnchorLocalMs = localMs;
-        s.AnchorHubMs = g.hub.NowMs();
+        s.AnchorHubMs = c.HubMs;
+        s.ClockOffsetMs = localMs - c.HubMs;
     }
-    PassClock c;
+    // The looks are planned on the computer's clock, as the due seconds are:
+    // when that clock is set (it moves against the hub's), every object is
+    // looked at afresh.
+    constexpr std::int64_t kClockSetMs = 500;
+    if (std::abs(localMs - c.HubMs - s.ClockOffsetMs) > kClockSetMs) s.ScheduleStale = true;
+    s.ClockOffsetMs = localMs - c.HubMs;
     c.T = static_cast<double>(localMs - FloorDiv(localMs, kMsPerDay) * kMsPerDay) / 1000.0;
-    c.NowSec = FloorDiv(s.AnchorLocalMs + (g.hub.NowMs() - s.AnchorHubMs), 1000);
+    const std::int64_t monotonicMs = s.AnchorLocalMs + (c.HubMs - s.AnchorHubMs);
+    c.NowSec = FloorDiv(monotonicMs, 1000);
+    c.MsToNextSec = (c.NowSec + 1) * 1000 - monotonicMs;
     c.AnchorSec = FloorDiv(s.AnchorLocalMs, 1000);
     c.NowRel = static_cast<std::int32_t>(c.NowSec - c.AnchorSec);
     return c;
@@ -65,6 +81,23 @@ bool TwoSecondsSince(const PassClock& c, std::int32_t last) { return std::int64_
 bool DueSecond(double T, Single offset, int period) {
     const auto second = static_cast<int>(std::floor(T + static_cast<double>(offset)));
     return second % period == 0;
+}
+
+// Milliseconds from the pass until a report with this phase, period and last
+// report is next worth a look: the start of its next due second, or, in a due
+// second whose report the 2 s guard holds back but may yet let go, the next
+// step of the guard's clock.
+std::int64_t MsToNextLook(const PassClock& c, Single offset, int period, std::int32_t last) {
+    const double x = c.T + static_cast<double>(offset);
+    const double second = std::floor(x);
+    const double next = (std::floor(second / period) + 1) * period;
+    // A hair of tolerance against the rounding of the sum: a look a little
+    // early only finds the report not yet due and plans the next one.
+    const auto ms =
+        std::max<std::int64_t>(1, static_cast<std::int64_t>(std::ceil((next - x) * 1000.0 - 1e-6)));
+    if (DueSecond(c.T, offset, period) && !TwoSecondsSince(c, last) && c.NowRel != last)
+        return std::min(ms, c.MsToNextSec);
+    return ms;
 }
 
 // The kinds timerRndOutput sends, in their order, with their messages.
@@ -118,6 +151,139 @@ Timer* MakeTimer(Global_Module& g, const char* name, int ms, void (*handler)(Glo
     return t;
 }
 
+constexpr int kNoOfOutputKinds = static_cast<int>(std::size(kOutputKinds));
+constexpr int kKeyShift = 16;  // object numbers up to 10000 fit below
+std::int32_t MakeKey(int index, int n) { return static_cast<std::int32_t>((index << kKeyShift) | n); }
+
+// Later entries first out of std::push_heap and friends: a min-heap by time.
+bool LaterDue(const RandomTrafficState::DueEntry& a, const RandomTrafficState::DueEntry& b) {
+    return a.Ms > b.Ms;
+}
+
+// Looks at one object in a pass, as the pass of every object would: its
+// position report and static report when due, and its part-B countdown (which
+// steps only in the 100 ms passes). Returns when it is next worth a look.
+std::int64_t LookAt(Global_Module& g, const PassClock& clock, std::int32_t key, bool countdown,
+                    std::string& channel) {
+    const OutputKind& k = kOutputKinds[key >> kKeyShift];
+    const int n = key & ((1 << kKeyShift) - 1);
+    AISObject& o = RndObject(g, k.Kind, n);
+    const Integer period = RndReportPeriod(k.Kind, o);
+    if (DueSecond(clock.T, o.ReportOffset, period) &&
+        TwoSecondsSince(clock, AnchoredSeconds(clock, o.LastReportTime))) {
+        if (k.Kind == ObjectKind::AtoN && g.AtoNReportingMode[22] == 2) {
+            channel = "A";
+        } else {
+            channel = o.NextChannelB ? "B" : "A";
+            o.NextChannelB = !o.NextChannelB;
+        }
+        Send_RandomMsg(g, o, k.PositionMsg, channel);
+        o.LastReportTime = SecondsToDate(clock.NowSec);
+    }
+    std::int64_t next = MsToNextLook(clock, o.ReportOffset, period, AnchoredSeconds(clock, o.LastReportTime));
+    if (k.StaticMsg == 0) return next;
+    bool partASent = false;
+    if (DueSecond(clock.T, o.StaticOffset, 360) &&
+        TwoSecondsSince(clock, AnchoredSeconds(clock, o.LastStaticTime))) {
+        Send_RandomMsg(g, o, k.StaticMsg, channel);
+        o.LastStaticTime = SecondsToDate(clock.NowSec);
+        partASent = k.StaticMsg == MsgType::Msg24A;
+    }
+    next = std::min(next, MsToNextLook(clock, o.StaticOffset, 360, AnchoredSeconds(clock, o.LastStaticTime)));
+    RndMsg24BState* msg24B = Msg24BState(g, k.Kind);
+    if (msg24B && (partASent || (countdown && msg24B->Counter[n] != 0))) {
+        Step_Msg24B(g, *msg24B, o, n, partASent, channel);
+    }
+    if (msg24B && msg24B->Counter[n] != 0) g.RndTraffic.PendingPartB.push_back(key);
+    return next;
+}
+
+// The objects a pass looks at, in the sending order: every live one after a
+// change of the counts, the objects or the clock; otherwise those whose look
+// has come, and in the 100 ms passes those whose part-B countdown runs.
+std::vector<std::int32_t> TakeLooks(Global_Module& g, std::int64_t nowLocalMs, bool countdown) {
+    RandomTrafficState& s = g.RndTraffic;
+    for (int i = 0; i < kNoOfOutputKinds; ++i) {
+        if (LiveRndCount(g, kOutputKinds[i].Kind) != s.ScheduledCount[kOutputKinds[i].Kind])
+            s.ScheduleStale = true;
+    }
+    std::vector<std::int32_t> keys;
+    if (s.ScheduleStale) {
+        s.ScheduleStale = false;
+        s.Due.clear();
+        s.PendingPartB.clear();
+        for (int i = 0; i < kNoOfOutputKinds; ++i) {
+            const Integer count = LiveRndCount(g, kOutputKinds[i].Kind);
+            s.ScheduledCount[kOutputKinds[i].Kind] = count;
+            s.NextLook[i].assign(static_cast<std::size_t>(count), -1);
+            for (int n = 1; n <= count; ++n) keys.push_back(MakeKey(i, n));
+        }
+        return keys;
+    }
+    while (!s.Due.empty() && s.Due.front().Ms <= nowLocalMs) {
+        const RandomTrafficState::DueEntry e = s.Due.front();
+        std::pop_heap(s.Due.begin(), s.Due.end(), LaterDue);
+        s.Due.pop_back();
+        std::vector<std::int64_t>& next = s.NextLook[e.Key >> kKeyShift];
+        const auto n = static_cast<std::size_t>(e.Key & ((1 << kKeyShift) - 1));
+        if (n <= next.size() && next[n - 1] == e.Ms) keys.push_back(e.Key);
+    }
+    if (countdown) {
+        keys.insert(keys.end(), s.PendingPartB.begin(), s.PendingPartB.end());
+        s.PendingPartB.clear();
+    }
+    std::sort(keys.begin(), keys.end());
+    keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
+    return keys;
+}
+
+void PlanLook(RandomTrafficState& s, std::int32_t key, std::int64_t ms) {
+    std::int64_t& next =
+        s.NextLook[key >> kKeyShift][static_cast<std::size_t>((key & ((1 << kKeyShift) - 1)) - 1)];
+    if (next == ms) return;  // its entry stands
+    next = ms;
+    s.Due.push_back({ms, key});
+    std::push_heap(s.Due.begin(), s.Due.end(), LaterDue);
+}
+
+// Between two 100 ms passes, the output wakes for the first look that falls
+// there, on a 10 ms step of the clock so that a crowd of phases costs few
+// wakes: a report leaves at most 10 ms after its second begins, plus the
+// timer's own lateness.
+void PlanWake(Global_Module& g, const PassClock& clock) {
+    RandomTrafficState& s = g.RndTraffic;
+    constexpr std::int64_t kStepMs = 10;
+    Timer* wake = s.timerRndOutputDue;
+    const std::int64_t nextPass = s.LastPassMs + s.timerRndOutput->Interval();
+    std::int64_t at = nextPass;
+    if (!s.Due.empty()) {
+        const std::int64_t local = (s.Due.front().Ms + kStepMs - 1) / kStepMs * kStepMs;
+        at = clock.HubMs + std::max<std::int64_t>(1, local - clock.LocalMs);
+    }
+    if (!s.timerRndOutput->Enabled() || at >= nextPass) {
+        if (wake->Enabled()) wake->SetEnabled(false);
+        return;
+    }
+    wake->SetInterval(static_cast<int>(at - clock.HubMs));
+    if (!wake->Enabled()) wake->SetEnabled(true);
+}
+
+// One pass of the output: the 100 ms pass (countdown set) or a wake between two.
+void RunOutputPass(Global_Module& g, bool countdown) {
+    RandomTrafficState& s = g.RndTraffic;
+    if (countdown) s.LastPassMs = g.hub.NowMs();
+    if (g.PauseAll) {
+        if (s.timerRndOutputDue->Enabled()) s.timerRndOutputDue->SetEnabled(false);
+        return;
+    }
+    const PassClock clock = ReadPassClock(g);
+    const std::vector<std::int32_t> keys = TakeLooks(g, clock.LocalMs, countdown);
+    // Unset until the first report of the pass; carries over from kind to kind.
+    std::string channel;
+    for (std::int32_t key : keys) PlanLook(s, key, clock.LocalMs + LookAt(g, clock, key, countdown, channel));
+    PlanWake(g, clock);
+}
+
 }  // namespace
 
 Integer RndReportPeriod(int kind, const AISObject& o) {
@@ -148,15 +314,22 @@ void Update_RandomTimers(Global_Module& g) {
         s.timerRndOutput = MakeTimer(g, "timerRndOutput", 100, timerRndOutput_Timer);
         s.timerRndOutputAIS_SART = MakeTimer(g, "timerRndOutputAIS_SART", 1000, timerRndOutputAIS_SART_Timer);
         s.timerRndSimulator = MakeTimer(g, "timerRndSimulator", 1000, timerRndSimulator_Timer);
+        // After timerRndOutput, so that at the same instant the 100 ms pass goes first.
+        s.timerRndOutputDue = g.hub.Create("timerRndOutputDue", [&g] { RunOutputPass(g, false); });
     }
     bool anyButSART = false;
     for (int kind = 0; kind < ObjectKind::Count; ++kind) {
-        if (kind != ObjectKind::AIS_SART && LiveRndCount(g, kind) > 0) anyButSART = true;
+        const Integer count = LiveRndCount(g, kind);
+        // The arrays grow here, between passes, to what the counts ask for.
+        if (count > 0) RndObject(g, kind, count);
+        if (kind != ObjectKind::AIS_SART && count > 0) anyButSART = true;
     }
+    s.ScheduleStale = true;
     const bool sart = LiveRndCount(g, ObjectKind::AIS_SART) > 0;
     SetRunning(s.timerRndSimulator, anyButSART || sart);
     SetRunning(s.timerRndOutput, anyButSART);
     SetRunning(s.timerRndOutputAIS_SART, sart);
+    if (!anyButSART) SetRunning(s.timerRndOutputDue, false);
 }
 
 void Send_RandomMsg(Global_Module& g, AISObject& Vessel, Integer MsgType, std::string& Channel) {
@@ -170,65 +343,7 @@ void Send_RandomMsg(Global_Module& g, AISObject& Vessel, Integer MsgType, std::s
     }
 }
 
-void timerRndOutput_Timer(Global_Module& g) {
-    if (g.PauseAll) return;
-    RandomTrafficState& s = g.RndTraffic;
-    const PassClock clock = ReadPassClock(g);
-    const auto second = static_cast<std::int64_t>(std::floor(clock.T));
-    const bool reread = s.ScheduleStale || second != s.ScheduleSecond;
-    s.ScheduleStale = false;
-    s.ScheduleSecond = second;
-    // Unset until the first report of the pass; carries over from kind to kind.
-    std::string channel;
-    for (const OutputKind& k : kOutputKinds) {
-        const Integer count = LiveRndCount(g, k.Kind);
-        Integer& rowsRead = s.ScheduleRows[k.Kind];
-        if (reread || rowsRead > count) rowsRead = 0;
-        if (count == 0) continue;  // leaves an unused array unbuilt
-        std::vector<RandomTrafficState::ScheduleRow>& rows = s.Schedule[k.Kind];
-        if (rows.empty()) rows.resize(static_cast<std::size_t>(MaxRnd(k.Kind)));
-        AISObject* objects = &RndObject(g, k.Kind, 1);
-        RndMsg24BState* msg24B = Msg24BState(g, k.Kind);
-        const bool atonOnA = k.Kind == ObjectKind::AtoN && g.AtoNReportingMode[22] == 2;
-        for (int n = 1; n <= count; ++n) {
-            RandomTrafficState::ScheduleRow& row = rows[static_cast<std::size_t>(n - 1)];
-            if (n > rowsRead) {
-                const AISObject& o = objects[n - 1];
-                row.ReportOffset = o.ReportOffset;
-                row.StaticOffset = o.StaticOffset;
-                row.LastReport = AnchoredSeconds(clock, o.LastReportTime);
-                row.LastStatic = AnchoredSeconds(clock, o.LastStaticTime);
-                row.Period = RndReportPeriod(k.Kind, o);
-            }
-            // The record itself is touched only when it sends.
-            if (DueSecond(clock.T, row.ReportOffset, row.Period) && TwoSecondsSince(clock, row.LastReport)) {
-                AISObject& o = objects[n - 1];
-                if (atonOnA) {
-                    channel = "A";
-                } else {
-                    channel = o.NextChannelB ? "B" : "A";
-                    o.NextChannelB = !o.NextChannelB;
-                }
-                Send_RandomMsg(g, o, k.PositionMsg, channel);
-                o.LastReportTime = SecondsToDate(clock.NowSec);
-                row.LastReport = clock.NowRel;
-            }
-            if (k.StaticMsg == 0) continue;
-            bool partASent = false;
-            if (DueSecond(clock.T, row.StaticOffset, 360) && TwoSecondsSince(clock, row.LastStatic)) {
-                AISObject& o = objects[n - 1];
-                Send_RandomMsg(g, o, k.StaticMsg, channel);
-                o.LastStaticTime = SecondsToDate(clock.NowSec);
-                row.LastStatic = clock.NowRel;
-                partASent = k.StaticMsg == MsgType::Msg24A;
-            }
-            if (msg24B && (partASent || msg24B->Counter[n] != 0)) {
-                Step_Msg24B(g, *msg24B, objects[n - 1], n, partASent, channel);
-            }
-        }
-        rowsRead = count;
-    }
-}
+void timerRndOutput_Timer(Global_Module& g) { RunOutputPass(g, true); }
 
 void timerRndOutputAIS_SART_Timer(Global_Module& g) {
     if (g.PauseAll) return;
@@ -236,10 +351,9 @@ void timerRndOutputAIS_SART_Timer(Global_Module& g) {
     if (count == 0) return;
     const PassClock clock = ReadPassClock(g);
     RandomTrafficState& s = g.RndTraffic;
-    AISObject* objects = &RndObject(g, ObjectKind::AIS_SART, 1);
     std::string channel;
     for (int n = 1; n <= count; ++n) {
-        AISObject& o = objects[n - 1];
+        AISObject& o = g.RndSART[n];
         // Every 2 s within the first 15 passes of each 60-pass cycle.
         if (DueSecond(clock.T, o.ReportOffset, 2) && s.RndSARTTick[n] < 15) {
             channel = o.NextChannelB ? "B" : "A";
@@ -266,10 +380,8 @@ void timerRndOutputAIS_SART_Timer(Global_Module& g) {
 void timerRndSimulator_Timer(Global_Module& g) {
     for (int kind : kMovingKinds) {
         const Integer count = LiveRndCount(g, kind);
-        if (count == 0) continue;
-        AISObject* objects = &RndObject(g, kind, 1);
         for (int n = 1; n <= count; ++n) {
-            AISObject& o = objects[n - 1];
+            AISObject& o = RndObject(g, kind, n);
             // A zero run leaves the position exactly as it is (no round trip
             // through radians).
             if (o.SOG == 0) continue;

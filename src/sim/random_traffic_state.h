@@ -42,23 +42,25 @@ struct RandomTrafficState {
     std::int64_t AnchorLocalMs = 0;  // local time of the anchor, ms since 1899-12-30
     std::int64_t AnchorHubMs = 0;
 
-    // What the 100 ms pass needs of each live object, in a compact copy, so
-    // that the pass does not walk the large records ten times a second. It is
-    // read again from the records at every new second of the clock and at
-    // once after ScheduleStale is set (the creation sets it).
-    struct ScheduleRow {
-        Single ReportOffset = 0;
-        Single StaticOffset = 0;
-        // LastReportTime and LastStaticTime in whole seconds from the clock's
-        // anchor (written together with the records' fields).
-        std::int32_t LastReport = 0;
-        std::int32_t LastStatic = 0;
-        Integer Period = 0;  // s, of the position report
+    // What timerRndOutput looks at: each live object of the kinds it sends
+    // is looked at when its next position or static report second begins (or
+    // when a part-B countdown runs), not in every pass. Due is a min-heap of
+    // (local ms of the computer's clock, object); an entry counts only while
+    // its ms equals the object's NextLook, so that a moved look leaves its old
+    // entry to be dropped.
+    struct DueEntry {
+        std::int64_t Ms = 0;
+        std::int32_t Key = 0;  // index in the sending order of the kinds << 16 | object number
     };
-    std::vector<ScheduleRow> Schedule[8];  // by ObjectKind, sized to capacity once
-    VBArray<Integer, 0, 7> ScheduleRows;   // rows 1..n of each kind are current
-    std::int64_t ScheduleSecond = -1;      // the clock's second they were read in
-    bool ScheduleStale = true;
+    std::vector<DueEntry> Due;
+    std::vector<std::int64_t> NextLook[7];   // by the kind's index in the sending order, element n - 1
+    std::vector<std::int32_t> PendingPartB;  // keys whose part-B countdown runs (may repeat)
+    VBArray<Integer, 0, 7> ScheduledCount;   // the counts the schedule was made for
+    bool ScheduleStale = true;               // look at every live object in the next pass
+    std::int64_t ClockOffsetMs = 0;          // host clock - hub clock at the last pass
+    std::int64_t LastPassMs = -1;            // hub ms of the last 100 ms pass
+    // Wakes the output between the 100 ms passes for a report due there.
+    Timer* timerRndOutputDue = nullptr;
 
     // Sentences of the message being sent, reused from message to message.
     VBArray<std::string, 1, 3> Sentences;

@@ -150,13 +150,18 @@ TEST(Records, ArrayBounds) {
     for (const Case& c : cases) EXPECT_EQ(c.bounds, c.expected) << c.name;
 }
 
-TEST(Records, RandomArraysByKindAtFullCapacity) {
+TEST(Records, RandomArraysByKindGrowAsTheyAreUsed) {
     Global_Module g;
-    g.AllocateRandomObjects();
-    const bool allocated[] = {g.RndClassA.allocated(),   g.RndBaseStation.allocated(), g.RndSAR.allocated(),
-                              g.RndClassBSO.allocated(), g.RndClassBCS.allocated(),    g.RndAtoN.allocated(),
-                              g.RndSART.allocated(),     g.RndLongRange.allocated()};
-    for (bool a : allocated) EXPECT_TRUE(a);
+    // Nothing is built before it is used, and a record keeps its place while
+    // its array grows to full capacity.
+    EXPECT_EQ(g.RndClassA.built(), 0u);
+    AISObject& first = g.RndClassA[1];
+    first.MMSI = 1000001;
+    EXPECT_LT(g.RndClassA.built(), 100u);
+    EXPECT_EQ(&g.RndClassA[10000], &RndObject(g, ObjectKind::ClassA, 10000));
+    EXPECT_EQ(g.RndClassA.built(), 10000u);
+    EXPECT_EQ(&g.RndClassA[1], &first);
+    first.MMSI = 0;
     const AISObject fresh;
     for (int kind = 0; kind < ObjectKind::Count; ++kind) {
         EXPECT_EQ(NoOfRnd(g, kind), 0);

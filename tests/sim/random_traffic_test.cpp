@@ -125,7 +125,7 @@ TEST(RandomReportPeriod, ByKindSpeedAndStatus) {
     }
 }
 
-// Each due second sends once, at its first pass, alternating the channels.
+// Each due second sends once, as it begins, alternating the channels.
 TEST(RandomTraffic, ClassAReportsOnItsPeriodAndAlternatesChannels) {
     struct Case {
         Single sog;
@@ -135,8 +135,10 @@ TEST(RandomTraffic, ClassAReportsOnItsPeriodAndAlternatesChannels) {
         std::vector<std::int64_t> times;
     } cases[] = {
         {15, 0, 0, 19000, {100, 6000, 12000, 18000}},
-        // A fractional phase: due from 12:00:05.45 on, first pass 12:00:05.5.
-        {15, 0, 0.55f, 12000, {100, 5500, 11500}},
+        // A fractional phase: due from 12:00:05.45 on, it leaves then, between
+        // two 100 ms passes; due from 12:00:05.463, at the next 10 ms step.
+        {15, 0, 0.55f, 12000, {100, 5450, 11450}},
+        {15, 0, 0.537f, 12000, {100, 5470, 11470}},
         {15, 1, 0, 400000, {100, 180000, 360000}},
         {0, 5, 0, 200000, {100, 180000}},
         {5, 0, 0, 21000, {100, 10000, 20000}},
@@ -163,6 +165,22 @@ TEST(RandomTraffic, ClassAReportsOnItsPeriodAndAlternatesChannels) {
         for (std::size_t i = 0; i < c.times.size(); ++i) alternating += i % 2 ? 'B' : 'A';
         EXPECT_EQ(Channels(reports), alternating);
     }
+}
+
+// The schedule follows the counts from one pass to the next: a new object
+// reports from its first due second, one above a lowered count no more.
+TEST(RandomTraffic, CountsChangedMidRun) {
+    Scene s;
+    s.Obj(ObjectKind::ClassA, 1).SOG = 15;  // every 6 s from 12:00:00
+    s.Run(3000);
+    s.Obj(ObjectKind::ClassA, 2, 0.25f).SOG = 15;  // due from 12:00:05.75
+    s.Run(9000);                                   // to 12:00:12
+    s.g.NoOfRndClassA = 1;
+    s.Run(12000);
+    std::vector<std::int64_t> first, second;
+    for (const Sent& r : s.Messages(1)) (r.MMSI() == 1000001 ? first : second).push_back(r.ms);
+    EXPECT_EQ(first, (std::vector<std::int64_t>{100, 6000, 12000, 18000, 24000}));
+    EXPECT_EQ(second, (std::vector<std::int64_t>{5750, 11750}));
 }
 
 TEST(RandomTraffic, EveryKindSendsItsPositionAndStaticMessages) {
