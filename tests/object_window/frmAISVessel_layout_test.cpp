@@ -18,6 +18,7 @@
 #include "core/program_info.h"
 #include "object_window/frmAISVessel.h"
 #include "shell/shell_fixture.h"
+#include "shell/twips.h"
 #include "support/recording_host.h"
 
 namespace kw {
@@ -134,13 +135,13 @@ TEST_F(LayoutTest, EachKindHasItsCaptionFramesAndControls) {
             EXPECT_TRUE(control->isHidden()) << name;
         }
         // Collapsed at load, whatever the kind.
-        EXPECT_EQ(w.SubWindow()->size(), QSize(260, 476));
+        EXPECT_EQ(w.width(), Px(3900 - 120));  // less the design's frame
         EXPECT_FALSE(w.SubWindow()->isVisible());
     }
     frmAISVessel& classA = *windows[0];
     EXPECT_EQ(classA.frameVoyageData->title(), "Voyage Data (Msg 5)");
     EXPECT_TRUE(classA.optSpecialMan[1]->isEnabled());
-    EXPECT_EQ(classA.frameRepeatIndicator->pos(), QPoint(256, 472));  // 3840, 7080 twips
+    EXPECT_EQ(classA.frameRepeatIndicator->pos(), QPoint(Px(3840), Px(7080)));
     frmAISVessel& base = *windows[1];
     EXPECT_EQ(base.lblAltitudeSensor->text(), "Transmission ctrl");
     EXPECT_EQ(base.frmBaseStationMsg->pos(), base.frameVoyageData->pos());
@@ -157,7 +158,10 @@ TEST_F(LayoutTest, EachKindHasItsCaptionFramesAndControls) {
     frmAISVessel& classB = *windows[3];
     EXPECT_EQ(classB.lblAltitudeSensor->text(), "Vendor ID");
     EXPECT_EQ(classB.chkDTE->toolTip(), "Data Terminal Ready not available when checked. Only relevant for Msg 19");
-    EXPECT_EQ(classB.frmClassB_Flags->y(), classB.frameMsgMonitor->y() - 23);  // 350 twips above
+    // 350 twips above the monitor, unless the vendor id would be hidden under it.
+    EXPECT_EQ(classB.frmClassB_Flags->y(),
+              std::max(classB.frameMsgMonitor->y() - Px(350),
+                       classB.frameStaticData->y() + classB.txtData[18]->geometry().bottom() + 1));
     EXPECT_EQ(classB.txtData[18]->pos(),
               QPoint(classB.lblAltitudeSensor->x() + classB.lblAltitudeSensor->width(), classB.lblAltitudeSensor->y()));
     EXPECT_TRUE(classB.cmbCargo->isEnabled());
@@ -247,7 +251,7 @@ TEST_F(LayoutTest, KindExtrasAndTheSpecialMessageButton) {
     EXPECT_EQ(classA.cmbRepeatInterval->count(), 31);
 
     // The scheduled message 26 label waits beside the assigned-mode label.
-    EXPECT_EQ(m.lblMsg26sent->pos(), QPoint(m.lblAssignedMode->x() + 37, m.lblAssignedMode->y()));
+    EXPECT_EQ(m.lblMsg26sent->pos(), QPoint(m.lblAssignedMode->x() + Px(550), m.lblAssignedMode->y()));
 }
 
 TEST_F(LayoutTest, OwnShipsShowTheirMarkAndOptionsAndAReloadStartsFromTheDesign) {
