@@ -37,9 +37,9 @@ int main(int argc, char** argv) {
     kw::QtHost host;
     g->host = &host;
     // The program's directory when it is writable, else the user's configuration directory.
-    const std::string configDir =
-        kw::Choose_ConfigPath(QDir(args.value(dirOption)).absolutePath().toStdString(),
-                              QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation).toStdString());
+    const std::string configDir = kw::Choose_ConfigPath(
+        QDir(args.value(dirOption)).absolutePath().toStdString(),
+        QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation).toStdString());
     kw::ChildWindowFactory windows;
     windows.objectWindow = kw::Create_frmAISVessel;
     kw::Program program(*g, host, QString::fromStdString(configDir), windows);

@@ -6,13 +6,13 @@
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QHeaderView>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPainter>
 #include <QPixmap>
-#include <QIcon>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -38,7 +38,7 @@ namespace {
 
 // Heights of controls whose height the design leaves to the control.
 constexpr int kLabelHeight = 240;
-constexpr int kBoxHeight = 255;  // one row high, so that it does not cover the next row
+constexpr int kBoxHeight = 255;   // one row high, so that it does not cover the next row
 constexpr int kListHeight = 255;  // one row high, as the boxes
 constexpr int kCheckHeight = 255;
 constexpr int kButtonHeight = 495;
@@ -320,8 +320,9 @@ void frmAISVessel::FirstPhaseLayout() {
     if (sar) frmClassB_Flags->setTitle("SAR Flags");
     if (aton) frmClassB_Flags->setTitle("AtoN Flags");
     if (sar || aton) {
-        for (QWidget* w : std::initializer_list<QWidget*>{cmbClassBUnitFlag, cmbClassBDisplayFlag, cmbClassBDSCFlag,
-                                                          cmbClassBBandFlag, cmbClassBMsg22Flag})
+        for (QWidget* w :
+             std::initializer_list<QWidget*>{cmbClassBUnitFlag, cmbClassBDisplayFlag, cmbClassBDSCFlag,
+                                             cmbClassBBandFlag, cmbClassBMsg22Flag})
             Hide(w);
         for (int i = 0; i <= 4; ++i) Hide(lblClassBFlag[i]);
     }
@@ -371,14 +372,16 @@ void frmAISVessel::FirstPhaseLayout() {
     }
     if (classB) {
         frmClassB_Flags->move(frmClassB_Flags->x(), frameMsgMonitor->y() - Px(350));
-        lblAltitudeSensor->setGeometry(label->x(), label->y() + Px(100), Label1[13]->width(), label->height());
+        lblAltitudeSensor->setGeometry(label->x(), label->y() + Px(100), Label1[13]->width(),
+                                       label->height());
         txtData[18]->move(label->x() + label->width(), label->y());
     }
     if (sar || classB) {
         // Below the kind's own row at the foot of the static frame (altitude
         // sensor, vendor id), which the opaque frame would otherwise hide.
         const QWidget* row = sar ? static_cast<QWidget*>(cmbAltitudeSensor) : txtData[18];
-        const int rowBottom = frameStaticData->y() + std::max(row->geometry().bottom(), label->geometry().bottom()) + 1;
+        const int rowBottom =
+            frameStaticData->y() + std::max(row->geometry().bottom(), label->geometry().bottom()) + 1;
         frmClassB_Flags->move(frmClassB_Flags->x(), std::max(frmClassB_Flags->y(), rowBottom));
     }
     if (sart) {
@@ -446,7 +449,8 @@ void frmAISVessel::SecondPhaseLayout() {
         case WindowKind::SARAircraft:
             lblAltitude->setVisible(true);
             txtData[9]->setVisible(true);
-            txtData[9]->setText(o.Altitude == 4095 ? QString("n/a") : FromWin1252(Format(o.Altitude, "0000")));
+            txtData[9]->setText(o.Altitude == 4095 ? QString("n/a")
+                                                   : FromWin1252(Format(o.Altitude, "0000")));
             break;
         case WindowKind::AtoN:
             AtoNLayout();
@@ -485,10 +489,11 @@ void frmAISVessel::AtoNLayout() {
     cmbReportingMode->setVisible(true);
     cmbReportingMode->move(hfgMsgMonitor->x(), cmbReportingMode->y());
     const int mode = g.AtoNReportingMode[slot_];
-    Fill(cmbReportingMode, {{"A - Alternates channel A/B every 3 min", "B - Both channels within 4 sec every 3 min",
-                             "C - Using only channel A every 3 min"},
-                            {},
-                            mode >= 0 && mode <= 2 ? mode : -1});
+    Fill(cmbReportingMode,
+         {{"A - Alternates channel A/B every 3 min", "B - Both channels within 4 sec every 3 min",
+           "C - Using only channel A every 3 min"},
+          {},
+          mode >= 0 && mode <= 2 ? mode : -1});
     // The engine's load has already stopped an aid that is not on status page 5.
     if (o.AtoNStatusPage == 5) {
         for (int box : {3, 4}) txtData[box]->setEnabled(true);
@@ -604,8 +609,7 @@ bool frmAISVessel::QueryUnload(bool byCode) {
     QWidget* frame = sub_ ? static_cast<QWidget*>(sub_) : this;
     QSettings s(ProgramTitle, ProgramTitle);
     s.beginGroup("Settings");
-    if (g.VesselFormShown[slot_])
-        s.setValue(Key(VesselLeftKey(slot_)), QString::number(ToTwips(frame->x())));
+    if (g.VesselFormShown[slot_]) s.setValue(Key(VesselLeftKey(slot_)), QString::number(ToTwips(frame->x())));
     s.setValue(Key(VesselTopKey(slot_)), QString::number(ToTwips(frame->y())));
     g.VesselFormShown[slot_] = false;
     if (byCode || g.MainClosing) return false;
@@ -760,8 +764,8 @@ void frmAISVessel::CreateControls() {
     };
     // Each kind's icon: a coloured disc with the kind's letter.
     static const std::pair<const char*, Qt::GlobalColor> kLooks[] = {
-        {"B", Qt::darkYellow}, {"S", Qt::darkRed}, {"b", Qt::darkGreen},
-        {"N", Qt::darkMagenta}, {"E", Qt::red},  {"L", Qt::darkBlue},
+        {"B", Qt::darkYellow},  {"S", Qt::darkRed}, {"b", Qt::darkGreen},
+        {"N", Qt::darkMagenta}, {"E", Qt::red},     {"L", Qt::darkBlue},
     };
     int iconLeft = 120;
     for (std::size_t i = 0; i < std::size(kIcons); ++i) {
@@ -1004,8 +1008,7 @@ void frmAISVessel::CreateKindFrames() {
     for (int i = 0; i <= 3; ++i) {
         lblAtnStatus[i] =
             Label(frameAtN_Status, Indexed("lblAtnStatus", i), kAtnStatus[i], 120, 240 + 240 * i, 735);
-        cmbAtN_Status[i] =
-            List(frameAtN_Status, Indexed("cmbAtN_Status", i), 840, 240 + 240 * i, 3855);
+        cmbAtN_Status[i] = List(frameAtN_Status, Indexed("cmbAtN_Status", i), 840, 240 + 240 * i, 3855);
         if (i > 0) Disable(cmbAtN_Status[i]);
     }
 

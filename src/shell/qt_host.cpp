@@ -74,10 +74,14 @@ int AnswerOf(int button) {
 
 }  // namespace
 
-std::unique_ptr<QMessageBox> MakeStandardBox(QWidget* owner, const QString& text, int style, const QString& title) {
+std::unique_ptr<QMessageBox> MakeStandardBox(QWidget* owner, const QString& text, int style,
+                                             const QString& title) {
     auto box = std::make_unique<QMessageBox>(IconOf(style), title, text, ButtonsOf(style), owner);
     box->setTextFormat(Qt::PlainText);  // received texts must not turn into markup
-    if (!box->buttons().isEmpty()) box->setDefaultButton(qobject_cast<QPushButton*>(box->buttons().first()));
+    // The style's default-button bits (256, 512) pick the second or third button.
+    const QList<QAbstractButton*> buttons = box->buttons();
+    const int first = (style >> 8) & 3;
+    if (first < buttons.size()) box->setDefaultButton(qobject_cast<QPushButton*>(buttons[first]));
     return box;
 }
 

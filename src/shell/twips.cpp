@@ -81,7 +81,8 @@ QRect ReadPlacement(const char* prefix, const QRect& defaultTwips) {
     QSettings s(ProgramTitle, ProgramTitle);
     s.beginGroup("Settings");
     const QString p(prefix);
-    return QRect(Px(ReadTwips(s, p + "Left", defaultTwips.x())), Px(ReadTwips(s, p + "Top", defaultTwips.y())),
+    return QRect(Px(ReadTwips(s, p + "Left", defaultTwips.x())),
+                 Px(ReadTwips(s, p + "Top", defaultTwips.y())),
                  Px(ReadTwips(s, p + "Width", defaultTwips.width())),
                  Px(ReadTwips(s, p + "Height", defaultTwips.height())));
 }

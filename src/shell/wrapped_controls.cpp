@@ -19,31 +19,35 @@ QStyleOptionButton OptionOf(const QAbstractButton& b) {
 QRect CaptionRect(const QAbstractButton& b) {
     const QStyleOptionButton opt = OptionOf(b);
     const bool check = qobject_cast<const QCheckBox*>(&b) != nullptr;
-    return b.style()->subElementRect(check ? QStyle::SE_CheckBoxContents : QStyle::SE_PushButtonContents, &opt,
-                                     &b);
+    return b.style()->subElementRect(check ? QStyle::SE_CheckBoxContents : QStyle::SE_PushButtonContents,
+                                     &opt, &b);
 }
 
-void WrapButton::paintEvent(QPaintEvent*) {
-    QStylePainter p(this);
-    QStyleOptionButton opt;
-    initStyleOption(&opt);
+namespace {
+// The control drawn without its caption, then the caption wrapped into its place.
+void PaintWrapped(QAbstractButton& b, QStyleOptionButton opt, QStyle::ControlElement control,
+                  QStyle::SubElement place, int alignment, QPalette::ColorRole role) {
+    QStylePainter p(&b);
     const QString caption = opt.text;
     opt.text.clear();
-    p.drawControl(QStyle::CE_PushButton, opt);
-    const QRect r = style()->subElementRect(QStyle::SE_PushButtonContents, &opt, this);
-    p.drawItemText(r, Qt::AlignCenter | kWrapFlags, palette(), isEnabled(), caption, QPalette::ButtonText);
+    p.drawControl(control, opt);
+    const QRect r = b.style()->subElementRect(place, &opt, &b);
+    p.drawItemText(r, alignment | kWrapFlags, b.palette(), b.isEnabled(), caption, role);
+}
+}  // namespace
+
+void WrapButton::paintEvent(QPaintEvent*) {
+    QStyleOptionButton opt;
+    initStyleOption(&opt);
+    PaintWrapped(*this, opt, QStyle::CE_PushButton, QStyle::SE_PushButtonContents, Qt::AlignCenter,
+                 QPalette::ButtonText);
 }
 
 void WrapCheck::paintEvent(QPaintEvent*) {
-    QStylePainter p(this);
     QStyleOptionButton opt;
     initStyleOption(&opt);
-    const QString caption = opt.text;
-    opt.text.clear();
-    p.drawControl(QStyle::CE_CheckBox, opt);
-    const QRect r = style()->subElementRect(QStyle::SE_CheckBoxContents, &opt, this);
-    p.drawItemText(r, Qt::AlignLeft | Qt::AlignVCenter | kWrapFlags, palette(), isEnabled(), caption,
-                   QPalette::WindowText);
+    PaintWrapped(*this, opt, QStyle::CE_CheckBox, QStyle::SE_CheckBoxContents,
+                 Qt::AlignLeft | Qt::AlignVCenter, QPalette::WindowText);
 }
 
 }  // namespace kw

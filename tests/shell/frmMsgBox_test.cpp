@@ -49,7 +49,8 @@ TEST(frmMsgBox, GeometryFollowsTheText) {
     frmMsgBox one("Kelpwind", "Message sent", 64);
     EXPECT_EQ(one.width(), Px(2 * 840 + 1755));
     EXPECT_EQ(one.lblMessage->geometry().topLeft(), QPoint(Px(840), Px(240)));
-    EXPECT_EQ(one.cmdOK->geometry(), QRect(Px(3435 / 2 - 975 / 2), one.cmdOK->y(), Px(975), Px(495)));  // centred
+    EXPECT_EQ(one.cmdOK->geometry(),
+              QRect(Px(3435 / 2 - 975 / 2), one.cmdOK->y(), Px(975), Px(495)));  // centred
     EXPECT_GE(one.cmdOK->y(), one.lblMessage->geometry().bottom() + 13);
     EXPECT_GE(one.height() - one.cmdOK->geometry().bottom() - 1, Px(700) - 1);  // 700 twips below the button
 

@@ -1,12 +1,13 @@
 // Every window of the window list reads whole with the program's font: no
 // clipped caption, no control cut off or drawn over another.
+#include "windows/window_fit.h"
+
 #include <gtest/gtest.h>
 
 #include <QLabel>
 #include <QPushButton>
 
 #include "shell/twips.h"
-#include "windows/window_fit.h"
 #include "windows/window_list.h"
 
 namespace kw::test {
@@ -24,7 +25,9 @@ TEST_P(WindowFit, ReadsWhole) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryWindow, WindowFit, ::testing::Range<std::size_t>(0, WindowList().size()),
-                         [](const auto& info) { return QString(WindowList()[info.param].name).replace('-', '_').toStdString(); });
+                         [](const auto& info) {
+                             return QString(WindowList()[info.param].name).replace('-', '_').toStdString();
+                         });
 
 // The check itself: it sees a clipped caption, a control cut off by its
 // window, and two controls over each other unless one stands over the rest.
@@ -32,21 +35,19 @@ TEST(WindowFitCheck, FindsClippedCutOffAndOverlappingControls) {
     App();
     QWidget window;
     window.resize(200, 100);
-    auto* clipped = new QPushButton("Send a Msg 5", &window);
-    clipped->setObjectName("clipped");
-    clipped->setGeometry(0, 0, 30, 30);
-    auto* cut = new QLabel("Edge", &window);
-    cut->setObjectName("cut");
-    cut->setGeometry(180, 0, 60, 16);
-    auto* under = new QLabel("A", &window);
-    under->setObjectName("under");
-    under->setGeometry(0, 50, 60, 16);
-    auto* over = new QLabel("B", &window);
-    over->setObjectName("over");
-    over->setGeometry(20, 52, 60, 16);
+    const auto place = [](QWidget* w, const char* name, const QRect& r) {
+        w->setObjectName(name);
+        w->setGeometry(r);
+        return w;
+    };
+    place(new QPushButton("Send a Msg 5", &window), "clipped", {0, 0, 30, 30});
+    place(new QLabel("Edge", &window), "cut", {180, 0, 60, 16});
+    place(new QLabel("A", &window), "under", {0, 50, 60, 16});
+    QWidget* over = place(new QLabel("B", &window), "over", {20, 52, 60, 16});
     const QStringList faults = FitFaults(&window);
     const auto has = [&](const char* start) {
-        return std::any_of(faults.begin(), faults.end(), [&](const QString& f) { return f.startsWith(start); });
+        return std::any_of(faults.begin(), faults.end(),
+                           [&](const QString& f) { return f.startsWith(start); });
     };
     EXPECT_TRUE(has("clipped \"Send a Msg 5\": caption does not fit")) << faults.join("\n").toStdString();
     EXPECT_TRUE(has("cut \"Edge\": cut off"));

@@ -48,7 +48,8 @@ bool Fits(const QFontMetrics& fm, const QRect& room, const QString& text, bool w
     if (!wrap) return fm.horizontalAdvance(text) <= room.width();
     for (const QString& word : text.split(QRegularExpression("\\s+"), Qt::SkipEmptyParts))
         if (fm.horizontalAdvance(word) > room.width()) return false;
-    return fm.boundingRect(QRect(0, 0, room.width(), 1 << 20), Qt::TextWordWrap, text).height() <= room.height();
+    return fm.boundingRect(QRect(0, 0, room.width(), 1 << 20), Qt::TextWordWrap, text).height() <=
+           room.height();
 }
 
 QRect LabelRoom(const QLabel& l) {
@@ -107,7 +108,8 @@ QString TextFault(const QWidget* w) {
         if (g->title().isEmpty()) return {};
         const int need = fm.horizontalAdvance(Plain(g->title()));
         // The title sits on the top border, inset from the left corner.
-        return need + 2 * fm.horizontalAdvance(QLatin1Char('x')) <= g->width() ? QString() : "title does not fit";
+        return need + 2 * fm.horizontalAdvance(QLatin1Char('x')) <= g->width() ? QString()
+                                                                               : "title does not fit";
     }
     if (const auto* c = qobject_cast<const QComboBox*>(w)) {
         QStyleOptionComboBox opt;
@@ -115,7 +117,8 @@ QString TextFault(const QWidget* w) {
         opt.editable = c->isEditable();
         opt.frame = c->hasFrame();
         const QRect room = style->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, c);
-        return Fits(fm, room.adjusted(1, 0, -1, 0), c->currentText(), false) ? QString() : "selected item does not fit";
+        return Fits(fm, room.adjusted(1, 0, -1, 0), c->currentText(), false) ? QString()
+                                                                             : "selected item does not fit";
     }
     if (const auto* e = qobject_cast<const QLineEdit*>(w)) {
         QStyleOptionFrame opt;
@@ -166,7 +169,8 @@ QRegion SeenPart(const QWidget* w, const QWidget* window) {
         const QList<QWidget*> siblings = VisibleChildren(p, window);
         for (qsizetype i = siblings.indexOf(const_cast<QWidget*>(c)) + 1; i < siblings.size(); ++i)
             if (StandsOverOthers(siblings[i]) && siblings[i]->autoFillBackground())
-                seen -= QRect(p->mapTo(window, siblings[i]->pos()), siblings[i]->size()).adjusted(2, 2, -2, -2);
+                seen -=
+                    QRect(p->mapTo(window, siblings[i]->pos()), siblings[i]->size()).adjusted(2, 2, -2, -2);
     }
     return seen;
 }

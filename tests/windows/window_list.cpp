@@ -88,8 +88,10 @@ void AddObjectWindows(std::vector<WindowEntry>& list) {
     };
     for (const auto& [slot, kind] : kinds) {
         for (bool expanded : {false, true}) {
-            const QString name = QString("object-window-%1-%2").arg(kind, expanded ? "expanded" : "collapsed");
-            list.push_back({name, [slot, expanded](WindowStage& s) { return s.ObjectWindow(slot, expanded); }});
+            const QString name =
+                QString("object-window-%1-%2").arg(kind, expanded ? "expanded" : "collapsed");
+            list.push_back(
+                {name, [slot, expanded](WindowStage& s) { return s.ObjectWindow(slot, expanded); }});
         }
     }
 }
@@ -134,7 +136,8 @@ std::vector<WindowEntry> MakeList() {
         FormatDialog<frmDistFormat>("distance-format"),
         FormatDialog<frmBrgFormat>("bearing-format"),
         {"about", [](WindowStage& s) { return s.Show(std::make_unique<frmAbout>(&s.Main())); }},
-        {"release-notes", [](WindowStage& s) { return s.Show(std::make_unique<frmReleaseNotes>(&s.Main())); }},
+        {"release-notes",
+         [](WindowStage& s) { return s.Show(std::make_unique<frmReleaseNotes>(&s.Main())); }},
         {"first-start-notice",
          [](WindowStage& s) {
              return s.Show(MakeStandardBox(&s.Main(), QString::fromLatin1(NoConfigFileNotice), vbInformation,
@@ -142,12 +145,13 @@ std::vector<WindowEntry> MakeList() {
          }},
         {"message-box",
          [](WindowStage& s) {
-             return s.Show(std::make_unique<frmMsgBox>(ProgramTitle, "Msg 1 sent to 258000101", 64, &s.Main()));
+             return s.Show(
+                 std::make_unique<frmMsgBox>(ProgramTitle, "Msg 1 sent to 258000101", 64, &s.Main()));
          }},
         {"application-mmsi-prompt",
          [](WindowStage& s) {
-             return s.Show(MakeTextPrompt(&s.Main(), QString::fromLatin1(ApplicationMMSIPrompt), ProgramTitle,
-                                          "0"));
+             return s.Show(
+                 MakeTextPrompt(&s.Main(), QString::fromLatin1(ApplicationMMSIPrompt), ProgramTitle, "0"));
          }},
     };
     AddObjectWindows(list);
