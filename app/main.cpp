@@ -11,10 +11,12 @@
 #include "object_window/frmAISVessel.h"
 #include "shell/program.h"
 #include "shell/qt_host.h"
+#include "shell/twips.h"
 #include "table/frmTable.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    kw::UseProgramFont();
     // Numbers in sentences and files always use "." whatever the user's locale.
     std::setlocale(LC_NUMERIC, "C");
     QApplication::setOrganizationName(kw::ProgramTitle);

@@ -12,8 +12,6 @@
 
 namespace kw::asm_widgets {
 
-inline int Px(int twips) { return (twips + kTwipsPerPixel / 2) / kTwipsPerPixel; }
-
 // Heights of controls whose height the design leaves to the control.
 inline constexpr int kLabelHeight = 240;
 inline constexpr int kBoxHeight = 285;
@@ -28,7 +26,7 @@ inline QString Indexed(const char* name, int i) { return QString("%1(%2)").arg(Q
 template <class W>
 W* Place(W* w, const QString& name, int left, int top, int width, int height) {
     w->setObjectName(name);
-    w->setGeometry(Px(left), Px(top), Px(width), Px(height));
+    w->setGeometry(PxRect(left, top, width, height));
     return w;
 }
 

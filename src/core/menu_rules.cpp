@@ -82,12 +82,8 @@ std::optional<double> NumberText(std::string_view text) {
 
 bool Ask_ApplicationMMSI(Global_Module& g) {
     for (;;) {
-        const std::string answer = g.host->InputBox(
-            "Enter connected application MMSI number. This is used as default MMSI for addressed text "
-            "messages "
-            "to connected application (ECDIS) and for acknowledgement of text messages from connected "
-            "application.",
-            ProgramTitle, std::to_string(g.ApplicationMMSI));
+        const std::string answer =
+            g.host->InputBox(ApplicationMMSIPrompt, ProgramTitle, std::to_string(g.ApplicationMMSI));
         const auto v = NumberText(answer);
         if (!v || !(*v >= -2147483648.5 && *v < 2147483647.5)) return false;
         const Long mmsi = CLng(*v);

@@ -32,6 +32,9 @@ inline constexpr Long MaxMMSI = 999999999;
 // The application MMSI prompt, repeated while the number is out of 0 to
 // 999999999. True when ApplicationMMSI was set; an answer that is not a
 // number (cancel included) changes nothing.
+inline constexpr const char* ApplicationMMSIPrompt =
+    "Enter connected application MMSI number. This is used as default MMSI for addressed text messages to "
+    "connected application (ECDIS) and for acknowledgement of text messages from connected application.";
 bool Ask_ApplicationMMSI(Global_Module& g);
 
 // "Use computer time manually adjusted to UTC" with its new check state:

@@ -6,18 +6,19 @@
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QHeaderView>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPainter>
 #include <QPixmap>
-#include <QIcon>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 #include <QSettings>
 #include <QSignalBlocker>
+#include <QStyleOptionComboBox>
 #include <QTableWidget>
 
 #include "core/global_module.h"
@@ -28,19 +29,17 @@
 #include "shell/frmMain.h"
 #include "shell/text_1252.h"
 #include "shell/twips.h"
+#include "shell/wrapped_controls.h"
 #include "sim/joystick.h"
 
 namespace kw {
 
 namespace {
 
-// The window is laid out in twips, as designed.
-int Px(int twips) { return (twips + kTwipsPerPixel / 2) / kTwipsPerPixel; }
-
 // Heights of controls whose height the design leaves to the control.
 constexpr int kLabelHeight = 240;
-constexpr int kBoxHeight = 285;
-constexpr int kListHeight = 315;
+constexpr int kBoxHeight = 255;   // one row high, so that it does not cover the next row
+constexpr int kListHeight = 255;  // one row high, as the boxes
 constexpr int kCheckHeight = 255;
 constexpr int kButtonHeight = 495;
 
@@ -50,7 +49,7 @@ QString Indexed(const char* name, int i) { return QString("%1(%2)").arg(QLatin1S
 template <class W>
 W* Place(W* w, const QString& name, int left, int top, int width, int height) {
     w->setObjectName(name);
-    w->setGeometry(Px(left), Px(top), Px(width), Px(height));
+    w->setGeometry(PxRect(left, top, width, height));
     return w;
 }
 
@@ -93,12 +92,12 @@ QComboBox* List(QWidget* parent, const QString& name, int left, int top, int wid
 
 QPushButton* Button(QWidget* parent, const QString& name, const char* caption, int left, int top, int width,
                     int height = kButtonHeight) {
-    return Place(new QPushButton(QString::fromUtf8(caption), parent), name, left, top, width, height);
+    return Place(new WrapButton(QString::fromUtf8(caption), parent), name, left, top, width, height);
 }
 
 QCheckBox* Check(QWidget* parent, const QString& name, const char* caption, int left, int top, int width,
                  int height = kCheckHeight) {
-    return Place(new QCheckBox(QString::fromUtf8(caption), parent), name, left, top, width, height);
+    return Place(new WrapCheck(QString::fromUtf8(caption), parent), name, left, top, width, height);
 }
 
 QRadioButton* Option(QWidget* parent, const QString& name, const char* caption, int left, int top,
@@ -109,6 +108,21 @@ QRadioButton* Option(QWidget* parent, const QString& name, const char* caption, 
 void Hide(QWidget* w) { w->setVisible(false); }
 void Disable(QWidget* w) { w->setEnabled(false); }
 void Tip(QWidget* w, const char* text) { w->setToolTip(QString::fromUtf8(text)); }
+
+// A kind's icon: a coloured disc with the kind's letter.
+QPixmap DiscIcon(const char* letter, Qt::GlobalColor colour) {
+    QPixmap pixmap(32, 32);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setBrush(colour);
+    painter.setPen(Qt::NoPen);
+    painter.drawEllipse(1, 1, 30, 30);
+    painter.setPen(Qt::white);
+    painter.drawText(pixmap.rect(), Qt::AlignCenter, letter);
+    painter.end();
+    return pixmap;
+}
 
 QColor FromBGR(Long c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
 
@@ -165,6 +179,7 @@ void frmAISVessel::Load(QMdiArea* area) {
     ShowRecord();
     form_.EndLoad();
     SecondPhaseLayout();
+    FitListsToItems();
     lblMsg26sent->move(lblAssignedMode->x() + Px(550), lblAssignedMode->y());
     // A joystick can steer only the kinds that show the box.
     if (Init_Joystick(g, 0)) chkJoystick->setEnabled(true);
@@ -290,9 +305,13 @@ void frmAISVessel::FirstPhaseLayout() {
         {WindowKind::ClassB, picClassB},          {WindowKind::AtoN, picBuoy},
         {WindowKind::AIS_SART, picSART},          {WindowKind::LongRange, picLongrange},
     };
+    // A Class A vessel keeps the window's own icon; the frame shows it too.
+    QIcon icon(DiscIcon("A", Qt::darkCyan));
     for (const auto& [k, pic] : icons) {
-        if (k == kind) setWindowIcon(QIcon(pic->pixmap()));
+        if (k == kind) icon = QIcon(pic->pixmap());
     }
+    setWindowIcon(icon);
+    if (sub_) sub_->setWindowIcon(icon);
     const bool classA = kind == WindowKind::ClassA, base = kind == WindowKind::BaseStation;
     const bool sar = kind == WindowKind::SARAircraft, classB = kind == WindowKind::ClassB;
     const bool aton = kind == WindowKind::AtoN, sart = kind == WindowKind::AIS_SART;
@@ -322,8 +341,9 @@ void frmAISVessel::FirstPhaseLayout() {
     if (sar) frmClassB_Flags->setTitle("SAR Flags");
     if (aton) frmClassB_Flags->setTitle("AtoN Flags");
     if (sar || aton) {
-        for (QWidget* w : std::initializer_list<QWidget*>{cmbClassBUnitFlag, cmbClassBDisplayFlag, cmbClassBDSCFlag,
-                                                          cmbClassBBandFlag, cmbClassBMsg22Flag})
+        for (QWidget* w :
+             std::initializer_list<QWidget*>{cmbClassBUnitFlag, cmbClassBDisplayFlag, cmbClassBDSCFlag,
+                                             cmbClassBBandFlag, cmbClassBMsg22Flag})
             Hide(w);
         for (int i = 0; i <= 4; ++i) Hide(lblClassBFlag[i]);
     }
@@ -373,8 +393,17 @@ void frmAISVessel::FirstPhaseLayout() {
     }
     if (classB) {
         frmClassB_Flags->move(frmClassB_Flags->x(), frameMsgMonitor->y() - Px(350));
-        lblAltitudeSensor->setGeometry(label->x(), label->y() + Px(100), Label1[13]->width(), label->height());
+        lblAltitudeSensor->setGeometry(label->x(), label->y() + Px(100), Label1[13]->width(),
+                                       label->height());
         txtData[18]->move(label->x() + label->width(), label->y());
+    }
+    if (sar || classB) {
+        // Below the kind's own row at the foot of the static frame (altitude
+        // sensor, vendor id), which the opaque frame would otherwise hide.
+        const QWidget* row = sar ? static_cast<QWidget*>(cmbAltitudeSensor) : txtData[18];
+        const int rowBottom =
+            frameStaticData->y() + std::max(row->geometry().bottom(), label->geometry().bottom()) + 1;
+        frmClassB_Flags->move(frmClassB_Flags->x(), std::max(frmClassB_Flags->y(), rowBottom));
     }
     if (sart) {
         for (int i = 0; i <= 5; ++i)
@@ -441,7 +470,8 @@ void frmAISVessel::SecondPhaseLayout() {
         case WindowKind::SARAircraft:
             lblAltitude->setVisible(true);
             txtData[9]->setVisible(true);
-            txtData[9]->setText(o.Altitude == 4095 ? QString("n/a") : FromWin1252(Format(o.Altitude, "0000")));
+            txtData[9]->setText(o.Altitude == 4095 ? QString("n/a")
+                                                   : FromWin1252(Format(o.Altitude, "0000")));
             break;
         case WindowKind::AtoN:
             AtoNLayout();
@@ -480,10 +510,11 @@ void frmAISVessel::AtoNLayout() {
     cmbReportingMode->setVisible(true);
     cmbReportingMode->move(hfgMsgMonitor->x(), cmbReportingMode->y());
     const int mode = g.AtoNReportingMode[slot_];
-    Fill(cmbReportingMode, {{"A - Alternates channel A/B every 3 min", "B - Both channels within 4 sec every 3 min",
-                             "C - Using only channel A every 3 min"},
-                            {},
-                            mode >= 0 && mode <= 2 ? mode : -1});
+    Fill(cmbReportingMode,
+         {{"A - Alternates channel A/B every 3 min", "B - Both channels within 4 sec every 3 min",
+           "C - Using only channel A every 3 min"},
+          {},
+          mode >= 0 && mode <= 2 ? mode : -1});
     // The engine's load has already stopped an aid that is not on status page 5.
     if (o.AtoNStatusPage == 5) {
         for (int box : {3, 4}) txtData[box]->setEnabled(true);
@@ -491,6 +522,32 @@ void frmAISVessel::AtoNLayout() {
         txtData[3]->setText(FromWin1252(Trim(Str(o.SOG))));
         txtData[4]->setText(FromWin1252(Trim(Str(o.COG))));
     }
+}
+
+namespace {
+// Widens a list to its longest item, and its frame with it, so that any item
+// reads whole when selected.
+void WidenToItems(QComboBox* list) {
+    int text = 0;
+    for (int i = 0; i < list->count(); ++i)
+        text = std::max(text, list->fontMetrics().horizontalAdvance(list->itemText(i)));
+    QStyleOptionComboBox opt;
+    opt.initFrom(list);
+    const QSize contents(text + 4, list->fontMetrics().height());
+    const int need = list->style()->sizeFromContents(QStyle::CT_ComboBox, &opt, contents, list).width();
+    if (need <= list->width()) return;
+    list->resize(need, list->height());
+    QWidget* frame = list->parentWidget();
+    const int right = list->geometry().right() + 1 + Px(120);
+    if (frame->width() < right) frame->resize(right, frame->height());
+}
+}  // namespace
+
+void frmAISVessel::FitListsToItems() {
+    QList<QComboBox*> lists = frmClassB_Flags->findChildren<QComboBox*>(Qt::FindDirectChildrenOnly);
+    lists.push_back(cmbTransmissionControl);
+    for (QComboBox* list : lists)
+        if (list->isVisibleTo(this)) WidenToItems(list);
 }
 
 void frmAISVessel::Unload() {
@@ -510,29 +567,42 @@ namespace {
 QString Key(const std::string& key) { return QString::fromStdString(key); }
 }  // namespace
 
-void frmAISVessel::ResizeTwips(int width, int height) {
-    if (sub_)
-        sub_->resize(Px(width), Px(height));
-    else
-        resize(Px(width), Px(height));
+namespace {
+// The design's sizes include its frame: borders of 4 pixels and a 19-pixel
+// title bar, at 15 twips a pixel.
+constexpr int kDesignFrameWidth = 2 * 4 * 15, kDesignFrameHeight = (19 + 2 * 4) * 15;
+}  // namespace
+
+void frmAISVessel::ResizeTwips(int width, int height, bool expanded) {
+    QSize client(Px(width - kDesignFrameWidth), Px(height - kDesignFrameHeight));
+    // The client area reaches below every control that starts within its
+    // width, so that no row is cut off by the bottom edge; expanded, beyond
+    // the right edge of every control too.
+    for (QWidget* w : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (!w->isVisibleTo(this) || w->x() >= client.width()) continue;
+        client.setHeight(std::max(client.height(), w->geometry().bottom() + 1 + Px(60)));
+        if (expanded) client.setWidth(std::max(client.width(), w->geometry().right() + 1 + Px(60)));
+    }
+    resize(client);
+    if (sub_) sub_->resize(client.grownBy(sub_->contentsMargins()));
 }
 
 void frmAISVessel::PlaceAtLoad(QMdiArea* area) {
     const TwipsSize size = CollapsedVesselSize();
-    ResizeTwips(size.width, size.height);
+    ResizeTwips(size.width, size.height, false);
     // Beyond the main window's right edge: the object table brings it into
     // view when it shows it.
-    const int left = area->window()->width() * kTwipsPerPixel + 100;
+    const int left = ToTwips(area->window()->width()) + 100;
     int tableHeight = 0;
     if (auto* main = qobject_cast<frmMain*>(area->window())) {
         if (QWidget* table = main->frmTable()) {
             QWidget* frame = qobject_cast<QMdiSubWindow*>(table->parentWidget());
-            tableHeight = (frame ? frame->height() : table->height()) * kTwipsPerPixel;
+            tableHeight = ToTwips(frame ? frame->height() : table->height());
         }
     }
     int screenHeight = 0;
     if (QScreen* screen = QGuiApplication::primaryScreen())
-        screenHeight = (screen->virtualGeometry().y() + screen->virtualGeometry().height()) * kTwipsPerPixel;
+        screenHeight = ToTwips(screen->virtualGeometry().y() + screen->virtualGeometry().height());
     QSettings s(ProgramTitle, ProgramTitle);
     s.beginGroup("Settings");
     const std::string stored = s.value(Key(VesselTopKey(slot_)), QString()).toString().toStdString();
@@ -542,15 +612,15 @@ void frmAISVessel::PlaceAtLoad(QMdiArea* area) {
 
 void frmAISVessel::cmdExpand_Click() {
     if (cmdExpand->property("Tag").toString() != "Expanded") {
-        const int top = frameNMEA->y() * kTwipsPerPixel;
-        const int height = frameNMEA->height() * kTwipsPerPixel;
+        const int top = ToTwips(frameNMEA->y());
+        const int height = ToTwips(frameNMEA->height());
         const TwipsSize size = ExpandedVesselSize(top, height, g.AISObjects[slot_].OwnShip);
-        ResizeTwips(size.width, size.height);
+        ResizeTwips(size.width, size.height, true);
         cmdExpand->setProperty("Tag", "Expanded");
         cmdExpand->setText("<");
     } else {
         const TwipsSize size = CollapsedVesselSize();
-        ResizeTwips(size.width, size.height);
+        ResizeTwips(size.width, size.height, false);
         cmdExpand->setProperty("Tag", "");
         cmdExpand->setText(">");
     }
@@ -560,9 +630,8 @@ bool frmAISVessel::QueryUnload(bool byCode) {
     QWidget* frame = sub_ ? static_cast<QWidget*>(sub_) : this;
     QSettings s(ProgramTitle, ProgramTitle);
     s.beginGroup("Settings");
-    if (g.VesselFormShown[slot_])
-        s.setValue(Key(VesselLeftKey(slot_)), QString::number(frame->x() * kTwipsPerPixel));
-    s.setValue(Key(VesselTopKey(slot_)), QString::number(frame->y() * kTwipsPerPixel));
+    if (g.VesselFormShown[slot_]) s.setValue(Key(VesselLeftKey(slot_)), QString::number(ToTwips(frame->x())));
+    s.setValue(Key(VesselTopKey(slot_)), QString::number(ToTwips(frame->y())));
     g.VesselFormShown[slot_] = false;
     if (byCode || g.MainClosing) return false;
     frame->hide();
@@ -667,6 +736,11 @@ void frmAISVessel::CreateControls() {
     CreateStaticAndVoyageData();
     CreateMessageMonitor();
     CreateKindFrames();
+    // The kinds' frames are laid over the static and voyage frames and hide
+    // what they cover.
+    for (QWidget* w : std::initializer_list<QWidget*>{frmClassB_Flags, frmBaseStationMsg, frmLongrange,
+                                                      frameAtN_Dimension, frameEPIRB_Hex})
+        StandsOver(w);
 
     // Buttons and boxes on the window itself.
     cmdMsg5 = Button(this, "cmdMsg5", "Send a Msg 5", 120, 5640, 735);
@@ -712,24 +786,14 @@ void frmAISVessel::CreateControls() {
     };
     // Each kind's icon: a coloured disc with the kind's letter.
     static const std::pair<const char*, Qt::GlobalColor> kLooks[] = {
-        {"B", Qt::darkYellow}, {"S", Qt::darkRed}, {"b", Qt::darkGreen},
-        {"N", Qt::darkMagenta}, {"E", Qt::red},  {"L", Qt::darkBlue},
+        {"B", Qt::darkYellow},  {"S", Qt::darkRed}, {"b", Qt::darkGreen},
+        {"N", Qt::darkMagenta}, {"E", Qt::red},     {"L", Qt::darkBlue},
     };
     int iconLeft = 120;
     for (std::size_t i = 0; i < std::size(kIcons); ++i) {
         QLabel* pic = Label(this, kIcons[i].second, "", iconLeft, 12000, 480, 480);
         *kIcons[i].first = pic;
-        QPixmap pixmap(32, 32);
-        pixmap.fill(Qt::transparent);
-        QPainter painter(&pixmap);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setBrush(kLooks[i].second);
-        painter.setPen(Qt::NoPen);
-        painter.drawEllipse(1, 1, 30, 30);
-        painter.setPen(Qt::white);
-        painter.drawText(pixmap.rect(), Qt::AlignCenter, kLooks[i].first);
-        painter.end();
-        pic->setPixmap(pixmap);
+        pic->setPixmap(DiscIcon(kLooks[i].first, kLooks[i].second));
         Hide(pic);
         iconLeft += 600;
     }
@@ -742,10 +806,13 @@ void frmAISVessel::CreateControls() {
         "                        - nn       Manufacturer ID",
         "                        - xxxx    Unit serial no",
     };
-    static const int kSARTTop[] = {4560, 4800, 5040, 5400, 5400, 5640};
+    // One line under another: the fourth and fifth lines shared one top, and
+    // printed over each other.
+    static const int kSARTTop[] = {4440, 4680, 4920, 5160, 5400, 5640};
     for (int i = 0; i <= 5; ++i) {
         lblAIS_SART_MMSI[i] =
             RedLabel(this, Indexed("lblAIS_SART_MMSI", i), kSARTText[i], 9000, kSARTTop[i], 4935);
+        lblAIS_SART_MMSI[i]->resize(lblAIS_SART_MMSI[i]->sizeHint());
         Hide(lblAIS_SART_MMSI[i]);
     }
     lblSARTSeq =
@@ -757,9 +824,9 @@ void frmAISVessel::CreateControls() {
     Hide(lblSARTSeq);
 
     // The check boxes placed over the frame stay in front of it.
-    chkSOG_n_a->raise();
-    chkHDG_n_a->raise();
-    chkCOGHDG->raise();
+    for (QWidget* w : {static_cast<QWidget*>(chkSOG_n_a), static_cast<QWidget*>(chkHDG_n_a),
+                       static_cast<QWidget*>(chkCOGHDG)})
+        StandsOver(w);
 }
 
 void frmAISVessel::CreateDynamicData() {
@@ -797,8 +864,9 @@ void frmAISVessel::CreateDynamicData() {
     chkROTOption = Check(f, "chkROTOption", "", 240, 2040, 240);
     static const char* const kROT[] = {"n/a", ">5°/30s stb", ">5°/30s port"};
     static const int kROTLeft[] = {480, 1200, 2280};
+    static const int kROTWidth[] = {720, 1080, 1200};  // up to the next, so that none covers another
     for (int i = 0; i <= 2; ++i) {
-        optROT[i] = Option(f, Indexed("optROT", i), kROT[i], kROTLeft[i], 2040, 1080);
+        optROT[i] = Option(f, Indexed("optROT", i), kROT[i], kROTLeft[i], 2040, kROTWidth[i]);
         Disable(optROT[i]);
     }
 
@@ -810,7 +878,9 @@ void frmAISVessel::CreateDynamicData() {
     QWidget* s = frmSpecialManouvreInd;
     static const char* const kSpecial[] = {"n/a", "Not engaged", "Engaged"};
     for (int i = 0; i <= 2; ++i) {
-        optSpecialMan[i] = Option(s, Indexed("optSpecialMan", i), kSpecial[i], 120 + 1080 * i, 300, 1080);
+        // "Not engaged" takes the room that "n/a" leaves.
+        static const int kLeft[] = {120, 840, 2160}, kWidth[] = {720, 1320, 1080};
+        optSpecialMan[i] = Option(s, Indexed("optSpecialMan", i), kSpecial[i], kLeft[i], 300, kWidth[i]);
         Disable(optSpecialMan[i]);
     }
     lblAssignedMode2 = RedLabel(s, "lblAssignedMode2", "Msg 2 in Assigned  mode", 1200, 0, 2040);
@@ -839,9 +909,9 @@ void frmAISVessel::CreateStaticAndVoyageData() {
     cmbPositionDevice = List(f, "cmbPositionDevice", 1800, 2520, 2415);
     Label1[20] = Bordered(f, Indexed("Label1", 20), " Position Accuracy", 120, 2880, 1695);
     cmbPositionAccuracy = List(f, "cmbPositionAccuracy", 1800, 2880, 2415);
-    chkRAIM = Check(f, "chkRAIM", "RAIM", 4260, 2520, 855);
+    chkRAIM = Check(f, "chkRAIM", "RAIM", 4260, 2520, 885);
     Tip(chkRAIM, "Receiver Autonomous Integrity Monotoring.");
-    chkDTE = Check(f, "chkDTE", "DTE n/a", 4260, 2760, 855);
+    chkDTE = Check(f, "chkDTE", "DTE n/a", 4260, 2760, 885);
     Tip(chkDTE, "Data Terminal Ready not available when checked");
 
     struct Dim {
@@ -903,6 +973,9 @@ void frmAISVessel::CreateMessageMonitor() {
     hfgMsgMonitor->horizontalHeader()->hide();
     hfgMsgMonitor->verticalHeader()->hide();
     hfgMsgMonitor->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Sized to its rows and columns: nothing to scroll.
+    hfgMsgMonitor->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    hfgMsgMonitor->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     cmdPause = Button(f, "cmdPause", "Tx Pause", 3120, 240, 615, 735);
     chkBaseStnASM = Check(f, "chkBaseStnASM", "Activate ASM 6 min message", 240, 1020, 2775);
     Hide(chkBaseStnASM);
@@ -1042,7 +1115,7 @@ void frmAISVessel::CreateKindFrames() {
     }
     lblRepeatIndicator =
         Label(rr, "lblRepeatIndicator", "Fixed Repeat Indicator.  Only together with cont. repeats", 120,
-              1080, 2055, 315);
+              1080, 2055, 360);  // two lines
     lblRepeatIndicator->setWordWrap(true);
     cmbRepeatIndicator = List(rr, "cmbRepeatIndicator", 2220, 1080, 735);
     Tip(cmbRepeatIndicator, "Fixed Repeat indicator for IEC62288  5.5.4 test");

@@ -144,7 +144,9 @@ class frmAISVessel : public QWidget, public ObjectWindowSlot, public VesselFormV
     void ConnectControls();
     void ShowRecord();
     void FillLists();
-    void ResizeTwips(int width, int height);
+    // Sizes the frame to the design's size in twips, grown to hold the controls.
+    void ResizeTwips(int width, int height, bool expanded);
+    void FitListsToItems();
     void CreateControls();
     void CreateDynamicData();
     void CreateStaticAndVoyageData();

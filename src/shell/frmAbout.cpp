@@ -109,7 +109,7 @@ frmReleaseNotes::frmReleaseNotes(QWidget* main) : QDialog(main) {
     QString text = FromWin1252(ReleaseNotesText());
     text.replace("\r\n", "\n");
     rtfText->setPlainText(text);
-    rtfText->setMinimumSize(11160 / kTwipsPerPixel, 4635 / kTwipsPerPixel);
+    rtfText->setMinimumSize(Px(11160), Px(4635));
     cmdOK = new QPushButton("OK", this);
     cmdOK->setObjectName("cmdOK");
     cmdOK->setDefault(true);
@@ -117,7 +117,7 @@ frmReleaseNotes::frmReleaseNotes(QWidget* main) : QDialog(main) {
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(rtfText);
     layout->addWidget(cmdOK, 0, Qt::AlignRight);
-    resize(11565 / kTwipsPerPixel, 5580 / kTwipsPerPixel);
+    resize(Px(11565), Px(5580));
     if (main) move(main->x() + main->width() / 4, main->y() + main->height() / 4);
 }
 

@@ -85,6 +85,7 @@ frmCommSetup::frmCommSetup(Global_Module& gm, frmMain& main) : QDialog(&main), g
     connect(chkUDP_Unicast, &QCheckBox::clicked, this, [this] { chkUDP_Unicast_Click(); });
     txtUDP_RemoteIP = new QLineEdit("255.255.255.255", this);
     txtUDP_RemoteIP->setObjectName("txtUDP_RemoteIP");
+    WideEnoughFor(txtUDP_RemoteIP, "255.255.255.255");
     txtUDP_RemoteIP->setEnabled(false);
 
     WatchFocus(txtPort, [this] { return txtPort_LostFocus(); });
@@ -139,8 +140,8 @@ frmCommSetup::frmCommSetup(Global_Module& gm, frmMain& main) : QDialog(&main), g
 frmCommSetup::~frmCommSetup() { EndFocusChecks(this); }
 
 void frmCommSetup::Load() {
-    move(main_.x() + 1000 / kTwipsPerPixel, main_.y() + 1000 / kTwipsPerPixel);
-    resize(7305 / kTwipsPerPixel, 3780 / kTwipsPerPixel);
+    move(main_.x() + Px(1000), main_.y() + Px(1000));
+    resize(Px(7305), Px(3780));
 
     const int option = CommSetup_InitialOption(g);
     optComm[static_cast<std::size_t>(option)]->setChecked(true);

@@ -89,8 +89,8 @@ void frmIEC61162::Load(QWidget* frame) {
     // Below and right of the middle of the object table.
     QRect table(0, 0, 0, 0);
     if (QWidget* t = main_.frmTable()) table = (t->parentWidget() ? t->parentWidget() : t)->geometry();
-    frame_->setGeometry(table.x() + table.width() / 2, table.y() + table.height() * 8 / 10,
-                        6525 / kTwipsPerPixel, 5505 / kTwipsPerPixel);
+    frame_->setGeometry(table.x() + table.width() / 2, table.y() + table.height() * 8 / 10, Px(6525),
+                        Px(5505));
 
     const IEC450Settings f = IEC450_FormValues(g.IEC450);
     chkIEC61162_450->setChecked(f.Enabled);

@@ -231,7 +231,7 @@ void frmMain::mnuWindowCascade_Click() {
         QWidget* w = p.Slot == 0 ? (monitor_ ? monitor_->parentWidget() : nullptr)
                                  : program_.VesselForm(p.Slot).SubWindow();
         if (!w) continue;
-        w->move(p.Twips / kTwipsPerPixel, p.Twips / kTwipsPerPixel);
+        w->move(Px(p.Twips), Px(p.Twips));
         w->setFocus();
         if (auto* sub = qobject_cast<QMdiSubWindow*>(w)) mdiArea_->setActiveSubWindow(sub);
     }

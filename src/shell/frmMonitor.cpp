@@ -114,7 +114,7 @@ void frmMonitor::Refresh() {
 
 void frmMonitor::resizeEvent(QResizeEvent* e) {
     QWidget::resizeEvent(e);
-    text_.SetLineLimit(MonitorText::LineLimitForHeight(txtMonitor->height() * kTwipsPerPixel));
+    text_.SetLineLimit(MonitorText::LineLimitForHeight(ToTwips(txtMonitor->height())));
 }
 
 void frmMonitor::closeEvent(QCloseEvent* e) {

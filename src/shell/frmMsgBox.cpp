@@ -7,6 +7,7 @@
 #include <QStyle>
 #include <algorithm>
 
+#include "shell/qt_host.h"
 #include "shell/text_1252.h"
 #include "shell/twips.h"
 
@@ -14,55 +15,12 @@ namespace kw {
 
 namespace {
 
-// The window is laid out in twips, as designed.
-int Px(int twips) { return (twips + kTwipsPerPixel / 2) / kTwipsPerPixel; }
-
 constexpr int kPicLeft = 120, kPicTop = 120, kPicSize = 480;
 constexpr int kLabelLeft = 840, kLabelTop = 240, kLabelWidth = 1755;
 constexpr int kButtonWidth = 975, kButtonHeight = 495;
 constexpr int kMinWidth = 1980;
 
 enum Style { kInformation = 64, kCritical = 16, kError = 10, kQuestion = 32 };
-
-// The system's standard box: icon and buttons from the classic style value.
-void StandardBox(QWidget* owner, const std::string& caption, const std::string& text, int style) {
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
-    switch (style & 0x70) {
-        case 16:
-            icon = QMessageBox::Critical;
-            break;
-        case 32:
-            icon = QMessageBox::Question;
-            break;
-        case 48:
-            icon = QMessageBox::Warning;
-            break;
-        case 64:
-            icon = QMessageBox::Information;
-            break;
-    }
-    QMessageBox::StandardButtons buttons = QMessageBox::Ok;
-    switch (style & 7) {
-        case 1:
-            buttons = QMessageBox::Ok | QMessageBox::Cancel;
-            break;
-        case 2:
-            buttons = QMessageBox::Abort | QMessageBox::Retry | QMessageBox::Ignore;
-            break;
-        case 3:
-            buttons = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
-            break;
-        case 4:
-            buttons = QMessageBox::Yes | QMessageBox::No;
-            break;
-        case 5:
-            buttons = QMessageBox::Retry | QMessageBox::Cancel;
-            break;
-    }
-    QMessageBox box(icon, FromWin1252(caption), FromWin1252(text), buttons, owner);
-    box.setTextFormat(Qt::PlainText);
-    box.exec();
-}
 
 bool MsgBoxOpen() {
     const auto tops = QApplication::topLevelWidgets();
@@ -127,7 +85,7 @@ frmMsgBox::frmMsgBox(const std::string& caption, const std::string& text, int st
     // The label keeps the same distance from both sides; the height follows
     // the wrapped text.
     const int width = std::max(2 * kLabelLeft + kLabelWidth, kMinWidth);
-    const int labelHeight = lblMessage->heightForWidth(Px(kLabelWidth)) * kTwipsPerPixel;
+    const int labelHeight = ToTwips(lblMessage->heightForWidth(Px(kLabelWidth)));
     lblMessage->setGeometry(Px(kLabelLeft), Px(kLabelTop), Px(kLabelWidth), Px(labelHeight));
     const int buttonTop = kLabelTop + labelHeight + 200;
     const int buttonLeft = width / 2 - kButtonWidth / 2;
@@ -139,7 +97,7 @@ void frmMsgBox::cmdOK_Click() { accept(); }
 
 void frmMsgBox::Show(QWidget* owner, const std::string& caption, const std::string& text, int style) {
     if (!owner || MsgBoxOpen()) {
-        StandardBox(owner, caption, text, style);
+        ExecFocused(*MakeStandardBox(owner, FromWin1252(text), style, FromWin1252(caption)));
         return;
     }
     for (QWidget* w = owner; w; w = w->parentWidget())

@@ -32,6 +32,7 @@ frmNMEA_Connect::frmNMEA_Connect(Global_Module& gm, TidewellLink& link) : g(gm),
     }
     txtUDP_RemoteIP = new QLineEdit("127.0.0.1", this);
     txtUDP_RemoteIP->setObjectName("txtUDP_RemoteIP");
+    WideEnoughFor(txtUDP_RemoteIP, "255.255.255.255");
     txtUDP_port[0] = new QLineEdit("1002", this);
     txtUDP_port[1] = new QLineEdit("1001", this);
     for (int i = 0; i < 2; ++i) {
@@ -74,7 +75,8 @@ frmNMEA_Connect::~frmNMEA_Connect() { EndFocusChecks(this); }
 
 void frmNMEA_Connect::Load(QWidget* frame) {
     frame_ = frame ? frame : this;
-    frame_->resize(9645 / kTwipsPerPixel, 1815 / kTwipsPerPixel);
+    // Never smaller than its controls need: the captions of both options read whole.
+    frame_->resize(QSize(Px(9645), Px(1815)).expandedTo(frame_->minimumSizeHint()));
     const int option = g.TidewellOtherPC ? 1 : 0;
     optLocalPC[static_cast<std::size_t>(option)]->setChecked(true);
     optLocalPC_Click(option);

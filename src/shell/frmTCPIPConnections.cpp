@@ -46,8 +46,7 @@ QWidget* frmTCPIPConnections::Frame() const {
 
 void frmTCPIPConnections::Load(QWidget* frame) {
     frame_ = frame;
-    Frame()->setGeometry(g.TCPListLeft / kTwipsPerPixel, g.TCPListTop / kTwipsPerPixel, 7890 / kTwipsPerPixel,
-                         1365 / kTwipsPerPixel);
+    Frame()->setGeometry(Px(g.TCPListLeft), Px(g.TCPListTop), Px(7890), Px(1365));
     lblListening->setText(FromWin1252(TCPListeningText(g, ToWin1252(LocalIP()))));
     if (!channels_.ConnectionList().empty()) {
         cmbConnections->setVisible(true);
@@ -57,8 +56,8 @@ void frmTCPIPConnections::Load(QWidget* frame) {
 
 void frmTCPIPConnections::Unload() {
     const QPoint p = Frame()->pos();
-    g.TCPListTop = static_cast<Integer>(std::clamp(p.y() * kTwipsPerPixel, -32768, 32767));
-    g.TCPListLeft = static_cast<Integer>(std::clamp(p.x() * kTwipsPerPixel, -32768, 32767));
+    g.TCPListTop = static_cast<Integer>(std::clamp(ToTwips(p.y()), -32768, 32767));
+    g.TCPListLeft = static_cast<Integer>(std::clamp(ToTwips(p.x()), -32768, 32767));
 }
 
 void frmTCPIPConnections::SetShown(bool shown) {

@@ -2,8 +2,11 @@
 
 #include <QDateTime>
 #include <QInputDialog>
+#include <QLabel>
 #include <QLocale>
 #include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
 
 #include "core/program_info.h"
 #include "shell/channels.h"
@@ -13,6 +16,7 @@
 #include "shell/object_window_slot.h"
 #include "shell/text_1252.h"
 #include "shell/tidewell_link.h"
+#include "shell/twips.h"
 
 namespace kw {
 
@@ -70,6 +74,37 @@ int AnswerOf(int button) {
 }
 
 }  // namespace
+
+std::unique_ptr<QMessageBox> MakeStandardBox(QWidget* owner, const QString& text, int style,
+                                             const QString& title) {
+    auto box = std::make_unique<QMessageBox>(IconOf(style), title, text, ButtonsOf(style), owner);
+    box->setTextFormat(Qt::PlainText);  // received texts must not turn into markup
+    // The style's default-button bits (256, 512) pick the second or third button.
+    const QList<QAbstractButton*> buttons = box->buttons();
+    const int first = (style >> 8) & 3;
+    if (first < buttons.size()) box->setDefaultButton(qobject_cast<QPushButton*>(buttons[first]));
+    return box;
+}
+
+std::unique_ptr<QInputDialog> MakeTextPrompt(QWidget* owner, const QString& prompt, const QString& title,
+                                             const QString& text) {
+    auto dialog = std::make_unique<QInputDialog>(owner);
+    dialog->setWindowTitle(title);
+    dialog->setLabelText(prompt);
+    dialog->setTextValue(text);
+    // A long prompt breaks into lines within the box's width.
+    for (QLabel* label : dialog->findChildren<QLabel*>()) label->setWordWrap(true);
+    dialog->setFixedWidth(Px(6000));
+    return dialog;
+}
+
+int ExecFocused(QDialog& dialog) {
+    QTimer::singleShot(0, &dialog, [&dialog] {
+        dialog.raise();
+        dialog.activateWindow();
+    });
+    return dialog.exec();
+}
 
 void QtHost::SetMainWindow(frmMain* w) { main_ = w; }
 frmMain* QtHost::MainWindow() const { return main_; }
@@ -156,8 +191,8 @@ void QtHost::TableControlsChanged() {
 }
 
 int QtHost::ShowBox(const QString& text, int style, const QString& title) {
-    QMessageBox box(IconOf(style), title, text, ButtonsOf(style), main_);
-    return AnswerOf(box.exec());
+    const auto box = MakeStandardBox(main_, text, style, title);
+    return AnswerOf(ExecFocused(*box));
 }
 
 void QtHost::ShowOwnBox(const std::string& text, int style) {
@@ -165,10 +200,9 @@ void QtHost::ShowOwnBox(const std::string& text, int style) {
 }
 
 std::optional<QString> QtHost::AskText(const QString& prompt, const QString& title, const QString& text) {
-    bool ok = false;
-    QString answer = QInputDialog::getText(main_, title, prompt, QLineEdit::Normal, text, &ok);
-    if (!ok) return std::nullopt;
-    return answer;
+    const auto dialog = MakeTextPrompt(main_, prompt, title, text);
+    if (ExecFocused(*dialog) != QDialog::Accepted) return std::nullopt;
+    return dialog->textValue();
 }
 
 }  // namespace kw

@@ -4,13 +4,30 @@
 // talks to comes and goes with each load.
 #include <QPointer>
 #include <QString>
+#include <memory>
 #include <optional>
 
 #include "core/host.h"
 
+class QDialog;
+class QInputDialog;
+class QMessageBox;
+class QWidget;
+
 namespace kw {
 
 class frmMain;
+
+// The standard box (buttons and icon by the classic style code), its first
+// button the default, and the text prompt with its prompt wrapped, as the
+// host shows them.
+std::unique_ptr<QMessageBox> MakeStandardBox(QWidget* owner, const QString& text, int style,
+                                             const QString& title);
+std::unique_ptr<QInputDialog> MakeTextPrompt(QWidget* owner, const QString& prompt, const QString& title,
+                                             const QString& text);
+// Runs a modal dialog, giving it the keyboard focus first: without a window
+// manager nothing else would, and the first-start notice comes before any window.
+int ExecFocused(QDialog& dialog);
 
 class QtHost : public Host {
   public:

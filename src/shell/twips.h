@@ -1,13 +1,40 @@
 #pragma once
 // Window geometry in twips, the unit of the layouts and of the placements
-// kept in the settings (group "Settings").
+// kept in the settings (group "Settings"), and the one font that every
+// window draws its captions with.
+#include <QFont>
 #include <QRect>
 
 class QWidget;
 
 namespace kw {
 
-inline constexpr int kTwipsPerPixel = 15;
+// The layouts were made for 15 twips a pixel with an 8-point sans serif of
+// narrow metrics; the program draws them with its own font (UseProgramFont)
+// at a scale taken from that font, so that the captions keep their room.
+inline constexpr int kDesignTwipsPerPixel = 15;
+
+// Makes the program font (Liberation Sans, 8 points) the application's
+// font and derives the twips scale from its metrics. Called once, after the
+// application is made and before any window.
+void UseProgramFont();
+const QFont& ProgramFont();
+// Twips per pixel: 15 when the font is as narrow as the design's, fewer when
+// it is wider, so that windows grow with their captions.
+double TwipsPerPixel();
+int Px(int twips);
+int ToTwips(int pixels);
+// A control's place in pixels. Its edges are rounded, not its size, so that
+// neighbours sharing a border line in twips share it in pixels.
+QRect PxRect(int left, int top, int width, int height);
+
+// Marks a control that the layout places over its siblings (it is drawn in
+// front of them, and hides what it covers); a frame so marked is opaque.
+void StandsOver(QWidget* w);
+inline constexpr const char* kStandsOverProperty = "standsOver";
+
+// Makes a box at least wide enough to show sample whole ("255.255.255.255").
+void WideEnoughFor(QWidget* box, const QString& sample);
 
 // The placement kept under <prefix>Left, <prefix>Top, <prefix>Width and
 // <prefix>Height, in pixels; a key that is missing or holds no whole number

@@ -37,9 +37,6 @@ namespace kw {
 
 namespace {
 
-// The window is laid out in twips, as designed.
-int Px(int twips) { return (twips + kTwipsPerPixel / 2) / kTwipsPerPixel; }
-
 constexpr int kLabelHeight = 240;
 constexpr int kBoxHeight = 285;
 constexpr int kListHeight = 315;
@@ -48,7 +45,7 @@ constexpr int kCheckHeight = 255;
 template <class W>
 W* Place(W* w, const char* name, int left, int top, int width, int height) {
     w->setObjectName(name);
-    w->setGeometry(Px(left), Px(top), Px(width), Px(height));
+    w->setGeometry(PxRect(left, top, width, height));
     return w;
 }
 
@@ -163,7 +160,7 @@ frmTable::frmTable(Global_Module& gm, QMdiArea* area, Windows windows)
     CreateControls();
     ConnectControls();
     // Grid rows as high as the font needs, and never lower than designed.
-    g.Table.RowHeight = std::max(240, (fontMetrics().height() + 6) * kTwipsPerPixel);
+    g.Table.RowHeight = std::max(240, ToTwips(fontMetrics().height() + 6));
 }
 
 frmTable::~frmTable() { EndFocusChecks(this); }
@@ -453,7 +450,7 @@ void frmTable::hfg_MouseDown(TableGrid::Value grid, int row, int col) {
     if (click.slot == 0) return;
     int limit = 1 << 30;
     if (QScreen* screen = QGuiApplication::primaryScreen())
-        limit = (screen->virtualGeometry().x() + screen->virtualGeometry().width()) * kTwipsPerPixel;
+        limit = ToTwips(screen->virtualGeometry().x() + screen->virtualGeometry().width());
     QSettings s(ProgramTitle, ProgramTitle);
     s.beginGroup("Settings");
     const std::string stored =

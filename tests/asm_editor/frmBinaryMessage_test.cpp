@@ -19,6 +19,7 @@
 #include "object_window/frmAISVessel.h"
 #include "shell/channels.h"
 #include "shell/menus_fixture.h"
+#include "shell/twips.h"
 #include "support/gpsdecode.h"
 
 namespace kw {
@@ -145,7 +146,7 @@ TEST(BinaryMessageTableWindow, OpensBesideTheSendersWindow) {
     auto* sender = qobject_cast<QMdiSubWindow*>(window.parentWidget());
     ASSERT_NE(sender, nullptr);
     frmBinaryMessageTable t(g, *program.MainWindow(), 2);
-    EXPECT_EQ(t.pos(), sender->mapToGlobal(QPoint(0, 0)) + QPoint(133, 133));  // 2000 twips
+    EXPECT_EQ(t.pos(), sender->mapToGlobal(QPoint(0, 0)) + QPoint(Px(2000), Px(2000)));
 }
 
 TEST_F(BinaryMessageWindowTest, EnterAndEscMoveToSendAndNeverSendOrClose) {

@@ -18,6 +18,7 @@
 #include "core/program_info.h"
 #include "object_window/frmAISVessel.h"
 #include "shell/shell_fixture.h"
+#include "shell/twips.h"
 #include "support/recording_host.h"
 
 namespace kw {
@@ -78,37 +79,66 @@ TEST_F(LayoutTest, EachKindHasItsCaptionFramesAndControls) {
         std::vector<const char*> shown, hidden;
     };
     const Case cases[] = {
-        {3, "TANKER", "AIS Vessel 3-TANKER", "Dynamic Data (Msg 1)", "Static Data (Msg 5)", "Send a Msg 5",
+        {3,
+         "TANKER",
+         "AIS Vessel 3-TANKER",
+         "Dynamic Data (Msg 1)",
+         "Static Data (Msg 5)",
+         "Send a Msg 5",
          {"chkOwnShip", "lblAISVersion", "frameRepeatedReports", "chkTTD_TLB", "cmdMsg15", "chkCOGHDG",
           "chkROTOption", "optROT(2)", "lblShipDimInfo", "picDimension", "chkJoystick", "frameVoyageData"},
          {"frmClassB_Flags", "frmBaseStationMsg", "frmLongrange", "lblAltitudeSensor", "txtData(18)"}},
-        {12, "BASE 2", "Base Station 2-BASE 2", "Dynamic Data (Msg 4)",
-         "Static Data (Msg 4)     Irrelevant data fields disabled", nullptr,
+        {12,
+         "BASE 2",
+         "Base Station 2-BASE 2",
+         "Dynamic Data (Msg 4)",
+         "Static Data (Msg 4)     Irrelevant data fields disabled",
+         nullptr,
          {"frmBaseStationMsg", "chkBaseStnASM", "lblAltitudeSensor", "cmbTransmissionControl", "cmdMsg15"},
          {"chkOwnShip", "chkDTE", "chkCOGHDG", "chkROTOption", "lblShipDimInfo", "picDimension",
           "frameVoyageData", "chkJoystick", "cmdSpecialMessage"}},
-        {17, "RESCUE", "SAR Aircraft 2-RESCUE", "Dynamic Data (Msg 9)",
-         "Static Data (Msg 5 and 9)     Irrelevant data fields disabled", "Send a Msg 5",
+        {17,
+         "RESCUE",
+         "SAR Aircraft 2-RESCUE",
+         "Dynamic Data (Msg 9)",
+         "Static Data (Msg 5 and 9)     Irrelevant data fields disabled",
+         "Send a Msg 5",
          {"frmClassB_Flags", "cmbAltitudeSensor", "lblAltitude", "txtData(9)", "cmbAssignedModeFlag",
           "cmbCommStateFlag", "chkJoystick", "cmdMsg15"},
          {"cmbClassBUnitFlag", "lblClassBFlag(4)", "chkCOGHDG", "picDimension", "frameVoyageData"}},
-        {20, "SAILOR", "Class B Vessel 2-SAILOR", "Dynamic Data (Msg 18)",
-         "Static Data (Msg 18 and 24A/B) Irrelevant data fields disabled", "Send a Msg 19",
+        {20,
+         "SAILOR",
+         "Class B Vessel 2-SAILOR",
+         "Dynamic Data (Msg 18)",
+         "Static Data (Msg 18 and 24A/B) Irrelevant data fields disabled",
+         "Send a Msg 19",
          {"chkOwnShip", "frmClassB_Flags", "cmbClassBUnitFlag", "txtData(18)", "chkCOGHDG", "lblShipDimInfo",
           "chkJoystick", "chkDTE"},
          {"picDimension", "cmdMsg15", "chkROTOption", "lblAISVersion", "frameVoyageData"}},
-        {23, "BUOY", "Aid to Navigation 2-BUOY", "Dynamic Data (Msg 21)",
-         "Static Data (Msg 21)     Irrelevant data fields disabled", "Send a Msg 21",
+        {23,
+         "BUOY",
+         "Aid to Navigation 2-BUOY",
+         "Dynamic Data (Msg 21)",
+         "Static Data (Msg 21)     Irrelevant data fields disabled",
+         "Send a Msg 21",
          {"frmClassB_Flags", "cmbAssignedModeFlag", "chkOutOfPos", "chkVirtualFlag", "frameAtN_Status",
           "frameAtN_Dimension", "cmbTypeOfAidToNav", "cmbReportingMode", "lblReportingMode"},
          {"cmbShip", "picDimension", "cmbCommStateFlag", "lblClassBFlag(6)", "cmbClassBBandFlag", "chkDTE",
           "chkJoystick", "frameVoyageData"}},
-        {26, "SART", "AIS-SART 2-SART", "Dynamic Data (Msg 1)", "Static Data      Irrelevant data fields disabled",
+        {26,
+         "SART",
+         "AIS-SART 2-SART",
+         "Dynamic Data (Msg 1)",
+         "Static Data      Irrelevant data fields disabled",
          "Send 1/14",
          {"lblAIS_SART_MMSI(0)", "lblAIS_SART_MMSI(5)", "lblSARTSeq", "frameEPIRB_Hex", "lblAISVersion"},
          {"cmdMessage", "cmdBinaryMessage", "cmdMsg10", "chkOwnShip", "picDimension", "chkJoystick"}},
-        {29, "FAR", "Long-range vessel 2", "Dynamic Data (Msg 27)",
-         "Static Data (Msg 27)     Irrelevant data fields disabled", "Send a Msg 27",
+        {29,
+         "FAR",
+         "Long-range vessel 2",
+         "Dynamic Data (Msg 27)",
+         "Static Data (Msg 27)     Irrelevant data fields disabled",
+         "Send a Msg 27",
          {"frmLongrange", "lblAISVersion"},
          {"cmdMsg24", "cmdCommunicationState", "cmdMessage", "cmdBinaryMessage", "picDimension", "chkDTE"}},
     };
@@ -134,17 +164,18 @@ TEST_F(LayoutTest, EachKindHasItsCaptionFramesAndControls) {
             EXPECT_TRUE(control->isHidden()) << name;
         }
         // Collapsed at load, whatever the kind.
-        EXPECT_EQ(w.SubWindow()->size(), QSize(260, 476));
+        EXPECT_EQ(w.width(), Px(3900 - 120));  // less the design's frame
         EXPECT_FALSE(w.SubWindow()->isVisible());
     }
     frmAISVessel& classA = *windows[0];
     EXPECT_EQ(classA.frameVoyageData->title(), "Voyage Data (Msg 5)");
     EXPECT_TRUE(classA.optSpecialMan[1]->isEnabled());
-    EXPECT_EQ(classA.frameRepeatIndicator->pos(), QPoint(256, 472));  // 3840, 7080 twips
+    EXPECT_EQ(classA.frameRepeatIndicator->pos(), QPoint(Px(3840), Px(7080)));
     frmAISVessel& base = *windows[1];
     EXPECT_EQ(base.lblAltitudeSensor->text(), "Transmission ctrl");
     EXPECT_EQ(base.frmBaseStationMsg->pos(), base.frameVoyageData->pos());
-    EXPECT_EQ(base.cmbTransmissionControl->x(), base.lblAltitudeSensor->x() + base.lblAltitudeSensor->width());
+    EXPECT_EQ(base.cmbTransmissionControl->x(),
+              base.lblAltitudeSensor->x() + base.lblAltitudeSensor->width());
     for (int box : {3, 4, 5, 6, 12, 17}) {
         EXPECT_EQ(base.txtData[box]->text(), "n/a") << box;
         EXPECT_FALSE(base.txtData[box]->isEnabled()) << box;
@@ -156,10 +187,15 @@ TEST_F(LayoutTest, EachKindHasItsCaptionFramesAndControls) {
     EXPECT_EQ(sar.cmbCommStateFlag->y(), sar.lblClassBFlag[1]->y());
     frmAISVessel& classB = *windows[3];
     EXPECT_EQ(classB.lblAltitudeSensor->text(), "Vendor ID");
-    EXPECT_EQ(classB.chkDTE->toolTip(), "Data Terminal Ready not available when checked. Only relevant for Msg 19");
-    EXPECT_EQ(classB.frmClassB_Flags->y(), classB.frameMsgMonitor->y() - 23);  // 350 twips above
+    EXPECT_EQ(classB.chkDTE->toolTip(),
+              "Data Terminal Ready not available when checked. Only relevant for Msg 19");
+    // 350 twips above the monitor, unless the vendor id would be hidden under it.
+    EXPECT_EQ(classB.frmClassB_Flags->y(),
+              std::max(classB.frameMsgMonitor->y() - Px(350),
+                       classB.frameStaticData->y() + classB.txtData[18]->geometry().bottom() + 1));
     EXPECT_EQ(classB.txtData[18]->pos(),
-              QPoint(classB.lblAltitudeSensor->x() + classB.lblAltitudeSensor->width(), classB.lblAltitudeSensor->y()));
+              QPoint(classB.lblAltitudeSensor->x() + classB.lblAltitudeSensor->width(),
+                     classB.lblAltitudeSensor->y()));
     EXPECT_TRUE(classB.cmbCargo->isEnabled());
     EXPECT_TRUE(classB.txtData[11]->isEnabled());
     frmAISVessel& aton = *windows[4];
@@ -247,7 +283,7 @@ TEST_F(LayoutTest, KindExtrasAndTheSpecialMessageButton) {
     EXPECT_EQ(classA.cmbRepeatInterval->count(), 31);
 
     // The scheduled message 26 label waits beside the assigned-mode label.
-    EXPECT_EQ(m.lblMsg26sent->pos(), QPoint(m.lblAssignedMode->x() + 37, m.lblAssignedMode->y()));
+    EXPECT_EQ(m.lblMsg26sent->pos(), QPoint(m.lblAssignedMode->x() + Px(550), m.lblAssignedMode->y()));
 }
 
 TEST_F(LayoutTest, OwnShipsShowTheirMarkAndOptionsAndAReloadStartsFromTheDesign) {

@@ -21,6 +21,7 @@
 #include "shell/frmMain.h"
 #include "shell/program.h"
 #include "shell/shell_fixture.h"
+#include "shell/twips.h"
 
 namespace kw {
 namespace {
@@ -134,9 +135,9 @@ TEST_F(frmAISVesselTest, ThirtyWindowsAreCreatedAtStartUpWithTheirControlsAndNon
         EXPECT_EQ(widget->isHidden(), c.hidden) << c.name;
         EXPECT_EQ(!widget->isEnabled(), c.disabled) << c.name;
     }
-    // Places in twips, 15 to a pixel.
-    EXPECT_EQ(w.frameStaticData->geometry(), QRect(248, 0, 345, 289));
-    EXPECT_EQ(w.cmdCommunicationState->geometry(), QRect(328, 440, 49, 33));
+    // Places in twips.
+    EXPECT_EQ(w.frameStaticData->geometry(), PxRect(3720, 0, 5175, 4335));
+    EXPECT_EQ(w.cmdCommunicationState->geometry(), PxRect(4920, 6600, 735, 495));
     EXPECT_EQ(w.frameAtN_Status->parentWidget(), w.frmClassB_Flags);
     EXPECT_TRUE(w.optCommentBlock[0]->isChecked());
     EXPECT_TRUE(w.optDTE[0]->isChecked());
@@ -212,9 +213,9 @@ TEST_F(frmAISVesselTest, PlacementSizesAndClosingHides) {
     for (auto [slot, offset] : {std::pair{14, 4200}, {15, 1500}}) {
         QMdiSubWindow* sub = run.Window(slot).SubWindow();
         ASSERT_NE(sub, nullptr) << slot;
-        EXPECT_EQ(sub->y(), tableHeight + offset / 15) << slot;
-        EXPECT_EQ(sub->x(), main->width() + 7) << slot;  // width + 100 twips
-        EXPECT_EQ(sub->size(), QSize(260, 476)) << slot;
+        EXPECT_EQ(sub->y(), tableHeight + Px(offset)) << slot;
+        EXPECT_EQ(sub->x(), Px(ToTwips(main->width()) + 100)) << slot;
+        EXPECT_EQ(run.Window(slot).width(), Px(3900 - 120)) << slot;  // less the design's frame
     }
 
     frmAISVessel& w = run.Window(14);
@@ -226,14 +227,19 @@ TEST_F(frmAISVesselTest, PlacementSizesAndClosingHides) {
     EXPECT_EQ(w.txtData[12]->text(), "n/a");
     EXPECT_FALSE(w.txtData[12]->isEnabled());
     w.cmdExpand->click();
-    EXPECT_EQ(sub->size(), QSize(615, 552));  // 9225 x 8280
+    // The design's sizes less its frame; the height grows to hold the lowest row.
+    EXPECT_EQ(w.width(), Px(9225 - 120));
+    EXPECT_GE(w.height(), Px(8280 - 405));
+    const int expandedHeight = w.height();
     EXPECT_EQ(w.cmdExpand->text(), "<");
     w.cmdExpand->click();
-    EXPECT_EQ(sub->size(), QSize(260, 476));  // 3900 x 7140
+    EXPECT_EQ(w.width(), Px(3900 - 120));
+    EXPECT_GE(w.height(), Px(7140 - 405));
     EXPECT_EQ(w.cmdExpand->text(), ">");
     g.AISObjects[14].OwnShip = true;
     w.cmdExpand->click();
-    EXPECT_EQ(sub->size(), QSize(615, 657));  // 9225 x 9855
+    EXPECT_EQ(w.width(), Px(9225 - 120));
+    EXPECT_EQ(w.height() - expandedHeight, Px(9855) - Px(8280));  // room for the own-ship frame
     w.cmdExpand->click();
 
     // Closed by the user after the table showed it: hidden, still loaded, position stored.
@@ -247,8 +253,8 @@ TEST_F(frmAISVesselTest, PlacementSizesAndClosingHides) {
     {
         QSettings s(ProgramTitle, ProgramTitle);
         s.beginGroup("Settings");
-        EXPECT_EQ(s.value("frmAISVesselTop 14").toString(), "660");
-        EXPECT_EQ(s.value("frmAISVesselLeft 14").toString(), "495");
+        EXPECT_EQ(s.value("frmAISVesselTop 14").toString(), QString::number(ToTwips(44)));
+        EXPECT_EQ(s.value("frmAISVesselLeft 14").toString(), QString::number(ToTwips(33)));
         EXPECT_FALSE(s.contains("frmAISVesselLeft 15"));
     }
     // The next load takes the stored top.

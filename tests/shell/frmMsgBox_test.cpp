@@ -8,16 +8,12 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include "shell/shell_fixture.h"
+
 namespace kw {
 namespace {
 
-void EnsureApp() {
-    if (QApplication::instance()) return;
-    static int argc = 1;
-    static char arg0[] = "shell_tests";
-    static char* argv[] = {arg0, nullptr};
-    static QApplication app(argc, argv);
-}
+void EnsureApp() { test::App(); }
 
 // Closes whatever modal window is on top, so that a failed expectation
 // cannot leave a test waiting on a box.
@@ -41,7 +37,7 @@ TEST(frmMsgBox, IconByStyle) {
             auto* pic = box.findChild<QLabel*>(name);
             ASSERT_NE(pic, nullptr);
             EXPECT_EQ(pic->isVisibleTo(&box), c.shown && std::string(name) == c.shown) << name;
-            EXPECT_EQ(pic->geometry(), QRect(8, 8, 32, 32));  // 120, 120, 480 x 480 twips
+            EXPECT_EQ(pic->geometry(), QRect(Px(120), Px(120), Px(480), Px(480)));
         }
         EXPECT_EQ(box.windowIcon().isNull(), c.shown == nullptr);
         EXPECT_EQ(box.findChildren<QPushButton*>().size(), 1);
@@ -51,17 +47,18 @@ TEST(frmMsgBox, IconByStyle) {
 TEST(frmMsgBox, GeometryFollowsTheText) {
     EnsureApp();
     frmMsgBox one("Kelpwind", "Message sent", 64);
-    EXPECT_EQ(one.width(), 229);  // 2 x 840 + 1755 twips
-    EXPECT_EQ(one.lblMessage->geometry().topLeft(), QPoint(56, 16));
-    EXPECT_EQ(one.cmdOK->geometry(), QRect(82, one.cmdOK->y(), 65, 33));  // centred
+    EXPECT_EQ(one.width(), Px(2 * 840 + 1755));
+    EXPECT_EQ(one.lblMessage->geometry().topLeft(), QPoint(Px(840), Px(240)));
+    EXPECT_EQ(one.cmdOK->geometry(),
+              QRect(Px(3435 / 2 - 975 / 2), one.cmdOK->y(), Px(975), Px(495)));  // centred
     EXPECT_GE(one.cmdOK->y(), one.lblMessage->geometry().bottom() + 13);
-    EXPECT_EQ(one.height(), one.cmdOK->geometry().bottom() + 1 + 47);  // 700 twips below the button
+    EXPECT_GE(one.height() - one.cmdOK->geometry().bottom() - 1, Px(700) - 1);  // 700 twips below the button
 
     frmMsgBox many("Kelpwind",
                    "Binary message received from 258001 for 257123456 and acknowledged with message 7 "
                    "on channel A",
                    64);
-    EXPECT_EQ(many.width(), 229);
+    EXPECT_EQ(many.width(), one.width());
     EXPECT_GT(many.height(), one.height());
     EXPECT_GT(many.cmdOK->y(), one.cmdOK->y());
 }

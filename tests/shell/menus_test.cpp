@@ -118,7 +118,7 @@ TEST_F(MenuTest, CascadePlacesTheMonitor) {
     ASSERT_TRUE(m.monitor());
     m.monitor()->parentWidget()->move(300, 200);
     m.mnuWindowCascade->trigger();
-    EXPECT_EQ(m.monitor()->parentWidget()->pos(), QPoint(500 / 15, 500 / 15));
+    EXPECT_EQ(m.monitor()->parentWidget()->pos(), QPoint(Px(500), Px(500)));
 }
 
 TEST_F(MenuTest, FormatDialogs) {

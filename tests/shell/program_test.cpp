@@ -149,16 +149,16 @@ TEST_F(ProgramTest, PlacementIsKeptButNotWhileMinimised) {
     {
         Run run(dir.path());
         frmMain& w = run.Main();
-        EXPECT_EQ(w.pos(), QPoint(1000 / 15, 1000 / 15));
-        EXPECT_EQ(w.size(), QSize(14000 / 15, 11500 / 15));
+        EXPECT_EQ(w.pos(), QPoint(Px(1000), Px(1000)));
+        EXPECT_EQ(w.size(), QSize(Px(14000), Px(11500)));
         w.move(90, 120);
         w.resize(700, 500);
         w.close();
     }
     {
         QSettings s(ProgramTitle, ProgramTitle);
-        EXPECT_EQ(s.value("Settings/MainLeft").toString(), "1350");
-        EXPECT_EQ(s.value("Settings/MainHeight").toString(), "7500");
+        EXPECT_EQ(s.value("Settings/MainLeft").toString(), QString::number(ToTwips(90)));
+        EXPECT_EQ(s.value("Settings/MainHeight").toString(), QString::number(ToTwips(500)));
     }
     {
         Run run(dir.path());
@@ -171,7 +171,7 @@ TEST_F(ProgramTest, PlacementIsKeptButNotWhileMinimised) {
         EXPECT_TRUE(QFileInfo::exists(dir.filePath("Kelpwind10.ini")));
     }
     QSettings s(ProgramTitle, ProgramTitle);
-    EXPECT_EQ(s.value("Settings/MainLeft").toString(), "1350");
+    EXPECT_EQ(s.value("Settings/MainLeft").toString(), QString::number(ToTwips(90)));
 }
 
 TEST_F(ProgramTest, ARestartListensAgainWithNoClientCounted) {
@@ -223,7 +223,7 @@ TEST_F(ProgramTest, TheMonitorShowsOutputAndInput) {
     EXPECT_FALSE(g.MonitorInput);
     EXPECT_EQ(m->Text().Text(), "No comport opened");
     QWidget* frame = m->parentWidget();
-    EXPECT_EQ(frame->geometry(), QRect(100 / 15, 100 / 15, 6000 / 15, 3000 / 15));
+    EXPECT_EQ(frame->geometry(), QRect(Px(100), Px(100), Px(6000), Px(3000)));
 
     // Output echo through the output path (a channel must be configured).
     g.CommType = CommKind::UDP;
@@ -267,8 +267,8 @@ TEST_F(ProgramTest, TheMonitorShowsOutputAndInput) {
     EXPECT_FALSE(g.MonitorOutput);
     EXPECT_FALSE(g.MonitorInput);
     QSettings s(ProgramTitle, ProgramTitle);
-    EXPECT_EQ(s.value("Settings/MonitorLeft").toString(), "450");
-    EXPECT_EQ(s.value("Settings/MonitorTop").toString(), "675");
+    EXPECT_EQ(s.value("Settings/MonitorLeft").toString(), QString::number(ToTwips(30)));
+    EXPECT_EQ(s.value("Settings/MonitorTop").toString(), QString::number(ToTwips(45)));
 }
 
 }  // namespace

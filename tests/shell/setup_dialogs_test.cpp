@@ -251,7 +251,7 @@ TEST_F(MenuTest, TCPConnectionList) {
     ASSERT_TRUE(list);
     QWidget* frame = list->parentWidget();
     EXPECT_TRUE(frame->isVisible());
-    EXPECT_EQ(frame->pos(), QPoint(40, 20));
+    EXPECT_EQ(frame->pos(), QPoint(Px(600), Px(300)));
     EXPECT_TRUE(list->lblNoConnection->isVisible());
     EXPECT_EQ(list->lblNoConnection->text(), "No connection yet!");
     EXPECT_FALSE(list->cmbConnections->isVisible());
@@ -272,8 +272,8 @@ TEST_F(MenuTest, TCPConnectionList) {
     EXPECT_FALSE(frame->isVisible());
     frame->move(100, 50);
     m.close();
-    EXPECT_EQ(g.TCPListLeft, 1500);
-    EXPECT_EQ(g.TCPListTop, 750);
+    EXPECT_EQ(g.TCPListLeft, ToTwips(100));
+    EXPECT_EQ(g.TCPListTop, ToTwips(50));
 }
 
 // A client that connects before the list was ever opened still makes the

@@ -11,6 +11,7 @@
 
 #include "shell/qt_host.h"
 #include "shell/text_1252.h"
+#include "shell/twips.h"
 
 namespace kw::test {
 
@@ -22,6 +23,7 @@ inline QApplication& App() {
     // Never destroyed: widgets of a test may outlive main's statics.
     static QApplication* app = [] {
         auto* a = new QApplication(argc, argv);
+        UseProgramFont();
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir.path());
         return a;
     }();

@@ -28,6 +28,7 @@
 #include "shell/frmDisplayFormat.h"
 #include "shell/frmMain.h"
 #include "shell/program.h"
+#include "shell/twips.h"
 #include "shell/shell_fixture.h"
 #include "sim/timer_hub.h"
 
@@ -119,7 +120,7 @@ TEST_F(frmTableTest, TheTableStandsInTheCornerAndAClickOnSlotOneShowsItsWindow) 
     EXPECT_TRUE(w.isVisible());
     EXPECT_EQ(g.CurrentObjectNo, 1);
     EXPECT_TRUE(g.VesselFormShown[1]);
-    EXPECT_EQ(w.SubWindow()->x(), 500 / 15);  // no stored left: slot x 500 twips
+    EXPECT_EQ(w.SubWindow()->x(), Px(500));  // no stored left: slot x 500 twips
     EXPECT_TRUE(w.windowTitle().contains(FromWin1252(g.AISObjects[1].Name)));
     EXPECT_EQ(w.txtData[1]->text(), FromWin1252(LatLon_To_Text(g, g.AISObjects[1].Lat, "LAT")));
     EXPECT_EQ(w.focusWidget(), w.txtData[1]);
@@ -130,7 +131,7 @@ TEST_F(frmTableTest, TheTableStandsInTheCornerAndAClickOnSlotOneShowsItsWindow) 
     w.SubWindow()->showMinimized();
     run.Press(TableGrid::hfgAISVessels, 1, 8);
     EXPECT_FALSE(w.SubWindow()->isMinimized());
-    EXPECT_EQ(w.SubWindow()->x(), 200);
+    EXPECT_EQ(w.SubWindow()->x(), Px(3000));
 }
 
 TEST_F(frmTableTest, CountListsLoadAndUnloadWindowsAndWarnOfDuplicates) {

@@ -1,0 +1,213 @@
+#include "windows/window_fit.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegion>
+#include <QStyle>
+#include <QStyleOption>
+#include <QTableWidget>
+#include <QTextDocument>
+
+#include "shell/twips.h"
+#include "shell/wrapped_controls.h"
+
+namespace kw::test {
+
+namespace {
+
+QString Name(const QWidget* w) {
+    QString n = w->objectName().isEmpty() ? QString(w->metaObject()->className()) : w->objectName();
+    if (const auto* b = qobject_cast<const QAbstractButton*>(w)) n += " \"" + b->text() + "\"";
+    if (const auto* l = qobject_cast<const QLabel*>(w)) n += " \"" + l->text() + "\"";
+    return n;
+}
+
+bool Internal(const QWidget* w) { return w->objectName().startsWith("qt_"); }
+
+bool StandsOverOthers(const QWidget* w) { return w->property(kStandsOverProperty).toBool(); }
+
+QString Plain(QString text) {
+    text.replace("&&", "\x01");
+    text.remove('&');
+    text.replace("\x01", "&");
+    return text;
+}
+
+// The text needs no more than the room: on one line, or broken between
+// words where the control wraps.
+bool Fits(const QFontMetrics& fm, const QRect& room, const QString& text, bool wrap) {
+    if (text.isEmpty()) return true;
+    if (room.width() <= 0 || room.height() < fm.height()) return false;
+    if (!wrap) return fm.horizontalAdvance(text) <= room.width();
+    for (const QString& word : text.split(QRegularExpression("\\s+"), Qt::SkipEmptyParts))
+        if (fm.horizontalAdvance(word) > room.width()) return false;
+    return fm.boundingRect(QRect(0, 0, room.width(), 1 << 20), Qt::TextWordWrap, text).height() <=
+           room.height();
+}
+
+QRect LabelRoom(const QLabel& l) {
+    const int m = l.margin();
+    QRect r = l.contentsRect().adjusted(m, m, -m, -m);
+    int indent = l.indent();
+    if (indent < 0 && l.frameWidth() > 0) indent = l.fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2;
+    if (indent > 0) {
+        if (l.alignment() & Qt::AlignLeft) r.setLeft(r.left() + indent);
+        if (l.alignment() & Qt::AlignRight) r.setRight(r.right() - indent);
+    }
+    return r;
+}
+
+// Whether the control's text, caption or selected item fits; an empty
+// answer when it does or when the control shows none.
+QString TextFault(const QWidget* w) {
+    const QFontMetrics fm = w->fontMetrics();
+    const QStyle* style = w->style();
+    if (const auto* l = qobject_cast<const QLabel*>(w)) {
+        if (l->text().isEmpty() || !l->pixmap().isNull()) return {};
+        const QRect room = LabelRoom(*l);
+        const bool rich = l->textFormat() == Qt::RichText ||
+                          (l->textFormat() == Qt::AutoText && Qt::mightBeRichText(l->text()));
+        if (rich) {
+            QTextDocument doc;
+            doc.setDefaultFont(l->font());
+            doc.setDocumentMargin(0);
+            doc.setHtml(l->text());
+            if (l->wordWrap()) doc.setTextWidth(room.width());
+            const bool ok = doc.idealWidth() <= room.width() + 1 && doc.size().height() <= room.height() + 1;
+            return ok ? QString() : "text does not fit";
+        }
+        return Fits(fm, room, l->text(), l->wordWrap()) ? QString() : "text does not fit";
+    }
+    if (const auto* b = qobject_cast<const QAbstractButton*>(w)) {
+        const QString text = Plain(b->text());
+        if (text.isEmpty()) return {};
+        const bool wraps = qobject_cast<const WrapButton*>(b) || qobject_cast<const WrapCheck*>(b);
+        QRect room;
+        if (wraps) {
+            room = CaptionRect(*b);
+        } else {
+            QStyleOptionButton opt;
+            opt.initFrom(b);
+            opt.text = b->text();
+            QStyle::SubElement e = QStyle::SE_PushButtonContents;
+            if (qobject_cast<const QCheckBox*>(b)) e = QStyle::SE_CheckBoxContents;
+            if (qobject_cast<const QRadioButton*>(b)) e = QStyle::SE_RadioButtonContents;
+            room = style->subElementRect(e, &opt, b);
+            if (!b->icon().isNull()) room.setLeft(room.left() + b->iconSize().width() + 4);
+        }
+        return Fits(fm, room, text, wraps) ? QString() : "caption does not fit";
+    }
+    if (const auto* g = qobject_cast<const QGroupBox*>(w)) {
+        if (g->title().isEmpty()) return {};
+        const int need = fm.horizontalAdvance(Plain(g->title()));
+        // The title sits on the top border, inset from the left corner.
+        return need + 2 * fm.horizontalAdvance(QLatin1Char('x')) <= g->width() ? QString()
+                                                                               : "title does not fit";
+    }
+    if (const auto* c = qobject_cast<const QComboBox*>(w)) {
+        QStyleOptionComboBox opt;
+        opt.initFrom(c);
+        opt.editable = c->isEditable();
+        opt.frame = c->hasFrame();
+        const QRect room = style->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, c);
+        return Fits(fm, room.adjusted(1, 0, -1, 0), c->currentText(), false) ? QString()
+                                                                             : "selected item does not fit";
+    }
+    if (const auto* e = qobject_cast<const QLineEdit*>(w)) {
+        QStyleOptionFrame opt;
+        opt.initFrom(e);
+        opt.lineWidth = e->hasFrame() ? style->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, e) : 0;
+        const QMargins m = e->textMargins();
+        // The box keeps 2 pixels either side of its text and one for the cursor.
+        const QRect room = style->subElementRect(QStyle::SE_LineEditContents, &opt, e)
+                               .adjusted(m.left() + 2, m.top(), -m.right() - 3, -m.bottom());
+        return Fits(fm, room, e->text(), false) ? QString() : "text does not fit";
+    }
+    if (const auto* t = qobject_cast<const QTableWidget*>(w)) {
+        for (int r = 0; r < t->rowCount(); ++r)
+            if (!t->isRowHidden(r) && t->rowHeight(r) < fm.height()) return "rows lower than a line";
+        // A grid without scroll bars is sized to show every row and column.
+        if (t->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOff &&
+            t->verticalHeader()->length() > t->viewport()->height())
+            return "rows cut off";
+        if (t->horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOff &&
+            t->horizontalHeader()->length() > t->viewport()->width())
+            return "columns cut off";
+    }
+    return {};
+}
+
+bool ShowsText(const QWidget* w) {
+    return qobject_cast<const QLabel*>(w) || qobject_cast<const QAbstractButton*>(w) ||
+           qobject_cast<const QComboBox*>(w) || qobject_cast<const QLineEdit*>(w);
+}
+
+QList<QWidget*> VisibleChildren(const QWidget* parent, const QWidget* window) {
+    QList<QWidget*> out;
+    for (QObject* o : parent->children()) {
+        auto* w = qobject_cast<QWidget*>(o);
+        if (w && !w->isWindow() && w->isVisibleTo(window)) out.push_back(w);
+    }
+    return out;  // in stacking order, the lowest first
+}
+
+// The part of w the user sees, in window coordinates: inside every
+// ancestor, outside every opaque frame (beside w or an ancestor) that stands
+// over it, less the border line the two may share.
+QRegion SeenPart(const QWidget* w, const QWidget* window) {
+    QRegion seen(QRect(w->mapTo(window, QPoint(0, 0)), w->size()));
+    for (const QWidget* c = w; c != window; c = c->parentWidget()) {
+        const QWidget* p = c->parentWidget();
+        seen &= QRect(p->mapTo(window, QPoint(0, 0)), p->size());
+        const QList<QWidget*> siblings = VisibleChildren(p, window);
+        for (qsizetype i = siblings.indexOf(const_cast<QWidget*>(c)) + 1; i < siblings.size(); ++i)
+            if (StandsOverOthers(siblings[i]) && siblings[i]->autoFillBackground())
+                seen -=
+                    QRect(p->mapTo(window, siblings[i]->pos()), siblings[i]->size()).adjusted(2, 2, -2, -2);
+    }
+    return seen;
+}
+
+void Check(const QWidget* parent, const QWidget* window, QStringList& faults) {
+    const QList<QWidget*> children = VisibleChildren(parent, window);
+    const QRect view = window->rect();
+    for (qsizetype i = 0; i < children.size(); ++i) {
+        const QWidget* a = children[i];
+        if (!Internal(a)) {
+            const QRegion seen = SeenPart(a, window);
+            const QRect whole(a->mapTo(window, QPoint(0, 0)), a->size());
+            if (!seen.isEmpty()) {
+                if (const QString f = TextFault(a); !f.isEmpty()) faults << Name(a) + ": " + f;
+                if (ShowsText(a) && seen != QRegion(whole)) faults << Name(a) + ": cut off";
+            }
+            for (qsizetype j = i + 1; j < children.size(); ++j) {
+                const QWidget* b = children[j];
+                if (Internal(b) || StandsOverOthers(b)) continue;
+                const QRect both = a->geometry() & b->geometry();
+                // Neighbours may share the design's one-pixel border line (two
+                // pixels once rounded at the program's scale).
+                if (both.width() <= 2 || both.height() <= 2) continue;
+                if (!view.intersects(QRect(parent->mapTo(window, both.topLeft()), both.size()))) continue;
+                faults << Name(b) + ": over " + Name(a);
+            }
+        }
+        Check(a, window, faults);
+    }
+}
+
+}  // namespace
+
+QStringList FitFaults(QWidget* window) {
+    QStringList faults;
+    Check(window, window, faults);
+    return faults;
+}
+
+}  // namespace kw::test

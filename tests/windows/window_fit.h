@@ -1,0 +1,18 @@
+#pragma once
+// What reads badly in a window, as a user would see it with the program's
+// font: a caption, text or selected list item wider or taller than its
+// control; a control cut off by its frame or the window's edge; two sibling
+// controls drawn over each other where the layout does not stack them (a
+// control marked with StandsOver may cover what lies under it). A control
+// wholly out of view (a collapsed window's right part) is not judged.
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+
+namespace kw::test {
+
+// One line per fault, naming the controls by object name.
+QStringList FitFaults(QWidget* window);
+
+}  // namespace kw::test

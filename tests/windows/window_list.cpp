@@ -1,0 +1,168 @@
+#include "windows/window_list.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QInputDialog>
+#include <QMdiSubWindow>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include "core/menu_rules.h"
+#include "core/program_info.h"
+#include "core/startup.h"
+#include "object_window/frmAISVessel.h"
+#include "shell/frmAbout.h"
+#include "shell/frmCommSetup.h"
+#include "shell/frmDisplayFormat.h"
+#include "shell/frmIEC61162.h"
+#include "shell/frmMain.h"
+#include "shell/frmMonitor.h"
+#include "shell/frmMsgBox.h"
+#include "shell/frmNMEA_Connect.h"
+#include "shell/frmTCPIPConnections.h"
+#include "shell/qt_host.h"
+
+namespace kw::test {
+
+WindowStage::WindowStage() {
+    App();
+    g.host = &host;
+    ChildWindowFactory windows;
+    windows.objectWindow = Create_frmAISVessel;
+    program_ = std::make_unique<Program>(g, host, dir_.path(), windows);
+    program_->Start();
+    Main().resize(Px(14000), Px(11500));
+}
+
+WindowStage::~WindowStage() {
+    kept_.clear();
+    if (frmMain* m = program_->MainWindow()) m->Unload();
+    program_.reset();
+}
+
+frmMain& WindowStage::Main() { return *program_->MainWindow(); }
+
+QWidget* WindowStage::Show(std::unique_ptr<QWidget> dialog) {
+    QWidget* w = dialog.get();
+    kept_.push_back(std::move(dialog));
+    w->show();
+    return w;
+}
+
+QWidget* WindowStage::Open(const WindowEntry& entry) {
+    QWidget* w = entry.open(*this);
+    QApplication::processEvents();
+    return w;
+}
+
+QWidget* WindowStage::ObjectWindow(int slot, bool expanded) {
+    ObjectWindowSlot& form = program_->VesselForm(slot);
+    if (!form.IsLoaded()) form.Load(Main().mdiArea());
+    auto& w = dynamic_cast<frmAISVessel&>(form);
+    QMdiSubWindow* frame = w.SubWindow();
+    frame->move(0, 0);
+    frame->show();
+    if (expanded) w.cmdExpand->click();
+    return frame;
+}
+
+namespace {
+
+QWidget* Frame(QWidget* w) { return w ? w->parentWidget() : nullptr; }
+
+template <class W>
+WindowEntry FormatDialog(const char* name) {
+    return {name, [](WindowStage& s) -> QWidget* {
+                auto d = std::make_unique<W>(s.g, &s.Main());
+                d->Load();
+                return s.Show(std::move(d));
+            }};
+}
+
+void AddObjectWindows(std::vector<WindowEntry>& list) {
+    const std::pair<int, const char*> kinds[] = {
+        {UserSlots::FirstClassA, "class-a"},         {UserSlots::FirstBaseStation, "base-station"},
+        {UserSlots::FirstSAR, "sar-aircraft"},       {UserSlots::FirstClassB, "class-b"},
+        {UserSlots::FirstAtoN, "aid-to-navigation"}, {UserSlots::FirstSART, "ais-sart"},
+        {UserSlots::FirstLongRange, "long-range"},
+    };
+    for (const auto& [slot, kind] : kinds) {
+        for (bool expanded : {false, true}) {
+            const QString name =
+                QString("object-window-%1-%2").arg(kind, expanded ? "expanded" : "collapsed");
+            list.push_back(
+                {name, [slot, expanded](WindowStage& s) { return s.ObjectWindow(slot, expanded); }});
+        }
+    }
+}
+
+std::vector<WindowEntry> MakeList() {
+    std::vector<WindowEntry> list = {
+        {"main-window", [](WindowStage& s) -> QWidget* { return &s.Main(); }},
+        {"monitor",
+         [](WindowStage& s) {
+             if (!s.Main().monitor()) s.Main().mnuViewMonitor_Click();
+             return Frame(s.Main().monitor());
+         }},
+        {"tcp-ip-connections",
+         [](WindowStage& s) {
+             s.Main().mnuViewTCPIPList->setChecked(true);
+             s.Main().mnuViewTCPIPList_Click();
+             return Frame(s.Main().tcpList());
+         }},
+        {"tidewell",
+         [](WindowStage& s) {
+             s.Main().mnuOptionsConnectNMEA_Click();
+             return Frame(s.Main().nmeaConnect());
+         }},
+        {"iec-61162-450",
+         [](WindowStage& s) {
+             s.Main().mnuOptionsIEC450_Click();
+             return Frame(s.Main().iec450Settings());
+         }},
+        {"communication-setup",
+         [](WindowStage& s) -> QWidget* {
+             auto d = std::make_unique<frmCommSetup>(s.g, s.Main());
+             d->Load();
+             return s.Show(std::move(d));
+         }},
+        {"comport-information",
+         [](WindowStage& s) -> QWidget* {
+             auto d = std::make_unique<frmComportInfo>(&s.Main());
+             d->adjustSize();
+             return s.Show(std::move(d));
+         }},
+        FormatDialog<frmGeoFormat>("position-format"),
+        FormatDialog<frmDistFormat>("distance-format"),
+        FormatDialog<frmBrgFormat>("bearing-format"),
+        {"about", [](WindowStage& s) { return s.Show(std::make_unique<frmAbout>(&s.Main())); }},
+        {"release-notes",
+         [](WindowStage& s) { return s.Show(std::make_unique<frmReleaseNotes>(&s.Main())); }},
+        {"first-start-notice",
+         [](WindowStage& s) {
+             return s.Show(MakeStandardBox(&s.Main(), QString::fromLatin1(NoConfigFileNotice), vbInformation,
+                                           ProgramTitle));
+         }},
+        {"message-box",
+         [](WindowStage& s) {
+             return s.Show(
+                 std::make_unique<frmMsgBox>(ProgramTitle, "Msg 1 sent to 258000101", 64, &s.Main()));
+         }},
+        {"application-mmsi-prompt",
+         [](WindowStage& s) {
+             return s.Show(
+                 MakeTextPrompt(&s.Main(), QString::fromLatin1(ApplicationMMSIPrompt), ProgramTitle, "0"));
+         }},
+    };
+    AddObjectWindows(list);
+    return list;
+}
+
+}  // namespace
+
+const std::vector<WindowEntry>& WindowList() {
+    static const std::vector<WindowEntry> list = MakeList();
+    return list;
+}
+
+}  // namespace kw::test
