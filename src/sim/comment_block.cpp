@@ -66,7 +66,7 @@ std::string CommentBlockSplit(const Global_Module& g, const std::string& Comment
     const std::string fields =
         CommentBlock.size() >= 5 ? CommentBlock.substr(1, CommentBlock.size() - 5) : "";
     std::string text = "\\" + std::to_string(i) + "G" + std::to_string(NoOfSplit) + ":" +
-                       Str(g.TagGroupCounter) + "," + fields;
+                       Str(g.TagGroupCounter) + (fields.empty() ? "" : "," + fields);
     return CloseBlock(std::move(text));
 }
 
@@ -79,7 +79,9 @@ void Put_CommentBlock(Global_Module& g, const std::string& CommentBlock, AISMess
                       Integer NoOfSplit) {
     if (CommentBlock.empty() || NoOfSplit < 1) return;
     if (NoOfSplit == 1) {
-        AISMessage[1] = CommentBlock + AISMessage[1];
+        // A block of no field ("\\*XX\\") has no checksum a receiver can read,
+        // and it would drop the sentence: a single sentence then goes out bare.
+        if (CommentBlock.size() > 5) AISMessage[1] = CommentBlock + AISMessage[1];
         return;
     }
     // All parts of one message share one group number.

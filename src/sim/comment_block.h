@@ -15,7 +15,8 @@ struct Global_Module;
 
 // The block of a whole message: the fields s: (MMSI of slot 15), d:, i:, c:
 // (UTC seconds since 1970) and x: (TagCounter, stepped first) that are
-// switched on, in that order. With no field on it is "\*XX\".
+// switched on, in that order. With no field on it is "\*XX\", which
+// Put_CommentBlock leaves off a single sentence.
 std::string GenerateCommentBlock(Global_Module& g);
 
 // The block of sentence i of a message of NoOfSplit sentences (2 or 3):

@@ -246,6 +246,7 @@ TEST_F(EditorTest, AThreeSentenceMessageStepsTheGroupOnceAndSplitsTheBlock) {
 TEST_F(EditorTest, CommentBlocksForBaseStationsOnly) {
     g.CommentBlockOn = true;
     g.CommentBlockBSOnly = true;
+    g.TagCounterOn = true;
     g.PopupMsgDisabled = true;
     BinaryMessageEditor vessel(g, 2, 16, "Number of persons on board");
     vessel.cmdSend_Click(0);

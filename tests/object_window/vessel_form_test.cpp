@@ -339,6 +339,7 @@ TEST_F(SendMsgTest, RepeatCopiesOnlyForMessage1) {
     v.RepeatIndicator = 2;
     g.FaultyChecksum = true;
     host.written.clear();
+    g.TagCounterOn = true;  // a block with a field, so that it goes out
     f.Send_Msg(1, "B", GenerateCommentBlock(g));
     EXPECT_FALSE(v.RepeatArmed);
     EXPECT_EQ(v.RepeatIndicator, 0);
@@ -359,8 +360,9 @@ TEST_F(SendMsgTest, RepeatCopiesOnlyForMessage1) {
     }
     // The report itself (after its block, without CR LF), its checksum put right.
     const std::string& sent = host.written[0];
-    ASSERT_EQ(sent.substr(0, 6), "\\*XX\\!");
-    const std::string report = sent.substr(5, sent.size() - 7);
+    const std::string block = "\\x: 1*" + NMEA_Checksum("\\x: 1") + "\\";
+    ASSERT_EQ(sent.substr(0, block.size() + 1), block + "!");
+    const std::string report = sent.substr(block.size(), sent.size() - block.size() - 2);
     const auto reportDecoded = test::GpsDecode({report.substr(0, report.size() - 2) + NMEA_Checksum(report)});
     ASSERT_EQ(reportDecoded.size(), 1u);
     EXPECT_EQ(reportDecoded[0].at("repeat"), "2");

@@ -41,7 +41,12 @@ TEST_F(CommentBlockTest, NoFieldOnGivesAnEmptyBlock) {
     EXPECT_EQ(GenerateCommentBlock(g), "\\*XX\\");
     g.TagGroupCounter = 3;
     const std::string split = CommentBlockSplit(g, "\\*XX\\", 2, 3);
-    EXPECT_EQ(split, "\\2G3: 3,*" + NMEA_Checksum("\\2G3: 3,") + "\\");
+    EXPECT_EQ(split, "\\2G3: 3*" + NMEA_Checksum("\\2G3: 3") + "\\");
+    // A single sentence goes out without the empty block, which receivers drop.
+    AISMessageArray m;
+    m[1] = "!AIVDM,1,1,,A,15M67FC000G?ufbE`FepT@3n00Sa,0*5C";
+    Put_CommentBlock(g, GenerateCommentBlock(g), m, 1);
+    EXPECT_EQ(m[1], "!AIVDM,1,1,,A,15M67FC000G?ufbE`FepT@3n00Sa,0*5C");
     // The counter steps only while its field is on.
     EXPECT_EQ(g.TagCounter, 0);
 }
