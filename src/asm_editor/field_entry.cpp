@@ -19,6 +19,9 @@ template <class... F>
 struct Overloaded : F... {
     using F::operator()...;
 };
+// Spelled out for compilers without aggregate deduction (clang 14, used by the fuzz build).
+template <class... F>
+Overloaded(F...) -> Overloaded<F...>;
 
 // Whole numbers round half to even; beyond the type nothing is stored.
 template <class T>
