@@ -10,6 +10,7 @@
 #include "core/program_info.h"
 #include "object_window/frmAISVessel.h"
 #include "shell/program.h"
+#include "shell/program_icon.h"
 #include "shell/qt_host.h"
 #include "shell/twips.h"
 #include "table/frmTable.h"
@@ -17,6 +18,7 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     kw::UseProgramFont();
+    kw::UseProgramIcon();
     // Numbers in sentences and files always use "." whatever the user's locale.
     std::setlocale(LC_NUMERIC, "C");
     QApplication::setOrganizationName(kw::ProgramTitle);

@@ -9,6 +9,7 @@
 #include <optional>
 #include <vector>
 
+#include "shell/program_icon.h"
 #include "shell/qt_host.h"
 #include "shell/text_1252.h"
 #include "shell/twips.h"
@@ -24,6 +25,7 @@ inline QApplication& App() {
     static QApplication* app = [] {
         auto* a = new QApplication(argc, argv);
         UseProgramFont();
+        UseProgramIcon();
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir.path());
         return a;
     }();
