@@ -14,8 +14,9 @@ namespace kw::asm_widgets {
 
 // Heights of controls whose height the design leaves to the control.
 inline constexpr int kLabelHeight = 240;
-inline constexpr int kBoxHeight = 285;
-inline constexpr int kListHeight = 315;
+// Boxes and lists one row high, so that rows 240 twips apart do not overlap.
+inline constexpr int kBoxHeight = 255;
+inline constexpr int kListHeight = 255;
 inline constexpr int kButtonHeight = 495;
 
 inline QString Q(const std::string& s) { return FromWin1252(s); }

@@ -22,11 +22,11 @@ const FIPanelDesign& Design(Integer panel) { return *Find_FIPanel(panel); }
 class FI2Panel : public FiPanel {
   public:
     FI2Panel(frmBinaryMessageIMO289& e, QWidget* parent) : FiPanel(e, Design(2), parent) {
-        AddLabel("lblRequestedDAC", "Requested DAC code", 120, 360, 1455);
-        cmbDAC_Interrogation = List(this, "cmbDAC_Interrogation", 1560, 300, 855, true);
+        AddLabel("lblRequestedDAC", "Requested DAC code", 120, 360, 1560);
+        cmbDAC_Interrogation = List(this, "cmbDAC_Interrogation", 1680, 300, 855, true);
         for (int i = 0; i < RequestedDACItemCount; ++i) cmbDAC_Interrogation->addItem(QString::number(i));
-        AddLabel("lblRequestedFI", "Requested FI code", 2640, 360, 1335);
-        cmbFI_Interrogation = List(this, "cmbFI_Interrogation", 3960, 300, 855, false);
+        AddLabel("lblRequestedFI", "Requested FI code", 2640, 360, 1380);
+        cmbFI_Interrogation = List(this, "cmbFI_Interrogation", 4020, 300, 855, false);
         for (int i = 0; i < RequestedFIItemCount; ++i) cmbFI_Interrogation->addItem(QString::number(i));
 
         BinaryMessageEditor& engine = editor.Engine();

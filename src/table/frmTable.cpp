@@ -38,8 +38,9 @@ namespace kw {
 namespace {
 
 constexpr int kLabelHeight = 240;
-constexpr int kBoxHeight = 285;
-constexpr int kListHeight = 315;
+// One row high: the count lists are 240 twips apart and must not cover the next.
+constexpr int kBoxHeight = 255;
+constexpr int kListHeight = 255;
 constexpr int kCheckHeight = 255;
 
 template <class W>
@@ -83,8 +84,15 @@ constexpr CountRow kCountRows[] = {
 };
 constexpr const char* kGridNames[] = {"hfgAISVessels", "hfgBaseStation", "hfgSARAircraft", "hfgClassB",
                                       "hfgNavAid",     "hfgAIS_SART",    "hfgLongrange"};
-constexpr const char* kRandomCaptions[] = {"Class A",     "Base Stns",  "SAR Aircraft", "Class B -SO",
-                                           "Class B -CS", "Aid to Nav", "AIS-SART",     "Long-range"};
+// The random-object columns, each as wide as its caption with the program's font.
+struct RandomColumn {
+    const char* caption;
+    int left, width;
+};
+constexpr RandomColumn kRandomColumns[] = {{"Class A", 100, 600},       {"Base Stns", 775, 720},
+                                           {"SAR Aircraft", 1570, 860}, {"Class B -SO", 2505, 860},
+                                           {"Class B -CS", 3440, 860},  {"Aid to Nav", 4375, 740},
+                                           {"AIS-SART", 5190, 720},     {"Long-range", 5985, 800}};
 
 QStringList Numbers(int first, int last, int step = 1) {
     QStringList items;
@@ -185,28 +193,29 @@ void frmTable::CreateControls() {
     for (int grid = TableGrid::First; grid <= TableGrid::Last; ++grid) {
         const CountRow& r = kCountRows[grid - TableGrid::First];
         const int top = 120 + 240 * (grid - TableGrid::First);
-        cmbNoOf[grid] = List(this, r.list, 4560, top, 855, false);
-        Label(this, r.caption, 3000, top, 1560);
-        Label(this, r.messages, 5520, top, 900);
+        cmbNoOf[grid] = List(this, r.list, 4600, top, 680, false);
+        Label(this, r.caption, 3000, top, 1600);
+        Label(this, r.messages, 5320, top, 860);
     }
 
     frmRandomVessels = Place(new QGroupBox("Add more Random Controlled AIS obects", this), "frmRandomVessels",
-                             6480, 600, 6735, 1335);
+                             6240, 600, 6900, 1335);
     for (int k = 0; k <= 7; ++k) {
-        const int left = 120 + 820 * k;
-        Label(frmRandomVessels, kRandomCaptions[k], left, 200, 800);
-        cmbRandomObjects[k] = List(frmRandomVessels, "cmbRandomObjects", left, 440, 780, true);
+        const RandomColumn& c = kRandomColumns[k];
+        Label(frmRandomVessels, c.caption, c.left, 200, c.width);
+        cmbRandomObjects[k] = List(frmRandomVessels, "cmbRandomObjects", c.left, 440, c.width, true);
         cmbRandomObjects[k]->setProperty("Index", k);
     }
-    Label(frmRandomVessels, "Max radius ", 120, 900, 900);
-    cmbMaxRadius = List(frmRandomVessels, "cmbMaxRadius", 1020, 860, 700, false);
+    Label(frmRandomVessels, "Max radius ", 100, 900, 820);
+    cmbMaxRadius = List(frmRandomVessels, "cmbMaxRadius", 940, 860, 600, false);
     cmbMaxRadius->setToolTip("Max radius in nmiles from refpos. (Not valid for Long-range)");
-    Label(frmRandomVessels, "from Refpos", 1760, 900, 960);
-    cmdRndZero = Place(new QPushButton("Set all =0", frmRandomVessels), "cmdRndZero", 2760, 840, 1000, 375);
-    cmdRndReset = Place(new QPushButton("Reset All", frmRandomVessels), "cmdRndReset", 3800, 840, 1000, 375);
-    frameClassA = Place(new QGroupBox(frmRandomVessels), "frameClassA", 4860, 760, 1800, 540);
+    Label(frmRandomVessels, "from Refpos", 1580, 900, 860);
+    cmdRndZero = Place(new QPushButton("Set all =0", frmRandomVessels), "cmdRndZero", 2500, 840, 800, 375);
+    cmdRndReset = Place(new QPushButton("Reset All", frmRandomVessels), "cmdRndReset", 3340, 840, 800, 375);
+    // The test's two options stand one under the other beside its box.
+    frameClassA = Place(new QGroupBox(frmRandomVessels), "frameClassA", 4200, 740, 2600, 560);
     chkECDISTest =
-        Place(new QCheckBox("Radar Test", frameClassA), "chkECDISTest", 60, 40, 1700, kCheckHeight);
+        Place(new QCheckBox("Radar Test", frameClassA), "chkECDISTest", 60, 40, 1040, kCheckHeight);
     chkECDISTest->setToolTip("Special requirements for Radar test IEC62388. ");
     const char* options[] = {"All update 2 sec", "All at anchor"};
     const char* tips[] = {
@@ -215,17 +224,17 @@ void frmTable::CreateControls() {
         "IEC62388 require test of 6000 targets updating every 3 min. All random Class A will be set to At "
         "Anchor."};
     for (int i = 0; i <= 1; ++i) {
-        optECDISTest[i] = Place(new QRadioButton(options[i], frameClassA), "optECDISTest", 60 + 880 * i, 280,
-                                880, kCheckHeight);
+        optECDISTest[i] = Place(new QRadioButton(options[i], frameClassA), "optECDISTest", 1140, 40 + 240 * i,
+                                1400, kCheckHeight);
         optECDISTest[i]->setToolTip(tips[i]);
         optECDISTest[i]->setEnabled(false);
     }
 
     cmdPause[PauseButton::Freeze] =
-        Place(new QPushButton(kFreezeCaption, this), "cmdPause", 11040, 120, 1095, 375);
+        Place(new QPushButton(kFreezeCaption, this), "cmdPause", 10920, 120, 1095, 375);
     cmdPause[PauseButton::PauseAll] =
-        Place(new QPushButton(kPauseAllCaption, this), "cmdPause", 12120, 120, 1095, 372);
-    lblPause = Label(this, "PAUSE ENABLED", 9240, 120, 1700, "lblPause");
+        Place(new QPushButton(kPauseAllCaption, this), "cmdPause", 12000, 120, 1095, 375);
+    lblPause = Label(this, "PAUSE ENABLED", 9120, 120, 1700, "lblPause");
     lblPause->setStyleSheet("color: red");
     lblPause->hide();
 

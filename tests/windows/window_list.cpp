@@ -7,6 +7,9 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include "asm_editor/fi_table.h"
+#include "asm_editor/frmBinaryMessageIMO289.h"
+#include "asm_editor/frmBinaryMessageTable.h"
 #include "core/menu_rules.h"
 #include "core/program_info.h"
 #include "core/startup.h"
@@ -21,6 +24,7 @@
 #include "shell/frmNMEA_Connect.h"
 #include "shell/frmTCPIPConnections.h"
 #include "shell/qt_host.h"
+#include "table/frmTable.h"
 
 namespace kw::test {
 
@@ -29,6 +33,7 @@ WindowStage::WindowStage() {
     g.host = &host;
     ChildWindowFactory windows;
     windows.objectWindow = Create_frmAISVessel;
+    windows.objectTable = Create_frmTable;
     program_ = std::make_unique<Program>(g, host, dir_.path(), windows);
     program_->Start();
     Main().resize(Px(14000), Px(11500));
@@ -96,6 +101,17 @@ void AddObjectWindows(std::vector<WindowEntry>& list) {
     }
 }
 
+// The binary message editor of a Class A vessel with the panel of fi.
+void AddBinaryMessageEditors(std::vector<WindowEntry>& list) {
+    for (Integer fi : {2, 3, 4, 16}) {
+        list.push_back({QString("binary-message-editor-fi-%1").arg(fi), [fi](WindowStage& s) -> QWidget* {
+                            const std::string name = FITable_Name(FITable_RowOfFI(fi));
+                            return s.Show(std::make_unique<frmBinaryMessageIMO289>(
+                                s.g, s.Main(), UserSlots::FirstClassA, fi, name, nullptr));
+                        }});
+    }
+}
+
 std::vector<WindowEntry> MakeList() {
     std::vector<WindowEntry> list = {
         {"main-window", [](WindowStage& s) -> QWidget* { return &s.Main(); }},
@@ -153,7 +169,13 @@ std::vector<WindowEntry> MakeList() {
              return s.Show(
                  MakeTextPrompt(&s.Main(), QString::fromLatin1(ApplicationMMSIPrompt), ProgramTitle, "0"));
          }},
+        {"object-table", [](WindowStage& s) { return Frame(s.Main().frmTable()); }},
+        {"binary-message-table",
+         [](WindowStage& s) {
+             return s.Show(std::make_unique<frmBinaryMessageTable>(s.g, s.Main(), UserSlots::FirstClassA));
+         }},
     };
+    AddBinaryMessageEditors(list);
     AddObjectWindows(list);
     return list;
 }
