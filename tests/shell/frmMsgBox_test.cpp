@@ -39,7 +39,8 @@ TEST(frmMsgBox, IconByStyle) {
             EXPECT_EQ(pic->isVisibleTo(&box), c.shown && std::string(name) == c.shown) << name;
             EXPECT_EQ(pic->geometry(), QRect(Px(120), Px(120), Px(480), Px(480)));
         }
-        EXPECT_EQ(box.windowIcon().isNull(), c.shown == nullptr);
+        // A box without a picture of its style carries the program's icon.
+        EXPECT_EQ(box.windowIcon().cacheKey() == QApplication::windowIcon().cacheKey(), c.shown == nullptr);
         EXPECT_EQ(box.findChildren<QPushButton*>().size(), 1);
     }
 }
