@@ -7,7 +7,6 @@
 
 #include <cctype>
 #include <cmath>
-#include <fstream>
 #include <map>
 #include <string>
 #include <vector>
@@ -22,13 +21,6 @@
 
 namespace kw {
 namespace {
-
-std::vector<std::string> ReadLines(const std::string& name) {
-    std::ifstream in(std::string(KELPWIND_TEST_DATA) + "/" + name);
-    std::vector<std::string> lines;
-    for (std::string l; std::getline(in, l);) lines.push_back(l);
-    return lines;
-}
 
 struct Decoded {
     Integer id;
@@ -393,7 +385,7 @@ TEST(GpsdSampleDecode, FieldsAgreeWithGpsd) {
     g.host = &host;
     Init_AISTables(g);
     std::vector<Decoded> msgs;
-    for (const auto& line : ReadLines("gpsd-sample.aivdm")) {
+    for (const auto& line : test::TestDataLines("gpsd-sample.aivdm")) {
         if (line.empty() || line[0] != '!') continue;
         Decoded m{-99, {}, line};
         VDMRecord f;
@@ -401,13 +393,7 @@ TEST(GpsdSampleDecode, FieldsAgreeWithGpsd) {
         if (m.id != -99) msgs.push_back(std::move(m));
     }
     ASSERT_EQ(msgs.size(), 102u);
-    std::vector<test::GpsdObject> expected;
-    for (const auto& l : ReadLines("gpsd-sample.aivdm.js.chk")) {
-        if (l.empty() || l[0] == '#') continue;
-        auto e = test::ParseJsonObject(l);
-        ASSERT_TRUE(e) << l;
-        expected.push_back(*e);
-    }
+    const auto expected = test::GpsdSampleDecode();
     ASSERT_EQ(expected.size(), 97u);
 
     // One object per complete message in the log's order; gpsd writes a
