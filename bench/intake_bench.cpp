@@ -3,6 +3,7 @@
 // Handle_InputSentence, over and over. Items are sentences.
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -17,11 +18,12 @@
 namespace {
 
 std::vector<std::string> SampleSentences() {
-    const std::string here = __FILE__;
-    std::ifstream in(here.substr(0, here.rfind('/')) + "/../tests/data/gpsd-sample.aivdm");
+    std::ifstream in(KELPWIND_TEST_DATA "/gpsd-sample.aivdm");
     std::vector<std::string> out;
     for (std::string l; std::getline(in, l);)
         if (!l.empty() && l[0] == '!') out.push_back(l + "\r\n");
+    // An empty log would measure nothing at all.
+    if (out.empty()) std::abort();
     return out;
 }
 

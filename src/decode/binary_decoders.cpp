@@ -369,7 +369,8 @@ void Decode_Msg25(const RxMessage& m, RxSingleSlotBinary& r) {
     const int end = MessageEnd(m, m.FillBits);
     const Content c = ContentOf(r.FI, m.BinaryMsgStandard);
     if (c == Content::Text) {
-        r.Text = Text(m, contents, end);
+        // The text sequence number comes between the FI and the text.
+        r.Text = Text(m, dataFirst + Msg25Layout::TextOffset, end);
     } else if (c == Content::AirDraught || c == Content::Persons) {
         RxBinaryMessage scratch;
         r.Text = Decode_Contents(m, c, scratch, r.FI, contents);

@@ -3,7 +3,6 @@
 // the message number and MMSI of gpsd's own decode.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -18,13 +17,6 @@
 namespace kw {
 namespace {
 
-std::vector<std::string> ReadLines(const std::string& name) {
-    std::ifstream in(std::string(KELPWIND_TEST_DATA) + "/" + name);
-    std::vector<std::string> lines;
-    for (std::string l; std::getline(in, l);) lines.push_back(l);
-    return lines;
-}
-
 struct Msg {
     long type;
     long mmsi;
@@ -32,7 +24,7 @@ struct Msg {
 };
 
 TEST(GpsdSampleIntake, MessageNumbersAndMMSI) {
-    const auto lines = ReadLines("gpsd-sample.aivdm");
+    const auto lines = test::TestDataLines("gpsd-sample.aivdm");
     ASSERT_GT(lines.size(), 1000u);
     ReceiveState rx;
     std::vector<Msg> msgs;
@@ -62,13 +54,7 @@ TEST(GpsdSampleIntake, MessageNumbersAndMMSI) {
     // gpsd's decode in order. gpsd merges the parts A and B of a message 24
     // into one object (and drops parts it cannot pair), so extra messages on
     // our side may only be message 24 parts.
-    std::vector<test::GpsdObject> expected;
-    for (const auto& l : ReadLines("gpsd-sample.aivdm.js.chk")) {
-        if (l.empty() || l[0] == '#') continue;
-        auto obj = test::ParseJsonObject(l);
-        ASSERT_TRUE(obj) << l;
-        expected.push_back(*obj);
-    }
+    const auto expected = test::GpsdSampleDecode();
     ASSERT_EQ(expected.size(), 97u);
     std::size_t k = 0;
     for (const auto& e : expected) {
@@ -88,7 +74,7 @@ TEST(GpsdSampleIntake, WholeFileThroughTheDispatcher) {
     Global_Module g;
     test::RecordingHost host(&g.hub);
     g.host = &host;
-    for (auto line : ReadLines("gpsd-sample.aivdm")) {
+    for (auto line : test::TestDataLines("gpsd-sample.aivdm")) {
         line += "\r\n";
         Handle_InputSentence(g, line);
     }

@@ -475,6 +475,146 @@ TEST_F(Fixture, AddressedBinaryFIs) {
     }
 }
 
+// FI 11-14 in the numbering that gives them these numbers, in both messages
+// that carry them.
+TEST_F(Fixture, StructuredFIContents) {
+    g.BinaryMsgStandard = BinaryStandard::IMOCirc236;
+    AISObject v;
+    v.MMSI = 258000201;
+    v.DAC = 1;
+    v.Lat = test::DegreesOfCode(3456789, 1000);
+    v.Lon = test::DegreesOfCode(-612345, 1000);
+    MetHydroData& m = v.Met;
+    m.AvgWindSpeed = 23;
+    m.WindGust = 31;
+    m.WindDirection = 250;
+    m.WindGustDirection = 260;
+    m.AirTemperature = -12.5f;
+    m.RelHumidity = 87;
+    m.DewPoint = 3.5f;
+    m.AirPressure = 1013;
+    m.AirPressureTendency = 2;
+    m.Visibility = 8.5f;
+    m.WaterLevel = -2.5f;
+    m.WaterLevelTrend = 1;
+    m.CurrentSpeed = 1.5f;
+    m.CurrentDirection = 90;
+    m.Current2Speed = 2.5f;
+    m.Current2Direction = 180;
+    m.Current2Level = 12;
+    m.Current3Speed = 0.5f;
+    m.Current3Direction = 270;
+    m.Current3Level = 25;
+    m.WaveHeight = 3.5f;
+    m.WavePeriod = 9;
+    m.WaveDirection = 300;
+    m.SwellHeight = 4.5f;
+    m.SwellPeriod = 14;
+    m.SwellDirection = 310;
+    m.SeaState = 6;
+    m.WaterTemperature = 14.5f;
+    m.Precipitation = 3;
+    m.Salinity = 35.5f;
+    m.Ice = 1;
+    v.DGCargo = {"DEHAM", 3,    14,  22, 45, "NLRTM", 3, 15, 6, 30, Padded("AMMONIUM NITRATE", 20),
+                 "5.1A",  1942, 800, 2};
+    v.Fairway = {Padded("ICE", 20),
+                 Padded("KIEL HOLTENAU", 20),
+                 Padded("RENDSBURG", 20),
+                 250,
+                 1,
+                 3,
+                 12,
+                 6,
+                 0,
+                 5,
+                 12,
+                 18,
+                 30};
+    TidalWindowData& t = v.TidalWindow;
+    t.Month = 7;
+    t.Day = 21;
+    for (int i = 1; i <= 3; ++i) {
+        t.Lat[i] = test::DegreesOfCode(3000000 + 1000 * i, 10000);
+        t.Lon[i] = test::DegreesOfCode(-500000 - 1000 * i, 10000);
+        t.FromHour[i] = 4 + i;
+        t.FromMinute[i] = 10 * i;
+        t.ToHour[i] = 10 + i;
+        t.ToMinute[i] = 5 * i;
+        t.CurrentDirection[i] = 100 * i;
+        t.CurrentSpeed[i] = 1.5f * static_cast<Single>(i);
+    }
+    for (Integer fi : {11, 12, 13, 14}) {
+        for (Integer code : {Integer{MsgType::Msg6FI}, Integer{MsgType::Msg8FI}}) {
+            SCOPED_TRACE("FI " + std::to_string(fi) + " code " + std::to_string(code));
+            v.FI = fi;
+            DecodedMsgRecord d;
+            const Integer id = RoundTrip(v, code, d, 258000202);
+            ASSERT_EQ(id, code == MsgType::Msg6FI ? 6 : 8);
+            const RxBinaryMessage& r = id == 6 ? d.Msg6 : d.Msg8;
+            EXPECT_EQ(r.SourceMMSI, 258000201);
+            EXPECT_EQ(r.DAC, 1);
+            EXPECT_EQ(r.FI, fi);
+            switch (fi) {
+                case 11: {
+                    EXPECT_NEAR(r.Lat, 3456789 / 60000.0, 1e-9);
+                    EXPECT_NEAR(r.Lon, -612345 / 60000.0, 1e-9);
+                    const UTCClock clock = Read_UTCClock(g);
+                    EXPECT_EQ(r.UTCHour, clock.Hour);
+                    EXPECT_EQ(r.UTCMinute, clock.Minute);
+                    EXPECT_EQ(r.Met, m);
+                    break;
+                }
+                case 12:
+                    EXPECT_EQ(r.DGCargo, v.DGCargo);
+                    break;
+                case 13:
+                    EXPECT_EQ(r.Fairway, v.Fairway);
+                    break;
+                default: {
+                    TidalWindowData got = r.TidalWindow;
+                    for (int i = 1; i <= 3; ++i) {
+                        EXPECT_NEAR(got.Lat[i], (3000000 + 1000 * i) / 600000.0, 1e-9);
+                        EXPECT_NEAR(got.Lon[i], (-500000 - 1000 * i) / 600000.0, 1e-9);
+                        got.Lat[i] = t.Lat[i];  // compared above, to the code's resolution
+                        got.Lon[i] = t.Lon[i];
+                    }
+                    EXPECT_EQ(got, t);
+                    break;
+                }
+            }
+        }
+    }
+}
+
+// Messages 25 and 26 as the encoders build them: text, broadcast or addressed
+// (the text of message 26 is left undecoded).
+TEST_F(Fixture, SlotBinaryMessages) {
+    for (Integer code : {25, 26}) {
+        for (Integer addressed : {0, 1}) {
+            SCOPED_TRACE("message " + std::to_string(code) + " addressed " + std::to_string(addressed));
+            AISObject v;
+            v.MMSI = 258000301;
+            v.Msg25Addressed = addressed;
+            v.DAC = 1;
+            v.TextSeqNo = 5;
+            v.Text = "SLOT TEXT";  // fits either form
+            DecodedMsgRecord d;
+            ASSERT_EQ(RoundTrip(v, code, d, 258000302), code);
+            const RxSlotBinary& r = code == 25 ? d.Msg25 : d.Msg26;
+            EXPECT_EQ(r.SourceMMSI, 258000301);
+            EXPECT_EQ(r.DestIndicator, addressed);
+            EXPECT_EQ(r.DestMMSI, addressed ? 258000302 : 0);
+            EXPECT_EQ(r.BinaryDataFlag, 1);
+            EXPECT_EQ(r.DAC, 1);
+            EXPECT_EQ(r.FI, 0);
+            if (code == 25) {
+                EXPECT_EQ(r.Text, "SLOT TEXT");
+            }
+        }
+    }
+}
+
 TEST_F(Fixture, SafetyTexts) {
     AISObject v;
     v.MMSI = 271002099;

@@ -1,5 +1,6 @@
 #include "support/gpsdecode.h"
 
+#include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -174,6 +175,24 @@ std::vector<GpsdObject> GpsDecode(const std::vector<std::string>& sentences, boo
     }
     ::unlink(path);
     return result;
+}
+
+std::vector<std::string> TestDataLines(const std::string& file) {
+    std::ifstream in(std::string(KELPWIND_TEST_DATA) + "/" + file);
+    std::vector<std::string> lines;
+    for (std::string l; std::getline(in, l);) lines.push_back(l);
+    return lines;
+}
+
+std::vector<GpsdObject> GpsdSampleDecode() {
+    std::vector<GpsdObject> out;
+    for (const auto& l : TestDataLines("gpsd-sample.aivdm.js.chk")) {
+        if (l.empty() || l[0] == '#') continue;
+        auto obj = ParseJsonObject(l);
+        EXPECT_TRUE(obj) << l;
+        if (obj) out.push_back(*obj);
+    }
+    return out;
 }
 
 }  // namespace kw::test

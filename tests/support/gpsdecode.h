@@ -32,4 +32,12 @@ std::vector<GpsdObject> GpsDecode(const std::vector<std::string>& sentences, boo
 // Parses one JSON object (one line of gpsdecode's output); nullopt when malformed.
 std::optional<GpsdObject> ParseJsonObject(std::string_view text);
 
+// The lines of a file of tests/data, as they are.
+std::vector<std::string> TestDataLines(const std::string& file);
+
+// gpsd's own decode of gpsd-sample.aivdm (gpsd-sample.aivdm.js.chk), one
+// object per decoded message in the log's order; a malformed line fails the
+// calling test.
+std::vector<GpsdObject> GpsdSampleDecode();
+
 }  // namespace kw::test
