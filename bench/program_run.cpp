@@ -5,6 +5,9 @@
 // memory, sentences and messages per second, and how regular the reports came:
 // every interval between two position reports of a random object against the
 // period its kind, speed and status ask for (AIS-SART bursts left out).
+// An object's first report leaves as soon as it is created, wherever its due
+// second falls, so its first interval is short on purpose: those are counted
+// apart, and only a first interval longer than the period counts as late.
 // It measures; it asserts nothing about time.
 //
 //   program_run --program build-bench/app/kelpwind [--seconds 60] [--default]
@@ -232,8 +235,13 @@ int main(int argc, char** argv) {
     const double cpu0 = CpuSeconds(pid);
     std::string partial;
     long long sentences = 0, messages = 0, missing = 0;
-    std::vector<double> offsets;             // |interval - period| of every interval, s
-    std::map<long long, double> lastReport;  // MMSI and type -> arrival, seconds
+    std::vector<double> offsets;  // |interval - period| of every interval, s
+    long long firstShort = 0;     // first intervals shorter than the period
+    struct Seen {
+        double last = 0;  // arrival, seconds
+        int reports = 0;
+    };
+    std::map<long long, Seen> seen;  // by MMSI and type
     QObject::connect(&client, &QTcpSocket::readyRead, [&] {
         const double now = static_cast<double>(clock.nsecsElapsed()) / 1e9;
         const QByteArray data = client.readAll();
@@ -254,14 +262,19 @@ int main(int argc, char** argv) {
             // Every interval after an object's first report against its period;
             // an interval of about k periods means k - 1 reports went missing.
             const long long key = (static_cast<long long>(mmsi) << 6) | type;
-            auto it = lastReport.find(key);
-            if (it != lastReport.end()) {
-                const double d = now - it->second;
+            Seen& s = seen[key];
+            if (s.reports > 0) {
+                const double d = now - s.last;
                 const double periods = std::max(1.0, std::round(d / period));
                 missing += static_cast<long long>(periods) - 1;
-                offsets.push_back(std::fabs(d - periods * period));
+                if (s.reports == 1 && d < period) {
+                    ++firstShort;
+                } else {
+                    offsets.push_back(std::fabs(d - periods * period));
+                }
             }
-            lastReport[key] = now;
+            s.last = now;
+            ++s.reports;
         }
     });
     QTimer::singleShot(seconds * 1000, &app, &QCoreApplication::quit);
@@ -296,5 +309,6 @@ int main(int argc, char** argv) {
     std::printf("  %-34s %10.3f s\n", "interval vs period: 99.9 %", p999);
     std::printf("  %-34s %10lld\n", "intervals off by more than 100 ms", static_cast<long long>(over));
     std::printf("  %-34s %10lld\n", "missing reports", missing);
+    std::printf("  %-34s %10lld\n", "short first intervals (not counted)", firstShort);
     return 0;
 }

@@ -247,12 +247,13 @@ void PlanLook(RandomTrafficState& s, std::int32_t key, std::int64_t ms) {
 }
 
 // Between two 100 ms passes, the output wakes for the first look that falls
-// there, on a 10 ms step of the clock so that a crowd of phases costs few
-// wakes: a report leaves at most 10 ms after its second begins, plus the
-// timer's own lateness.
+// there, on a 50 ms step of the clock: a report leaves at most 50 ms after its
+// second begins, plus the timer's own lateness, and a full population with
+// its phases spread over every millisecond costs 20 wakes a second, not 100
+// (each wake is a poll, a socket write and a pass of the event loop).
 void PlanWake(Global_Module& g, const PassClock& clock) {
     RandomTrafficState& s = g.RndTraffic;
-    constexpr std::int64_t kStepMs = 10;
+    constexpr std::int64_t kStepMs = 50;
     Timer* wake = s.timerRndOutputDue;
     const std::int64_t nextPass = s.LastPassMs + s.timerRndOutput->Interval();
     std::int64_t at = nextPass;

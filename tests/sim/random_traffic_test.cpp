@@ -136,9 +136,9 @@ TEST(RandomTraffic, ClassAReportsOnItsPeriodAndAlternatesChannels) {
     } cases[] = {
         {15, 0, 0, 19000, {100, 6000, 12000, 18000}},
         // A fractional phase: due from 12:00:05.45 on, it leaves then, between
-        // two 100 ms passes; due from 12:00:05.463, at the next 10 ms step.
+        // two 100 ms passes; due from 12:00:05.463, at the next 50 ms step.
         {15, 0, 0.55f, 12000, {100, 5450, 11450}},
-        {15, 0, 0.537f, 12000, {100, 5470, 11470}},
+        {15, 0, 0.537f, 12000, {100, 5500, 11500}},
         {15, 1, 0, 400000, {100, 180000, 360000}},
         {0, 5, 0, 200000, {100, 180000}},
         {5, 0, 0, 21000, {100, 10000, 20000}},
