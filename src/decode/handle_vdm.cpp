@@ -55,12 +55,15 @@ AckRequest AckRequestOf(Integer MsgId, const DecodedMsgRecord& d) {
     return {};
 }
 
-// Printable characters only: a line end or control character inside a
-// received sentence must not reach the channel as part of a relayed one.
-bool Printable(std::string_view Sentence) {
+bool IsVDM(std::string_view Sentence) { return Mid(Sentence, 4, 3) == "VDM"; }
+
+// A received VDM of printable characters only: a line end or control
+// character inside it must not reach the channel as part of a relayed one.
+bool Relayable(std::string_view Sentence) {
     while (!Sentence.empty() && (Sentence.back() == '\r' || Sentence.back() == '\n'))
         Sentence.remove_suffix(1);
-    return std::all_of(Sentence.begin(), Sentence.end(), [](char c) { return c >= ' ' && c <= '~'; });
+    return IsVDM(Sentence) &&
+           std::all_of(Sentence.begin(), Sentence.end(), [](char c) { return c >= ' ' && c <= '~'; });
 }
 
 // The own ship as the connected application's transponder (modes Transmit
@@ -75,7 +78,7 @@ void OwnShip_PassOn(Global_Module& g, const VDMRecord& Fields, Integer MsgId,
     if (MsgId == -99) return;
 
     // Only sentences numbered 1 to 3 are passed on.
-    if (Fields.SentenceNo >= 1 && std::all_of(Sentences.begin(), Sentences.end(), Printable)) {
+    if (Fields.SentenceNo >= 1 && std::all_of(Sentences.begin(), Sentences.end(), Relayable)) {
         AISMessageArray VDMParts;
         Integer n = 0;
         for (const std::string& s : Sentences) VDMParts[++n] = VDM_To_VDO(g.TalkerID, s);
@@ -132,8 +135,7 @@ void Handle_VDM(Global_Module& g, std::string_view Sentence) {
                               g.AcknowledgementMode == AckMode::TransmitAndReceive;
         // A received VDO is the own ship's own output come back (over UDP, say):
         // passing it on again would echo without end.
-        if (relaying && Mid(Sentence, 4, 3) == "VDM")
-            OwnShip_PassOn(g, fields, msgId, sentences, decoded, channel);
+        if (relaying && IsVDM(Sentence)) OwnShip_PassOn(g, fields, msgId, sentences, decoded, channel);
         return;
     }
 

@@ -294,6 +294,13 @@ TEST_F(HandleVDMTest, OwnShipRelaysNoVDOAndNothingUnprintable) {
     Receive({VDM_To_VDO("AI", Addressed(6, 258000111)[0]) + "\r\n"});
     EXPECT_TRUE(host.written.empty());
 
+    // Nor is a message whose first sentence was a VDO.
+    AISObject p = Peer();
+    const auto two = Compose(p, 5, 0, "A");
+    ASSERT_EQ(two.size(), 2u);
+    Receive({VDM_To_VDO("AI", two[0]) + "\r\n", two[1]});
+    EXPECT_TRUE(host.written.empty());
+
     // A control character inside a sentence would reach the channel as a line
     // of its own; such a sentence is not passed on.
     Receive({"!AIVDM,1,1,,A,13u?etPv2;\r$GPZDA,0\r\n"});
