@@ -3,8 +3,10 @@
 // object. main() makes the one instance; each test makes its own. Everything
 // starts zero, false or empty: the configuration reader or the default
 // scenario fills it in place.
+#include <initializer_list>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/ais_object.h"
 #include "core/ais_tables.h"
@@ -302,5 +304,12 @@ Integer MaxRnd(int kind);
 // Whether user slot 1-30 is active: the active objects of a kind occupy the
 // first slots of its range. Other slots are never active.
 bool SlotActive(const Global_Module& g, int slot);
+
+// A kind's user slots, first to last.
+struct SlotRange {
+    int first, last;
+};
+// The active slots of the kinds, in the order given.
+std::vector<int> ActiveSlots(const Global_Module& g, std::initializer_list<SlotRange> kinds);
 
 }  // namespace kw
