@@ -3,6 +3,7 @@
 // the placement beside the object window that opened a dialog, the editing
 // idiom of their entry boxes, and grids with a fixed header row and first
 // column. Header only: included by the dialogs' window files.
+#include <QDialog>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QHeaderView>
@@ -25,6 +26,15 @@
 namespace kw::msg_dialogs {
 
 using namespace asm_widgets;
+
+// A message dialog: named, captioned, modal over its owner, with a close box
+// and no other.
+inline void MakeMessageDialog(QDialog* d, const char* name, const QString& caption) {
+    d->setObjectName(name);
+    d->setWindowTitle(caption);
+    d->setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    d->setModal(true);
+}
 
 // The channel letter of send button `index`.
 inline const char* ChannelOf(int index) { return index == 0 ? "A" : "B"; }

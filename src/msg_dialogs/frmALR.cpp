@@ -14,10 +14,7 @@ namespace kw {
 using namespace msg_dialogs;
 
 frmALR::frmALR(Global_Module& g, QWidget* owner) : QDialog(owner), engine_(g) {
-    setObjectName("frmALR");
-    setWindowTitle(" Integrity Alarm");
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setModal(true);
+    MakeMessageDialog(this, "frmALR", " Integrity Alarm");
 
     hfgALR = FixedGrid(this, "hfgALR",
                        {" Alarm ID", "Condition", "Acknowledge", "Alarm description text", " SEND"},

@@ -14,10 +14,7 @@ using namespace msg_dialogs;
 
 frmCapabilityReply::frmCapabilityReply(Global_Module& gm, QWidget* owner, int slot)
     : QDialog(owner), g(gm), slot_(slot), table_(gm.AISObjects[slot]) {
-    setObjectName("frmCapabilityReply");
-    setWindowTitle(" Capability Reply (IFM 4)");
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setModal(true);
+    MakeMessageDialog(this, "frmCapabilityReply", " Capability Reply (IFM 4)");
 
     Label(this, "lblCapability", "FI Capability Table (0-FI Not Available (default), 1-FI Available)", 120,
           120, 5400);

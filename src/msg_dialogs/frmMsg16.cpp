@@ -36,10 +36,7 @@ void Fill(QComboBox* list, const std::vector<std::string>& items) {
 
 frmMsg16::frmMsg16(Global_Module& g, QWidget* owner, int baseStation)
     : QDialog(owner), engine_(g, baseStation) {
-    setObjectName("frmMsg16");
-    setWindowTitle("Send a Msg 16 - Assigned mode command");
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setModal(true);
+    MakeMessageDialog(this, "frmMsg16", "Send a Msg 16 - Assigned mode command");
 
     Note(this, "lblInfo(0)",
          "Assignment should be transmitted by a Base station when operating as a controlling entity. Other "

@@ -17,10 +17,7 @@ using namespace msg_dialogs;
 
 frmMsg24VendorID::frmMsg24VendorID(Global_Module& g, QWidget* owner, int slot)
     : QDialog(owner), engine_(g, slot) {
-    setObjectName("frmMsg24VendorID");
-    setWindowTitle("Message 24");
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setModal(true);
+    MakeMessageDialog(this, "frmMsg24VendorID", "Message 24");
 
     auto* frame = Place(new QGroupBox("Vendor ID", this), "frmVendorID", 120, 120, 5280, 2160);
     chkDefault = Place(new QCheckBox("Set as default '@@@@@@@'", frame), "chkDefault", 240, 300, 3600, 255);
