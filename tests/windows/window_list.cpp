@@ -13,6 +13,10 @@
 #include "core/menu_rules.h"
 #include "core/program_info.h"
 #include "core/startup.h"
+#include "msg_dialogs/frmALR.h"
+#include "msg_dialogs/frmCapabilityReply.h"
+#include "msg_dialogs/frmMsg16.h"
+#include "msg_dialogs/frmMsg24VendorID.h"
 #include "object_window/frmAISVessel.h"
 #include "shell/frmAbout.h"
 #include "shell/frmCommSetup.h"
@@ -112,6 +116,24 @@ void AddBinaryMessageEditors(std::vector<WindowEntry>& list) {
     }
 }
 
+// The message dialogs of the object windows, over the default scenario.
+void AddMessageDialogs(std::vector<WindowEntry>& list) {
+    list.push_back({"vendor-identification", [](WindowStage& s) {
+                        return s.Show(
+                            std::make_unique<frmMsg24VendorID>(s.g, &s.Main(), UserSlots::FirstClassB));
+                    }});
+    list.push_back({"integrity-alarms",
+                    [](WindowStage& s) { return s.Show(std::make_unique<frmALR>(s.g, &s.Main())); }});
+    list.push_back({"capability-reply", [](WindowStage& s) {
+                        return s.Show(
+                            std::make_unique<frmCapabilityReply>(s.g, &s.Main(), UserSlots::FirstClassA));
+                    }});
+    list.push_back({"assigned-mode-command", [](WindowStage& s) {
+                        return s.Show(
+                            std::make_unique<frmMsg16>(s.g, &s.Main(), UserSlots::FirstBaseStation));
+                    }});
+}
+
 std::vector<WindowEntry> MakeList() {
     std::vector<WindowEntry> list = {
         {"main-window", [](WindowStage& s) -> QWidget* { return &s.Main(); }},
@@ -176,6 +198,7 @@ std::vector<WindowEntry> MakeList() {
          }},
     };
     AddBinaryMessageEditors(list);
+    AddMessageDialogs(list);
     AddObjectWindows(list);
     return list;
 }
