@@ -13,6 +13,10 @@
 #include "core/menu_rules.h"
 #include "core/program_info.h"
 #include "core/startup.h"
+#include "msg_dialogs/frmMsg17.h"
+#include "msg_dialogs/frmMsg20.h"
+#include "msg_dialogs/frmMsg22.h"
+#include "msg_dialogs/frmMsg23.h"
 #include "object_window/frmAISVessel.h"
 #include "shell/frmAbout.h"
 #include "shell/frmCommSetup.h"
@@ -81,6 +85,14 @@ WindowEntry FormatDialog(const char* name) {
                 auto d = std::make_unique<W>(s.g, &s.Main());
                 d->Load();
                 return s.Show(std::move(d));
+            }};
+}
+
+// A base station's command dialog, for the default scenario's base station.
+template <class W>
+WindowEntry BaseStationDialog(const char* name) {
+    return {name, [](WindowStage& s) -> QWidget* {
+                return s.Show(std::make_unique<W>(s.g, &s.Main(), UserSlots::FirstBaseStation));
             }};
 }
 
@@ -174,6 +186,10 @@ std::vector<WindowEntry> MakeList() {
          [](WindowStage& s) {
              return s.Show(std::make_unique<frmBinaryMessageTable>(s.g, s.Main(), UserSlots::FirstClassA));
          }},
+        BaseStationDialog<frmMsg17>("dgnss-broadcast"),
+        BaseStationDialog<frmMsg20>("data-link-management"),
+        BaseStationDialog<frmMsg22>("channel-management"),
+        BaseStationDialog<frmMsg23>("group-assignment"),
     };
     AddBinaryMessageEditors(list);
     AddObjectWindows(list);
