@@ -270,7 +270,7 @@ struct Global_Module {
 
     // ---- AIS message dialogs ---------------------------------------------
 
-    Msg17Record Msg17Data;  // the next message 17; the encoder steps its sequence number
+    Msg17Record Msg17Data;            // the next message 17; the encoder steps its sequence number
     DGNSSStationRecord DGNSSStation;  // the DGNSS dialog's station and simulated corrections
 
     // ---- Display formats ---------------------------------------------------

@@ -4,7 +4,9 @@ namespace kw {
 
 int RecordList_Index(const RecordListSpec& l, const AISObject& v) { return l.List.IndexOf(v.*l.Field); }
 
-void RecordList_Chosen(const RecordListSpec& l, AISObject& v, int index) { v.*l.Field = l.List.CodeAt(index); }
+void RecordList_Chosen(const RecordListSpec& l, AISObject& v, int index) {
+    v.*l.Field = l.List.CodeAt(index);
+}
 
 const RecordListSpec& TxRxModeList() {
     static const RecordListSpec list = {
@@ -20,7 +22,8 @@ const std::vector<RecordListSpec>& Msg22Lists() {
         {"cmbAddressed", "Addressed/ Broadcast", &AISObject::Msg22Addressed,
          IndexList({"0- Broadcast", "1- Addressed"})},
         {"cmbChA", "Channel A Bandwidth", &AISObject::Msg22BandwidthA, IndexList({"0- Default", "1- Spare"})},
-        {"cmbChB", "Channel B Bandwidth", &AISObject::Msg22BandwidthB, IndexList({"0- Default", "1- 12.5 kHz"})},
+        {"cmbChB", "Channel B Bandwidth", &AISObject::Msg22BandwidthB,
+         IndexList({"0- Default", "1- 12.5 kHz"})},
         // Zone size code 0 is not offered.
         {"cmbTransZone", "Transitional Zone Size", &AISObject::Msg22ZoneSize, NumberList(1, 7)},
     };

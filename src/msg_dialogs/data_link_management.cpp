@@ -8,8 +8,8 @@ namespace {
 // repeat a reservation a whole number of times a frame.
 CodeList IncrementList() {
     CodeList l;
-    for (Integer n : {0, 2, 3, 5, 6, 9, 10, 15, 18, 25, 30, 45, 50, 75, 90, 125, 150, 225, 250, 375, 450, 750,
-                      1125}) {
+    for (Integer n :
+         {0, 2, 3, 5, 6, 9, 10, 15, 18, 25, 30, 45, 50, 75, 90, 125, 150, 225, 250, 375, 450, 750, 1125}) {
         l.Items.push_back(std::to_string(n));
         l.Codes.push_back(n);
     }
@@ -23,7 +23,8 @@ const std::array<Msg20ListSpec, 4>& Msg20Lists() {
         {"cmbOffsetNo", "Offset No",
          "Offset from the slot in which Msg 20 was received to the first slot to be reserved",
          &AISObject::Msg20Offset, NumberList(0, 2250)},
-        {"cmbNoOfSlots", "No of slots", "No of consecutive slots to be reserved starting with the first reserved slot",
+        {"cmbNoOfSlots", "No of slots",
+         "No of consecutive slots to be reserved starting with the first reserved slot",
          &AISObject::Msg20Slots, NumberList(0, 15)},
         {"cmbTimeOut", "Time-out", "Time out in minutes", &AISObject::Msg20Timeout, NumberList(0, 7)},
         {"cmbIncrement", "Increment", "No of slots beween the starting slot of each reservation block",

@@ -16,7 +16,8 @@ constexpr Long kMaxStationID = 1023;  // 10 bits
 }  // namespace
 
 void DGNSS_CalcECEF(DGNSSStationRecord& s) {
-    Calc_ECEF(s.Lat * kDegToRad, s.Lon * kDegToRad, s.Height, s.X, s.Y, s.Z, kWGS84SemiMajorAxis, kWGS84EccSquared);
+    Calc_ECEF(s.Lat * kDegToRad, s.Lon * kDegToRad, s.Height, s.X, s.Y, s.Z, kWGS84SemiMajorAxis,
+              kWGS84EccSquared);
 }
 
 std::string DGNSS_ECEFText(Global_Module& g, Double value, bool opening) {
@@ -52,8 +53,7 @@ void DGNSS_SatelliteCountChosen(Global_Module& g, int system, Integer count) {
     for (int j = 1; j <= DGNSSStationRecord::MaxSatellites; ++j) {
         s.ScaleFactor[system][j] = scale;
         s.PRC[system][j] = g.Rnd() * 30 - 15;
-        s.RRC[system][j] =
-            scale == 1 ? g.Rnd() * 8 - 4 : static_cast<Single>(g.Rnd() * 2 * 0.254 - 0.254);
+        s.RRC[system][j] = scale == 1 ? g.Rnd() * 8 - 4 : static_cast<Single>(g.Rnd() * 2 * 0.254 - 0.254);
         s.IOD[system][j] = iod;
         s.UDRE[system][j] = udre;
     }

@@ -43,26 +43,27 @@ int GridWidth() {
 
 }  // namespace
 
-frmMsg17::frmMsg17(Global_Module& gm, QWidget* owner, int slot)
-    : QDialog(owner), g(gm), engine_(gm, slot) {
+frmMsg17::frmMsg17(Global_Module& gm, QWidget* owner, int slot) : QDialog(owner), g(gm), engine_(gm, slot) {
     setObjectName("frmMsg17");
     setWindowTitle("Send Msg 17 - GNSS Broadcast Binary Message");
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setModal(true);
 
-    QLabel* nb = Label(this, "lblNB",
-                       "NB! DGNSS data not real. Dummy values random simulated within realistic range.", 120, 120,
-                       9000);
+    QLabel* nb =
+        Label(this, "lblNB", "NB! DGNSS data not real. Dummy values random simulated within realistic range.",
+              120, 120, 9000);
     nb->setStyleSheet("color: red; font-weight: bold");
     MakeStationControls();
     MakeLegends();
-    for (int i = DGNSSSystem::GPS; i <= DGNSSSystem::GLONASS; ++i) MakeSystemFrame(i, kRightLeft + kFrameStep * i);
+    for (int i = DGNSSSystem::GPS; i <= DGNSSSystem::GLONASS; ++i)
+        MakeSystemFrame(i, kRightLeft + kFrameStep * i);
 
     const int buttonTop = kFrameTop + 5640;
     cmdMsg1 = Button(this, "cmdMsg1", "Send Msg 1/31", kRightLeft, buttonTop, 1800);
     cmdMsg3 = Button(this, "cmdMsg3", "Send Msg 3/32", kRightLeft + 1920, buttonTop, 1800);
     cmdMsg16 = Button(this, "cmdMsg16", "Send Msg 16/36", kRightLeft + 3840, buttonTop, 1800);
-    cmdSchedule = Button(this, "cmdSchedule", "Start schedule transmission", kRightLeft + 5760, buttonTop, 2040);
+    cmdSchedule =
+        Button(this, "cmdSchedule", "Start schedule transmission", kRightLeft + 5760, buttonTop, 2040);
     cmdMsg16->setEnabled(false);
     cmdSchedule->setEnabled(false);
     setFixedSize(Px(kRightLeft + kFrameStep + kFrameWidth + 120), Px(buttonTop + 495 + 720));
@@ -130,7 +131,8 @@ void frmMsg17::MakeStationControls() {
     cmbHealth = List(this, "cmbHealth", 1080, 3060, 600, false);
     Fill(cmbHealth, 0, 7);
     const char* health[] = {"0-5 User defined", "6 - Transmission is unmonitored", "7 - Station unhealthy"};
-    for (int k = 0; k < 3; ++k) Label(this, Indexed("lblHealthCode", k), health[k], 1800, 3075 + 240 * k, 2520);
+    for (int k = 0; k < 3; ++k)
+        Label(this, Indexed("lblHealthCode", k), health[k], 1800, 3075 + 240 * k, 2520);
 
     Label(this, "lblScaleFactor", "Scale factor", 120, 3855, 960);
     cmbScaleFactor = List(this, "cmbScaleFactor", 1080, 3840, 600, false);
@@ -163,15 +165,15 @@ void frmMsg17::MakeSystemFrame(int system, int left) {
                          kFrameTop, kFrameWidth, 5520);
     frameGNSS[fi] = f;
     chkGNSS[fi] = Place(new QCheckBox("On/Off", f), Indexed("chkGNSS", system), 120, 300, 1200, kLabelHeight);
-    Label(f, Indexed("lblGNSS", system), gps ? "No of GPS satellites in view" : "No of GLONASS satellites in view",
-          120, 615, 2640);
+    Label(f, Indexed("lblGNSS", system),
+          gps ? "No of GPS satellites in view" : "No of GLONASS satellites in view", 120, 615, 2640);
     cmbGNSS[fi] = List(f, Indexed("cmbGNSS", system), 2880, 600, 735, false);
     Fill(cmbGNSS[fi], 0, DGNSSOfferedSatellites);
 
     // Header row and 17 satellite rows, sized to show them all.
     const int rows = DGNSSOfferedSatellites + 1;
-    auto* grid = Place(new QTableWidget(DGNSSOfferedSatellites, DGNSSGridColumns, f), Indexed("hfgGNSS", system),
-                       120, 960, GridWidth(), kGridRowHeight * rows + 100);
+    auto* grid = Place(new QTableWidget(DGNSSOfferedSatellites, DGNSSGridColumns, f),
+                       Indexed("hfgGNSS", system), 120, 960, GridWidth(), kGridRowHeight * rows + 100);
     grid->verticalHeader()->setVisible(false);
     grid->horizontalHeader()->setFixedHeight(Px(kGridRowHeight));
     grid->verticalHeader()->setMinimumSectionSize(1);
@@ -193,14 +195,16 @@ void frmMsg17::MakeSystemFrame(int system, int left) {
 void frmMsg17::ShowECEF(bool opening) {
     const DGNSSStationRecord& s = g.DGNSSStation;
     const Double xyz[] = {s.X, s.Y, s.Z};
-    for (int k = 0; k < 3; ++k) lblECEF[static_cast<std::size_t>(k)]->setText(Q(DGNSS_ECEFText(g, xyz[k], opening)));
+    for (int k = 0; k < 3; ++k)
+        lblECEF[static_cast<std::size_t>(k)]->setText(Q(DGNSS_ECEFText(g, xyz[k], opening)));
 }
 
 void frmMsg17::ShowGrid(int system) {
     QTableWidget* grid = hfgGNSS[static_cast<std::size_t>(system)];
     for (int j = 1; j <= DGNSSOfferedSatellites; ++j) {
         const auto cells = DGNSS_GridRow(g, system, j);
-        for (int c = 0; c < DGNSSGridColumns; ++c) grid->item(j - 1, c)->setText(Q(cells[static_cast<std::size_t>(c)]));
+        for (int c = 0; c < DGNSSGridColumns; ++c)
+            grid->item(j - 1, c)->setText(Q(cells[static_cast<std::size_t>(c)]));
     }
 }
 
@@ -216,7 +220,8 @@ void frmMsg17::chkGNSS_Click(int Index) {
 }
 
 void frmMsg17::cmbGNSS_Click(int Index) {
-    DGNSS_SatelliteCountChosen(g, Index, static_cast<Integer>(cmbGNSS[static_cast<std::size_t>(Index)]->currentIndex()));
+    DGNSS_SatelliteCountChosen(
+        g, Index, static_cast<Integer>(cmbGNSS[static_cast<std::size_t>(Index)]->currentIndex()));
     ShowGrid(Index);
 }
 

@@ -45,8 +45,9 @@ frmMsg20::frmMsg20(Global_Module& gm, QWidget* owner, int slot) : QDialog(owner)
     const auto& lists = Msg20Lists();
     for (int i = 0; i < Msg20Reservations; ++i) {
         const auto fi = static_cast<std::size_t>(i);
-        QGroupBox* f = Place(new QGroupBox(QString("Offset No %1").arg(i + 1), this), Indexed("frameOffset", i),
-                             kFrameLeft + kFrameStep * i, kFrameTop, kFrameWidth, kFrameHeight);
+        QGroupBox* f =
+            Place(new QGroupBox(QString("Offset No %1").arg(i + 1), this), Indexed("frameOffset", i),
+                  kFrameLeft + kFrameStep * i, kFrameTop, kFrameWidth, kFrameHeight);
         frameOffset[fi] = f;
         for (int k = 0; k < 4; ++k) {
             const Msg20ListSpec& spec = lists[static_cast<std::size_t>(k)];
@@ -71,12 +72,14 @@ frmMsg20::frmMsg20(Global_Module& gm, QWidget* owner, int slot) : QDialog(owner)
 
     connect(cmbNoOfOffsets, &QComboBox::activated, this, [this](int index) { cmbNoOfOffsets_Click(index); });
     for (int i = 0; i <= 1; ++i)
-        connect(cmdSend[static_cast<std::size_t>(i)], &QPushButton::clicked, this, [this, i] { cmdSend_Click(i); });
+        connect(cmdSend[static_cast<std::size_t>(i)], &QPushButton::clicked, this,
+                [this, i] { cmdSend_Click(i); });
 }
 
 // Only shows or hides frames: every reservation is sent all the same.
 void frmMsg20::cmbNoOfOffsets_Click(int index) {
-    for (int i = 0; i < Msg20Reservations; ++i) frameOffset[static_cast<std::size_t>(i)]->setVisible(i <= index);
+    for (int i = 0; i < Msg20Reservations; ++i)
+        frameOffset[static_cast<std::size_t>(i)]->setVisible(i <= index);
 }
 
 void frmMsg20::cmdSend_Click(int Index) {

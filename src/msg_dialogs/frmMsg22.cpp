@@ -20,10 +20,11 @@ frmMsg22::frmMsg22(Global_Module& gm, QWidget* owner, int slot) : QDialog(owner)
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setModal(true);
 
-    WrapLabel(this, "lblInfo",
-              "This message should be transmitted by a Base station (as a broadcast message) to command the VHF "
-              "data link parameters for the geographical area designated in this message.",
-              120, 120, 7800, 480);
+    WrapLabel(
+        this, "lblInfo",
+        "This message should be transmitted by a Base station (as a broadcast message) to command the VHF "
+        "data link parameters for the geographical area designated in this message.",
+        120, 120, 7800, 480);
     cmdSend = MakeSendButtons(this, 2160, 3720, 1500, 2040);
 
     Msg22_Load(g.AISObjects[slot_]);
@@ -38,7 +39,8 @@ frmMsg22::frmMsg22(Global_Module& gm, QWidget* owner, int slot) : QDialog(owner)
     setFixedSize(Px(8040), Px(4440));
 
     for (int i = 0; i <= 1; ++i)
-        connect(cmdSend[static_cast<std::size_t>(i)], &QPushButton::clicked, this, [this, i] { cmdSend_Click(i); });
+        connect(cmdSend[static_cast<std::size_t>(i)], &QPushButton::clicked, this,
+                [this, i] { cmdSend_Click(i); });
 }
 
 // A box that still has the focus commits as it goes, not after the dialog.

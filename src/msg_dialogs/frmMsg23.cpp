@@ -31,10 +31,11 @@ frmMsg23::frmMsg23(Global_Module& gm, QWidget* owner, int slot)
               "The Group Assignment Command is transmitted by a Base station when operating as a controlling "
               "entity.",
               120, 120, 9000, 240);
-    QLabel* nb = WrapLabel(this, "lblNB",
-                           "NB! Sending this message has no effect on simulated vessels in this version. To be "
-                           "implemented next release.",
-                           120, 420, 9000, 240);
+    QLabel* nb =
+        WrapLabel(this, "lblNB",
+                  "NB! Sending this message has no effect on simulated vessels in this version. To be "
+                  "implemented next release.",
+                  120, 420, 9000, 240);
     nb->setStyleSheet("color: red");
     cmdSend = MakeSendButtons(this, 2880, 3480, 1500, 2040);
 
@@ -43,7 +44,8 @@ frmMsg23::frmMsg23(Global_Module& gm, QWidget* owner, int slot)
     const auto& specs = Msg23Lists();
     const int tops[] = {840, 2040, 2400, 2760};  // ship and cargo lists between the first two
     for (std::size_t k = 0; k < specs.size(); ++k)
-        lists.push_back(MakeRecordList(this, g, slot_, specs[k], kListLeft, tops[k], kCaptionWidth, kListWidth));
+        lists.push_back(
+            MakeRecordList(this, g, slot_, specs[k], kListLeft, tops[k], kCaptionWidth, kListWidth));
 
     Label(this, "lblShip", "Type of Ship", kListLeft, 1215, kCaptionWidth);
     cmbShip = List(this, "cmbShip", kListLeft + kCaptionWidth, 1200, kListWidth, false);
@@ -69,7 +71,8 @@ frmMsg23::frmMsg23(Global_Module& gm, QWidget* owner, int slot)
     connect(cmbShip, &QComboBox::activated, this, [this](int i) { cmbShip_Click(i); });
     connect(cmbCargo, &QComboBox::activated, this, [this](int i) { cmbCargo_Click(i); });
     for (int i = 0; i <= 1; ++i)
-        connect(cmdSend[static_cast<std::size_t>(i)], &QPushButton::clicked, this, [this, i] { cmdSend_Click(i); });
+        connect(cmdSend[static_cast<std::size_t>(i)], &QPushButton::clicked, this,
+                [this, i] { cmdSend_Click(i); });
 }
 
 frmMsg23::~frmMsg23() { EndPositionBoxes(this); }

@@ -24,7 +24,8 @@ TEST_F(ChannelManagement, AStationNeverSetShowsTheFirstEntriesAndZoneSizeFour) {
     for (const RecordListSpec& l : Msg22Lists()) {
         const int shown = RecordList_Index(l, Station());
         EXPECT_EQ(shown, std::string(l.Name) == "cmbTransZone" ? 3 : 0) << l.Name;
-        EXPECT_EQ(l.List.Items.at(static_cast<std::size_t>(shown)), std::string(l.Name) == "cmbTransZone" ? "4" : l.List.Items[0]);
+        EXPECT_EQ(l.List.Items.at(static_cast<std::size_t>(shown)),
+                  std::string(l.Name) == "cmbTransZone" ? "4" : l.List.Items[0]);
     }
     // A zone size once chosen stays.
     RecordList_Chosen(List("cmbTransZone"), Station(), 0);

@@ -77,8 +77,8 @@ TEST_F(DGNSSDialog, TheFirstOpeningShowsAnEmptyStation) {
 
 TEST_F(DGNSSDialog, StationIdsAreRoundedHalfToEvenAndKeptToTenBits) {
     const std::pair<const char*, const char*> cases[] = {
-        {"12.5", " 12"}, {"13,5", " 14"}, {"1023", " 1023"}, {"1024", " 1023"},
-        {"99999999999999", " 1023"}, {"-3", " 0"}, {"id", " 0"},
+        {"12.5", " 12"}, {"13,5", " 14"}, {"1023", " 1023"}, {"1024", " 1023"}, {"99999999999999", " 1023"},
+        {"-3", " 0"},    {"id", " 0"},
     };
     for (const auto& [typed, shown] : cases) EXPECT_EQ(DGNSS_StationIDLeft(g, typed), shown) << typed;
 }

@@ -36,7 +36,8 @@ std::vector<std::string> Msg17Sentences(const std::string& received) {
     for (std::size_t end; (end = received.find("\r\n", start)) != std::string::npos; start = end + 2) {
         const std::string line = received.substr(start, end - start);
         const std::size_t at = line.find("!AIVDM,1,1,,");
-        if (at != std::string::npos && line.size() > at + 14 && line[at + 14] == 'A') out.push_back(line.substr(at));
+        if (at != std::string::npos && line.size() > at + 14 && line[at + 14] == 'A')
+            out.push_back(line.substr(at));
     }
     return out;
 }

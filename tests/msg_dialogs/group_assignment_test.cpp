@@ -43,8 +43,8 @@ TEST_F(GroupAssignment, StoredTypesShowAsShipEntryAndCargoDigit) {
         bool cargoEnabled;
     };
     const Case cases[] = {
-        {0, 0, 0, true}, {63, 60, 3, true}, {31, 31, 0, false}, {55, 55, 0, false},
-        {40, 40, 0, true}, {49, 40, 9, true}, {7, 0, 7, true}, {255, -1, 5, true},  // beyond the list
+        {0, 0, 0, true},   {63, 60, 3, true}, {31, 31, 0, false}, {55, 55, 0, false},
+        {40, 40, 0, true}, {49, 40, 9, true}, {7, 0, 7, true},    {255, -1, 5, true},  // beyond the list
     };
     for (const Case& c : cases) {
         const ShipTypeShown s = Msg23_ShipTypeShown(ships, c.stored);
