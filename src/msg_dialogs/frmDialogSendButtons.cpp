@@ -2,6 +2,7 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QDialog>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -14,6 +15,7 @@
 #include <QTimer>
 
 #include "asm_editor/frmEditorWidgets.h"
+#include "core/global_module.h"
 #include "msg_dialogs/dialog_send_buttons.h"
 #include "object_window/frmAISVessel.h"
 #include "shell/frmMain.h"
@@ -23,11 +25,15 @@ namespace kw {
 
 using namespace asm_widgets;
 
-std::array<QPushButton*, 2> MakeSendButtons(QWidget* parent, int left, int top, int width, int step) {
+std::array<QPushButton*, 2> MakeSendButtons(QWidget* parent, int left, int top, int width, int step,
+                                            std::function<void(int)> click) {
     std::array<QPushButton*, 2> b{};
-    for (int i = 0; i <= 1; ++i)
-        b[static_cast<std::size_t>(i)] =
+    for (int i = 0; i <= 1; ++i) {
+        QPushButton* button =
             Button(parent, Indexed("cmdSend", i), SendButtonCaption[i], left + step * i, top, width);
+        QObject::connect(button, &QPushButton::clicked, parent, [click, i] { click(i); });
+        b[static_cast<std::size_t>(i)] = button;
+    }
     return b;
 }
 
@@ -99,15 +105,18 @@ void EndPositionBoxes(QWidget* form) {
     qDeleteAll(form->findChildren<QObject*>(kConventionsName));
 }
 
-void PlaceOverObjectWindow(QWidget* dialog, QWidget* owner, int slot) {
-    const auto* main = qobject_cast<frmMain*>(owner);
-    if (!main || !main->mdiArea()) return;
-    for (QMdiSubWindow* sub : main->mdiArea()->subWindowList()) {
-        const auto* w = qobject_cast<frmAISVessel*>(sub->widget());
-        if (!w || w->Slot() != slot) continue;
-        dialog->move(main->pos() + sub->pos());
-        return;
+void ShowBaseStationDialog(Global_Module& g, QWidget* owner, int slot,
+                           const std::function<QDialog*()>& make) {
+    if (slot < UserSlots::FirstBaseStation || slot > UserSlots::LastBaseStation) return;
+    g.CurrentBaseStation = static_cast<Integer>(slot);
+    const std::unique_ptr<QDialog> dialog(make());
+    if (const auto* main = qobject_cast<frmMain*>(owner); main && main->mdiArea()) {
+        for (QMdiSubWindow* sub : main->mdiArea()->subWindowList()) {
+            const auto* w = qobject_cast<frmAISVessel*>(sub->widget());
+            if (w && w->Slot() == slot) dialog->move(main->pos() + sub->pos());
+        }
     }
+    dialog->exec();
 }
 
 QLabel* WrapLabel(QWidget* parent, const QString& name, const std::string& caption, int left, int top,

@@ -8,6 +8,7 @@
 #include <string>
 
 class QComboBox;
+class QDialog;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -15,10 +16,13 @@ class QWidget;
 
 namespace kw {
 
+struct Global_Module;
 class PositionBoxEdit;
 
-// cmdSend(0) "SEND Ch A" at left, cmdSend(1) "SEND Ch B" `step` twips to its right.
-std::array<QPushButton*, 2> MakeSendButtons(QWidget* parent, int left, int top, int width, int step);
+// cmdSend(0) "SEND Ch A" at left, cmdSend(1) "SEND Ch B" `step` twips to its
+// right; a click calls click(Index).
+std::array<QPushButton*, 2> MakeSendButtons(QWidget* parent, int left, int top, int width, int step,
+                                            std::function<void(int)> click);
 
 // The conventions of a position box: on focus its text is remembered, its
 // Tag reads "HasFocus", the text turns red and is selected; Enter and Esc
@@ -33,9 +37,11 @@ void WatchPositionBox(QLineEdit* box, PositionBoxEdit& edit, QWidget* next,
 // store through a half-destroyed form.
 void EndPositionBoxes(QWidget* form);
 
-// The dialog at the sender's object window's left and top, each added to
-// the main window's; left where it is when the window is not found.
-void PlaceOverObjectWindow(QWidget* dialog, QWidget* owner, int slot);
+// What a base station's button does: CurrentBaseStation := slot (11-15),
+// then the dialog that make() builds, placed at the object window's left
+// and top, each added to the main window's, shown modally over owner.
+// Returns when it is closed; a slot that is no base station opens nothing.
+void ShowBaseStationDialog(Global_Module& g, QWidget* owner, int slot, const std::function<QDialog*()>& make);
 
 // A label whose text breaks between words.
 QLabel* WrapLabel(QWidget* parent, const QString& name, const std::string& caption, int left, int top,

@@ -233,11 +233,7 @@ void frmMsg17::cmbScaleFactor_Click() {
 void frmMsg17::cmbHealth_Click() { g.DGNSSStation.Health = static_cast<Integer>(cmbHealth->currentIndex()); }
 
 void Show_frmMsg17(Global_Module& g, QWidget* owner, int slot) {
-    if (slot < UserSlots::FirstBaseStation || slot > UserSlots::LastBaseStation) return;
-    g.CurrentBaseStation = static_cast<Integer>(slot);
-    frmMsg17 dialog(g, owner, slot);
-    PlaceOverObjectWindow(&dialog, owner, slot);
-    dialog.exec();
+    ShowBaseStationDialog(g, owner, slot, [&] { return new frmMsg17(g, owner, slot); });
 }
 
 }  // namespace kw

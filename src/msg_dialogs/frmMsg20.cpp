@@ -67,13 +67,10 @@ frmMsg20::frmMsg20(Global_Module& gm, QWidget* owner, int slot) : QDialog(owner)
               "NB! If one unit is changed, the other units should  be changed accordingly. However in this "
               "version any combination is allowed.",
               120, 2760, 8520, 480);
-    cmdSend = MakeSendButtons(this, 2640, 3360, 1500, 1920);
+    cmdSend = MakeSendButtons(this, 2640, 3360, 1500, 1920, [this](int i) { cmdSend_Click(i); });
     setFixedSize(Px(8760), Px(4080));
 
     connect(cmbNoOfOffsets, &QComboBox::activated, this, [this](int index) { cmbNoOfOffsets_Click(index); });
-    for (int i = 0; i <= 1; ++i)
-        connect(cmdSend[static_cast<std::size_t>(i)], &QPushButton::clicked, this,
-                [this, i] { cmdSend_Click(i); });
 }
 
 // Only shows or hides frames: every reservation is sent all the same.
@@ -88,11 +85,7 @@ void frmMsg20::cmdSend_Click(int Index) {
 }
 
 void Show_frmMsg20(Global_Module& g, QWidget* owner, int slot) {
-    if (slot < UserSlots::FirstBaseStation || slot > UserSlots::LastBaseStation) return;
-    g.CurrentBaseStation = static_cast<Integer>(slot);
-    frmMsg20 dialog(g, owner, slot);
-    PlaceOverObjectWindow(&dialog, owner, slot);
-    dialog.exec();
+    ShowBaseStationDialog(g, owner, slot, [&] { return new frmMsg20(g, owner, slot); });
 }
 
 }  // namespace kw

@@ -25,7 +25,7 @@ frmMsg22::frmMsg22(Global_Module& gm, QWidget* owner, int slot) : QDialog(owner)
         "This message should be transmitted by a Base station (as a broadcast message) to command the VHF "
         "data link parameters for the geographical area designated in this message.",
         120, 120, 7800, 480);
-    cmdSend = MakeSendButtons(this, 2160, 3720, 1500, 2040);
+    cmdSend = MakeSendButtons(this, 2160, 3720, 1500, 2040, [this](int i) { cmdSend_Click(i); });
 
     Msg22_Load(g.AISObjects[slot_]);
     txtData = MakeAreaCorners(this, g, slot_, edit_, cmdSend[0], 120, 840);
@@ -37,10 +37,6 @@ frmMsg22::frmMsg22(Global_Module& gm, QWidget* owner, int slot) : QDialog(owner)
     WrapLabel(this, "lblZoneNote", "Nautical miles should be calculated by adding 1 to this value. Default 4",
               3120, top, 4680, 480);
     setFixedSize(Px(8040), Px(4440));
-
-    for (int i = 0; i <= 1; ++i)
-        connect(cmdSend[static_cast<std::size_t>(i)], &QPushButton::clicked, this,
-                [this, i] { cmdSend_Click(i); });
 }
 
 // A box that still has the focus commits as it goes, not after the dialog.
@@ -52,11 +48,7 @@ void frmMsg22::cmdSend_Click(int Index) {
 }
 
 void Show_frmMsg22(Global_Module& g, QWidget* owner, int slot) {
-    if (slot < UserSlots::FirstBaseStation || slot > UserSlots::LastBaseStation) return;
-    g.CurrentBaseStation = static_cast<Integer>(slot);
-    frmMsg22 dialog(g, owner, slot);
-    PlaceOverObjectWindow(&dialog, owner, slot);
-    dialog.exec();
+    ShowBaseStationDialog(g, owner, slot, [&] { return new frmMsg22(g, owner, slot); });
 }
 
 }  // namespace kw

@@ -37,7 +37,7 @@ frmMsg23::frmMsg23(Global_Module& gm, QWidget* owner, int slot)
                   "implemented next release.",
                   120, 420, 9000, 240);
     nb->setStyleSheet("color: red");
-    cmdSend = MakeSendButtons(this, 2880, 3480, 1500, 2040);
+    cmdSend = MakeSendButtons(this, 2880, 3480, 1500, 2040, [this](int i) { cmdSend_Click(i); });
 
     txtData = MakeAreaCorners(this, g, slot_, edit_, cmdSend[0], 120, 840);
 
@@ -70,9 +70,6 @@ frmMsg23::frmMsg23(Global_Module& gm, QWidget* owner, int slot)
 
     connect(cmbShip, &QComboBox::activated, this, [this](int i) { cmbShip_Click(i); });
     connect(cmbCargo, &QComboBox::activated, this, [this](int i) { cmbCargo_Click(i); });
-    for (int i = 0; i <= 1; ++i)
-        connect(cmdSend[static_cast<std::size_t>(i)], &QPushButton::clicked, this,
-                [this, i] { cmdSend_Click(i); });
 }
 
 frmMsg23::~frmMsg23() { EndPositionBoxes(this); }
@@ -92,11 +89,7 @@ void frmMsg23::cmdSend_Click(int Index) {
 }
 
 void Show_frmMsg23(Global_Module& g, QWidget* owner, int slot) {
-    if (slot < UserSlots::FirstBaseStation || slot > UserSlots::LastBaseStation) return;
-    g.CurrentBaseStation = static_cast<Integer>(slot);
-    frmMsg23 dialog(g, owner, slot);
-    PlaceOverObjectWindow(&dialog, owner, slot);
-    dialog.exec();
+    ShowBaseStationDialog(g, owner, slot, [&] { return new frmMsg23(g, owner, slot); });
 }
 
 }  // namespace kw

@@ -48,7 +48,8 @@ TEST(DGNSSDialogOnTheChannel, MessagesFromTheDialogDecodeInGpsd) {
     Global_Module& g = stage.g;
     const int slot = UserSlots::FirstBaseStation;
     ASSERT_TRUE(SlotActive(g, slot));
-    stage.ObjectWindow(slot, false);
+    QWidget* objectWindow = stage.ObjectWindow(slot, false);
+    objectWindow->move(40, 30);
     g.CommType = CommKind::TCPServer;
     g.TCPPort = FreeTcpPort();
     stage.Main().channels()->Open_Winsock();
@@ -63,6 +64,8 @@ TEST(DGNSSDialogOnTheChannel, MessagesFromTheDialogDecodeInGpsd) {
     QTimer::singleShot(0, [&] {
         auto* d = qobject_cast<frmMsg17*>(QApplication::activeModalWidget());
         ASSERT_NE(d, nullptr);
+        // At the object window's place in the main window.
+        EXPECT_EQ(d->pos(), stage.Main().pos() + objectWindow->pos());
         QTest::mouseClick(d->chkGNSS[0], Qt::LeftButton);
         d->cmbGNSS[0]->setCurrentIndex(5);
         emit d->cmbGNSS[0]->activated(5);
