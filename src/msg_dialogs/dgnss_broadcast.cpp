@@ -93,7 +93,6 @@ void DGNSSBroadcast::Load() {
     s.Lat = v.Lat;
     s.Lon = v.Lon;
     DGNSS_CalcECEF(s);
-    DGNSS_ScaleFactorChosen(s, s.ScaleFactor[DGNSSSystem::GPS][1]);
     DGNSS_SatelliteCountChosen(g, DGNSSSystem::GPS, s.NoOfSat[DGNSSSystem::GPS]);
     DGNSS_SatelliteCountChosen(g, DGNSSSystem::GLONASS, s.NoOfSat[DGNSSSystem::GLONASS]);
 }

@@ -56,8 +56,8 @@ class DGNSSBroadcast {
     DGNSSBroadcast(Global_Module& g, int slot) : g(g), slot_(slot) {}
 
     // The opening: the station takes the base station's position and its
-    // coordinates are computed; the scale factor, the health and both
-    // counts are chosen again, so new corrections are drawn.
+    // coordinates are computed; both counts are chosen again, so new
+    // corrections are drawn with the scale factor kept.
     void Load();
     // "Send Msg 1/31": the corrections of the systems switched on (GLONASS
     // wins when both are), message 17 on this button's channel, which then
