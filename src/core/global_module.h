@@ -11,6 +11,7 @@
 #include "core/ais_object.h"
 #include "core/ais_tables.h"
 #include "core/binary_blocks.h"
+#include "core/dgnss_station.h"
 #include "core/display_format.h"
 #include "core/growing_array.h"
 #include "core/host.h"
@@ -271,7 +272,8 @@ struct Global_Module {
 
     // ---- AIS message dialogs ---------------------------------------------
 
-    Msg17Record Msg17Data;  // the next message 17; the encoder steps its sequence number
+    Msg17Record Msg17Data;            // the next message 17; the encoder steps its sequence number
+    DGNSSStationRecord DGNSSStation;  // the DGNSS dialog's station and simulated corrections
 
     // ---- Display formats ---------------------------------------------------
 

@@ -17,6 +17,10 @@
 #include "msg_dialogs/frmCapabilityReply.h"
 #include "msg_dialogs/frmMsg16.h"
 #include "msg_dialogs/frmMsg24VendorID.h"
+#include "msg_dialogs/frmMsg17.h"
+#include "msg_dialogs/frmMsg20.h"
+#include "msg_dialogs/frmMsg22.h"
+#include "msg_dialogs/frmMsg23.h"
 #include "object_window/frmAISVessel.h"
 #include "shell/frmAbout.h"
 #include "shell/frmCommSetup.h"
@@ -85,6 +89,14 @@ WindowEntry FormatDialog(const char* name) {
                 auto d = std::make_unique<W>(s.g, &s.Main());
                 d->Load();
                 return s.Show(std::move(d));
+            }};
+}
+
+// A base station's command dialog, for the default scenario's base station.
+template <class W>
+WindowEntry BaseStationDialog(const char* name) {
+    return {name, [](WindowStage& s) -> QWidget* {
+                return s.Show(std::make_unique<W>(s.g, &s.Main(), UserSlots::FirstBaseStation));
             }};
 }
 
@@ -196,6 +208,10 @@ std::vector<WindowEntry> MakeList() {
          [](WindowStage& s) {
              return s.Show(std::make_unique<frmBinaryMessageTable>(s.g, s.Main(), UserSlots::FirstClassA));
          }},
+        BaseStationDialog<frmMsg17>("dgnss-broadcast"),
+        BaseStationDialog<frmMsg20>("data-link-management"),
+        BaseStationDialog<frmMsg22>("channel-management"),
+        BaseStationDialog<frmMsg23>("group-assignment"),
     };
     AddBinaryMessageEditors(list);
     AddMessageDialogs(list);
