@@ -386,24 +386,21 @@ std::optional<std::string> ObjectEntry::txtDimension_LostFocus(int Index, const 
 
 // ---- Check boxes and option buttons ---------------------------------------
 
-void ObjectEntry::chkDTE_Click(bool ticked) {
-    Object().DTE = ticked ? 1 : 0;
-    if (KindOfSlot(slot_) == WindowKind::ClassA) Resend(5);
+void ObjectEntry::Flag_Click(Integer AISObject::*field, bool ticked, WindowKind resender, Integer MsgType) {
+    Object().*field = ticked ? 1 : 0;
+    if (KindOfSlot(slot_) == resender) Resend(MsgType);
 }
 
-void ObjectEntry::chkRAIM_Click(bool ticked) {
-    Object().RAIM = ticked ? 1 : 0;
-    if (KindOfSlot(slot_) == WindowKind::AtoN) Resend(21);
-}
+void ObjectEntry::chkDTE_Click(bool ticked) { Flag_Click(&AISObject::DTE, ticked, WindowKind::ClassA, 5); }
+
+void ObjectEntry::chkRAIM_Click(bool ticked) { Flag_Click(&AISObject::RAIM, ticked, WindowKind::AtoN, 21); }
 
 void ObjectEntry::chkOutOfPos_Click(bool ticked) {
-    Object().AtoNOffPosition = ticked ? 1 : 0;
-    if (KindOfSlot(slot_) == WindowKind::AtoN) Resend(21);
+    Flag_Click(&AISObject::AtoNOffPosition, ticked, WindowKind::AtoN, 21);
 }
 
 void ObjectEntry::chkVirtualFlag_Click(bool ticked) {
-    Object().AtoNVirtual = ticked ? 1 : 0;
-    if (KindOfSlot(slot_) == WindowKind::AtoN) Resend(21);
+    Flag_Click(&AISObject::AtoNVirtual, ticked, WindowKind::AtoN, 21);
 }
 
 std::optional<std::string> ObjectEntry::chkCOGHDG_Click(bool ticked) {

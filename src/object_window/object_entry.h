@@ -16,6 +16,7 @@
 
 #include "core/vb_types.h"
 #include "object_window/record_display.h"
+#include "object_window/window_layout.h"
 
 namespace kw {
 
@@ -136,6 +137,8 @@ class ObjectEntry {
     bool MMSIRule(const std::string& text, EntryShown& s);
     void NameRule(const std::string& text, EntryShown& s);
     void NameCell();
+    // A 0/1 flag of the record; the kind `resender` re-sends its report.
+    void Flag_Click(Integer AISObject::*field, bool ticked, WindowKind resender, Integer MsgType);
     // Re-sends message n on channel A without a comment block.
     void Resend(Integer MsgType);
     // The kind's cell of the object table in this object's row.

@@ -16,6 +16,7 @@
 #include "object_window/frmAISVessel.h"
 #include "shell/frmMain.h"
 #include "shell/program.h"
+#include "shell/program_run.h"
 #include "shell/shell_fixture.h"
 
 namespace kw {
@@ -31,10 +32,8 @@ class frmAISVesselEntryTest : public ::testing::Test {
     }
     // The program with its default scenario: Class A vessels 1-3, an aid to
     // navigation in slot 22 and an AIS-SART in slot 25.
-    struct Run {
-        explicit Run(const QString& dir) : program(g, host, dir, Windows()) {
-            g.host = &host;
-            program.Start();
+    struct Run : test::ProgramRun {
+        explicit Run(const QString& dir) : ProgramRun(dir, Windows()) {
             host.boxes.clear();  // the start-up's notice
         }
         static ChildWindowFactory Windows() {
@@ -55,9 +54,6 @@ class frmAISVesselEntryTest : public ::testing::Test {
             for (const auto& b : host.boxes) texts.push_back(b.text);
             return texts;
         }
-        Global_Module g;
-        test::BoxHost host;
-        Program program;
     };
     // Gives the box the focus and types into it.
     static void Edit(QLineEdit* box, const QString& text) {

@@ -9,6 +9,7 @@
 #include "core/global_module.h"
 #include "core/settings.h"
 #include "object_window/vessel_form.h"
+#include "support/every_slot.h"
 #include "support/gpsdecode.h"
 #include "support/recording_host.h"
 #include "table/object_table.h"
@@ -23,13 +24,7 @@ class ObjectEntryTest : public ::testing::Test {
         g.TalkerID = "AI";
         g.CommType = CommKind::TCPServer;
         Init_AISTables(g);
-        g.NoOfVessels = 10;
-        g.NoOfBaseStations = 5;
-        g.NoOfSAR = 3;
-        g.NoOfClassB = 3;
-        g.NoOfAtoN = 3;
-        g.NoOfSART = 3;
-        g.NoOfLongRange = 3;
+        test::ActivateEverySlot(g);
         for (int slot = 1; slot <= 30; ++slot) {
             AISObject& v = g.AISObjects[slot];
             v.MMSI = 211000000 + slot;
