@@ -77,7 +77,7 @@ ObjectEntry::ObjectEntry(Global_Module& gm, int slot) : g(gm), slot_(slot), form
 
 AISObject& ObjectEntry::Object() const { return g.AISObjects[slot_]; }
 
-std::string ObjectEntry::Number(double v, const char* pattern) const {
+std::string ObjectEntry::Number(Single v, const char* pattern) const {
     return Format(v, pattern, DisplayDecimalSeparator(g));
 }
 

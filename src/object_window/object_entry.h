@@ -143,7 +143,8 @@ class ObjectEntry {
     void Resend(Integer MsgType);
     // The kind's cell of the object table in this object's row.
     void Cell(int col, const std::string& text);
-    std::string Number(double v, const char* pattern) const;
+    // A Single shown as a Single (7 significant digits), in the locale's form.
+    std::string Number(Single v, const char* pattern) const;
 
     Global_Module& g;
     int slot_;

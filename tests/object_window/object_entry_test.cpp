@@ -130,6 +130,9 @@ TEST_F(ObjectEntryTest, NumbersBeyondTheirLimitsAreStoredAtTheLimitAfterABox) {
         {kSAR, 3, "1500", "1022.0", 1022,
          "Max speed for a SAR aircraft is 1022 knots! (1023 means 'not available')"},
         {kLongRange, 3, "70", "70.0", 70, ""},
+        // No limit for a long-range vessel, but no speed beyond a Single's range.
+        {kLongRange, 3, "1e40", "340282300000000000000000000000000000000.0", static_cast<Single>(3.402823e38),
+         ""},
         {kClassA, 6, "-800", "-708.0", -708, "Max Rate Of Turn is 708 \xB0/min!"},
         {kClassA, 6, "800", "708.0", 708, "Max Rate Of Turn is 708 \xB0/min!"},
         {kClassA, 6, "-12.5", "-12.5", -12.5, ""},
@@ -138,6 +141,8 @@ TEST_F(ObjectEntryTest, NumbersBeyondTheirLimitsAreStoredAtTheLimitAfterABox) {
         {kSAR, 9, "150", "0150", 150, ""},
         {kClassA, 23, "30", "25.5", 25.5f, "Max draught is 25.5 m!"},
         {kClassA, 23, "-7,25", "7.3", 7.25f, ""},
+        // Shown as the Single it is: 1.05 (1.0499999523 as a double) rounds up.
+        {kClassA, 3, "1.05", "1.1", 1.1f, ""},
         {kClassA, 14, "600", " 511", 511, "Max value is 511 m!"},
         {kClassA, 16, "12,5", " 12", 12, ""},
         {kClassA, 16, "13,5", " 14", 14, ""},
