@@ -29,7 +29,7 @@ void Refuse(Global_Module& g, const std::string& text) { g.host->MsgBox(text, vb
 
 // A typed number beyond its limit: the box names the limit and the limit's
 // text takes the place of the typed one.
-std::string Limited(Global_Module& g, const std::string& text, double limit, const char* message,
+std::string Limited(Global_Module& g, const std::string& text, double limit, const std::string& message,
                     const std::string& limitText) {
     if (std::fabs(ValDecimal(text)) > limit) {
         Inform(g, message);
@@ -69,7 +69,7 @@ std::string Plain(Integer v) { return Trim(Str(v)); }
 
 Integer WholeMetres(Global_Module& g, const std::string& text, int limit) {
     const std::string max = std::to_string(limit);
-    const std::string shown = Limited(g, text, limit, ("Max value is " + max + " m!").c_str(), max);
+    const std::string shown = Limited(g, text, limit, "Max value is " + max + " m!", max);
     return CInt(std::fabs(ValDecimal(shown)));
 }
 
