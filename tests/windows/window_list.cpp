@@ -32,6 +32,8 @@
 #include "shell/frmNMEA_Connect.h"
 #include "shell/frmTCPIPConnections.h"
 #include "shell/qt_host.h"
+#include "table/frmIEC62388.h"
+#include "table/frmRandomObjectsSetup.h"
 #include "table/frmTable.h"
 
 namespace kw::test {
@@ -204,6 +206,13 @@ std::vector<WindowEntry> MakeList() {
                  MakeTextPrompt(&s.Main(), QString::fromLatin1(ApplicationMMSIPrompt), ProgramTitle, "0"));
          }},
         {"object-table", [](WindowStage& s) { return Frame(s.Main().frmTable()); }},
+        {"random-mmsi-prefixes",
+         [](WindowStage& s) { return s.Show(std::make_unique<frmRandomObjectsSetup>(s.g, &s.Main())); }},
+        {"iec-62388-scenario",
+         [](WindowStage& s) {
+             s.Main().mnuOptionsIEC62388Test_Click();
+             return Frame(s.Main().iec62388Scenario());
+         }},
         {"binary-message-table",
          [](WindowStage& s) {
              return s.Show(std::make_unique<frmBinaryMessageTable>(s.g, s.Main(), UserSlots::FirstClassA));
