@@ -30,6 +30,7 @@
 #include "shell/text_1252.h"
 #include "shell/twips.h"
 #include "sim/pause_freeze.h"
+#include "table/frmVTSTarget.h"
 #include "table/random_settings.h"
 #include "table/table_load.h"
 
@@ -253,8 +254,6 @@ void frmTable::CreateControls() {
         hfg[grid] = view;
     }
     cmdVTSTargets = Place(new QPushButton("VTS Targets Table", this), "cmdVTSTargets", 9240, 6000, 1695, 375);
-    // The VTS target window is not part of the program yet.
-    cmdVTSTargets->setEnabled(false);
     cmdVTSTargets->hide();
     lblInstructions = Label(this,
                             "Click in table(s)  to get control and more details in separate windows for "
@@ -328,6 +327,7 @@ void frmTable::ConnectControls() {
         connect(optECDISTest[i], &QRadioButton::clicked, this, [this, i] { optECDISTest_Click(g, i); });
     for (int i = 0; i <= 1; ++i)
         connect(cmdPause[i], &QPushButton::clicked, this, [this, i] { cmdPause_Click(i); });
+    connect(cmdVTSTargets, &QPushButton::clicked, this, [this] { Show_frmVTSTarget(g, area_); });
 }
 
 bool frmTable::eventFilter(QObject* watched, QEvent* event) {

@@ -354,6 +354,7 @@ class VTSSendTest : public VTSTargetFormTest {
 
 TEST_F(VTSSendTest, ACycleSendsUserTargetsThenRandomGroupsOfFourOnOneChannel) {
     form().cmbRandomTargets_Click(9);
+    host.SetClock(46370.5 + 20 / 86400.0);
     form().cmdSendVTSTargets_Click();
     const std::vector<std::string> first = Written();
     ASSERT_EQ(first.size(), 2u + 2 + 2 + 1);  // 3 or 4 targets take two sentences, 1 one
@@ -366,11 +367,12 @@ TEST_F(VTSSendTest, ACycleSendsUserTargetsThenRandomGroupsOfFourOnOneChannel) {
         EXPECT_EQ(decoded[m].at("mmsi"), "2190047");
         EXPECT_EQ(decoded[m].at("dac"), "1");
         EXPECT_EQ(decoded[m].at("fid"), "17");
-        // The random targets' copies were stamped, not the targets.
-        VTSTarget sent = *firsts[m];
-        sent.TimeStamp = 0;
-        test::ExpectFirstTarget(decoded[m], sent);
+        test::ExpectFirstTarget(decoded[m], *firsts[m]);
     }
+    // Stamped with the second of sending (the clock reads 12:00:20); the
+    // random targets' copies were stamped, not the targets.
+    EXPECT_EQ(t(1).TimeStamp, 20);
+    EXPECT_EQ(g.RndVTSTargets[1].TimeStamp, 0);
     EXPECT_EQ(g.AISObjects[11].DAC, 1);
     EXPECT_EQ(g.AISObjects[11].FI, 17);
 

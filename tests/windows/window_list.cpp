@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QInputDialog>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMessageBox>
 #include <QPushButton>
@@ -25,6 +26,7 @@
 #include "shell/frmTCPIPConnections.h"
 #include "shell/qt_host.h"
 #include "table/frmTable.h"
+#include "table/frmVTSTarget.h"
 
 namespace kw::test {
 
@@ -170,6 +172,15 @@ std::vector<WindowEntry> MakeList() {
                  MakeTextPrompt(&s.Main(), QString::fromLatin1(ApplicationMMSIPrompt), ProgramTitle, "0"));
          }},
         {"object-table", [](WindowStage& s) { return Frame(s.Main().frmTable()); }},
+        {"vts-targets",
+         [](WindowStage& s) -> QWidget* {
+             // All four rows, opened from the table's button.
+             s.g.NoOfVTSTargets = MaxUserVTSTargets;
+             dynamic_cast<frmTable&>(*s.Main().frmTable()).cmdVTSTargets->click();
+             for (QMdiSubWindow* sub : s.Main().mdiArea()->subWindowList())
+                 if (qobject_cast<frmVTSTarget*>(sub->widget())) return sub;
+             return nullptr;
+         }},
         {"binary-message-table",
          [](WindowStage& s) {
              return s.Show(std::make_unique<frmBinaryMessageTable>(s.g, s.Main(), UserSlots::FirstClassA));
