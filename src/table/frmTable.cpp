@@ -24,6 +24,7 @@
 #include "core/global_module.h"
 #include "core/vb.h"
 #include "object_window/window_placement.h"
+#include "shell/bgr_color.h"
 #include "shell/focus_check.h"
 #include "shell/frmMain.h"
 #include "shell/frmMonitor.h"
@@ -66,8 +67,6 @@ QComboBox* List(QWidget* parent, const char* name, int left, int top, int width,
     }
     return c;
 }
-
-QColor FromBGR(Long c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
 
 struct CountRow {
     const char* list;

@@ -17,8 +17,10 @@
 #include <QTableWidget>
 
 #include "asm_editor/frmBinaryMessageTable.h"
+#include "asm_editor/frmEditorWidgets.h"
 #include "core/global_module.h"
 #include "core/vb.h"
+#include "shell/bgr_color.h"
 #include "shell/entry_box.h"
 #include "shell/focus_check.h"
 #include "shell/frmMain.h"
@@ -28,14 +30,14 @@
 
 namespace kw {
 
+using namespace asm_widgets;
+
 namespace {
 
 constexpr int kWidth = 12975;
 constexpr int kRowHeight = 240;  // rows are 240 twips apart
 constexpr int kFirstRowTop = 720;
 constexpr int kHeadingTop = kFirstRowTop - kRowHeight;
-constexpr int kListHeight = 255;
-constexpr int kButtonHeight = 375;
 constexpr int kMargin = 120;  // below the send frame
 
 // The table's columns, left to right: "No", "Id Type", the seven boxes, "ASM".
@@ -62,31 +64,14 @@ constexpr const char* kLeftKey = "VTSTargetsLeft";
 constexpr const char* kTopKey = "VTSTargetsTop";
 constexpr int kDefaultPlace = 100;
 
-QString Q(const std::string& s) { return FromWin1252(s); }
-QString Indexed(const char* name, int i) { return QString("%1(%2)").arg(QLatin1String(name)).arg(i); }
-
-template <class W>
-W* Place(W* w, const QString& name, int left, int top, int width, int height) {
-    w->setObjectName(name);
-    w->setGeometry(PxRect(left, top, width, height));
-    return w;
-}
-
-QLabel* Label(QWidget* parent, const QString& name, const char* caption, int left, int top, int width) {
-    return Place(new QLabel(QString::fromUtf8(caption), parent), name, left, top, width, kRowHeight);
-}
-
-QPushButton* Button(QWidget* parent, const QString& name, const char* caption, int left, int top, int width,
-                    int height) {
-    auto* b = Place(new QPushButton(QString::fromUtf8(caption), parent), name, left, top, width, height);
-    // Enter in a box only moves the focus.
+QPushButton* RowButton(QWidget* parent, const QString& name, const char* caption, int left, int top,
+                       int width) {
+    auto* b = Place(new QPushButton(QString::fromUtf8(caption), parent), name, left, top, width, kRowHeight);
     b->setAutoDefault(false);
     return b;
 }
 
 int RowTop(int row) { return kFirstRowTop + kRowHeight * (row - 1); }
-
-QColor FromBGR(Long c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
 
 }  // namespace
 
@@ -119,18 +104,18 @@ void frmVTSTarget::CreateControls() {
         Label(this, "lblSOGCOGInfo", "SOG=255 COG=360 means n/a", kBoxes[VTSBox::SOG].left, 0, 2200);
     CreateSendFrame();
     // Below the visible part of the window: it only takes the focus from a box.
-    cmdDummy = Button(this, "cmdDummy", "Dummy", 120, 0, 800, kButtonHeight);
+    cmdDummy = Button(this, "cmdDummy", "Dummy", 120, 0, 800);
 }
 
 void frmVTSTarget::CreateRow(int row) {
     const int top = RowTop(std::max(row, 1));
-    lblNo[row] = Label(this, Indexed("lblNo", row), std::to_string(row).c_str(), kNo.left, top, kNo.width);
+    lblNo[row] = Label(this, Indexed("lblNo", row), std::to_string(row), kNo.left, top, kNo.width);
     cmbIdType[row] =
         Place(new QComboBox(this), Indexed("cmbIdType", row), kIdType.left, top, kIdType.width, kRowHeight);
     for (int b = 0; b < VTSBox::Count; ++b)
         txtBox[row][static_cast<std::size_t>(b)] = Place(new QLineEdit(this), Indexed(kBoxNames[b], row),
                                                          kBoxes[b].left, top, kBoxes[b].width, kRowHeight);
-    cmdASM[row] = Button(this, Indexed("cmdASM", row), "Send ASM", kASM.left, top, kASM.width, kRowHeight);
+    cmdASM[row] = RowButton(this, Indexed("cmdASM", row), "Send ASM", kASM.left, top, kASM.width);
     // Only rows 1 to the count show; the count list stops at 4.
     lblNo[row]->hide();
     cmbIdType[row]->hide();
@@ -167,7 +152,7 @@ void frmVTSTarget::CreateSendFrame() {
     // Twice the heading row's height and 100 twips more; as wide as its columns and 100 more.
     hfgMsgMonitor->resize(Px(width), Px(2 * kRowHeight + 100));
     cmdSendVTSTargets =
-        Button(f, "cmdSendVTSTargets", "Send a VTS Target Message ASM Fi 17", 8500, 600, 3600, 495);
+        Button(f, "cmdSendVTSTargets", "Send a VTS Target Message ASM Fi 17", 8500, 600, 3600);
 }
 
 void frmVTSTarget::ConnectControls() {

@@ -229,6 +229,12 @@ TEST_F(VTSTargetFormTest, DistanceAndBearingPlaceTheTargetAndShowItsPosition) {
     EXPECT_NEAR(t(2).Lat, 57.7, 1e-9);
     EXPECT_GT(t(2).Lon, 11.9);
     EXPECT_EQ(Shown(2, VTSBox::Lon), LatLon_To_Text(g, t(2).Lon, "LON"));
+    // A distance of any size leaves a position that can be sent.
+    for (const char* far : {"1e400", "1e300", "-5"}) {
+        Type(2, VTSBox::Dist, "", far);
+        EXPECT_TRUE(std::isfinite(t(2).Lat) && std::fabs(t(2).Lat) <= 90) << far << " " << t(2).Lat;
+        EXPECT_TRUE(std::isfinite(t(2).Lon) && std::fabs(t(2).Lon) <= 180) << far << " " << t(2).Lon;
+    }
 }
 
 TEST_F(VTSTargetFormTest, PoleGuardOnlyForAvailablePositions) {
