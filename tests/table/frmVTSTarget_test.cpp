@@ -42,7 +42,6 @@ using test::WaitFor;
 class frmVTSTargetTest : public ::testing::Test {
   protected:
     frmVTSTargetTest() : program(g, host, dir.path(), Windows()) {
-        test::App();
         QSettings(ProgramTitle, ProgramTitle).clear();
         g.host = &host;
         program.Start();
@@ -86,6 +85,7 @@ class frmVTSTargetTest : public ::testing::Test {
         return w.txtBox[row][static_cast<std::size_t>(box)];
     }
 
+    QApplication& app = test::App();  // before the program's first object
     QTemporaryDir dir;
     Global_Module g;
     test::ScriptHost host;  // the program's own boxes answered too
