@@ -108,21 +108,19 @@ AISObject& FieldEntry::Record() { return g.AISObjects[record_]; }
 void FieldEntry::Stored() { g.host->RecordChanged(record_); }
 
 std::string FieldEntry::LostFocus(const FieldSpec& f, const std::string& text) {
-    if (EditCancelled) {
-        EditCancelled = false;
-        return TextBeforeEdit;
-    }
-    if (text == TextBeforeEdit || text == kNA) return text;
-    switch (f.Kind) {
-        case EntryKind::Number:
-            return StoreNumber(f, ValDecimal(text));
-        case EntryKind::Text:
-            return StoreText(f, text);
-        case EntryKind::Latitude:
-        case EntryKind::Longitude:
-            break;
-    }
-    return StorePosition(f, text);
+    return Leave(text, [&](const std::string& changed) {
+        if (changed == kNA) return changed;
+        switch (f.Kind) {
+            case EntryKind::Number:
+                return StoreNumber(f, ValDecimal(changed));
+            case EntryKind::Text:
+                return StoreText(f, changed);
+            case EntryKind::Latitude:
+            case EntryKind::Longitude:
+                break;
+        }
+        return StorePosition(f, changed);
+    });
 }
 
 std::string FieldEntry::StoreNumber(const FieldSpec& f, double value) {

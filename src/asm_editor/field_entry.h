@@ -27,6 +27,7 @@
 #include <variant>
 #include <vector>
 
+#include "core/box_edit.h"
 #include "core/vb_types.h"
 
 namespace kw {
@@ -110,15 +111,13 @@ std::vector<std::string> UTCListItems(UTCPart part);
 Integer PresentUTC(Global_Module& g, UTCPart part);
 
 // The editor's form-level entry state and the rules above, on one record.
-class FieldEntry {
+class FieldEntry : public BoxEdit {
   public:
     FieldEntry(Global_Module& g, int record) : g(g), record_(record) {}
 
     int RecordNo() const { return record_; }
     AISObject& Record();
 
-    void GotFocus(const std::string& text) { TextBeforeEdit = text; }
-    void Escape() { EditCancelled = true; }
     // The text the box shows after it lost the focus: the restored text after
     // Esc, the text as it is when unchanged or "n/a", else the stored value.
     std::string LostFocus(const FieldSpec& f, const std::string& text);
@@ -131,9 +130,6 @@ class FieldEntry {
     // The item that shows the stored value (may lie outside the list when a
     // configuration file put it there).
     int ListIndex(const ListSpec& l);
-
-    bool EditCancelled = false;
-    std::string TextBeforeEdit;
 
   private:
     void Stored();

@@ -9,7 +9,7 @@
 #include "asm_editor/editor.h"
 #include "asm_editor/frmBinaryMessageIMO289.h"
 #include "asm_editor/frmEditorWidgets.h"
-#include "shell/edit_idiom.h"
+#include "shell/entry_box.h"
 
 namespace kw {
 
@@ -29,14 +29,12 @@ FiPanel::~FiPanel() {
 
 QLineEdit* FiPanel::AddBox(const FieldSpec& f, int left, int top, int width) {
     QLineEdit* box = Box(this, Indexed(f.Box, f.Index), left, top, width);
-    // Enter and Esc move the focus to "SEND Ch A"; a double-click sets n/a.
     FieldEntry& entry = editor.Engine().Entry;
-    QObject* conventions =
-        WatchEdits(box, {[&entry](const QString& text) { entry.GotFocus(ToWin1252(text)); },
-                         [&entry] { entry.Escape(); },
-                         [&entry, box, &f] { box->setText(Q(entry.LostFocus(f, ToWin1252(box->text())))); },
-                         [this]() -> QWidget* { return editor.cmdSend[0]; },
-                         [&entry, box, &f] { box->setText(Q(entry.DblClick(f))); }});
+    QObject* conventions = WatchEntryBox(
+        box, {.edit = &entry,
+              .focusTarget = editor.cmdSend[0],
+              .lostFocus = [&entry, &f](const std::string& text) { return entry.LostFocus(f, text); },
+              .dblClick = [&entry, &f] { return entry.DblClick(f); }});
     boxes_.push_back({box, &f, conventions});
     return box;
 }

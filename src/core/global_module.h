@@ -27,6 +27,7 @@
 #include "sim/simulation_state.h"
 #include "sim/timer_hub.h"
 #include "table/object_table.h"
+#include "table/vts_target_form.h"
 
 namespace kw {
 
@@ -288,6 +289,10 @@ struct Global_Module {
     std::string MsgBoxCaption;
     std::string MsgBoxText;
     Integer MsgBoxStyle = 0;
+
+    // The engine half of the VTS target window (made after the timer hub and
+    // the records it uses).
+    VTSTargetForm VTSForm{*this};
 
     // ---- Object windows -------------------------------------------------
 

@@ -4,6 +4,7 @@
 #include "object_window/vessel_form.h"
 #include "sim/simulation_state.h"
 #include "sim/timer_hub.h"
+#include "table/vts_target_form.h"
 
 namespace kw {
 
@@ -50,9 +51,7 @@ void cmdPause_Click(Global_Module& g, Integer Index) {
         for (int slot = UserSlots::FirstClassA; slot <= UserSlots::LastBaseStation; ++slot) {
             if (SlotActive(g, slot)) Switch_PauseAllTimers(g, slot);
         }
-        // The VTS target window's periodic message (timerSendVTSTargets, while
-        // VTSFormOpen and its chkRegularMsg is ticked) is switched here, on
-        // !PauseAll, once that window exists.
+        g.VTSForm.Switch_PauseAll();
         for (int slot = UserSlots::FirstSAR; slot <= UserSlots::LastLongRange; ++slot) {
             if (SlotActive(g, slot)) Switch_PauseAllTimers(g, slot);
         }

@@ -24,12 +24,14 @@
 #include "core/global_module.h"
 #include "core/vb.h"
 #include "object_window/window_placement.h"
+#include "shell/bgr_color.h"
 #include "shell/focus_check.h"
 #include "shell/frmMain.h"
 #include "shell/frmMonitor.h"
 #include "shell/text_1252.h"
 #include "shell/twips.h"
 #include "sim/pause_freeze.h"
+#include "table/frmVTSTarget.h"
 #include "table/random_settings.h"
 #include "table/table_load.h"
 
@@ -65,8 +67,6 @@ QComboBox* List(QWidget* parent, const char* name, int left, int top, int width,
     }
     return c;
 }
-
-QColor FromBGR(Long c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
 
 struct CountRow {
     const char* list;
@@ -253,8 +253,6 @@ void frmTable::CreateControls() {
         hfg[grid] = view;
     }
     cmdVTSTargets = Place(new QPushButton("VTS Targets Table", this), "cmdVTSTargets", 9240, 6000, 1695, 375);
-    // The VTS target window is not part of the program yet.
-    cmdVTSTargets->setEnabled(false);
     cmdVTSTargets->hide();
     lblInstructions = Label(this,
                             "Click in table(s)  to get control and more details in separate windows for "
@@ -328,6 +326,7 @@ void frmTable::ConnectControls() {
         connect(optECDISTest[i], &QRadioButton::clicked, this, [this, i] { optECDISTest_Click(g, i); });
     for (int i = 0; i <= 1; ++i)
         connect(cmdPause[i], &QPushButton::clicked, this, [this, i] { cmdPause_Click(i); });
+    connect(cmdVTSTargets, &QPushButton::clicked, this, [this] { Show_frmVTSTarget(g, area_); });
 }
 
 bool frmTable::eventFilter(QObject* watched, QEvent* event) {

@@ -1,13 +1,12 @@
 #include "table/random_objects.h"
 
-#include "sim/random_traffic.h"
-
 #include <algorithm>
 #include <string>
 
 #include "core/geodesy.h"
 #include "core/global_module.h"
 #include "core/vb.h"
+#include "sim/random_traffic.h"
 
 namespace kw {
 
@@ -29,19 +28,6 @@ Integer WholeDraw(Global_Module& g, float factor) { return static_cast<Integer>(
 
 // factor * r + add, rounded halves to even (as stored into an Integer field).
 Integer RoundedDraw(Global_Module& g, float factor, float add) { return CInt(factor * g.Rnd() + add); }
-
-// Somewhere within MaxRadius of the reference position, on the ellipsoid;
-// uniform along the radius, so denser near the centre.
-void PlaceInsideRadius(Global_Module& g, AISObject& o) {
-    const float distance = g.MaxRadius * g.Rnd() * 1852.0f;
-    const double azimuth = kTwoPi * g.Rnd();
-    double lat = 0;
-    double lon = 0;
-    Calc_GeodeticPosition(g.RefLat * kDegToRad, g.RefLon * kDegToRad, distance, azimuth, lat, lon,
-                          kWGS84SemiMajorAxis, kWGS84EccSquared);
-    o.Lat = lat * kRadToDeg;
-    o.Lon = lon * kRadToDeg;
-}
 
 // A random course, and a heading equal to it or, one time in five, up to 3
 // degrees off it.
@@ -67,7 +53,7 @@ void CreateClassA(Global_Module& g, AISObject& o, int n) {
     o.StaticOffset = 360.0f * g.Rnd();
     o.SlotTimeout = WholeDraw(g, 7);
     ScatterCourseAndHeading(g, o);
-    PlaceInsideRadius(g, o);
+    RandomPointInsideRadius(g, o.Lat, o.Lon);
 
     if (g.ECDISTest2Sec) {
         o.NavStatus = 0;
@@ -108,7 +94,7 @@ void CreateClassA(Global_Module& g, AISObject& o, int n) {
 void CreateBaseStation(Global_Module& g, AISObject& o) {
     o.ReportOffset = 10.0f * g.Rnd();
     o.SlotTimeout = WholeDraw(g, 7);
-    PlaceInsideRadius(g, o);
+    RandomPointInsideRadius(g, o.Lat, o.Lon);
 }
 
 void CreateSAR(Global_Module& g, AISObject& o) {
@@ -117,7 +103,7 @@ void CreateSAR(Global_Module& g, AISObject& o) {
     o.SlotTimeout = WholeDraw(g, 7);
     o.SOG = 120.0f * g.Rnd();
     o.COG = 360.0f * g.Rnd();
-    PlaceInsideRadius(g, o);
+    RandomPointInsideRadius(g, o.Lat, o.Lon);
     o.Altitude = RoundedDraw(g, 700, 100);
 }
 
@@ -128,7 +114,7 @@ void CreateClassB(Global_Module& g, AISObject& o, int n, bool carrierSense) {
     o.ClassBUnitFlag = carrierSense ? 1 : 0;
     if (carrierSense) o.CommStateSelector = 1;
     o.PosMsgId = 18;
-    PlaceInsideRadius(g, o);
+    RandomPointInsideRadius(g, o.Lat, o.Lon);
     ScatterCourseAndHeading(g, o);
     o.ROT = 0;
     const float factor = g.Rnd() < 0.8f ? 15.0f : 40.0f;
@@ -145,7 +131,7 @@ void CreateClassB(Global_Module& g, AISObject& o, int n, bool carrierSense) {
 
 void CreateAtoN(Global_Module& g, AISObject& o) {
     o.ReportOffset = 10.0f * g.Rnd();
-    PlaceInsideRadius(g, o);
+    RandomPointInsideRadius(g, o.Lat, o.Lon);
     o.AtoNType = WholeDraw(g, 31);
 }
 
@@ -159,7 +145,7 @@ void CreateSART(Global_Module& g, AISObject& o) {
         o.SOG = 5.0f * g.Rnd();
         o.COG = 360.0f * g.Rnd();
     }
-    PlaceInsideRadius(g, o);
+    RandomPointInsideRadius(g, o.Lat, o.Lon);
     o.Heading = AISObject::HeadingNotAvailable;
     o.ROT = AISObject::ROTNotAvailable;
     o.NavStatus = 14;
@@ -190,6 +176,17 @@ void CreateLongRange(Global_Module& g, AISObject& o) {
 }
 
 }  // namespace
+
+void RandomPointInsideRadius(Global_Module& g, double& Lat, double& Lon) {
+    const float distance = g.MaxRadius * g.Rnd() * 1852.0f;
+    const double azimuth = kTwoPi * g.Rnd();
+    double lat = 0;
+    double lon = 0;
+    Calc_GeodeticPosition(g.RefLat * kDegToRad, g.RefLon * kDegToRad, distance, azimuth, lat, lon,
+                          kWGS84SemiMajorAxis, kWGS84EccSquared);
+    Lat = lat * kRadToDeg;
+    Lon = lon * kRadToDeg;
+}
 
 Integer LiveRndCount(Global_Module& g, int kind) {
     return std::clamp(NoOfRnd(g, kind), Integer{0}, MaxRnd(kind));

@@ -19,6 +19,11 @@ void Init_RandomObjects(Global_Module& g, Integer FirstNo, Integer Kind);
 // and the three random-object timers follow the counts.
 void Load_RandomTraffic(Global_Module& g);
 
+// A point somewhere within MaxRadius of the reference position, on the
+// ellipsoid, in degrees: two draws, the distance first (uniform along the
+// radius, so denser near the centre), then the azimuth.
+void RandomPointInsideRadius(Global_Module& g, double& Lat, double& Lon);
+
 // NoOfObjects := the seven user counts plus the random counts of kinds 0-5
 // (random AIS-SART and long-range objects are not counted).
 void Count_AllObjects(Global_Module& g);

@@ -40,6 +40,30 @@ class JsonReader {
         }
     }
 
+    std::optional<std::vector<GpsdObject>> Objects() {
+        std::vector<GpsdObject> out;
+        Skip();
+        if (!Eat('[')) return std::nullopt;
+        Skip();
+        if (!Eat(']')) {
+            for (;;) {
+                Skip();
+                std::string raw;
+                if (i_ >= s_.size() || s_[i_] != '{' || !Nested(raw)) return std::nullopt;
+                auto o = JsonReader(raw).Object();
+                if (!o) return std::nullopt;
+                out.push_back(*o);
+                Skip();
+                if (Eat(',')) continue;
+                if (Eat(']')) break;
+                return std::nullopt;
+            }
+        }
+        Skip();
+        if (i_ != s_.size()) return std::nullopt;
+        return out;
+    }
+
   private:
     std::optional<GpsdObject> Done(GpsdObject& obj) {
         Skip();
@@ -144,6 +168,10 @@ class JsonReader {
 }  // namespace
 
 std::optional<GpsdObject> ParseJsonObject(std::string_view text) { return JsonReader(text).Object(); }
+
+std::optional<std::vector<GpsdObject>> ParseJsonObjects(std::string_view text) {
+    return JsonReader(text).Objects();
+}
 
 bool GpsDecodeAvailable() { return ::access(kGpsdecode, X_OK) == 0; }
 

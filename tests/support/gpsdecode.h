@@ -31,6 +31,8 @@ std::vector<GpsdObject> GpsDecode(const std::vector<std::string>& sentences, boo
 
 // Parses one JSON object (one line of gpsdecode's output); nullopt when malformed.
 std::optional<GpsdObject> ParseJsonObject(std::string_view text);
+// Parses a JSON array of objects (a value such as "targets"); nullopt when malformed.
+std::optional<std::vector<GpsdObject>> ParseJsonObjects(std::string_view text);
 
 // The lines of a file of tests/data, as they are.
 std::vector<std::string> TestDataLines(const std::string& file);

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QInputDialog>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMessageBox>
 #include <QPushButton>
@@ -35,6 +36,7 @@
 #include "table/frmIEC62388.h"
 #include "table/frmRandomObjectsSetup.h"
 #include "table/frmTable.h"
+#include "table/frmVTSTarget.h"
 
 namespace kw::test {
 
@@ -212,6 +214,15 @@ std::vector<WindowEntry> MakeList() {
          [](WindowStage& s) {
              s.Main().mnuOptionsIEC62388Test_Click();
              return Frame(s.Main().iec62388Scenario());
+         }},
+        {"vts-targets",
+         [](WindowStage& s) -> QWidget* {
+             // All four rows, opened from the table's button.
+             s.g.NoOfVTSTargets = MaxUserVTSTargets;
+             dynamic_cast<frmTable&>(*s.Main().frmTable()).cmdVTSTargets->click();
+             for (QMdiSubWindow* sub : s.Main().mdiArea()->subWindowList())
+                 if (qobject_cast<frmVTSTarget*>(sub->widget())) return sub;
+             return nullptr;
          }},
         {"binary-message-table",
          [](WindowStage& s) {
