@@ -26,6 +26,7 @@
 #include "object_window/record_display.h"
 #include "object_window/window_layout.h"
 #include "object_window/window_placement.h"
+#include "shell/bgr_color.h"
 #include "shell/edit_idiom.h"
 #include "shell/frmMain.h"
 #include "shell/text_1252.h"
@@ -124,8 +125,6 @@ QPixmap DiscIcon(const char* letter, Qt::GlobalColor colour) {
     painter.end();
     return pixmap;
 }
-
-QColor FromBGR(Long c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
 
 }  // namespace
 
