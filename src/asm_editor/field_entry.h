@@ -42,16 +42,23 @@ using FieldAccess = FieldRef (*)(Global_Module& g, AISObject& v);
 enum class EntryKind { Number, Text, Latitude, Longitude };
 
 // A number box: ValDecimal of the text, its absolute value unless Signed,
-// rounded half to even for whole-number fields; a value beyond the field's
-// type keeps the old value; then limited to Min..Max and shown with Pattern
+// rounded to a multiple of Step when given and half to even for whole-number
+// fields; a value beyond the field's type keeps the old value; then limited
+// to Min..Max (compared in the field's own type) and shown with Pattern
 // ("0", "0.0", "000°": Format rules, -9999 as "n/a").
 struct NumberRule {
     double Min = std::numeric_limits<double>::lowest();
     double Max = std::numeric_limits<double>::max();
     bool Signed = false;
     const char* Pattern = "0";
-    // Stored by a double-click; shown as "n/a" by the set-up.
+    // Stored by a double-click; shown as "n/a" (compared in the field's type).
     double NotAvailable = 0;
+    // What the set-up shows the value with, where it differs from Pattern.
+    const char* SetUpPattern = nullptr;
+    // What a value above Max becomes, where it is not Max itself (a code
+    // for "more than the range").
+    double AboveMax = std::numeric_limits<double>::quiet_NaN();
+    double Step = 0;
 };
 
 // A text box: upper case when UpperCase; longer than MaxLength (0: no limit)
@@ -116,6 +123,7 @@ class FieldEntry {
 
     int RecordNo() const { return record_; }
     AISObject& Record();
+    Global_Module& Global() { return g; }
 
     void GotFocus(const std::string& text) { TextBeforeEdit = text; }
     void Escape() { EditCancelled = true; }
@@ -126,20 +134,26 @@ class FieldEntry {
     std::string DblClick(const FieldSpec& f);
     // What the set-up shows: "n/a" for the not-available value.
     std::string Shown(const FieldSpec& f);
+    // The same after a value was stored in the box: numbers in the entry's
+    // pattern, where the set-up's differs.
+    std::string Formatted(const FieldSpec& f);
 
     void ListClick(const ListSpec& l, int index);
     // The item that shows the stored value (may lie outside the list when a
     // configuration file put it there).
     int ListIndex(const ListSpec& l);
 
+    // Tells the views that the record changed (after a panel wrote it directly).
+    void Stored();
+
     bool EditCancelled = false;
     std::string TextBeforeEdit;
 
   private:
-    void Stored();
     std::string StoreNumber(const FieldSpec& f, double value);
     std::string StoreText(const FieldSpec& f, std::string text);
     std::string StorePosition(const FieldSpec& f, std::string text);
+    std::string ShownWith(const FieldSpec& f, const char* pattern);
 
     Global_Module& g;
     int record_;
