@@ -94,8 +94,8 @@ const std::array<ListSpec, 4> FI21UTCLists = {
     ListSpec{"cmbUTC21", 2, Weather<&W::UTCHour>},
     ListSpec{"cmbUTC21", 3, Weather<&W::UTCMinute>},
 };
-const ListSpec PresentWeatherList{"cmbPresentWeather", 0, Weather<&W::PresentWeather>};
-const ListSpec AirPressTendFi21List{"cmbAirPressTendFi21", 0, Weather<&W::AirPressureTendency>};
+const ListSpec PresentWeatherList{"cmbPresentWeather", kSingle, Weather<&W::PresentWeather>};
+const ListSpec AirPressTendFi21List{"cmbAirPressTendFi21", kSingle, Weather<&W::AirPressureTendency>};
 const std::array<ListSpec, NoOfWMOLists> WMOListSpecs =
     MakeWMOListSpecs(std::make_index_sequence<NoOfWMOLists>());
 

@@ -69,14 +69,15 @@ const std::array<FieldSpec, 26> FI31Boxes = {
     Number(kBox, 32, Met<&M::Salinity>, AtMost(M::SalinityMax, "0.0")),
 };
 
-const ListSpec AirPressTendList{"cmbAirPressTend", 0, Met<&M::AirPressureTendency>, ListStore::NAAboveLast,
-                                M::LastAirPressureTendency};
-const ListSpec WaterLevelTrendList{"cmbWaterLevelTrend", 0, Met<&M::WaterLevelTrend>, ListStore::NAAboveLast,
-                                   M::LastWaterLevelTrend};
-const ListSpec SeaStateList{"cmbSeaState", 0, Met<&M::SeaState>, ListStore::NAAboveLast, M::LastSeaState};
-const ListSpec PrecipitationList{"cmbPrecipitation", 0, Met<&M::Precipitation>, ListStore::NAAboveLast,
+const ListSpec AirPressTendList{"cmbAirPressTend", kSingle, Met<&M::AirPressureTendency>,
+                                ListStore::NAAboveLast, M::LastAirPressureTendency};
+const ListSpec WaterLevelTrendList{"cmbWaterLevelTrend", kSingle, Met<&M::WaterLevelTrend>,
+                                   ListStore::NAAboveLast, M::LastWaterLevelTrend};
+const ListSpec SeaStateList{"cmbSeaState", kSingle, Met<&M::SeaState>, ListStore::NAAboveLast,
+                            M::LastSeaState};
+const ListSpec PrecipitationList{"cmbPrecipitation", kSingle, Met<&M::Precipitation>, ListStore::NAAboveLast,
                                  M::LastPrecipitation};
-const ListSpec IceList{"cmbIce", 0, Met<&M::Ice>, ListStore::NAAboveLast, M::LastIce};
+const ListSpec IceList{"cmbIce", kSingle, Met<&M::Ice>, ListStore::NAAboveLast, M::LastIce};
 
 std::vector<std::string> TrendItems() {
     return {"     0-Steady", "     1-Decreasing", "     2-Increasing", kNAItem};

@@ -100,9 +100,11 @@ enum class ListStore {
     NAAboveLast,   // the index, but -9999 for an index above Last (a last "n/a" item)
 };
 
+inline constexpr int kSingle = -1;
+
 struct ListSpec {
-    const char* List = "";  // control (array), e.g. "cmbUTC18"
-    int Index = 0;
+    const char* List = "";        // control (array), e.g. "cmbUTC18"
+    int Index = 0;                // kSingle: a list of its own, not an element of an array
     FieldAccess Field = nullptr;  // an Integer or Single field
     ListStore Store = ListStore::Index;
     int Last = 0;  // NAAboveLast: the last item that stands for itself

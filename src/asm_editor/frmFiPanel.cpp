@@ -102,7 +102,8 @@ QLineEdit* FiPanel::AddBox(const FieldSpec& f, int left, int top, int width, QWi
 
 QComboBox* FiPanel::AddList(const ListSpec& l, const std::vector<std::string>& items, int left, int top,
                             int width, QWidget* on) {
-    QComboBox* list = List(on ? on : this, Indexed(l.List, l.Index), left, top, width, false);
+    const QString name = l.Index == kSingle ? QString(l.List) : Indexed(l.List, l.Index);
+    QComboBox* list = List(on ? on : this, name, left, top, width, false);
     QStringList texts;
     texts.reserve(static_cast<qsizetype>(items.size()));
     for (const std::string& item : items) texts.push_back(Q(item));
