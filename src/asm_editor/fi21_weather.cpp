@@ -13,11 +13,8 @@ namespace {
 
 using W = WeatherReportData;
 
-// The field Member of the record's FI 21 block.
 template <auto Member>
-FieldRef Weather(Global_Module&, AISObject& v) {
-    return &(v.Weather.*Member);
-}
+constexpr FieldAccess Weather = SubField<&AISObject::Weather, Member>;
 
 template <int I>
 FieldRef WMOValue(Global_Module&, AISObject& v) {

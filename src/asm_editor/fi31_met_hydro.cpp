@@ -11,11 +11,8 @@ namespace {
 
 using M = MetHydroData;
 
-// The field Member of the record's FI 31 block.
 template <auto Member>
-FieldRef Met(Global_Module&, AISObject& v) {
-    return &(v.Met.*Member);
-}
+constexpr FieldAccess Met = SubField<&AISObject::Met, Member>;
 
 constexpr const char* kBox = "txtData31";
 constexpr double kNA = BlockNA::Value;

@@ -58,12 +58,6 @@ double PositionNA(const FieldSpec& f) {
 
 const char* PositionKind(const FieldSpec& f) { return IsLatitude(f) ? "LAT" : "LON"; }
 
-// The value of a number or position field as a double, in its own type first.
-double NumberOf(const FieldRef& r) {
-    return std::visit(
-        Overloaded{[](std::string*) { return 0.0; }, [](auto* p) { return static_cast<double>(*p); }}, r);
-}
-
 // Not-available values compare in the field's own type (12.7 as 12.7f).
 bool IsNotAvailable(const FieldRef& r, double na) {
     return std::visit(
@@ -79,6 +73,11 @@ std::string FormatField(Global_Module& g, const FieldRef& r, const char* pattern
 }
 
 }  // namespace
+
+double NumberOf(const FieldRef& r) {
+    return std::visit(
+        Overloaded{[](std::string*) { return 0.0; }, [](auto* p) { return static_cast<double>(*p); }}, r);
+}
 
 std::vector<std::string> UTCListItems(UTCPart part) {
     std::vector<std::string> items;

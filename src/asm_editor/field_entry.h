@@ -39,6 +39,16 @@ using FieldRef = std::variant<Integer*, Long*, Single*, Double*, std::string*>;
 // Names the field in the record the editor works on.
 using FieldAccess = FieldRef (*)(Global_Module& g, AISObject& v);
 
+// The accessor of field Member of the record's sub-record Block, e.g.
+// SubField<&AISObject::Met, &MetHydroData::Salinity>.
+template <auto Block, auto Member>
+FieldRef SubField(Global_Module&, AISObject& v) {
+    return &((v.*Block).*Member);
+}
+
+// The number a number field holds, in its own type first.
+double NumberOf(const FieldRef& r);
+
 enum class EntryKind { Number, Text, Latitude, Longitude };
 
 // A number box: ValDecimal of the text, its absolute value unless Signed,

@@ -159,19 +159,10 @@ TEST_F(FI21Test, EntryOfEveryKindOfBox) {
         {16, "400", "360", 360},       {17, "3.3", "3.5 m/s", 3.5},
         {17, "40", "15.0 m/s", 15},    {18, "-181", "180", 180},
     };
-    const auto stored = [&](int box) {
-        return std::visit(
-            [](auto* p) -> double {
-                if constexpr (std::is_same_v<decltype(p), std::string*>)
-                    return 0;
-                else
-                    return static_cast<double>(*p);
-            },
-            FI21Boxes[box].Field(g, v()));
-    };
     for (const Case& c : cases) {
         EXPECT_EQ(Type(c.box, "x", c.typed), c.shown) << "box " << c.box << ": " << c.typed;
-        EXPECT_EQ(stored(c.box), static_cast<double>(static_cast<Single>(c.stored)))
+        EXPECT_EQ(NumberOf(FI21Boxes[c.box].Field(g, v())),
+                  static_cast<double>(static_cast<Single>(c.stored)))
             << "box " << c.box << ": " << c.typed;
     }
 
