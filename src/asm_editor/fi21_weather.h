@@ -12,8 +12,6 @@
 
 namespace kw {
 
-struct Global_Module;
-
 inline constexpr int NoOfFI21Boxes = 19;
 // txtData21(0) to (18): location, latitude, longitude, the type 0 values
 // (3-15) and the ship's data of type 1 (16-18: course, speed, heading).

@@ -111,9 +111,8 @@ std::string SetUp_FI31(FieldEntry& e) {
 }
 
 std::string FI31PositionText(FieldEntry& e, const char* Kind) {
-    Global_Module& g = e.Global();
     const AISObject& v = e.Record();
-    return LatLon_To_Text(g, Kind == std::string_view("LAT") ? v.Lat : v.Lon, Kind);
+    return LatLon_To_Text(e.Global(), Kind == std::string_view("LAT") ? v.Lat : v.Lon, Kind);
 }
 
 void chkMaxRangeOfEquipment_Click(FieldEntry& e, bool Ticked) {

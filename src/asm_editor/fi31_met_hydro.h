@@ -11,8 +11,6 @@
 
 namespace kw {
 
-struct Global_Module;
-
 // txtData31(3) to (32) that carry a parameter (11, 14, 29 and 31 carry none).
 extern const std::array<FieldSpec, 26> FI31Boxes;
 // cmbAirPressTend, cmbWaterLevelTrend, cmbSeaState, cmbPrecipitation, cmbIce:
