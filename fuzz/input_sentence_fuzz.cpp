@@ -10,7 +10,10 @@
 #include <cstdlib>
 #include <string>
 
+#include "core/ais_tables.h"
+#include "core/default_setup.h"
 #include "core/global_module.h"
+#include "core/settings.h"
 #include "decode/input_dispatch.h"
 #include "fuzz_host.h"
 
@@ -24,6 +27,10 @@ struct State {
     State() {
         g.host = &host;
         host.onBox = [] {};
+        // Stations to answer, and a channel for the replies to go out on.
+        kw::Load_DefaultSetup(g);
+        kw::Init_AISTables(g);
+        g.CommType = kw::CommKind::TCPServer;
     }
 };
 
@@ -43,7 +50,7 @@ void NestedReceive() {
 void CheckInvariants(const kw::Global_Module& g) {
     if (g.Rx.ErrorBoxOpen) std::abort();
     for (const auto& p : g.Rx.VDM.Partials) {
-        if (p.Payload.size() > 168) std::abort();
+        if (p.Payload.size() > 168 || p.Sentences.size() > 3) std::abort();
         if (p.Used && (p.TotalSentences < 2 || p.TotalSentences > 3 || p.NextSentence < 2 ||
                        p.NextSentence > p.TotalSentences))
             std::abort();
@@ -55,6 +62,9 @@ void CheckInvariants(const kw::Global_Module& g) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     State& s = S();
     s.host.onBox = NestedReceive;
+    // Every acknowledgement mode, with and without an own ship.
+    s.g.AcknowledgementMode = static_cast<kw::Integer>(s.inputs % 4);
+    s.g.OwnShipObjectNo = static_cast<kw::Integer>((s.inputs / 4) % 2);
     const std::string input(reinterpret_cast<const char*>(data), size);
     std::size_t start = 0;
     while (start < input.size()) {

@@ -34,6 +34,14 @@ const char* const kSeeds[] = {
     "!AIVDM,1,1,,A,702R5`hwCjq8,0*6B\r\n",
     "!AIVDO,1,1,,A,B5NJ;PP005l4ot5Isbl03wsUkP06,0*76\r\n",
     "!AIVDM,3,1,5,A,8000000000000000000000000000000000000000000000000000000000,0*00\r\n",
+    // Addressed to stations of the default scenario: a UTC inquiry, FI 2 and
+    // FI 3 requests, a safety message and an addressed text (made here,
+    // checked with gpsdecode).
+    "!AIVDM,1,1,,B,:5M2oP@uPi>H,0*10\r\n",
+    "!AIVDM,1,1,,A,65M2oP@uPi>D0480A0,4*6A\r\n",
+    "!AIVDM,1,1,,A,65M2oP@uPi>D04<0@0,4*6F\r\n",
+    "!AIVDM,1,1,,B,<5M2oPD03su485<<?,0*2B\r\n",
+    "!AIVDM,1,1,,B,65M2oPHuPi>H04000PDhht,2*42\r\n",
     "$GPGGA,120000,5000.00,N,00500.00,E,1,08,1.0,0,M,0,M,,*48\r\n",
     "$ECAIR,258000101,1,0,,,,,*00\r\n",
     "$ECVSD,30,12.5,20,HAMBURG,120000,14,12,0,5*00\r\n",

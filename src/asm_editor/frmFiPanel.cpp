@@ -1,84 +1,19 @@
 #include "asm_editor/frmFiPanel.h"
 
 #include <QComboBox>
-#include <QEvent>
-#include <QFocusEvent>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
 #include <QPushButton>
 #include <QSignalBlocker>
-#include <QTimer>
 
 #include "asm_editor/editor.h"
 #include "asm_editor/frmBinaryMessageIMO289.h"
 #include "asm_editor/frmEditorWidgets.h"
+#include "shell/edit_idiom.h"
 
 namespace kw {
 
 using namespace asm_widgets;
-
-namespace {
-
-// Focus that comes from or goes to another window (a message box the rule
-// raised, a list's popup) is not an edit beginning or ending.
-bool OtherWindow(const QFocusEvent* e) {
-    return e->reason() == Qt::PopupFocusReason || e->reason() == Qt::ActiveWindowFocusReason;
-}
-
-// The conventions of one box: marks while it has the focus, Enter and Esc
-// move the focus to "SEND Ch A", leaving stores, a double-click sets n/a.
-class EntryBox : public QObject {
-  public:
-    EntryBox(QLineEdit* box, const FieldSpec& spec, frmBinaryMessageIMO289& editor)
-        : QObject(box), box_(box), spec_(spec), editor_(editor) {}
-
-    bool eventFilter(QObject* watched, QEvent* e) override {
-        if (watched != box_) return false;
-        FieldEntry& entry = editor_.Engine().Entry;
-        switch (e->type()) {
-            case QEvent::FocusIn:
-                if (OtherWindow(static_cast<QFocusEvent*>(e))) return false;
-                entry.GotFocus(ToWin1252(box_->text()));
-                box_->setStyleSheet("color: red");
-                SelectAllOnceFocused();
-                return false;
-            case QEvent::FocusOut:
-                if (OtherWindow(static_cast<QFocusEvent*>(e)) || !box_->isVisible()) return false;
-                box_->setStyleSheet(QString());
-                box_->setText(Q(entry.LostFocus(spec_, ToWin1252(box_->text()))));
-                return false;
-            case QEvent::KeyPress: {
-                const int key = static_cast<QKeyEvent*>(e)->key();
-                if (key != Qt::Key_Return && key != Qt::Key_Enter && key != Qt::Key_Escape) return false;
-                if (key == Qt::Key_Escape) entry.Escape();
-                editor_.cmdSend[0]->setFocus(Qt::TabFocusReason);
-                return true;  // neither a default button nor the dialog's Esc
-            }
-            case QEvent::MouseButtonDblClick:
-                box_->setText(Q(entry.DblClick(spec_)));
-                return true;
-            default:
-                return false;
-        }
-    }
-
-  private:
-    // After the click that gave the focus has placed the cursor.
-    void SelectAllOnceFocused() {
-        QPointer<QLineEdit> box = box_;
-        QTimer::singleShot(0, box_, [box] {
-            if (box && box->hasFocus()) box->selectAll();
-        });
-    }
-
-    QLineEdit* box_;
-    const FieldSpec& spec_;
-    frmBinaryMessageIMO289& editor_;
-};
-
-}  // namespace
 
 FiPanel::FiPanel(frmBinaryMessageIMO289& ed, const FIPanelDesign& design, QWidget* parent)
     : QGroupBox(QString::fromUtf8(design.Caption), parent), editor(ed) {
@@ -94,8 +29,14 @@ FiPanel::~FiPanel() {
 
 QLineEdit* FiPanel::AddBox(const FieldSpec& f, int left, int top, int width, QWidget* on) {
     QLineEdit* box = Box(on ? on : this, Indexed(f.Box, f.Index), left, top, width);
-    auto* conventions = new EntryBox(box, f, editor);
-    box->installEventFilter(conventions);
+    // Enter and Esc move the focus to "SEND Ch A"; a double-click sets n/a.
+    FieldEntry& entry = editor.Engine().Entry;
+    QObject* conventions =
+        WatchEdits(box, {[&entry](const QString& text) { entry.GotFocus(ToWin1252(text)); },
+                         [&entry] { entry.Escape(); },
+                         [&entry, box, &f] { box->setText(Q(entry.LostFocus(f, ToWin1252(box->text())))); },
+                         [this]() -> QWidget* { return editor.cmdSend[0]; },
+                         [&entry, box, &f] { box->setText(Q(entry.DblClick(f))); }});
     boxes_.push_back({box, &f, conventions});
     return box;
 }

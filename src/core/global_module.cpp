@@ -102,4 +102,12 @@ bool SlotActive(const Global_Module& g, int slot) {
     return false;
 }
 
+std::vector<int> ActiveSlots(const Global_Module& g, std::initializer_list<SlotRange> kinds) {
+    std::vector<int> slots;
+    for (const SlotRange& k : kinds)
+        for (int s = k.first; s <= k.last; ++s)
+            if (SlotActive(g, s)) slots.push_back(s);
+    return slots;
+}
+
 }  // namespace kw

@@ -3,12 +3,15 @@
 // object. main() makes the one instance; each test makes its own. Everything
 // starts zero, false or empty: the configuration reader or the default
 // scenario fills it in place.
+#include <initializer_list>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/ais_object.h"
 #include "core/ais_tables.h"
 #include "core/binary_blocks.h"
+#include "core/dgnss_station.h"
 #include "core/display_format.h"
 #include "core/growing_array.h"
 #include "core/host.h"
@@ -269,7 +272,8 @@ struct Global_Module {
 
     // ---- AIS message dialogs ---------------------------------------------
 
-    Msg17Record Msg17Data;  // the next message 17; the encoder steps its sequence number
+    Msg17Record Msg17Data;            // the next message 17; the encoder steps its sequence number
+    DGNSSStationRecord DGNSSStation;  // the DGNSS dialog's station and simulated corrections
 
     // ---- Display formats ---------------------------------------------------
 
@@ -302,5 +306,12 @@ Integer MaxRnd(int kind);
 // Whether user slot 1-30 is active: the active objects of a kind occupy the
 // first slots of its range. Other slots are never active.
 bool SlotActive(const Global_Module& g, int slot);
+
+// A kind's user slots, first to last.
+struct SlotRange {
+    int first, last;
+};
+// The active slots of the kinds, in the order given.
+std::vector<int> ActiveSlots(const Global_Module& g, std::initializer_list<SlotRange> kinds);
 
 }  // namespace kw

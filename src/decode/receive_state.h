@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "core/vb_types.h"
 
@@ -22,6 +23,9 @@ struct VDMPartial {
     // NoOfChars counts them all.
     std::string Payload;
     int NoOfChars = 0;
+    // The sentences so far as received, for an own ship that passes the
+    // message on once it is whole.
+    std::vector<std::string> Sentences;
 };
 
 // Reassembly of multi-sentence messages, bounded so that lost or forged

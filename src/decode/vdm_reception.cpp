@@ -71,6 +71,7 @@ void Drop(ReceiveState& rx, VDMPartial& p) {
     p.Used = false;
     p.Payload.clear();
     p.NoOfChars = 0;
+    p.Sentences.clear();
 }
 
 // The live partial message of a channel and identifier, or nullptr; one that
@@ -112,12 +113,13 @@ void Append_Payload(std::string& Payload, int& NoOfChars, std::string_view part)
 }  // namespace
 
 bool Assemble_VDM(ReceiveState& rx, const VDMRecord& Fields, std::int64_t nowMs, std::string& Payload,
-                  int& NoOfChars) {
+                  int& NoOfChars, std::string_view Sentence, std::vector<std::string>* Sentences) {
     const int total = Fields.TotalSentences;
     const int number = Fields.SentenceNo;
     if (number == total && total <= 1) {
         Payload.assign(Fields.Payload);
         NoOfChars = static_cast<int>(Fields.Payload.size());
+        if (Sentences) Sentences->assign(1, std::string(Sentence));
         return true;
     }
     const bool inRange =
@@ -135,6 +137,7 @@ bool Assemble_VDM(ReceiveState& rx, const VDMRecord& Fields, std::int64_t nowMs,
         n.Payload.clear();
         n.NoOfChars = 0;
         Append_Payload(n.Payload, n.NoOfChars, Fields.Payload);
+        n.Sentences.assign(1, std::string(Sentence));
         return false;
     }
     if (!inRange || !p || p->TotalSentences != total || p->NextSentence != number) {
@@ -144,25 +147,28 @@ bool Assemble_VDM(ReceiveState& rx, const VDMRecord& Fields, std::int64_t nowMs,
         return false;
     }
     Append_Payload(p->Payload, p->NoOfChars, Fields.Payload);
+    p->Sentences.emplace_back(Sentence);
     if (number < total) {
         ++p->NextSentence;
         return false;
     }
     Payload.swap(p->Payload);
     NoOfChars = p->NoOfChars;
+    if (Sentences) Sentences->swap(p->Sentences);
     p->Used = false;
     p->Payload.clear();
     p->NoOfChars = 0;
+    p->Sentences.clear();
     return true;
 }
 
 void Receive_VDM(Global_Module& g, std::string_view Sentence, VDMRecord& Fields, DecodedMsgRecord& Decoded,
-                 Integer& MsgId) {
+                 Integer& MsgId, std::vector<std::string>* Sentences) {
     ExtractVDM(g, Sentence, Fields);
     const long dropped = g.Rx.DroppedPartialMessages + g.Rx.DroppedSentences;
     std::string payload;
     int noOfChars = 0;
-    const bool complete = Assemble_VDM(g.Rx, Fields, g.hub.NowMs(), payload, noOfChars);
+    const bool complete = Assemble_VDM(g.Rx, Fields, g.hub.NowMs(), payload, noOfChars, Sentence, Sentences);
     if (dropped != g.Rx.DroppedPartialMessages + g.Rx.DroppedSentences && g.host)
         g.host->InputStatusChanged();
     if (!complete) {

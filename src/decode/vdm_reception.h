@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/vb_types.h"
 #include "encode/bits.h"
@@ -53,15 +54,19 @@ bool Split_VDMFields(std::string_view Sentence, VDMRecord& Fields);
 // channel and sequential identifier (dropping one that was there); a later
 // sentence completes or continues it only if its total and number follow on
 // and the time-out has not passed. Anything else is dropped, with the partial
-// message its numbers do not fit. Counters go to rx.
+// message its numbers do not fit. Counters go to rx. Sentences, when given,
+// receives the sentences of a completed message as received, in order,
+// Sentence (the one whose fields these are) the last of them.
 struct ReceiveState;
 bool Assemble_VDM(ReceiveState& rx, const VDMRecord& Fields, std::int64_t nowMs, std::string& Payload,
-                  int& NoOfChars);
+                  int& NoOfChars, std::string_view Sentence = {},
+                  std::vector<std::string>* Sentences = nullptr);
 
 // ExtractVDM, Assemble_VDM and, for a completed message, Decode_AISPayload.
 // MsgId: the completed message's number, -99 when the sentence completes none.
+// Sentences, when given: those of the completed message (Assemble_VDM).
 void Receive_VDM(Global_Module& g, std::string_view Sentence, VDMRecord& Fields, DecodedMsgRecord& Decoded,
-                 Integer& MsgId);
+                 Integer& MsgId, std::vector<std::string>* Sentences = nullptr);
 
 // De-armours a complete payload (the first kRxMaxChars characters) and calls
 // the decoder of its message number. NoOfChars: the length of the whole

@@ -26,6 +26,7 @@
 #include "object_window/record_display.h"
 #include "object_window/window_layout.h"
 #include "object_window/window_placement.h"
+#include "shell/edit_idiom.h"
 #include "shell/frmMain.h"
 #include "shell/text_1252.h"
 #include "shell/twips.h"
@@ -128,7 +129,8 @@ QColor FromBGR(Long c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0x
 
 }  // namespace
 
-frmAISVessel::frmAISVessel(Global_Module& gm, int slot) : g(gm), slot_(slot), form_(gm.VesselForm[slot]) {
+frmAISVessel::frmAISVessel(Global_Module& gm, int slot)
+    : g(gm), slot_(slot), form_(gm.VesselForm[slot]), entry_(gm, slot) {
     setObjectName("frmAISVessel");
     setWindowTitle("AIS Vessel No x - M/S AIS Vessel");
     resize(Px(3900), Px(7140));
@@ -138,6 +140,7 @@ frmAISVessel::frmAISVessel(Global_Module& gm, int slot) : g(gm), slot_(slot), fo
 }
 
 frmAISVessel::~frmAISVessel() {
+    EndEdits();
     form_.SetView(nullptr);
     if (sub_) {
         // Out of the MDI area first, so that the frame does not take the window with it.
@@ -168,6 +171,7 @@ void frmAISVessel::Load(QMdiArea* area) {
     sub_->hide();
     sub_->installEventFilter(this);
     form_.BeginLoad();
+    entry_.COGHDG = false;  // "=COG" starts clear
     FirstPhaseLayout();
     PlaceAtLoad(area);
     if (g.AISObjects[slot_].OwnShip) ShowOwnShipOptions();
@@ -203,6 +207,7 @@ void frmAISVessel::ShowFromTable(QMdiArea* area, int leftTwips, int txtDataIndex
 }
 
 void frmAISVessel::RecreateControls() {
+    EndEdits();
     for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) delete child;
     CreateControls();
     ConnectControls();
@@ -214,6 +219,8 @@ void frmAISVessel::ConnectControls() {
     // The engine form does what the buttons ask; the window shows its state.
     connect(cmdPause, &QPushButton::clicked, this, [this] { form_.cmdPause_Click(); });
     connect(cmdMsg5, &QPushButton::clicked, this, [this] { form_.cmdMsg5_Click(); });
+    ConnectEntry();
+    ConnectLists();
 }
 
 void frmAISVessel::ShowRecord() {
@@ -224,6 +231,8 @@ void frmAISVessel::ShowRecord() {
     for (int i : {11, 12, 18, 20}) txtData[i]->setText(FromWin1252(t.txtData[i]));  // texts may be empty
     chkHDG_n_a->setChecked(t.headingNA);
     chkROTOption->setChecked(t.rotOption);
+    // A coded rate of turn is chosen with the option buttons, not typed.
+    txtData[6]->setEnabled(!t.rotOption);
     lblLength->setText(FromWin1252(t.lblLength));
     lblBredth->setText(FromWin1252(t.lblBredth));
     cmdETA->setText(FromWin1252(t.cmdETA));
@@ -449,8 +458,9 @@ void frmAISVessel::SecondPhaseLayout() {
     if (l.msg5Caption) cmdMsg5->setText(QString::fromLatin1(l.msg5Caption));
     if (kind != WindowKind::ClassA && kind != WindowKind::ClassB) Hide(picDimension);
     for (int box : l.naBoxes) {
-        txtData[box]->setText("n/a");
+        // Disabled first: a box nobody can type into shows "n/a" as it stands.
         txtData[box]->setEnabled(false);
+        txtData[box]->setText("n/a");
     }
     const auto set = [](QWidget* w, ListState state) {
         if (state == ListState::Enabled) w->setEnabled(true);
@@ -516,12 +526,8 @@ void frmAISVessel::AtoNLayout() {
           {},
           mode >= 0 && mode <= 2 ? mode : -1});
     // The engine's load has already stopped an aid that is not on status page 5.
-    if (o.AtoNStatusPage == 5) {
-        for (int box : {3, 4}) txtData[box]->setEnabled(true);
-        // Plain numbers, without the blank that Str gives a positive one.
-        txtData[3]->setText(FromWin1252(Trim(Str(o.SOG))));
-        txtData[4]->setText(FromWin1252(Trim(Str(o.COG))));
-    }
+    ShowAtoNStatus(entry_.AtoNStatus());
+    if (cmbTypeOfAidToNav->currentIndex() >= 0) ShowAtoNDimensions(entry_.AtoNDimensions());
 }
 
 namespace {
@@ -1161,6 +1167,169 @@ void frmAISVessel::CreateKindFrames() {
     Tip(cmdALR, kOwnShipOnly);
     Hide(cmdALR);
     Disable(cmdALR);
+}
+
+// ---- Entry -------------------------------------------------------------------
+
+void frmAISVessel::EndEdits() {
+    qDeleteAll(edits_);
+    edits_.clear();
+}
+
+void frmAISVessel::Filter(QLineEdit* box, const FilteredText& r) {
+    const QString text = FromWin1252(r.Text);
+    if (text == box->text()) return;
+    const int caret = box->cursorPosition();
+    filtering_ = true;  // the corrected text comes back clean
+    box->setText(text);
+    filtering_ = false;
+    if (r.KeepCaret) box->setCursorPosition(caret);
+}
+
+void frmAISVessel::ShowEntry(const EntryShown& s) {
+    for (const auto& [index, text] : s.txtData) {
+        if (index >= txtData.lbound() && index <= txtData.ubound() && txtData[index])
+            txtData[index]->setText(FromWin1252(text));
+    }
+    if (s.lblLength) lblLength->setText(FromWin1252(*s.lblLength));
+    if (s.lblBredth) lblBredth->setText(FromWin1252(*s.lblBredth));
+    if (s.Caption) setWindowTitle(FromWin1252(*s.Caption));
+}
+
+void frmAISVessel::ConnectEntry() {
+    const auto target = [this]() -> QWidget* { return cmdExpand; };
+    const auto gotFocus = [this](const QString& text) { entry_.GotFocus(ToWin1252(text)); };
+    const auto escape = [this] { entry_.Escape(); };
+    for (int i = txtData.lbound(); i <= txtData.ubound(); ++i) {
+        QLineEdit* box = txtData[i];
+        if (!box) continue;
+        edits_.push_back(WatchEdits(
+            box, {gotFocus,
+                  escape,
+                  [this, i, box] { ShowEntry(entry_.txtData_LostFocus(i, ToWin1252(box->text()))); },
+                  target,
+                  {}}));
+        // The typing filter, also on what the window writes into a box that
+        // can be typed into.
+        connect(box, &QLineEdit::textChanged, this, [this, i, box](const QString& text) {
+            if (!filtering_ && box->isEnabled()) Filter(box, entry_.txtData_Change(i, ToWin1252(text)));
+        });
+    }
+    edits_.push_back(WatchEdits(txtHex, {gotFocus,
+                                         escape,
+                                         [this] {
+                                             if (auto t = entry_.txtHex_LostFocus(ToWin1252(txtHex->text())))
+                                                 txtHex->setText(FromWin1252(*t));
+                                         },
+                                         target,
+                                         {}}));
+    connect(txtHex, &QLineEdit::textChanged, this, [this](const QString& text) {
+        if (!filtering_) Filter(txtHex, entry_.txtHex_Change(ToWin1252(text)));
+    });
+    for (int i = 0; i <= 3; ++i) {
+        QLineEdit* box = txtDimension[i];
+        edits_.push_back(
+            WatchEdits(box, {gotFocus,
+                             escape,
+                             [this, i, box] {
+                                 if (auto t = entry_.txtDimension_LostFocus(i, ToWin1252(box->text())))
+                                     box->setText(FromWin1252(*t));
+                             },
+                             target,
+                             {}}));
+    }
+
+    // Check boxes and option buttons: a click by the user (or a key) writes.
+    const std::pair<QCheckBox*, void (ObjectEntry::*)(bool)> flags[] = {
+        {chkDTE, &ObjectEntry::chkDTE_Click},
+        {chkRAIM, &ObjectEntry::chkRAIM_Click},
+        {chkOutOfPos, &ObjectEntry::chkOutOfPos_Click},
+        {chkVirtualFlag, &ObjectEntry::chkVirtualFlag_Click},
+    };
+    for (const auto& [box, click] : flags) {
+        connect(box, &QCheckBox::clicked, this, [this, click](bool ticked) { (entry_.*click)(ticked); });
+    }
+    connect(chkCOGHDG, &QCheckBox::clicked, this, [this](bool ticked) {
+        if (auto heading = entry_.chkCOGHDG_Click(ticked)) txtData[5]->setText(FromWin1252(*heading));
+    });
+    connect(chkROTOption, &QCheckBox::clicked, this, [this](bool ticked) {
+        const ROTOptionShown r = entry_.chkROTOption_Click(ticked);
+        for (int i = 0; i <= 2; ++i) {
+            optROT[i]->setEnabled(r.OptionsEnabled);
+            if (i == r.Selected) SetChecked(optROT[i], true);
+        }
+        txtData[6]->setEnabled(!r.OptionsEnabled);
+        ShowEntry(r.Box);
+    });
+    for (int i = 0; i <= 2; ++i) {
+        connect(optROT[i], &QRadioButton::clicked, this, [this, i] { entry_.optROT_Click(i); });
+        connect(optSpecialMan[i], &QRadioButton::clicked, this, [this, i] { entry_.optSpecialMan_Click(i); });
+    }
+}
+
+void frmAISVessel::ConnectLists() {
+    // Only a pick by the user writes: filling and selecting from code store nothing.
+    const auto picked = [this](QComboBox* list, auto action) {
+        connect(list, &QComboBox::activated, this, action);
+    };
+    picked(cmbNavigationalStatus, [this](int i) { entry_.cmbNavigationalStatus_Click(i); });
+    picked(cmbShip, [this](int i) {
+        const auto [cargo, enabled] =
+            entry_.cmbShip_Click(cmbShip->itemData(i).toInt(), cmbCargo->currentIndex());
+        const QSignalBlocker block(cmbCargo);
+        cmbCargo->setCurrentIndex(cargo);
+        cmbCargo->setEnabled(enabled);
+    });
+    picked(cmbCargo, [this](int i) {
+        const int ship = cmbShip->currentIndex();
+        entry_.cmbCargo_Click(ship >= 0 ? std::optional<int>(cmbShip->itemData(ship).toInt()) : std::nullopt,
+                              i);
+    });
+    picked(cmbPositionAccuracy, [this](int i) { entry_.cmbPositionAccuracy_Click(i); });
+    picked(cmbPositionDevice, [this](int i) { entry_.cmbPositionDevice_Click(i); });
+    picked(cmbTypeOfAidToNav, [this](int i) { ShowAtoNDimensions(entry_.cmbTypeOfAidToNav_Click(i)); });
+    picked(cmbAssignedModeFlag, [this](int i) { form_.cmbAssignedModeFlag_Click(static_cast<Integer>(i)); });
+    picked(cmbClassBUnitFlag, [this](int i) { entry_.cmbClassBUnitFlag_Click(i); });
+    picked(cmbReportingMode, [this](int i) { entry_.cmbReportingMode_Click(i); });
+    const std::pair<QComboBox*, Integer AISObject::*> codes[] = {
+        {cmbClassBDisplayFlag, &AISObject::ClassBDisplayFlag},
+        {cmbClassBDSCFlag, &AISObject::ClassBDSCFlag},
+        {cmbClassBBandFlag, &AISObject::ClassBBandFlag},
+        {cmbClassBMsg22Flag, &AISObject::ClassBMsg22Flag},
+        {cmbCommStateFlag, &AISObject::CommStateSelector},
+        {cmbAltitudeSensor, &AISObject::AltitudeSensor},
+        {cmbTransmissionControl, &AISObject::TxControl},
+        {cmbGNSS_Status, &AISObject::GNSSPosStatus},
+    };
+    for (const auto& [list, field] : codes) {
+        picked(list, [this, field](int i) { entry_.cmbCode_Click(field, i); });
+    }
+    picked(cmbAtN_Status[0], [this](int i) { ShowAtoNStatus(entry_.cmbAtN_Status0_Click(i)); });
+    for (int k = 1; k <= 3; ++k) {
+        picked(cmbAtN_Status[k], [this, k](int i) { entry_.cmbAtN_Status_Click(k, i); });
+    }
+}
+
+void frmAISVessel::ShowAtoNStatus(const AtoNStatusView& v) {
+    for (int k = 1; k <= 3; ++k) {
+        const AtoNStatusView::SubList& l = v.Lists[k];
+        Fill(cmbAtN_Status[k], l.Items);
+        cmbAtN_Status[k]->setVisible(l.Visible);
+        cmbAtN_Status[k]->setEnabled(l.Visible);
+        lblAtnStatus[k]->setVisible(l.Visible);
+        if (l.Visible) lblAtnStatus[k]->setText(FromWin1252(l.Label));
+    }
+    if (KindOfSlot(slot_) != WindowKind::AtoN) return;
+    for (int box : {3, 4}) txtData[box]->setEnabled(v.MovementEnabled);
+    txtData[3]->setText(FromWin1252(v.SOGText));
+    txtData[4]->setText(FromWin1252(v.COGText));
+}
+
+void frmAISVessel::ShowAtoNDimensions(const VBArray<std::string, 0, 3>& dims) {
+    for (int i = 0; i <= 3; ++i) {
+        txtDimension[i]->setEnabled(true);
+        txtDimension[i]->setText(FromWin1252(dims[i]));
+    }
 }
 
 }  // namespace kw

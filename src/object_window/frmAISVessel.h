@@ -6,8 +6,10 @@
 // MDI area, hidden, and an unload takes it out again.
 #include <QWidget>
 #include <memory>
+#include <vector>
 
 #include "core/vb_types.h"
+#include "object_window/object_entry.h"
 #include "object_window/vessel_form.h"
 #include "shell/object_window_slot.h"
 
@@ -56,6 +58,7 @@ class frmAISVessel : public QWidget, public ObjectWindowSlot, public VesselFormV
     void FillRepeatLists();
 
     AISVesselForm& Form() { return form_; }
+    ObjectEntry& Entry() { return entry_; }
     // The frame in the MDI area while loaded, else nullptr.
     QMdiSubWindow* SubWindow() const { return sub_; }
 
@@ -142,6 +145,18 @@ class frmAISVessel : public QWidget, public ObjectWindowSlot, public VesselFormV
     void ShowOwnShipOptions();
     void RecreateControls();
     void ConnectControls();
+    // Boxes, check boxes, options and lists write the record through the
+    // entry engine; the texts it returns are shown.
+    void ConnectEntry();
+    void ConnectLists();
+    void ShowEntry(const EntryShown& s);
+    void ShowAtoNStatus(const AtoNStatusView& v);
+    void ShowAtoNDimensions(const VBArray<std::string, 0, 3>& dims);
+    // The typing filter of a box: its corrections written back, the caret
+    // kept where it was unless the text was cut.
+    void Filter(QLineEdit* box, const FilteredText& r);
+    // Takes the boxes out of the editing idiom before they go.
+    void EndEdits();
     void ShowRecord();
     void FillLists();
     // Sizes the frame to the design's size in twips, grown to hold the controls.
@@ -156,6 +171,9 @@ class frmAISVessel : public QWidget, public ObjectWindowSlot, public VesselFormV
     Global_Module& g;
     int slot_;
     AISVesselForm& form_;
+    ObjectEntry entry_;
+    std::vector<QObject*> edits_;
+    bool filtering_ = false;
     QMdiSubWindow* sub_ = nullptr;
     bool loadedBefore_ = false;
 };

@@ -16,15 +16,6 @@ std::string Two(int v) { return Format(v, "00"); }
 // The index a code selects in a list of `count` items, item i for code i.
 int IndexOf(int code, int count) { return code >= 0 && code < count ? code : -1; }
 
-// Codes 0 to count - 1 of a code table, " 3 - text", at the stored code.
-template <class Texts>
-ListFill Coded(const Texts& texts, int count, int code) {
-    ListFill l;
-    for (int i = 0; i < count; ++i) l.items.push_back(Str(i) + " - " + texts[i]);
-    l.selected = IndexOf(code, count);
-    return l;
-}
-
 // Items without a code text, at the first.
 ListFill Plain(std::vector<std::string> items) { return ListFill{std::move(items), {}, 0}; }
 
@@ -32,11 +23,6 @@ ListFill Numbers(int from, int to, int step) {
     std::vector<std::string> items;
     for (int i = from; i <= to; i += step) items.push_back(std::to_string(i));
     return Plain(std::move(items));
-}
-
-// These types are whole codes of their own: no cargo digit.
-bool WithoutCargo(int shipType) {
-    return (shipType >= 30 && shipType <= 39) || (shipType >= 50 && shipType <= 59);
 }
 
 // The types 0, 10, 20, 30-40, 50-59 and the decades from 60, each with its
@@ -62,7 +48,7 @@ ListFill ShipList(const AISTables& t, int shipType) {
 // The cargo digit; -9999 (no type set) shows "not specified". A negative
 // type has no digit to show.
 ListFill CargoList(const AISTables& t, int shipType) {
-    ListFill l = Coded(t.CargoTypeText, 10, 0);
+    ListFill l = CodedList(t.CargoTypeText, 10, 0);
     l.items[0] = " 0 - Not specified";
     l.selected = WithoutCargo(shipType) || shipType == -9999 ? 0 : shipType >= 0 ? shipType % 10 : -1;
     return l;
@@ -79,6 +65,16 @@ std::string EtaText(VBDate eta) {
     return Two(Day(eta)) + " " + month + "  " + Two(Hour(eta)) + ":" + Two(Minute(eta));
 }
 }  // namespace
+
+bool WithoutCargo(int shipType) {
+    return (shipType >= 30 && shipType <= 39) || (shipType >= 50 && shipType <= 59);
+}
+
+int ROTOptionIndex(Single rot) {
+    if (rot > 730) return 0;
+    if (rot > 708) return 1;
+    return rot < -709 ? 2 : 0;
+}
 
 RecordTexts DisplayTexts(Global_Module& g, int slot) {
     const AISObject& o = g.AISObjects[slot];
@@ -123,33 +119,33 @@ RecordLists DisplayLists(const Global_Module& g, int slot) {
     const WindowKind kind = KindOfSlot(slot);
     RecordLists l;
     l.optSpecialMan = IndexOf(o.SpecialManoeuvre, 3);
-    if (ROTOption(o.ROT)) l.optROT = o.ROT > 730 ? 0 : o.ROT > 708 ? 1 : o.ROT < -709 ? 2 : 0;
-    l.cmbNavigationalStatus = Coded(t.NavStatusText, 15, o.NavStatus);
+    if (ROTOption(o.ROT)) l.optROT = ROTOptionIndex(o.ROT);
+    l.cmbNavigationalStatus = CodedList(t.NavStatusText, 15, o.NavStatus);
     // Status 15 means something only to an AIS-SART.
     l.cmbNavigationalStatus.items.push_back(
         Str(15) + " - " + (kind == WindowKind::AIS_SART ? t.NavStatusText[15] : "undefined"));
     l.cmbNavigationalStatus.selected = IndexOf(o.NavStatus, 16);
-    l.cmbPositionDevice = Coded(t.EPFSTypeText, 16, o.EPFDType);
-    l.cmbAltitudeSensor = Coded(t.AltitudeSensorText, 2, o.AltitudeSensor);
-    l.cmbTransmissionControl = Coded(t.TransmissionControlText, 2, o.TxControl);
-    l.cmbClassBUnitFlag = Coded(t.ClassBUnitText, 2, o.ClassBUnitFlag);
-    l.cmbClassBDisplayFlag = Coded(t.ClassBDisplayText, 2, o.ClassBDisplayFlag);
-    l.cmbClassBDSCFlag = Coded(t.ClassBDSCText, 2, o.ClassBDSCFlag);
-    l.cmbClassBBandFlag = Coded(t.ClassBBandText, 2, o.ClassBBandFlag);
-    l.cmbClassBMsg22Flag = Coded(t.ClassBMsg22Text, 2, o.ClassBMsg22Flag);
-    l.cmbAssignedModeFlag = Coded(t.StationModeText, 2, o.AssignedModeFlag);
-    l.cmbCommStateFlag = Coded(t.CommStateText, 2, o.CommStateSelector);
+    l.cmbPositionDevice = CodedList(t.EPFSTypeText, 16, o.EPFDType);
+    l.cmbAltitudeSensor = CodedList(t.AltitudeSensorText, 2, o.AltitudeSensor);
+    l.cmbTransmissionControl = CodedList(t.TransmissionControlText, 2, o.TxControl);
+    l.cmbClassBUnitFlag = CodedList(t.ClassBUnitText, 2, o.ClassBUnitFlag);
+    l.cmbClassBDisplayFlag = CodedList(t.ClassBDisplayText, 2, o.ClassBDisplayFlag);
+    l.cmbClassBDSCFlag = CodedList(t.ClassBDSCText, 2, o.ClassBDSCFlag);
+    l.cmbClassBBandFlag = CodedList(t.ClassBBandText, 2, o.ClassBBandFlag);
+    l.cmbClassBMsg22Flag = CodedList(t.ClassBMsg22Text, 2, o.ClassBMsg22Flag);
+    l.cmbAssignedModeFlag = CodedList(t.StationModeText, 2, o.AssignedModeFlag);
+    l.cmbCommStateFlag = CodedList(t.CommStateText, 2, o.CommStateSelector);
     l.cmbRepeatIndicator = Plain({"n/a", "1", "2", "3"});
     l.chkRAIM = o.RAIM != 0;
     l.chkDTE = o.DTE != 0;
-    l.cmbPositionAccuracy = Coded(t.PosAccuracyText, 2, o.PosAccuracy);
+    l.cmbPositionAccuracy = CodedList(t.PosAccuracyText, 2, o.PosAccuracy);
     l.cmbShip = ShipList(t, o.ShipType);
     l.cmbCargo = CargoList(t, o.ShipType);
     l.cmbCargoEnabled = !WithoutCargo(o.ShipType);
-    l.cmbAtN_Status0 = Coded(t.AtoNStatusPageText, 8, o.AtoNStatusPage);
-    l.cmbGNSS_Status = Coded(t.PositionLatencyText, 2, o.GNSSPosStatus);
+    l.cmbAtN_Status0 = CodedList(t.AtoNStatusPageText, 8, o.AtoNStatusPage);
+    l.cmbGNSS_Status = CodedList(t.PositionLatencyText, 2, o.GNSSPosStatus);
     l.cmbRepeatIndicator2 = Plain({"0", "1", "2", "3"});
-    if (kind == WindowKind::AtoN) l.cmbTypeOfAidToNav = Coded(t.AtoNTypeText, 32, o.AtoNType);
+    if (kind == WindowKind::AtoN) l.cmbTypeOfAidToNav = CodedList(t.AtoNTypeText, 32, o.AtoNType);
     return l;
 }
 

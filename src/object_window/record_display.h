@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/vb.h"
 #include "core/vb_types.h"
 
 namespace kw {
@@ -46,6 +47,23 @@ struct RecordLists {
 };
 
 RecordLists DisplayLists(const Global_Module& g, int slot);
+
+// Codes 0 to count - 1 of a code table, " 3 - text", at the stored code
+// (none when the code is outside the list).
+template <class Texts>
+ListFill CodedList(const Texts& texts, int count, int code) {
+    ListFill l;
+    for (int i = 0; i < count; ++i) l.items.push_back(Str(i) + " - " + texts[i]);
+    l.selected = code >= 0 && code < count ? code : -1;
+    return l;
+}
+
+// The ship types 30-39 and 50-59 are whole codes of their own: no cargo digit.
+bool WithoutCargo(int shipType);
+
+// The rate-of-turn option a stored rate selects: 0 "n/a" above 730, 1 "stb"
+// above 708, 2 "port" below -709, else 0.
+int ROTOptionIndex(Single rot);
 
 // The Class A repeated-report lists, each at its first item.
 struct RepeatLists {

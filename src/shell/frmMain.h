@@ -26,6 +26,7 @@ class Program;
 class frmMonitor;
 class ObjectTableView;
 class frmIEC61162;
+class frmIEC62388;
 class frmNMEA_Connect;
 class frmTCPIPConnections;
 class TidewellLink;
@@ -87,6 +88,8 @@ class frmMain : public QMainWindow {
     void mnuWindowCascade_Click();
     void mnuWindowArrangeIcons_Click();
     void mnuOptionsIEC450_Click();
+    void mnuSetupRandomMMSI_Click();
+    void mnuOptionsIEC62388Test_Click();
     void mnuOptionsConnectNMEA_Click();
     void mnuOptionsFault_Click(int fault);
     void mnuHelpReleaseNotes_Click();
@@ -101,6 +104,7 @@ class frmMain : public QMainWindow {
     frmNMEA_Connect* nmeaConnect() const;
     frmTCPIPConnections* tcpList() const;
     frmIEC61162* iec450Settings() const;
+    frmIEC62388* iec62388Scenario() const;
 
     // The menu items, by control name.
     QAction *mnuFileNew, *mnuFileOpen, *mnuFileSave, *mnuFileSaveAs, *mnuFileImport, *mnuFileExit;
@@ -157,6 +161,7 @@ class frmMain : public QMainWindow {
     QPointer<frmNMEA_Connect> nmeaConnect_;
     QPointer<frmTCPIPConnections> tcpList_;
     QPointer<frmIEC61162> iec450_;
+    QPointer<frmIEC62388> iec62388_;
     QString lastFileName_;
     QAction* windowListSeparator_ = nullptr;
 };

@@ -25,6 +25,8 @@
 #include "shell/twips.h"
 #include "sim/main_window.h"
 #include "sim/tidewell.h"
+#include "table/frmIEC62388.h"
+#include "table/frmRandomObjectsSetup.h"
 
 namespace kw {
 
@@ -49,6 +51,7 @@ void ShowFormatDialog(Global_Module& g, QWidget* main) {
 frmNMEA_Connect* frmMain::nmeaConnect() const { return nmeaConnect_; }
 frmTCPIPConnections* frmMain::tcpList() const { return tcpList_; }
 frmIEC61162* frmMain::iec450Settings() const { return iec450_; }
+frmIEC62388* frmMain::iec62388Scenario() const { return iec62388_; }
 
 void frmMain::ConnectMenus() {
     fileDialog = [this](const FileDialogSetup& s) { return ShowFileDialog(s); };
@@ -64,9 +67,7 @@ void frmMain::ConnectMenus() {
     connect(mnuSetupTalkerBS, &QAction::triggered, this, [this] { mnuSetupTalkerBS_Click(); });
     connect(mnuSetupTalkerUserDef, &QAction::triggered, this, [this] { mnuSetupTalkerUserDef_Click(); });
     connect(mnuSetupApplicationMMSI, &QAction::triggered, this, [this] { mnuSetupApplicationMMSI_Click(); });
-    // Opens the dialog of the random objects' MMSI prefixes, which is not
-    // part of the program yet.
-    mnuSetupRandomMMSI->setEnabled(false);
+    connect(mnuSetupRandomMMSI, &QAction::triggered, this, [this] { mnuSetupRandomMMSI_Click(); });
     connect(mnuSetupPopupMsg, &QAction::triggered, this, [this] { mnuSetupPopupMsg_Click(); });
     connect(mnuSetupUTCAdjusted, &QAction::triggered, this, [this] { mnuSetupUTCAdjusted_Click(); });
     for (int i = 0; i < 4; ++i)
@@ -82,9 +83,7 @@ void frmMain::ConnectMenus() {
     connect(mnuWindow, &QMenu::aboutToShow, this, [this] { FillWindowList(); });
     connect(mnuOptionsIEC450, &QAction::triggered, this, [this] { mnuOptionsIEC450_Click(); });
     connect(mnuOptionsConnectNMEA, &QAction::triggered, this, [this] { mnuOptionsConnectNMEA_Click(); });
-    // Opens the IEC 62388 scenario set-up, which is not part of the program
-    // yet.
-    mnuOptionsIEC62388Test->setEnabled(false);
+    connect(mnuOptionsIEC62388Test, &QAction::triggered, this, [this] { mnuOptionsIEC62388Test_Click(); });
     const auto faults = FaultItems();
     for (int i = 0; i < 4; ++i)
         connect(faults[static_cast<std::size_t>(i)], &QAction::triggered, this,
@@ -187,6 +186,11 @@ void frmMain::mnuSetupApplicationMMSI_Click() {
 
 void frmMain::mnuSetupPopupMsg_Click() { g.PopupMsgDisabled = !mnuSetupPopupMsg->isChecked(); }
 
+void frmMain::mnuSetupRandomMMSI_Click() {
+    frmRandomObjectsSetup dialog(g, this);
+    dialog.exec();
+}
+
 void frmMain::mnuSetupUTCAdjusted_Click() {
     Set_UTCAdjusted(g, mnuSetupUTCAdjusted->isChecked());
     mnuSetupUTCAdjusted->setText(Q(UTCAdjustedMenuCaption(g)));
@@ -282,6 +286,19 @@ void frmMain::mnuOptionsIEC450_Click() {
     }
     auto* w = new frmIEC61162(g, *this);
     iec450_ = w;
+    QMdiSubWindow* frame = mdiArea_->addSubWindow(w);
+    frame->setAttribute(Qt::WA_DeleteOnClose);
+    w->Load(frame);
+    frame->show();
+}
+
+void frmMain::mnuOptionsIEC62388Test_Click() {
+    if (iec62388_) {
+        mdiArea_->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(iec62388_->parentWidget()));
+        return;
+    }
+    auto* w = new frmIEC62388(g, *this);
+    iec62388_ = w;
     QMdiSubWindow* frame = mdiArea_->addSubWindow(w);
     frame->setAttribute(Qt::WA_DeleteOnClose);
     w->Load(frame);

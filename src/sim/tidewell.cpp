@@ -4,6 +4,7 @@
 
 #include "core/global_module.h"
 #include "core/vb.h"
+#include "decode/replies.h"
 #include "sim/comm_setup.h"
 
 namespace kw {
@@ -11,20 +12,6 @@ namespace kw {
 namespace {
 
 using namespace UserSlots;
-
-struct SlotRange {
-    int first, last;
-};
-
-// The active slots of the kinds Tidewell links to, in the order they are
-// searched by MMSI.
-std::vector<int> ActiveSlots(const Global_Module& g, std::initializer_list<SlotRange> kinds) {
-    std::vector<int> slots;
-    for (const SlotRange& k : kinds)
-        for (int s = k.first; s <= k.last; ++s)
-            if (SlotActive(g, s)) slots.push_back(s);
-    return slots;
-}
 
 // A whole number read as Val reads it, rounded halves to even; nothing when
 // it lies outside lo..hi.
@@ -38,18 +25,6 @@ std::optional<Long> WholeNumber(std::string_view text, Long lo, Long hi) {
 
 constexpr Long kFirstMMSI = 1;
 constexpr Long kLastMMSI = 999999999;
-
-// The active Class A vessel, base station, SAR aircraft, Class B vessel or
-// aid to navigation with that MMSI, searched in that order; 0 when none.
-int FindLinkableSlot(const Global_Module& g, Long mmsi) {
-    for (int s : ActiveSlots(g, {{FirstClassA, LastClassA},
-                                 {FirstBaseStation, LastBaseStation},
-                                 {FirstSAR, LastSAR},
-                                 {FirstClassB, LastClassB},
-                                 {FirstAtoN, LastAtoN}}))
-        if (g.AISObjects[s].MMSI == mmsi) return s;
-    return 0;
-}
 
 }  // namespace
 
@@ -68,11 +43,11 @@ std::vector<std::string> Tidewell_Receive(Global_Module& g, const std::string& s
         const auto mmsi = WholeNumber(Mid(s, 16, 9), kFirstMMSI, kLastMMSI);
         const auto link = WholeNumber(Mid(s, 28), FirstTidewellLink, LastTidewellLink);
         if (!mmsi || !link) return out;
-        if (const int slot = FindLinkableSlot(g, *mmsi)) g.TidewellLink[slot] = static_cast<Integer>(*link);
+        if (const int slot = Find_ObjectByMMSI(g, *mmsi)) g.TidewellLink[slot] = static_cast<Integer>(*link);
     } else if (s.starts_with(DisconnectTarget)) {
         const auto mmsi = WholeNumber(Mid(s, 19, 9), kFirstMMSI, kLastMMSI);
         if (!mmsi) return out;
-        if (const int slot = FindLinkableSlot(g, *mmsi)) g.TidewellLink[slot] = 0;
+        if (const int slot = Find_ObjectByMMSI(g, *mmsi)) g.TidewellLink[slot] = 0;
     }
     return out;
 }

@@ -357,15 +357,18 @@ bool frmTable::eventFilter(QObject* watched, QEvent* event) {
 void frmTable::FillLists() {
     for (int grid = TableGrid::First; grid <= TableGrid::Last; ++grid) {
         const QSignalBlocker block(cmbNoOf[grid]);
+        cmbNoOf[grid]->clear();
         cmbNoOf[grid]->addItems(Numbers(0, TableKindOf(static_cast<TableGrid::Value>(grid)).maxCount));
         cmbNoOf[grid]->setCurrentIndex(-1);
     }
     for (int k = 0; k <= 7; ++k) {
         const QSignalBlocker block(cmbRandomObjects[k]);
+        cmbRandomObjects[k]->clear();
         cmbRandomObjects[k]->addItems(Numbers(0, MaxRnd(k)));
         cmbRandomObjects[k]->setCurrentIndex(-1);
     }
     const QSignalBlocker block(cmbMaxRadius);
+    cmbMaxRadius->clear();
     cmbMaxRadius->addItems(Numbers(1, kRadiusEntries, 5));
     cmbMaxRadius->setCurrentIndex(-1);
 }
@@ -389,7 +392,11 @@ void frmTable::Load() {
     sub_->move(0, 0);
     frame_ = sub_;
     sub_->installEventFilter(this);
+    Reload();
+    sub_->show();
+}
 
+void frmTable::Reload() {
     ShowReference();
     FillLists();
     Load_ObjectTable(g, WindowOps());
@@ -414,7 +421,15 @@ void frmTable::Load() {
         lblIEC62388[2]->setVisible(g.DisableGUIUpdate);
     }
     ControlsChanged();
-    sub_->show();
+}
+
+void frmTable::SetScenarioCaption(const QString& caption) {
+    lblIEC62388[0]->setText(caption);
+    lblIEC62388[0]->adjustSize();
+}
+
+void frmTable::HideScenarioLabels() {
+    for (int i = 0; i <= 2; ++i) lblIEC62388[i]->hide();
 }
 
 void frmTable::ShowReference() {

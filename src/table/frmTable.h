@@ -57,6 +57,16 @@ class frmTable : public QWidget, public ObjectTableView {
 
     // Puts the window into area and runs its load.
     void Load();
+    // The load again, in the window as it stands (an IEC 62388 scenario's
+    // START): the counts, the random traffic created afresh, the scenario
+    // labels.
+    void Reload();
+    // Label 0 of a running scenario, and all three hidden when it stops.
+    void SetScenarioCaption(const QString& caption);
+    void HideScenarioLabels();
+    // How the engine loads and unloads the object windows.
+    ObjectWindowOps WindowOps();
+    // How the engine loads and unloads the object windows.
 
     // ObjectTableView
     void CellsChanged() override;
@@ -103,7 +113,6 @@ class frmTable : public QWidget, public ObjectTableView {
     void ShowReference();
     void ShowRandomSelections();
     void ApplyLayout();
-    ObjectWindowOps WindowOps();
 
     Global_Module& g;
     QMdiArea* area_;

@@ -459,6 +459,12 @@ void LineClient::Disconnect() {
 
 bool LineClient::Connected() const { return socket_->state() == QAbstractSocket::ConnectedState; }
 
+bool LineClient::Send(const std::string& text) {
+    const auto n = static_cast<qint64>(text.size());
+    if (socket_->write(text.data(), n) != n) return false;
+    return socket_->waitForBytesWritten(2000);
+}
+
 void LineClient::Read() {
     const QByteArray data = socket_->readAll();
     partial_.append(data.constData(), static_cast<std::size_t>(data.size()));

@@ -229,6 +229,9 @@ class LineClient {
     bool Connect(quint16 port, int ms);
     void Disconnect();
     bool Connected() const;
+    // Writes text to the program (a sentence with its line end); true when
+    // all of it was written.
+    bool Send(const std::string& text);
     const std::vector<std::string>& Lines() const { return lines_; }
     std::vector<std::string> Sentences() const { return WithoutLineEnds(lines_); }
 

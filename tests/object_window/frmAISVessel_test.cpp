@@ -20,6 +20,7 @@
 #include "core/program_info.h"
 #include "shell/frmMain.h"
 #include "shell/program.h"
+#include "shell/program_run.h"
 #include "shell/shell_fixture.h"
 #include "shell/twips.h"
 
@@ -35,20 +36,14 @@ class frmAISVesselTest : public ::testing::Test {
         QSettings(ProgramTitle, ProgramTitle).clear();
     }
     // The program started with its object windows.
-    struct Run {
-        explicit Run(const QString& dir) : program(g, host, dir, Windows()) {
-            g.host = &host;
-            program.Start();
-        }
+    struct Run : test::ProgramRun {
+        explicit Run(const QString& dir) : ProgramRun(dir, Windows()) {}
         static ChildWindowFactory Windows() {
             ChildWindowFactory f;
             f.objectWindow = Create_frmAISVessel;
             return f;
         }
         frmAISVessel& Window(int slot) { return dynamic_cast<frmAISVessel&>(program.VesselForm(slot)); }
-        Global_Module g;
-        test::BoxHost host;
-        Program program;
     };
     QTemporaryDir dir;
 };

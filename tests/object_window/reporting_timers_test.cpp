@@ -10,6 +10,7 @@
 #include "core/global_module.h"
 #include "core/settings.h"
 #include "object_window/vessel_form.h"
+#include "support/every_slot.h"
 #include "support/gpsdecode.h"
 #include "support/recording_host.h"
 
@@ -69,10 +70,7 @@ class TimersTest : public ::testing::Test {
         g.TalkerID = "AI";
         g.CommType = CommKind::TCPServer;
         Init_AISTables(g);
-        // Every slot has its row in the object table.
-        g.NoOfVessels = 10;
-        g.NoOfBaseStations = 5;
-        g.NoOfSAR = g.NoOfClassB = g.NoOfAtoN = g.NoOfSART = g.NoOfLongRange = 3;
+        test::ActivateEverySlot(g);
         for (int slot = 1; slot <= 30; ++slot) {
             AISObject& v = g.AISObjects[slot];
             v.MMSI = 211000000 + slot;

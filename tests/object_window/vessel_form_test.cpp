@@ -10,6 +10,7 @@
 #include "core/settings.h"
 #include "encode/sentences.h"
 #include "sim/comment_block.h"
+#include "support/every_slot.h"
 #include "support/gpsdecode.h"
 #include "support/recording_host.h"
 #include "table/object_table.h"
@@ -55,13 +56,7 @@ class SendMsgTest : public ::testing::Test {
         g.TalkerID = "AI";
         g.CommType = CommKind::TCPServer;
         g.UTCOffset = -60;
-        g.NoOfVessels = 10;
-        g.NoOfBaseStations = 5;
-        g.NoOfSAR = 3;
-        g.NoOfClassB = 3;
-        g.NoOfAtoN = 3;
-        g.NoOfSART = 3;
-        g.NoOfLongRange = 3;
+        test::ActivateEverySlot(g);
         for (int slot = 1; slot <= 30; ++slot) {
             AISObject& v = g.AISObjects[slot];
             v.MMSI = 211000000 + slot;

@@ -56,6 +56,11 @@ class MenuTest : public ::testing::Test {
     // then triggers `item`: the dialog must not block the test.
     template <class W>
     bool WithModal(QAction* item, std::function<void(W&)> handle) {
+        return WithModal<W>([item] { item->trigger(); }, std::move(handle));
+    }
+    // The same for `open`, which shows the dialog and returns when it has closed.
+    template <class W>
+    bool WithModal(const std::function<void()>& open, std::function<void(W&)> handle) {
         struct State {
             bool seen = false, done = false;
             int polls = 0;
@@ -75,7 +80,7 @@ class MenuTest : public ::testing::Test {
             if (auto p = weak.lock()) QTimer::singleShot(10, *p);
         };
         QTimer::singleShot(0, *poll);
-        item->trigger();
+        open();
         state->done = true;
         return state->seen;
     }

@@ -1,6 +1,7 @@
 // The main window's menu commands, driven through their menu items.
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
@@ -11,6 +12,7 @@
 #include "shell/frmDisplayFormat.h"
 #include "shell/frmMonitor.h"
 #include "shell/menus_fixture.h"
+#include "table/frmRandomObjectsSetup.h"
 
 namespace kw {
 namespace {
@@ -173,9 +175,11 @@ TEST_F(MenuTest, AboutAndReleaseNotes) {
         EXPECT_TRUE(d.rtfText->isReadOnly());
         d.cmdOK->click();
     }));
-    // The items of windows still to come are disabled.
-    EXPECT_FALSE(m.mnuSetupRandomMMSI->isEnabled());
-    EXPECT_FALSE(m.mnuOptionsIEC62388Test->isEnabled());
+    EXPECT_TRUE(WithModal<frmRandomObjectsSetup>(m.mnuSetupRandomMMSI, [](frmRandomObjectsSetup& d) {
+        EXPECT_EQ(d.windowTitle(), "Random AIS Objects Setup");
+        EXPECT_EQ(d.txtDefaultMMSI[6]->text(), "970");
+        d.cmdCancel->click();
+    }));
     EXPECT_FALSE(m.mnuFileNew->isEnabled());
 }
 

@@ -18,6 +18,7 @@
 #include "shell/channels.h"
 #include "shell/frmMain.h"
 #include "shell/frmMonitor.h"
+#include "shell/program_run.h"
 #include "shell/shell_fixture.h"
 #include "sim/output_message.h"
 #include "sim/timer_hub.h"
@@ -34,11 +35,8 @@ class ProgramTest : public ::testing::Test {
         QSettings(ProgramTitle, ProgramTitle).clear();
     }
     // One run of the program; the objects live until the test ends or Stop.
-    struct Run {
-        explicit Run(const QString& dir, ChildWindowFactory f = {}) : program(g, host, dir, std::move(f)) {
-            g.host = &host;
-            program.Start();
-        }
+    struct Run : test::ProgramRun {
+        explicit Run(const QString& dir, ChildWindowFactory f = {}) : ProgramRun(dir, std::move(f)) {}
         frmMain& Main() { return *program.MainWindow(); }
         // Restarts the main window with a TCP server on a free port.
         quint16 ServeTcp() {
@@ -52,9 +50,6 @@ class ProgramTest : public ::testing::Test {
             EXPECT_TRUE(WaitFor([&] { return program.MainWindow() && Main().channels()->Listening(); }));
             return port;
         }
-        Global_Module g;
-        test::BoxHost host;
-        Program program;
     };
     QTemporaryDir dir;
 };

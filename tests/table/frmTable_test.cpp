@@ -28,8 +28,9 @@
 #include "shell/frmDisplayFormat.h"
 #include "shell/frmMain.h"
 #include "shell/program.h"
-#include "shell/twips.h"
+#include "shell/program_run.h"
 #include "shell/shell_fixture.h"
+#include "shell/twips.h"
 #include "sim/timer_hub.h"
 
 namespace kw {
@@ -43,11 +44,8 @@ class frmTableTest : public ::testing::Test {
         test::App();
         QSettings(ProgramTitle, ProgramTitle).clear();
     }
-    struct Run {
-        explicit Run(const QString& dir) : program(g, host, dir, Windows()) {
-            g.host = &host;
-            program.Start();
-        }
+    struct Run : test::ProgramRun {
+        explicit Run(const QString& dir) : ProgramRun(dir, Windows()) {}
         static ChildWindowFactory Windows() {
             ChildWindowFactory f;
             f.objectWindow = Create_frmAISVessel;
@@ -78,9 +76,6 @@ class frmTableTest : public ::testing::Test {
             QTest::keyClicks(w, text);
             QTest::keyClick(w, Qt::Key_Return);
         }
-        Global_Module g;
-        test::BoxHost host;
-        Program program;
     };
     QTemporaryDir dir;
 };

@@ -14,6 +14,14 @@
 #include "core/menu_rules.h"
 #include "core/program_info.h"
 #include "core/startup.h"
+#include "msg_dialogs/frmALR.h"
+#include "msg_dialogs/frmCapabilityReply.h"
+#include "msg_dialogs/frmMsg16.h"
+#include "msg_dialogs/frmMsg24VendorID.h"
+#include "msg_dialogs/frmMsg17.h"
+#include "msg_dialogs/frmMsg20.h"
+#include "msg_dialogs/frmMsg22.h"
+#include "msg_dialogs/frmMsg23.h"
 #include "object_window/frmAISVessel.h"
 #include "shell/frmAbout.h"
 #include "shell/frmCommSetup.h"
@@ -25,6 +33,8 @@
 #include "shell/frmNMEA_Connect.h"
 #include "shell/frmTCPIPConnections.h"
 #include "shell/qt_host.h"
+#include "table/frmIEC62388.h"
+#include "table/frmRandomObjectsSetup.h"
 #include "table/frmTable.h"
 
 namespace kw::test {
@@ -85,6 +95,14 @@ WindowEntry FormatDialog(const char* name) {
             }};
 }
 
+// A base station's command dialog, for the default scenario's base station.
+template <class W>
+WindowEntry BaseStationDialog(const char* name) {
+    return {name, [](WindowStage& s) -> QWidget* {
+                return s.Show(std::make_unique<W>(s.g, &s.Main(), UserSlots::FirstBaseStation));
+            }};
+}
+
 void AddObjectWindows(std::vector<WindowEntry>& list) {
     const std::pair<int, const char*> kinds[] = {
         {UserSlots::FirstClassA, "class-a"},         {UserSlots::FirstBaseStation, "base-station"},
@@ -120,6 +138,24 @@ void AddBinaryMessageEditors(std::vector<WindowEntry>& list) {
              return s.Show(std::make_unique<frmBinaryMessageIMO289>(
                  s.g, s.Main(), UserSlots::FirstClassA, 21, FITable_Name(FITable_RowOfFI(21)), nullptr));
          }});
+}
+
+// The message dialogs of the object windows, over the default scenario.
+void AddMessageDialogs(std::vector<WindowEntry>& list) {
+    list.push_back({"vendor-identification", [](WindowStage& s) {
+                        return s.Show(
+                            std::make_unique<frmMsg24VendorID>(s.g, &s.Main(), UserSlots::FirstClassB));
+                    }});
+    list.push_back({"integrity-alarms",
+                    [](WindowStage& s) { return s.Show(std::make_unique<frmALR>(s.g, &s.Main())); }});
+    list.push_back({"capability-reply", [](WindowStage& s) {
+                        return s.Show(
+                            std::make_unique<frmCapabilityReply>(s.g, &s.Main(), UserSlots::FirstClassA));
+                    }});
+    list.push_back({"assigned-mode-command", [](WindowStage& s) {
+                        return s.Show(
+                            std::make_unique<frmMsg16>(s.g, &s.Main(), UserSlots::FirstBaseStation));
+                    }});
 }
 
 std::vector<WindowEntry> MakeList() {
@@ -180,12 +216,24 @@ std::vector<WindowEntry> MakeList() {
                  MakeTextPrompt(&s.Main(), QString::fromLatin1(ApplicationMMSIPrompt), ProgramTitle, "0"));
          }},
         {"object-table", [](WindowStage& s) { return Frame(s.Main().frmTable()); }},
+        {"random-mmsi-prefixes",
+         [](WindowStage& s) { return s.Show(std::make_unique<frmRandomObjectsSetup>(s.g, &s.Main())); }},
+        {"iec-62388-scenario",
+         [](WindowStage& s) {
+             s.Main().mnuOptionsIEC62388Test_Click();
+             return Frame(s.Main().iec62388Scenario());
+         }},
         {"binary-message-table",
          [](WindowStage& s) {
              return s.Show(std::make_unique<frmBinaryMessageTable>(s.g, s.Main(), UserSlots::FirstClassA));
          }},
+        BaseStationDialog<frmMsg17>("dgnss-broadcast"),
+        BaseStationDialog<frmMsg20>("data-link-management"),
+        BaseStationDialog<frmMsg22>("channel-management"),
+        BaseStationDialog<frmMsg23>("group-assignment"),
     };
     AddBinaryMessageEditors(list);
+    AddMessageDialogs(list);
     AddObjectWindows(list);
     return list;
 }

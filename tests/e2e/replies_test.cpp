@@ -1,0 +1,85 @@
+// The running program answers a UTC and date inquiry that a client sends it
+// over TCP: the addressed Class A vessel replies with message 11, which
+// gpsdecode reads with the vessel's MMSI and the current UTC time.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <ctime>
+
+#include "core/global_module.h"
+#include "core/settings.h"
+#include "e2e/e2e_support.h"
+#include "encode/ais_message.h"
+
+namespace kw::e2e {
+namespace {
+
+// Seconds since 1970 of gpsd's "YYYY-MM-DDThh:mm:ssZ"; -1 when malformed.
+long long UTCSeconds(const std::string& text) {
+    std::tm t{};
+    if (std::sscanf(text.c_str(), "%4d-%2d-%2dT%2d:%2d:%2dZ", &t.tm_year, &t.tm_mon, &t.tm_mday, &t.tm_hour,
+                    &t.tm_min, &t.tm_sec) != 6)
+        return -1;
+    t.tm_year -= 1900;
+    t.tm_mon -= 1;
+    return static_cast<long long>(timegm(&t));
+}
+
+// Message 11 sentences: their payload starts with the six-bit code of 11.
+bool IsMsg11(const std::string& sentence) { return sentence.rfind("!AIVDM,1,1,,B,;", 0) == 0; }
+
+TEST(ProgramReplies, UTCInquiryOverTcpIsAnsweredWithMessage11) {
+    EnsureApp();
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    Scenario s;
+    const quint16 port = FreeTcpPort();
+    s.g().CommType = CommKind::TCPServer;
+    s.g().TCPPort = port;
+    s.g().UTCOffset = 0;  // with TZ=UTC the local clock is UTC
+    const Long vessel2 = s.g().AISObjects[2].MMSI;
+    ASSERT_GE(s.g().NoOfVessels, 2);
+    ASSERT_TRUE(s.Write(dir.path()));
+
+    ProgramRun run(dir.path(), {"TZ=UTC"});
+    LineClient client;
+    ASSERT_TRUE(client.Connect(port, kStartMs)) << run.Output();
+
+    // The inquiry of a station on the channel, on channel B.
+    test::RecordingHost host;
+    Global_Module g;
+    g.host = &host;
+    AISObject peer;
+    peer.MMSI = 366000001;
+    peer.DestMMSI1 = vessel2;
+    AISMessageArray inquiry;
+    Integer n = 0;
+    Build_AISMessage(g, "AI", "B", peer, 10, 0, {}, 0, inquiry, n, false);
+    ASSERT_EQ(n, 1);
+    ASSERT_TRUE(client.Send(inquiry[1] + "\r\n"));
+
+    std::string reply;
+    EXPECT_TRUE(WaitUntil(
+        [&] {
+            const auto sentences = client.Sentences();
+            const auto it = std::find_if(sentences.begin(), sentences.end(), IsMsg11);
+            if (it != sentences.end()) reply = *it;
+            return !reply.empty() || !run.Running();
+        },
+        10000))
+        << client.Lines().size() << " lines, none of them message 11";
+    ASSERT_TRUE(run.Running()) << run.Output();
+    ASSERT_FALSE(reply.empty());
+    const long long now = static_cast<long long>(std::time(nullptr));
+
+    const auto decoded = test::GpsDecode({reply});
+    ASSERT_EQ(decoded.size(), 1u) << reply;
+    EXPECT_EQ(decoded[0].at("type"), "11");
+    EXPECT_EQ(Num(decoded[0], "mmsi"), vessel2);
+    const long long sent = UTCSeconds(decoded[0].at("timestamp"));
+    EXPECT_LE(std::llabs(sent - now), 2) << decoded[0].at("timestamp");
+    ExpectSoundLines(client.Lines());
+}
+
+}  // namespace
+}  // namespace kw::e2e

@@ -1,0 +1,151 @@
+#include "table/iec62388.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/global_module.h"
+#include "core/range_bearing.h"
+#include "core/vb.h"
+#include "support/recording_host.h"
+#include "table/random_prefixes.h"
+
+namespace kw {
+namespace {
+
+class ScenarioTest : public ::testing::Test {
+  protected:
+    ScenarioTest() {
+        g.host = &host;
+        g.RefLat = 60;
+        g.RefLon = 5;
+        ops.LoadHidden = [this](int slot) { loaded.push_back(slot); };
+        ops.Unload = [](int) {};
+        for (int slot = 1; slot <= 30; ++slot) g.AISObjects[slot].MMSI = 100000000 + slot;
+    }
+    Global_Module g;
+    test::RecordingHost host;
+    ObjectWindowOps ops;
+    std::vector<int> loaded;
+};
+
+// Each target lies at its range and bearing from the reference, measured
+// back from the placed position, and heads along its course.
+TEST_F(ScenarioTest, PlacesTheTenTargetsOfEitherScenario) {
+    for (int scenario = 0; scenario <= 1; ++scenario) {
+        g.AISObjects[1].Name = "KEEPS ITS NAME";
+        IEC62388_Setup(g, scenario);
+        const auto& targets = IEC62388Scenario(scenario);
+        for (int slot = 1; slot <= 10; ++slot) {
+            const IEC62388Target& t = targets[static_cast<std::size_t>(slot - 1)];
+            const AISObject& o = g.AISObjects[slot];
+            ASSERT_TRUE(Calc_RangeBearing(g, slot));
+            EXPECT_NEAR(g.ObjRange[slot] / 1852, t.RangeNm, 1e-6) << scenario << " slot " << slot;
+            EXPECT_NEAR(g.ObjBearing[slot] * 57.29577951307855, t.BearingDeg, 1e-6);
+            EXPECT_EQ(o.COG, t.COG);
+            EXPECT_EQ(o.Heading, t.COG);
+            EXPECT_EQ(o.SOG, t.SOG);
+        }
+        EXPECT_EQ(g.AISObjects[1].Name, "KEEPS ITS NAME");
+    }
+    // The rows both scenarios share, and those they differ in.
+    const auto& one = IEC62388Scenario(0);
+    const auto& two = IEC62388Scenario(1);
+    EXPECT_EQ(one[0].RangeNm, 4.47);
+    EXPECT_EQ(one[0].BearingDeg, 288);
+    EXPECT_EQ(one[0].COG, 45);
+    EXPECT_EQ(one[0].SOG, 20);
+    EXPECT_EQ(one[3].SOG, 0);  // slot 4 stands still
+    EXPECT_EQ(two[4].BearingDeg, 357);
+    EXPECT_EQ(two[4].COG, 225);
+    for (int i = 7; i <= 9; ++i) {
+        EXPECT_EQ(two[static_cast<std::size_t>(i)].RangeNm, 6 + i);
+        EXPECT_EQ(two[static_cast<std::size_t>(i)].BearingDeg, 313);
+    }
+}
+
+TEST_F(ScenarioTest, StartStopAndCancelSetTheFlags) {
+    g.NoOfVessels = 3;
+    g.IEC62388Seconds = 99;
+    IEC62388_Start(g, 1, true, ops);
+    EXPECT_TRUE(g.IEC62388Active);
+    EXPECT_EQ(g.IEC62388Seconds, 0);
+    EXPECT_TRUE(g.DisableGUIUpdate);
+    EXPECT_EQ(g.NoOfVessels, 10);
+    // The slots that become active get their windows, and so report.
+    EXPECT_EQ(loaded, (std::vector<int>{4, 5, 6, 7, 8, 9, 10}));
+    EXPECT_EQ(IEC62388ActiveCaption(1), "IEC 62388 Ed.2 Scenario 2 Active");
+    EXPECT_EQ(IEC62388ActiveCaption(0), "IEC 62388 Ed.2 Scenario 1 Active");
+
+    g.IEC62388Freeze = true;
+    IEC62388_Stop(g);
+    EXPECT_FALSE(g.IEC62388Active);
+    EXPECT_TRUE(g.DisableGUIUpdate);  // until Cancel
+    EXPECT_TRUE(g.IEC62388Freeze);
+
+    // START again: the clock from 0, the objects placed anew.
+    g.IEC62388Seconds = 40;
+    g.AISObjects[2].Lat = 0;
+    IEC62388_Start(g, 0, false, ops);
+    EXPECT_EQ(g.IEC62388Seconds, 0);
+    EXPECT_NE(g.AISObjects[2].Lat, 0);
+    IEC62388_Cancel(g);
+    EXPECT_FALSE(g.IEC62388Active);
+    EXPECT_FALSE(g.DisableGUIUpdate);
+    EXPECT_FALSE(g.IEC62388Freeze);
+}
+
+TEST(RandomPrefixes, TypedPrefixesAndTheirRefusals) {
+    Global_Module g;
+    test::RecordingHost host;
+    g.host = &host;
+    const Long defaults[8] = {1000000, 2000000, 3000000, 4000000, 5000000, 990000000, 970000000, 8000000};
+    for (int k = 0; k < 8; ++k) g.DefaultRndMMSI[k] = defaults[k];
+    RandomPrefixEdit e = Load_RandomPrefixes(g);
+    std::vector<std::string> shown;
+    for (Long base : e.EditedMMSIBase) shown.push_back(MMSIPrefixText(base));
+    EXPECT_EQ(shown, (std::vector<std::string>{"001", "002", "003", "004", "005", "990", "970", "008"}));
+
+    const std::string range =
+        "Default MMSI start digits are limited to 3 digits and has to be in the range 001-999. New MMSI "
+        "ignored!";
+    const std::string sart =
+        "MMSI start digits for AIS-SART must be 970-SART, 972-MOB or 974-EPIRB. New MMSI ignored!";
+    const std::string twice = "WARNING! You have two type of objects with same default MMSI";
+    struct Case {
+        int box;
+        std::string typed;
+        std::string shows;
+        std::vector<std::string> boxes;
+    } cases[] = {
+        {0, "123", "123", {}},       {1, "-45", "045", {}},      {2, "0", "003", {range}},
+        {2, "1000", "003", {range}}, {2, "abc", "003", {range}}, {6, "974", "974", {}},
+        {6, "973", "970", {sart}},   {0, "970", "970", {twice}},  // the AIS-SART prefix is 970 again
+        {3, "12,6", "012", {}},
+    };
+    for (const Case& c : cases) {
+        host.boxes.clear();
+        EXPECT_EQ(txtDefaultMMSI_LostFocus(g, e, c.box, c.typed), c.shows) << c.typed;
+        std::vector<std::string> texts;
+        for (const auto& b : host.boxes) {
+            texts.push_back(b.text);
+            EXPECT_EQ(b.style, vbCritical | vbOKOnly);
+            EXPECT_EQ(b.title, ProgramTitle);
+        }
+        EXPECT_EQ(texts, c.boxes) << c.typed;
+    }
+    // Nothing is stored before OK; OK stores all and says what to do next.
+    EXPECT_EQ(g.DefaultRndMMSI[0], 1000000);
+    host.boxes.clear();
+    RandomPrefixes_OK(g, e);
+    EXPECT_EQ(g.DefaultRndMMSI[0], 970000000);
+    EXPECT_EQ(g.DefaultRndMMSI[1], 45000000);
+    EXPECT_EQ(g.DefaultRndMMSI[3], 12600000);
+    ASSERT_EQ(host.boxes.size(), 1u);
+    EXPECT_EQ(host.boxes[0].text, "Random objects Reset buttom has to pressed for changes to take effect");
+    EXPECT_TRUE(host.boxes[0].own);
+}
+
+}  // namespace
+}  // namespace kw
