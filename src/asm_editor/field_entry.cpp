@@ -1,5 +1,6 @@
 #include "asm_editor/field_entry.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -32,11 +33,20 @@ bool ToWhole(double v, T& out) {
     return true;
 }
 
-// The limits lie within the field's type whenever they can be reached.
+// The limits are compared in the field's own type (a single field's 12.6 is
+// 12.6f), and lie within it whenever they can be reached.
 template <class T>
-T Limited(T v, double min, double max) {
-    if (static_cast<double>(v) > max) return static_cast<T>(max);
-    if (static_cast<double>(v) < min) return static_cast<T>(min);
+T Limited(T v, const NumberRule& rule) {
+    const auto limit = [](double l) {
+        if constexpr (std::is_floating_point_v<T>) {
+            constexpr double big = std::numeric_limits<T>::max();
+            return static_cast<T>(std::clamp(l, -big, big));
+        } else {
+            return l;  // whole numbers compare exactly as doubles
+        }
+    };
+    if (v > limit(rule.Max)) return static_cast<T>(std::isnan(rule.AboveMax) ? rule.Max : rule.AboveMax);
+    if (v < limit(rule.Min)) return static_cast<T>(rule.Min);
     return v;
 }
 
@@ -48,10 +58,12 @@ double PositionNA(const FieldSpec& f) {
 
 const char* PositionKind(const FieldSpec& f) { return IsLatitude(f) ? "LAT" : "LON"; }
 
-// The value of a number or position field as a double, in its own type first.
-double NumberOf(const FieldRef& r) {
+// Not-available values compare in the field's own type (12.7 as 12.7f).
+bool IsNotAvailable(const FieldRef& r, double na) {
     return std::visit(
-        Overloaded{[](std::string*) { return 0.0; }, [](auto* p) { return static_cast<double>(*p); }}, r);
+        Overloaded{[](std::string*) { return false; },
+                   [&](auto* p) { return *p == static_cast<std::remove_reference_t<decltype(*p)>>(na); }},
+        r);
 }
 
 std::string FormatField(Global_Module& g, const FieldRef& r, const char* pattern) {
@@ -61,6 +73,11 @@ std::string FormatField(Global_Module& g, const FieldRef& r, const char* pattern
 }
 
 }  // namespace
+
+double NumberOf(const FieldRef& r) {
+    return std::visit(
+        Overloaded{[](std::string*) { return 0.0; }, [](auto* p) { return static_cast<double>(*p); }}, r);
+}
 
 std::vector<std::string> UTCListItems(UTCPart part) {
     std::vector<std::string> items;
@@ -126,23 +143,24 @@ std::string FieldEntry::LostFocus(const FieldSpec& f, const std::string& text) {
 std::string FieldEntry::StoreNumber(const FieldSpec& f, double value) {
     const NumberRule& rule = f.Number;
     if (!rule.Signed) value = std::fabs(value);
+    if (rule.Step > 0) value = std::nearbyint(value / rule.Step) * rule.Step;
     const FieldRef r = f.Field(g, Record());
     const bool stored =
         std::visit(Overloaded{[](std::string*) { return false; },
                               [&](Single* p) {
                                   if (!(std::fabs(value) <= std::numeric_limits<Single>::max())) return false;
-                                  *p = Limited(static_cast<Single>(value), rule.Min, rule.Max);
+                                  *p = Limited(static_cast<Single>(value), rule);
                                   return true;
                               },
                               [&](Double* p) {
                                   if (!std::isfinite(value)) return false;
-                                  *p = Limited(value, rule.Min, rule.Max);
+                                  *p = Limited(value, rule);
                                   return true;
                               },
                               [&](auto* p) {
                                   std::remove_reference_t<decltype(*p)> whole{};
                                   if (!ToWhole(value, whole)) return false;
-                                  *p = Limited(whole, rule.Min, rule.Max);
+                                  *p = Limited(whole, rule);
                                   return true;
                               }},
                    r);
@@ -187,6 +205,12 @@ std::string FieldEntry::DblClick(const FieldSpec& f) {
 }
 
 std::string FieldEntry::Shown(const FieldSpec& f) {
+    return ShownWith(f, f.Number.SetUpPattern ? f.Number.SetUpPattern : f.Number.Pattern);
+}
+
+std::string FieldEntry::Formatted(const FieldSpec& f) { return ShownWith(f, f.Number.Pattern); }
+
+std::string FieldEntry::ShownWith(const FieldSpec& f, const char* pattern) {
     const FieldRef r = f.Field(g, Record());
     switch (f.Kind) {
         case EntryKind::Text: {
@@ -194,8 +218,7 @@ std::string FieldEntry::Shown(const FieldSpec& f) {
             return s.empty() ? kNA : s;
         }
         case EntryKind::Number:
-            if (NumberOf(r) == f.Number.NotAvailable) return kNA;
-            return FormatField(g, r, f.Number.Pattern);
+            return IsNotAvailable(r, f.Number.NotAvailable) ? kNA : FormatField(g, r, pattern);
         case EntryKind::Latitude:
         case EntryKind::Longitude:
             break;

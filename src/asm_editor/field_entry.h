@@ -40,19 +40,36 @@ using FieldRef = std::variant<Integer*, Long*, Single*, Double*, std::string*>;
 // Names the field in the record the editor works on.
 using FieldAccess = FieldRef (*)(Global_Module& g, AISObject& v);
 
+// The accessor of field Member of the record's sub-record Block, e.g.
+// SubField<&AISObject::Met, &MetHydroData::Salinity>.
+template <auto Block, auto Member>
+FieldRef SubField(Global_Module&, AISObject& v) {
+    return &((v.*Block).*Member);
+}
+
+// The number a number field holds, in its own type first.
+double NumberOf(const FieldRef& r);
+
 enum class EntryKind { Number, Text, Latitude, Longitude };
 
 // A number box: ValDecimal of the text, its absolute value unless Signed,
-// rounded half to even for whole-number fields; a value beyond the field's
-// type keeps the old value; then limited to Min..Max and shown with Pattern
+// rounded to a multiple of Step when given and half to even for whole-number
+// fields; a value beyond the field's type keeps the old value; then limited
+// to Min..Max (compared in the field's own type) and shown with Pattern
 // ("0", "0.0", "000°": Format rules, -9999 as "n/a").
 struct NumberRule {
     double Min = std::numeric_limits<double>::lowest();
     double Max = std::numeric_limits<double>::max();
     bool Signed = false;
     const char* Pattern = "0";
-    // Stored by a double-click; shown as "n/a" by the set-up.
+    // Stored by a double-click; shown as "n/a" (compared in the field's type).
     double NotAvailable = 0;
+    // What the set-up shows the value with, where it differs from Pattern.
+    const char* SetUpPattern = nullptr;
+    // What a value above Max becomes, where it is not Max itself (a code
+    // for "more than the range").
+    double AboveMax = std::numeric_limits<double>::quiet_NaN();
+    double Step = 0;
 };
 
 // A text box: upper case when UpperCase; longer than MaxLength (0: no limit)
@@ -94,9 +111,11 @@ enum class ListStore {
     NAAboveLast,   // the index, but -9999 for an index above Last (a last "n/a" item)
 };
 
+inline constexpr int kSingle = -1;
+
 struct ListSpec {
-    const char* List = "";  // control (array), e.g. "cmbUTC18"
-    int Index = 0;
+    const char* List = "";        // control (array), e.g. "cmbUTC18"
+    int Index = 0;                // kSingle: a list of its own, not an element of an array
     FieldAccess Field = nullptr;  // an Integer or Single field
     ListStore Store = ListStore::Index;
     int Last = 0;  // NAAboveLast: the last item that stands for itself
@@ -117,6 +136,7 @@ class FieldEntry : public BoxEdit {
 
     int RecordNo() const { return record_; }
     AISObject& Record();
+    Global_Module& Global() { return g; }
 
     // The text the box shows after it lost the focus: the restored text after
     // Esc, the text as it is when unchanged or "n/a", else the stored value.
@@ -125,17 +145,23 @@ class FieldEntry : public BoxEdit {
     std::string DblClick(const FieldSpec& f);
     // What the set-up shows: "n/a" for the not-available value.
     std::string Shown(const FieldSpec& f);
+    // The same after a value was stored in the box: numbers in the entry's
+    // pattern, where the set-up's differs.
+    std::string Formatted(const FieldSpec& f);
 
     void ListClick(const ListSpec& l, int index);
     // The item that shows the stored value (may lie outside the list when a
     // configuration file put it there).
     int ListIndex(const ListSpec& l);
 
-  private:
+    // Tells the views that the record changed (after a panel wrote it directly).
     void Stored();
+
+  private:
     std::string StoreNumber(const FieldSpec& f, double value);
     std::string StoreText(const FieldSpec& f, std::string text);
     std::string StorePosition(const FieldSpec& f, std::string text);
+    std::string ShownWith(const FieldSpec& f, const char* pattern);
 
     Global_Module& g;
     int record_;

@@ -27,8 +27,9 @@ FiPanel::~FiPanel() {
     for (const BoundBox& b : boxes_) delete b.conventions;
 }
 
-QLineEdit* FiPanel::AddBox(const FieldSpec& f, int left, int top, int width) {
-    QLineEdit* box = Box(this, Indexed(f.Box, f.Index), left, top, width);
+QLineEdit* FiPanel::AddBox(const FieldSpec& f, int left, int top, int width, QWidget* on) {
+    QLineEdit* box = Box(on ? on : this, Indexed(f.Box, f.Index), left, top, width);
+    // Enter and Esc move the focus to "SEND Ch A"; a double-click sets n/a.
     FieldEntry& entry = editor.Engine().Entry;
     QObject* conventions = WatchEntryBox(
         box, {.edit = &entry,
@@ -40,9 +41,13 @@ QLineEdit* FiPanel::AddBox(const FieldSpec& f, int left, int top, int width) {
 }
 
 QComboBox* FiPanel::AddList(const ListSpec& l, const std::vector<std::string>& items, int left, int top,
-                            int width) {
-    QComboBox* list = List(this, Indexed(l.List, l.Index), left, top, width, false);
-    for (const std::string& item : items) list->addItem(Q(item));
+                            int width, QWidget* on) {
+    const QString name = l.Index == kSingle ? QString(l.List) : Indexed(l.List, l.Index);
+    QComboBox* list = List(on ? on : this, name, left, top, width, false);
+    QStringList texts;
+    texts.reserve(static_cast<qsizetype>(items.size()));
+    for (const std::string& item : items) texts.push_back(Q(item));
+    list->addItems(texts);
     // Only a pick by the user stores; filling and showing from code do not.
     connect(list, &QComboBox::activated, this, [this, &l](int i) { editor.Engine().Entry.ListClick(l, i); });
     lists_.push_back({list, &l});
@@ -56,6 +61,17 @@ QLabel* FiPanel::AddLabel(const QString& name, const std::string& caption, int l
 void FiPanel::ShowFields() {
     FieldEntry& entry = editor.Engine().Entry;
     for (const BoundBox& b : boxes_) b.box->setText(Q(entry.Shown(*b.spec)));
+    ShowLists();
+}
+
+void FiPanel::ShowStored() {
+    FieldEntry& entry = editor.Engine().Entry;
+    for (const BoundBox& b : boxes_) b.box->setText(Q(entry.Formatted(*b.spec)));
+    ShowLists();
+}
+
+void FiPanel::ShowLists() {
+    FieldEntry& entry = editor.Engine().Entry;
     for (const BoundList& b : lists_) {
         const QSignalBlocker block(b.list);
         const int i = entry.ListIndex(*b.spec);

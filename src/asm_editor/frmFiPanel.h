@@ -33,18 +33,24 @@ class FiPanel : public QGroupBox {
     virtual void SetUp() { ShowFields(); }
 
   protected:
-    // A text box under the entry conventions of spec f.
-    QLineEdit* AddBox(const FieldSpec& f, int left, int top, int width);
+    // A text box under the entry conventions of spec f, on the panel or on
+    // one of its frames (`on`).
+    QLineEdit* AddBox(const FieldSpec& f, int left, int top, int width, QWidget* on = nullptr);
     // A list whose pick stores by spec l (items in Windows-1252).
-    QComboBox* AddList(const ListSpec& l, const std::vector<std::string>& items, int left, int top,
-                       int width);
+    QComboBox* AddList(const ListSpec& l, const std::vector<std::string>& items, int left, int top, int width,
+                       QWidget* on = nullptr);
     QLabel* AddLabel(const QString& name, const std::string& caption, int left, int top, int width);
     // Every bound box and list shows the record.
     void ShowFields();
+    // The same after the panel stored many fields at once: the boxes as an
+    // entry leaves them.
+    void ShowStored();
 
     frmBinaryMessageIMO289& editor;
 
   private:
+    void ShowLists();
+
     struct BoundBox {
         QLineEdit* box;
         const FieldSpec* spec;

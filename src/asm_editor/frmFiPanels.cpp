@@ -9,6 +9,7 @@
 #include "asm_editor/frmBinaryMessageIMO289.h"
 #include "asm_editor/frmEditorWidgets.h"
 #include "asm_editor/frmFiPanel.h"
+#include "asm_editor/frmFiPanelWeather.h"
 #include "shell/focus_check.h"
 
 namespace kw {
@@ -98,6 +99,10 @@ FiPanel* MakeFiPanel(Integer panel, frmBinaryMessageIMO289& editor, QWidget* par
             return new NoInputPanel(editor, panel, parent);
         case 16:
             return new FI16Panel(editor, parent);
+        case 21:
+            return MakeFI21Panel(editor, parent);
+        case 31:
+            return MakeFI31Panel(editor, parent);
         default:
             break;
     }

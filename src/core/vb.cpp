@@ -358,6 +358,14 @@ std::string FormatDate(VBDate d, std::string_view pattern) {
     std::string out;
     bool afterHour = false;  // the last token was an hour
     for (std::size_t i = 0; i < pattern.size();) {
+        if (at(i, "mmm")) {
+            static constexpr const char* kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                                      "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+            out += kMonths[p.month - 1];
+            afterHour = false;
+            i += 3;
+            continue;
+        }
         long long minuteOrMonth = p.month;
         if (at(i, "mm")) {
             std::size_t next = pattern.find_first_of("ydhnms", i + 2);

@@ -81,10 +81,11 @@ int Hour(VBDate d);
 int Minute(VBDate d);
 int Second(VBDate d);
 
-// Format of a date with the tokens yyyy, yy, mm, dd, hh, nn and ss; "mm"
-// right after an hour token or right before "ss" is minutes, otherwise the
-// month. Other characters are copied. E.g. "hh:mm:ss", "yyyy-mm-dd hh:mm:ss",
-// "dd.mm.yyyy hh:mm:ss", "hhmmss", "ddmmyy".
+// Format of a date with the tokens yyyy, yy, mmm, mm, dd, hh, nn and ss;
+// "mmm" is the month's English abbreviation ("Feb"); "mm" right after an hour
+// token or right before "ss" is minutes, otherwise the month. Other
+// characters are copied. E.g. "hh:mm:ss", "yyyy-mm-dd hh:mm:ss",
+// "dd.mm.yyyy hh:mm:ss", "hhmmss", "ddmmyy", "dd mmm hh:mm".
 std::string FormatDate(VBDate d, std::string_view pattern);
 
 // ---- Text ----------------------------------------------------------------

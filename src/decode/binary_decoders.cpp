@@ -263,26 +263,30 @@ void Decode_FI14(const BitArray& b, RxBinaryMessage& r, int& BitPos) {
     BitPos = q - 1 + T::CurrentSpeed.First;
 }
 
-// The leading fields of the WMO report (type 1): position in 1/100 minute,
-// air pressure, its change and tendency.
+// The leading fields of the WMO report (type 1): position in 0.01 degree,
+// time, the ship's data in the record's units, air pressure, its change and
+// tendency.
 void Decode_FI21(const BitArray& b, RxBinaryMessage& r, int& BitPos) {
     namespace F = FI21Type1Layout;
     const int p = BitPos;
     WeatherReportData& d = r.Weather;
+    // Nothing of an earlier report stays: a plain report (type 0) is read only by its type.
+    d = WeatherReportData{};
     d.ReportType = I(b, At(F::ReportType, p));
     if (d.ReportType != 1) return;
-    d.Lon = static_cast<Single>(NA(b, At(F::Lon, p), 1.0 / 6000, 0, true));
-    d.Lat = static_cast<Single>(NA(b, At(F::Lat, p), 1.0 / 6000, 0, true));
+    d.Lon = static_cast<Single>(NA(b, At(F::Lon, p), 1 / F::PositionSteps, F::LonOffset));
+    d.Lat = static_cast<Single>(NA(b, At(F::Lat, p), 1 / F::PositionSteps, F::LatOffset));
     d.UTCMonth = I(b, At(F::UTCMonth, p));
     d.UTCDay = I(b, At(F::UTCDay, p));
     d.UTCHour = I(b, At(F::UTCHour, p));
     d.UTCMinute = static_cast<Integer>(I(b, At(F::UTCMinute, p)) * 10);
-    d.WMOCOG = static_cast<Single>(Bits_To_Value(b, At(F::COG, p)));
-    d.WMOSOG = static_cast<Single>(Bits_To_Value(b, At(F::SOG, p), false, true));
-    d.WMOHeading = static_cast<Single>(Bits_To_Value(b, At(F::Heading, p)));
-    d.WMOValue[0] = static_cast<Single>(Bits_To_Value(b, At(F::WMOField(0), p)) / 10 + 900);
-    d.WMOValue[1] = static_cast<Single>(Bits_To_Value(b, At(F::WMOField(1), p)) / 10 - 50);
-    d.WMOValue[2] = static_cast<Single>(Bits_To_Value(b, At(F::WMOField(2), p)));
+    d.WMOCOG = WMO_Direction(L(b, At(F::COG, p)));
+    d.WMOSOG = WMO_Speed(L(b, At(F::SOG, p)));
+    d.WMOHeading = WMO_Direction(L(b, At(F::Heading, p)));
+    d.WMOValue[0] = static_cast<Single>(NA(b, At(F::WMOField(0), p), F::PressureStep, -F::PressureOffset));
+    d.WMOValue[1] =
+        static_cast<Single>(NA(b, At(F::WMOField(1), p), F::PressureStep, F::PressureChangeOffset));
+    d.WMOValue[2] = static_cast<Single>(Bits_To_Value(b, At(F::WMOField(2), p), false, true));
     BitPos = p - 1 + F::WMOField(2).First;
 }
 

@@ -1,5 +1,7 @@
 #include "encode/fi_signal_berth_weather.h"
 
+#include <algorithm>
+
 #include "core/global_module.h"
 #include "core/vb.h"
 #include "encode/app_data.h"
@@ -11,6 +13,8 @@ namespace {
 
 static_assert(FI21Type1Layout::WMOField(FI21Type1Layout::NoOfWMOFields - 1).Last ==
               FI21Type1Layout::NoOfBits);
+// Course and heading share their codes.
+static_assert(WeatherReportData::WMOCOGNotAvailable == WeatherReportData::WMOHeadingNotAvailable);
 static_assert(FI20Layout::ServiceStatus(FI20Layout::NoOfServices).Last + 1 == FI20Layout::BerthName.First);
 
 void Write_FI21Type0(const WeatherReportData& w, int d, BitArray& Bits) {
@@ -53,9 +57,9 @@ void Write_FI21Type1(const WeatherReportData& w, int d, BitArray& Bits) {
     Value_To_Bits(w.UTCHour == BlockNA::Hour ? 31 : w.UTCHour, At(L::UTCHour, d), Bits);
     // Tens of minutes, halves to even (45 gives 4, 55 gives 6).
     Value_To_Bits(w.UTCMinute == BlockNA::Minute ? 7 : CInt(w.UTCMinute / 10.0), At(L::UTCMinute, d), Bits);
-    Value_To_Bits(w.WMOCOG, At(L::COG, d), Bits);
-    Value_To_Bits(w.WMOSOG, At(L::SOG, d), Bits);
-    Value_To_Bits(w.WMOHeading, At(L::Heading, d), Bits);
+    Value_To_Bits(WMO_DirectionCode(w.WMOCOG), At(L::COG, d), Bits);
+    Value_To_Bits(WMO_SpeedCode(w.WMOSOG), At(L::SOG, d), Bits);
+    Value_To_Bits(WMO_DirectionCode(w.WMOHeading), At(L::Heading, d), Bits);
     // Each field holds its list index: 0 is not available (all ones), k the
     // (k-1)-th code of the field's list.
     for (int k = 0; k < L::NoOfWMOFields; ++k) {
@@ -67,13 +71,41 @@ void Write_FI21Type1(const WeatherReportData& w, int d, BitArray& Bits) {
 }  // namespace
 
 Long WMO_Lon(Single Degrees) {
+    namespace L = FI21Type1Layout;
     if (Degrees == BlockNA::Lon) return BlockNA::Value;
-    return CLng((static_cast<double>(Degrees) + 180.0) * 100.0);
+    return CLng((static_cast<double>(Degrees) + L::LonOffset) * L::PositionSteps);
 }
 
 Long WMO_Lat(Single Degrees) {
+    namespace L = FI21Type1Layout;
     if (Degrees == BlockNA::Lat) return BlockNA::Value;
-    return CLng((static_cast<double>(Degrees) + 90.0) * 100.0);
+    return CLng((static_cast<double>(Degrees) + L::LatOffset) * L::PositionSteps);
+}
+
+Long WMO_DirectionCode(Single Degrees) {
+    namespace L = FI21Type1Layout;
+    if (Degrees == WeatherReportData::WMOCOGNotAvailable) return L::DirectionNotAvailable;
+    // Whole turns fall away: 0 and 360 degrees are both code 72.
+    const Long steps = CLng(Degrees / L::DirectionStep);
+    return ((steps - 1) % L::DirectionCodes + L::DirectionCodes) % L::DirectionCodes + 1;
+}
+
+Single WMO_Direction(Long Code) {
+    namespace L = FI21Type1Layout;
+    if (Code == L::DirectionNotAvailable) return WeatherReportData::WMOCOGNotAvailable;
+    return static_cast<Single>(Code * L::DirectionStep);
+}
+
+Long WMO_SpeedCode(Single MetresPerSecond) {
+    namespace L = FI21Type1Layout;
+    if (MetresPerSecond == WeatherReportData::WMOSOGNotAvailable) return L::SpeedNotAvailable;
+    return std::clamp<Long>(CLng(MetresPerSecond / L::SpeedStep), 0, L::SpeedCodeMax);
+}
+
+Single WMO_Speed(Long Code) {
+    namespace L = FI21Type1Layout;
+    if (Code == L::SpeedNotAvailable) return WeatherReportData::WMOSOGNotAvailable;
+    return static_cast<Single>(Code * L::SpeedStep);
 }
 
 void Write_FI19(Global_Module&, const AISObject& Vessel, BitArray& Bits, Integer& Position) {

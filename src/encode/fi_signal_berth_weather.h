@@ -88,13 +88,30 @@ inline constexpr BitField ReportType = FI21Layout::ReportType;
 // 0.01 degree, unsigned; all ones when not available.
 inline constexpr BitField Lon{2, 17};
 inline constexpr BitField Lat{18, 32};
+inline constexpr double PositionSteps = 100;  // per degree
+inline constexpr double LonOffset = 180;
+inline constexpr double LatOffset = 90;
 inline constexpr BitField UTCMonth{33, 36};   // 15 not available
 inline constexpr BitField UTCDay{37, 42};     // 63 not available
 inline constexpr BitField UTCHour{43, 47};    // 31 not available
 inline constexpr BitField UTCMinute{48, 50};  // tens of minutes, 7 not available
+// The ship's course and heading in 5 degree steps (1-72: 5-360 degrees; 0
+// stopped; 127 not available), its speed in 0.5 m/s steps (0-29; 30: 15 m/s
+// and more; 31 not available).
 inline constexpr BitField COG{51, 57};
 inline constexpr BitField SOG{58, 62};
 inline constexpr BitField Heading{63, 69};
+inline constexpr double DirectionStep = 5;  // degrees
+inline constexpr double SpeedStep = 0.5;    // m/s
+inline constexpr Long DirectionCodes = 72;
+inline constexpr Long SpeedCodeMax = 30;
+inline constexpr Long DirectionNotAvailable = 127;
+inline constexpr Long SpeedNotAvailable = 31;
+// The WMO report fields: air pressure at sea level (900 hPa + code x 0.1),
+// its 3-hour change (code x 0.1 - 50 hPa) and its tendency come first.
+inline constexpr double PressureOffset = 900;
+inline constexpr double PressureChangeOffset = 50;
+inline constexpr double PressureStep = 0.1;
 inline constexpr int NoOfWMOFields = 38;
 inline constexpr int FirstWMOBit = 70;
 // Widths of the WMO report fields k = 0 to 37, in message order (air
@@ -121,5 +138,14 @@ void Write_FI21(Global_Module& g, const AISObject& Vessel, BitArray& Bits, Integ
 // give -9999, which the writer sends as all ones.
 Long WMO_Lon(Single Degrees);
 Long WMO_Lat(Single Degrees);
+
+// The WMO report's ship data as the record holds them (degrees in 5 degree
+// steps, m/s in 0.5 m/s steps, with the codes 127 and 31 for not available)
+// and as the message carries them. North goes out as 360 degrees (code 72),
+// the code 0 being "stopped"; speeds from 15 m/s on go out as code 30.
+Long WMO_DirectionCode(Single Degrees);
+Single WMO_Direction(Long Code);
+Long WMO_SpeedCode(Single MetresPerSecond);
+Single WMO_Speed(Long Code);
 
 }  // namespace kw

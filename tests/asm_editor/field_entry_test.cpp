@@ -24,18 +24,6 @@ FieldRef VHFChannel(Global_Module&, AISObject& v) { return &v.ExtShip.VHFChannel
 FieldRef Ice(Global_Module&, AISObject& v) { return &v.Met.Ice; }
 FieldRef WMOValue(Global_Module&, AISObject& v) { return &v.Weather.WMOValue[3]; }
 
-// The number a number field holds.
-double NumberIn(const FieldRef& r) {
-    return std::visit(
-        [](auto* p) -> double {
-            if constexpr (std::is_same_v<decltype(p), std::string*>)
-                return 0;
-            else
-                return static_cast<double>(*p);
-        },
-        r);
-}
-
 constexpr FieldSpec kLinkage = Number("txtData18", 0, LinkageId, {.Max = 1023});
 constexpr FieldSpec kDepth = Number("txtData20", 2, WaterDepth, {.Max = 25.5, .Pattern = "0.0"});
 constexpr FieldSpec kAirTemp =
@@ -83,7 +71,7 @@ TEST_F(FieldEntryTest, NumbersTakeTheAbsoluteValueRoundHalfToEvenAndClamp) {
     };
     for (const Case& c : cases) {
         EXPECT_EQ(Type(*c.f, "1", c.typed), c.shown) << c.typed;
-        EXPECT_EQ(NumberIn(c.f->Field(g, v())), c.stored) << c.typed;
+        EXPECT_EQ(NumberOf(c.f->Field(g, v())), c.stored) << c.typed;
     }
 }
 
@@ -194,7 +182,7 @@ TEST_F(FieldEntryTest, ListsStoreTheirIndexByRule) {
                           {&ice, 1, 1},    {&ice, 2, -9999}, {&wmo, 5, 5}};
     for (const Case& c : cases) {
         entry.ListClick(*c.l, c.index);
-        EXPECT_EQ(NumberIn(c.l->Field(g, v())), c.stored) << c.l->List << " " << c.index;
+        EXPECT_EQ(NumberOf(c.l->Field(g, v())), c.stored) << c.l->List << " " << c.index;
         EXPECT_EQ(entry.ListIndex(*c.l), c.index) << c.l->List;
     }
 }

@@ -142,6 +142,8 @@ TEST(VbDate, SerialsPartsAndFormats) {
     EXPECT_EQ(FormatDate(t, "hhmmss"), "070509");
     EXPECT_EQ(FormatDate(t, "ddmmyy"), "130325");
     EXPECT_EQ(FormatDate(t, "mm:ss"), "05:09");
+    EXPECT_EQ(FormatDate(t, "dd mmm hh:mm"), "13 Mar 07:05");
+    EXPECT_EQ(FormatDate(DateSerial(2026, 12, 1), "mmm yyyy"), "Dec 2026");
 }
 
 // Dates beyond the calendar are taken as its nearest end: no part of the

@@ -587,6 +587,62 @@ TEST_F(Fixture, StructuredFIContents) {
     }
 }
 
+// FI 21 in the numbering that decodes it: the leading fields of the WMO
+// report back in the record's units (the air pressure and its change in hPa,
+// the tendency as its code); a plain report (type 0) only by its type.
+TEST_F(Fixture, WeatherObservationFI21) {
+    g.BinaryMsgStandard = BinaryStandard::IMOCirc236;
+    AISObject v;
+    v.MMSI = 258000401;
+    v.DAC = 1;
+    v.FI = 21;
+    WeatherReportData& w = v.Weather;
+    w.ReportType = 1;
+    w.Lat = 52.25f;
+    w.Lon = -4.5f;
+    w.UTCMonth = 12;
+    w.UTCDay = 14;
+    w.UTCHour = 11;
+    w.UTCMinute = 30;
+    w.WMOCOG = 180;
+    w.WMOSOG = 5.5f;
+    w.WMOHeading = 5;
+    w.WMOValue[0] = 1134;  // code 1133: 1013.3 hPa
+    w.WMOValue[1] = 521;   // code 520: +2.0 hPa
+    w.WMOValue[2] = 3;     // code 2: rising
+    w.WMOValue[13] = 7;    // not read
+    DecodedMsgRecord d;
+    ASSERT_EQ(RoundTrip(v, MsgType::Msg8FI, d), 8);
+    EXPECT_EQ(d.Msg8.Text, "FI 21 - Weather Observation Report from Ship");
+    WeatherReportData expected = w;
+    expected.WMOValue = {};
+    expected.WMOValue[0] = 1013.3f;
+    expected.WMOValue[1] = 2.0f;
+    expected.WMOValue[2] = 2;
+    EXPECT_EQ(d.Msg8.Weather, expected);
+
+    w.Lat = BlockNA::Lat;
+    w.Lon = BlockNA::Lon;
+    w.WMOCOG = WeatherReportData::WMOCOGNotAvailable;
+    w.WMOSOG = WeatherReportData::WMOSOGNotAvailable;
+    w.WMOHeading = WeatherReportData::WMOHeadingNotAvailable;
+    w.WMOValue = {};
+    ASSERT_EQ(RoundTrip(v, MsgType::Msg8FI, d), 8);
+    const WeatherReportData& r = d.Msg8.Weather;
+    EXPECT_EQ(r.Lat, -9999);
+    EXPECT_EQ(r.Lon, -9999);
+    EXPECT_EQ(r.WMOCOG, WeatherReportData::WMOCOGNotAvailable);
+    EXPECT_EQ(r.WMOSOG, WeatherReportData::WMOSOGNotAvailable);
+    EXPECT_EQ(r.WMOHeading, WeatherReportData::WMOHeadingNotAvailable);
+    for (int k = 0; k <= 2; ++k) EXPECT_EQ(r.WMOValue[k], -9999) << k;
+
+    w.ReportType = 0;
+    w.Location = "NORTH SEA";
+    w.AirPressure = 1013;
+    ASSERT_EQ(RoundTrip(v, MsgType::Msg8FI, d), 8);
+    EXPECT_EQ(d.Msg8.Weather, WeatherReportData{});
+}
+
 // Messages 25 and 26 as the encoders build them: text, broadcast or addressed
 // (the text of message 26 is left undecoded).
 TEST_F(Fixture, SlotBinaryMessages) {

@@ -169,6 +169,40 @@ TEST(FISignalBerthWeatherWriters, WmoReportTimeAndLists) {
     EXPECT_EQ(Read(w)(301, 304), 3);
 }
 
+// Course and heading in 5 degree steps, north as 360 (code 0 is "stopped");
+// speed in 0.5 m/s steps up to code 30, "15 m/s and more"; the record's
+// not-available values are the codes themselves.
+TEST(FISignalBerthWeatherWriters, WmoReportShipData) {
+    struct Case {
+        Single cog, sog, heading;
+        std::int64_t cogCode, sogCode, headingCode;
+    };
+    const Case cases[] = {
+        {180, 5, 200, 36, 10, 40},    {5, 0.5f, 355, 1, 1, 71},       {0, 0, 0, 72, 0, 72},
+        {360, 15, 360, 72, 30, 72},   {12.5f, 0.25f, 17.5f, 2, 0, 4}, {90, 20, 45, 18, 30, 9},
+        {127, 31, 127, 127, 31, 127},
+    };
+    Global_Module g;
+    AISObject v;
+    v.Weather.ReportType = 1;
+    for (const Case& c : cases) {
+        v.Weather.WMOCOG = c.cog;
+        v.Weather.WMOSOG = c.sog;
+        v.Weather.WMOHeading = c.heading;
+        const auto w = RunWriter(Write_FI21, g, v);
+        EXPECT_EQ(Read(w)(51, 57), c.cogCode) << c.cog;
+        EXPECT_EQ(Read(w)(58, 62), c.sogCode) << c.sog;
+        EXPECT_EQ(Read(w)(63, 69), c.headingCode) << c.heading;
+    }
+    // What a receiver makes of the codes, in the record's units.
+    EXPECT_EQ(WMO_Direction(72), 360);
+    EXPECT_EQ(WMO_Direction(0), 0);
+    EXPECT_EQ(WMO_Direction(127), WeatherReportData::WMOCOGNotAvailable);
+    EXPECT_EQ(WMO_Speed(30), 15);
+    EXPECT_EQ(WMO_Speed(7), 3.5f);
+    EXPECT_EQ(WMO_Speed(31), WeatherReportData::WMOSOGNotAvailable);
+}
+
 TEST(FISignalBerthWeatherWriters, WmoReportCoarsePosition) {
     struct Case {
         Single lon, lat;

@@ -124,7 +124,9 @@ inline AISObject SaturatedRecord() {
     w.RelHumidity = w.AvgWindSpeed = w.WindDirection = w.AirPressure = w.AirPressureTendency = big;
     w.WavePeriod = w.WaveDirection = w.SwellDirection = w.SwellPeriod = big;
     w.Visibility = w.AirTemperature = w.WaterTemperature = w.WaveHeight = w.SwellHeight = 1e9f;
-    w.WMOCOG = w.WMOSOG = w.WMOHeading = 1e9f;
+    // The ship's data go out as steps of their unit: all ones are the not-available codes.
+    w.WMOCOG = w.WMOHeading = WeatherReportData::WMOCOGNotAvailable;
+    w.WMOSOG = WeatherReportData::WMOSOGNotAvailable;
     for (int k = 0; k <= 37; ++k) w.WMOValue[k] = 1e9f;
     return v;
 }

@@ -8,6 +8,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include "asm_editor/fi21_wmo_lists.h"
 #include "asm_editor/fi_table.h"
 #include "asm_editor/frmBinaryMessageIMO289.h"
 #include "asm_editor/frmBinaryMessageTable.h"
@@ -123,13 +124,22 @@ void AddObjectWindows(std::vector<WindowEntry>& list) {
 
 // The binary message editor of a Class A vessel with the panel of fi.
 void AddBinaryMessageEditors(std::vector<WindowEntry>& list) {
-    for (Integer fi : {2, 3, 4, 16}) {
+    for (Integer fi : {2, 3, 4, 16, 21, 31}) {
         list.push_back({QString("binary-message-editor-fi-%1").arg(fi), [fi](WindowStage& s) -> QWidget* {
                             const std::string name = FITable_Name(FITable_RowOfFI(fi));
                             return s.Show(std::make_unique<frmBinaryMessageIMO289>(
                                 s.g, s.Main(), UserSlots::FirstClassA, fi, name, nullptr));
                         }});
     }
+    // FI 21 with the frame of the WMO report, every list at its first code.
+    list.push_back(
+        {"binary-message-editor-fi-21-wmo", [](WindowStage& s) -> QWidget* {
+             WeatherReportData& w = s.g.AISObjects[UserSlots::FirstClassA].Weather;
+             w.ReportType = 1;
+             for (int i = 0; i < NoOfWMOLists; ++i) w.WMOValue[i] = 1;
+             return s.Show(std::make_unique<frmBinaryMessageIMO289>(
+                 s.g, s.Main(), UserSlots::FirstClassA, 21, FITable_Name(FITable_RowOfFI(21)), nullptr));
+         }});
 }
 
 // The message dialogs of the object windows, over the default scenario.
