@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "core/vb.h"
 #include "decode/input_dispatch.h"

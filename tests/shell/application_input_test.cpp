@@ -9,7 +9,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSettings>
-#include <QTcpServer>
 #include <QTcpSocket>
 #include <QTimer>
 #include <cmath>
@@ -37,29 +36,9 @@ class ApplicationInputTest : public ::testing::Test {
         QSettings(ProgramTitle, ProgramTitle).clear();
     }
     struct Run : test::ProgramRun {
-        explicit Run(const QString& dir) : ProgramRun(dir, Windows()) {}
-        static ChildWindowFactory Windows() {
-            ChildWindowFactory f;
-            f.objectWindow = Create_frmAISVessel;
-            f.objectTable = Create_frmTable;
-            return f;
-        }
+        explicit Run(const QString& dir) : ProgramRun(dir, test::TableAndObjectWindows()) {}
         frmTable& Table() { return dynamic_cast<frmTable&>(*program.MainWindow()->frmTable()); }
         frmAISVessel& Window(int slot) { return dynamic_cast<frmAISVessel&>(program.VesselForm(slot)); }
-        // The main window again, with a TCP server on a free port.
-        quint16 ServeTcp() {
-            QTcpServer probe;
-            probe.listen(QHostAddress::LocalHost, 0);
-            const quint16 port = probe.serverPort();
-            probe.close();
-            g.CommType = CommKind::TCPServer;
-            g.TCPPort = port;
-            frmMain* before = program.MainWindow();
-            program.Restart_MainWindow();
-            EXPECT_TRUE(WaitFor([&] { return program.MainWindow() && program.MainWindow() != before; }));
-            EXPECT_TRUE(WaitFor([&] { return program.MainWindow()->channels()->Listening(); }));
-            return port;
-        }
     };
 
     // A client of the program: sends sentences, keeps what it receives.
