@@ -37,8 +37,6 @@ class ApplicationInputTest : public ::testing::Test {
     }
     struct Run : test::ProgramRun {
         explicit Run(const QString& dir) : ProgramRun(dir, test::TableAndObjectWindows()) {}
-        frmTable& Table() { return dynamic_cast<frmTable&>(*program.MainWindow()->frmTable()); }
-        frmAISVessel& Window(int slot) { return dynamic_cast<frmAISVessel&>(program.VesselForm(slot)); }
     };
 
     // A client of the program: sends sentences, keeps what it receives.

@@ -47,6 +47,9 @@ struct ProgramRun {
         EXPECT_TRUE(WaitFor([&] { return program.MainWindow()->channels()->Listening(); }));
         return port;
     }
+    // The windows, when the run has them.
+    frmTable& Table() { return dynamic_cast<frmTable&>(*program.MainWindow()->frmTable()); }
+    frmAISVessel& Window(int slot) { return dynamic_cast<frmAISVessel&>(program.VesselForm(slot)); }
     Global_Module g;
     BoxHost host;
     Program program;

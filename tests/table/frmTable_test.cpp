@@ -45,8 +45,6 @@ class frmTableTest : public ::testing::Test {
     }
     struct Run : test::ProgramRun {
         explicit Run(const QString& dir) : ProgramRun(dir, test::TableAndObjectWindows()) {}
-        frmTable& Table() { return dynamic_cast<frmTable&>(*program.MainWindow()->frmTable()); }
-        frmAISVessel& Window(int slot) { return dynamic_cast<frmAISVessel&>(program.VesselForm(slot)); }
         // Presses a cell of a grid as the mouse would.
         void Press(TableGrid::Value grid, int row, int col) {
             QTableView* v = Table().Grid(grid);
