@@ -5,6 +5,7 @@
 // The virtual clock moves on now and then, so partial messages time out.
 // Built as a libFuzzer target under clang (scripts/fuzz), or linked with the
 // seeded generator of sentence_generator.cpp (a ctest of scripts/test).
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -49,6 +50,11 @@ void NestedReceive() {
 // What must hold after every input, whatever came in.
 void CheckInvariants(const kw::Global_Module& g) {
     if (g.Rx.ErrorBoxOpen) std::abort();
+    if (!(std::fabs(g.RefLat) <= 90) || !(std::fabs(g.RefLon) <= 180)) std::abort();
+    const kw::AISObject& own = g.AISObjects[1];
+    if (own.ShipType < 0 || own.ShipType > 99 || !(own.Draught >= 0 && own.Draught <= 25.5f) ||
+        own.Destination.size() > 20)
+        std::abort();
     for (const auto& p : g.Rx.VDM.Partials) {
         if (p.Payload.size() > 168 || p.Sentences.size() > 3) std::abort();
         if (p.Used && (p.TotalSentences < 2 || p.TotalSentences > 3 || p.NextSentence < 2 ||
@@ -65,6 +71,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // Every acknowledgement mode, with and without an own ship.
     s.g.AcknowledgementMode = static_cast<kw::Integer>(s.inputs % 4);
     s.g.OwnShipObjectNo = static_cast<kw::Integer>((s.inputs / 4) % 2);
+    s.g.AISObjects[1].OwnShip = s.g.OwnShipObjectNo == 1;
+    // Position input on and off, the move question armed now and then.
+    s.g.NMEAFromECDIS = (s.inputs / 8) % 2 == 1;
+    if (s.inputs % 16 == 0) s.g.AskMoveTargets = true;
     const std::string input(reinterpret_cast<const char*>(data), size);
     std::size_t start = 0;
     while (start < input.size()) {

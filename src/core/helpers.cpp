@@ -38,10 +38,6 @@ double ScaledMinutes(double degrees, double scale) {
     return std::fabs(v - whole) < 1e-6 ? whole : v;
 }
 
-namespace {
-
-// The six-bit rule on the text in place: capitals for a-z, "*" for a
-// character below 32 or above 122. Returns the replaced characters in order.
 std::string Replace6BitChars(std::string& text) {
     std::string replaced;
     for (char& ch : text) {
@@ -55,6 +51,8 @@ std::string Replace6BitChars(std::string& text) {
     }
     return replaced;
 }
+
+namespace {
 
 std::string NotAllowedText(char c) {
     return "Character '" + std::string(1, c) + "' is not allowed! Will be replaced by a '*'";

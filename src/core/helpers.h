@@ -82,6 +82,9 @@ double ScaledMinutes(double degrees, double scale);
 // Lower-case letters become capitals; a character below 32 or above 122 is
 // reported in a box and becomes "*". Changes `text` and returns it.
 std::string Check6BitText(Global_Module& g, std::string& text);
+// The rule itself, without boxes: capitals for a-z, "*" for a character
+// below 32 or above 122. Returns the replaced characters in order.
+std::string Replace6BitChars(std::string& text);
 // The same rule with one box for the whole text, naming how many characters
 // were replaced (the binary message editor's boxes: a pasted text must not
 // bring a box per character).

@@ -6,6 +6,8 @@
 #include "core/vb.h"
 #include "decode/handle_vdm.h"
 #include "decode/nmea_fields.h"
+#include "decode/position_input.h"
+#include "decode/vsd_input.h"
 
 namespace kw {
 
@@ -15,14 +17,22 @@ void VDM_Handler(Global_Module& g, std::string& Sentence, std::string_view /*For
     Handle_VDM(g, Sentence);
 }
 
-// In the order in which they are tried. Position and application sentences have no handler yet.
+void Position_Handler(Global_Module& g, std::string& Sentence, std::string_view Formatter) {
+    Update_RefPosition(g, Sentence, Formatter);
+}
+
+void VSD_Handler(Global_Module& g, std::string& Sentence, std::string_view /*Formatter*/) {
+    Handle_VSD(g, Sentence);
+}
+
+// In the order in which they are tried. AIR, ABM and BBM have no handler yet.
 constexpr std::array<InputRouteRow, 11> kRoutes{{
-    {"GGA", InputRoute::GGA, nullptr},
-    {"GNS", InputRoute::GNS, nullptr},
-    {"GLL", InputRoute::GLL, nullptr},
-    {"RMC", InputRoute::RMC, nullptr},
+    {"GGA", InputRoute::GGA, Position_Handler},
+    {"GNS", InputRoute::GNS, Position_Handler},
+    {"GLL", InputRoute::GLL, Position_Handler},
+    {"RMC", InputRoute::RMC, Position_Handler},
     {"AIR", InputRoute::AIR, nullptr},
-    {"VSD", InputRoute::VSD, nullptr},
+    {"VSD", InputRoute::VSD, VSD_Handler},
     {"ACK", InputRoute::ACK, nullptr},  // recognised and dropped
     {"ABM", InputRoute::ABM, nullptr},
     {"BBM", InputRoute::BBM, nullptr},

@@ -673,6 +673,17 @@ void frmAISVessel::DataTextChanged(int Index, const std::string& text) {
     box->setText(FromWin1252(text));
 }
 
+void frmAISVessel::VoyageDataChanged() {
+    const RecordTexts t = DisplayTexts(g, slot_);
+    for (int i : {20, 23}) DataTextChanged(i, t.txtData[i]);
+    cmdETA->setText(FromWin1252(t.cmdETA));
+    const RecordLists l = DisplayLists(g, slot_);
+    Fill(cmbNavigationalStatus, l.cmbNavigationalStatus);
+    Fill(cmbShip, l.cmbShip);
+    Fill(cmbCargo, l.cmbCargo);
+    cmbCargo->setEnabled(l.cmbCargoEnabled);
+}
+
 void frmAISVessel::MsgMonitorLayoutChanged() {
     // Rows of 240 twips; the grid is as high as its rows and 100 twips more,
     // as wide as its columns and 100 twips more.

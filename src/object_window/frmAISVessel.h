@@ -46,6 +46,7 @@ class frmAISVessel : public QWidget, public ObjectWindowSlot, public VesselFormV
     void MsgMonitorLayoutChanged() override;
     void ControlsChanged() override;
     void DataTextChanged(int Index, const std::string& text) override;
+    void VoyageDataChanged() override;
 
     // Toggles between the collapsed and the expanded size.
     void cmdExpand_Click();

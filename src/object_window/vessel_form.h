@@ -46,6 +46,9 @@ class VesselFormView {
     // The pause button, the assigned-mode and message 26 labels or the
     // assigned-mode list changed.
     virtual void ControlsChanged() {}
+    // The voyage data changed from outside the window (a VSD): the status
+    // and ship lists, destination, draught and ETA show the record again.
+    virtual void VoyageDataChanged() {}
 };
 
 // A label of the window as the engine sets it.
@@ -197,6 +200,10 @@ class AISVesselForm {
     // New text for txtData(Index) of the shown window.
     void Show_DataText(int Index, const std::string& text) {
         if (view_) view_->DataTextChanged(Index, text);
+    }
+
+    void Show_VoyageData() {
+        if (view_) view_->VoyageDataChanged();
     }
 
     // ---- Timers (all on the program's timer hub) -----------------------

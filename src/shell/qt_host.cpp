@@ -173,7 +173,7 @@ ObjectTableView* TableOf(frmMain* main) { return main ? main->tableView() : null
 }  // namespace
 
 void QtHost::RecordChanged(int slot) {
-    // Slot 0: the reference position's format changed (the format dialog).
+    // Slot 0: the reference position or its format changed.
     if (slot != 0) return;
     if (ObjectTableView* t = TableOf(main_)) t->ReferenceChanged();
 }

@@ -43,7 +43,6 @@ class frmAISVesselTest : public ::testing::Test {
             f.objectWindow = Create_frmAISVessel;
             return f;
         }
-        frmAISVessel& Window(int slot) { return dynamic_cast<frmAISVessel&>(program.VesselForm(slot)); }
     };
     QTemporaryDir dir;
 };

@@ -9,7 +9,6 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QSettings>
-#include <QTcpServer>
 #include <QTcpSocket>
 
 #include "core/global_module.h"
@@ -38,18 +37,6 @@ class ProgramTest : public ::testing::Test {
     struct Run : test::ProgramRun {
         explicit Run(const QString& dir, ChildWindowFactory f = {}) : ProgramRun(dir, std::move(f)) {}
         frmMain& Main() { return *program.MainWindow(); }
-        // Restarts the main window with a TCP server on a free port.
-        quint16 ServeTcp() {
-            QTcpServer probe;
-            probe.listen(QHostAddress::LocalHost, 0);
-            const quint16 port = probe.serverPort();
-            probe.close();
-            g.CommType = CommKind::TCPServer;
-            g.TCPPort = port;
-            program.Restart_MainWindow();
-            EXPECT_TRUE(WaitFor([&] { return program.MainWindow() && Main().channels()->Listening(); }));
-            return port;
-        }
     };
     QTemporaryDir dir;
 };

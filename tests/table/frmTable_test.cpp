@@ -17,7 +17,6 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTableView>
-#include <QTcpServer>
 #include <QTcpSocket>
 
 #include "core/coord_text.h"
@@ -45,15 +44,7 @@ class frmTableTest : public ::testing::Test {
         QSettings(ProgramTitle, ProgramTitle).clear();
     }
     struct Run : test::ProgramRun {
-        explicit Run(const QString& dir) : ProgramRun(dir, Windows()) {}
-        static ChildWindowFactory Windows() {
-            ChildWindowFactory f;
-            f.objectWindow = Create_frmAISVessel;
-            f.objectTable = Create_frmTable;
-            return f;
-        }
-        frmTable& Table() { return dynamic_cast<frmTable&>(*program.MainWindow()->frmTable()); }
-        frmAISVessel& Window(int slot) { return dynamic_cast<frmAISVessel&>(program.VesselForm(slot)); }
+        explicit Run(const QString& dir) : ProgramRun(dir, test::TableAndObjectWindows()) {}
         // Presses a cell of a grid as the mouse would.
         void Press(TableGrid::Value grid, int row, int col) {
             QTableView* v = Table().Grid(grid);
@@ -267,17 +258,7 @@ TEST_F(frmTableTest, RandomListsTakeTypedCountsAndSwitchTheTimers) {
 
 TEST_F(frmTableTest, PauseAllStopsEveryReportOnATcpClientAndContinueResumesThem) {
     Run run(dir.path());
-    Global_Module& g = run.g;
-    QTcpServer probe;
-    probe.listen(QHostAddress::LocalHost, 0);
-    const quint16 port = probe.serverPort();
-    probe.close();
-    g.CommType = CommKind::TCPServer;
-    g.TCPPort = port;
-    frmMain* before = run.program.MainWindow();
-    run.program.Restart_MainWindow();
-    ASSERT_TRUE(WaitFor([&] { return run.program.MainWindow() && run.program.MainWindow() != before; }));
-    ASSERT_TRUE(WaitFor([&] { return run.program.MainWindow()->channels()->Listening(); }));
+    const quint16 port = run.ServeTcp();
     QTcpSocket client;
     client.connectToHost(QHostAddress::LocalHost, port);
     QByteArray got;

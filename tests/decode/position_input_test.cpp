@@ -1,0 +1,202 @@
+#include "decode/position_input.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "core/global_module.h"
+#include "core/range_bearing.h"
+#include "decode/input_dispatch.h"
+#include "encode/sentences.h"
+#include "support/recording_host.h"
+
+namespace kw {
+namespace {
+
+constexpr double kRad = 3.14159265359 / 180;
+
+class PositionInputTest : public ::testing::Test {
+  protected:
+    PositionInputTest() {
+        g.host = &host;
+        g.RefLat = 54;
+        g.RefLon = 10;
+        g.NMEAFromECDIS = true;
+    }
+    // Through the intake, with a checksum and line end as a real sender has them.
+    void Receive(std::string s) {
+        AppendChecksum(s);
+        s += "\r\n";
+        Handle_InputSentence(g, s);
+    }
+    Global_Module g;
+    test::RecordingHost host;
+};
+
+TEST(NMEALatLon, FieldsToSignedRadians) {
+    EXPECT_NEAR(NMEALatToRad("4807.038", "N") / kRad, 48.1173, 1e-12);
+    EXPECT_NEAR(NMEALonToRad("01131.000", "E") / kRad, 11.5166666667, 1e-9);
+    EXPECT_NEAR(NMEALatToRad("4807.038", "S") / kRad, -48.1173, 1e-12);
+    EXPECT_NEAR(NMEALonToRad("12311.12", "W") / kRad, -123.18533333, 1e-8);
+    // Only the capitals S and W count; anything else is north or east.
+    EXPECT_GT(NMEALatToRad("4807.038", "s"), 0);
+    EXPECT_GT(NMEALonToRad("01131.000", "w"), 0);
+    EXPECT_GT(NMEALatToRad("4807.038", ""), 0);
+    EXPECT_EQ(NMEALatToRad("", "S"), 0);
+    EXPECT_NEAR(NMEALatToRad("48", "N") / kRad, 48, 1e-12);  // no minutes
+}
+
+TEST_F(PositionInputTest, ParsersFillTheirRecords) {
+    GGARecord gga;
+    ExtractGGA(g, "$GPGGA,123519,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,*47\r\n", gga);
+    EXPECT_EQ(gga.UTCTime, "12:35:19");
+    EXPECT_NEAR(gga.Lat / kRad, 48.1173, 1e-12);
+    EXPECT_NEAR(gga.Lon / kRad, 11.5166666667, 1e-9);
+    EXPECT_EQ(gga.Quality, 1);
+    EXPECT_EQ(gga.NoOfSat, 8);
+    EXPECT_FLOAT_EQ(gga.HDOP, 0.9f);
+    EXPECT_FLOAT_EQ(gga.Altitude, 545.4f);
+    EXPECT_EQ(gga.AltitudeUnit, "M");
+    EXPECT_FLOAT_EQ(gga.GeoidSep, 46.9f);
+    EXPECT_FLOAT_EQ(gga.DGPSAge, -9999);  // empty
+    EXPECT_EQ(gga.DGPSStation, -9999);
+    EXPECT_EQ(gga.Talker, "");
+
+    GNSRecord gns;
+    ExtractGNS(g, "$GNGNS,014035.00,4332.69262,S,17235.48549,E,RR,13,0.9,25.63,11.24,,0000,V*38", gns);
+    EXPECT_EQ(gns.UTCTime, "01:40:35.00");
+    EXPECT_LT(gns.Lat, 0);
+    EXPECT_EQ(gns.Mode, "RR");
+    EXPECT_EQ(gns.NoOfSat, 13);
+    EXPECT_FLOAT_EQ(gns.GeoidSep, 11.24f);
+    // A later edition's navigational status runs into the last field; the
+    // station still reads 0.
+    EXPECT_EQ(gns.DGPSStation, 0);
+
+    GLLRecord gll;
+    ExtractGLL(g, "$GPGLL,4916.45,N,12311.12,W,225444,A,*1D", gll);
+    EXPECT_NEAR(gll.Lon / kRad, -123.18533333, 1e-8);
+    EXPECT_EQ(gll.UTCTime, "22:54:44");
+    EXPECT_EQ(gll.Status, "A");
+    EXPECT_EQ(gll.Mode, " ");  // empty
+
+    RMCRecord rmc;
+    ExtractRMC(g, "$GPRMC,123519,V,4807.038,N,01131.000,E,022.4,084.4,230394,003.1,W,A,S", rmc);
+    EXPECT_EQ(rmc.Status, "V");
+    EXPECT_FLOAT_EQ(rmc.SOG, 22.4f);
+    EXPECT_FLOAT_EQ(rmc.COG, 84.4f);
+    EXPECT_EQ(rmc.DateText, "230394");
+    EXPECT_FLOAT_EQ(rmc.MagVar, 3.1f);
+    EXPECT_EQ(rmc.MagVarEW, "W");
+    EXPECT_EQ(rmc.Mode, "A");  // the navigational status after it is no error
+    EXPECT_EQ(rmc.NavStatus, "");
+    EXPECT_TRUE(host.boxes.empty());
+
+    // Without "*" the last field runs to the end of the text (the line end
+    // is no part of it).
+    ExtractGLL(g, "$GPGLL,4916.45,N,12311.12,W,225444,A,D\r\n", gll);
+    EXPECT_EQ(gll.Mode, "D");
+    ExtractGGA(g, "$GPGGA,,,,,,,,,,,,,,0123\r\n", gga);
+    EXPECT_EQ(gga.DGPSStation, 123);
+    EXPECT_EQ(gga.UTCTime, "::");
+}
+
+TEST_F(PositionInputTest, AFieldTooLargeIsReportedAndTheRestParsed) {
+    const std::string s = "$GPGGA,123519,4807.038,N,01131.000,E,1,40000,0.9,545.4,M,46.9,M,,";
+    Receive(s);
+    ASSERT_EQ(host.boxes.size(), 1u);
+    EXPECT_EQ(host.boxes[0].title, "Error ExtractGGA");
+    EXPECT_EQ(host.boxes[0].style, vbOKOnly);
+    EXPECT_EQ(host.boxes[0].text,
+              "Error  6 : Overflow  GGA-message : " + s + "*" + NMEA_Checksum(s) + "\r\n");
+    EXPECT_NEAR(g.RefLat, 48.1173, 1e-9);
+}
+
+// Every formatter moves the reference, whatever the fix quality, status or
+// mode says; the table is told.
+TEST_F(PositionInputTest, EachFormatterMovesTheReference) {
+    const struct {
+        const char* sentence;
+        double lat, lon;
+    } cases[] = {
+        {"$GPGGA,123519,4807.038,N,01131.000,E,0,00,,,M,,M,,", 48.1173, 11.516666666667},
+        {"$GNGNS,014035.00,4332.69262,S,17235.48549,E,NN,00,,,,,", -43.544877, 172.591425},
+        {"$GPGLL,4916.45,N,12311.12,W,225444,V,N", 49.274167, -123.185333},
+        {"$GPRMC,123519,V,4807.038,s,01131.000,w,,,230394,,,N", 48.1173, 11.516666666667},
+    };
+    for (const auto& c : cases) {
+        host.changed.clear();
+        Receive(c.sentence);
+        EXPECT_NEAR(g.RefLat, c.lat, 1e-6) << c.sentence;
+        EXPECT_NEAR(g.RefLon, c.lon, 1e-6) << c.sentence;
+        EXPECT_EQ(host.changed, std::vector<int>{0}) << c.sentence;
+    }
+    // Degrees in the sentence come back as the same degrees.
+    EXPECT_DOUBLE_EQ(g.RefLat, 48.1173);
+    EXPECT_TRUE(host.boxes.empty());
+}
+
+TEST_F(PositionInputTest, NothingMovesWithoutPositionInputOrWithoutAPosition) {
+    g.AskMoveTargets = true;
+    g.NMEAFromECDIS = false;
+    Receive("$GPGGA,123519,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,");
+    g.NMEAFromECDIS = true;
+    // An application that lost its fix: empty position fields, or one of them.
+    Receive("$GPGLL,,,,,225444,V,N");
+    Receive("$GPRMC,123519,V,,,,,,,230394,,,N");
+    Receive("$GPGGA,123519,4807.038,N,,,0,00,,,M,,M,,");
+    // Off the globe.
+    Receive("$GPGGA,123519,9507.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,");
+    Receive("$GPGLL,4916.45,N,18311.12,W,225444,A,A");
+    EXPECT_EQ(g.RefLat, 54);
+    EXPECT_EQ(g.RefLon, 10);
+    EXPECT_TRUE(g.AskMoveTargets);  // still armed for the first real position
+    EXPECT_TRUE(host.boxes.empty());
+    EXPECT_TRUE(host.changed.empty());
+}
+
+TEST_F(PositionInputTest, TheFirstPositionAsksOnceAndYesMovesEveryObject) {
+    g.AskMoveTargets = true;
+    g.AISObjects[1].Lat = 54.1;
+    g.AISObjects[1].Lon = 10.2;
+    g.AISObjects[30].Lat = 53.9;  // inactive slots move as well
+    g.AISObjects[30].Lon = 9.9;
+    for (int slot : {1, 30}) Calc_RangeBearing(g, slot);
+    const double range1 = g.ObjRange[1], bearing1 = g.ObjBearing[1];
+    host.boxAnswers = {vbYes};
+    Receive("$GPGGA,123519,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,");
+    ASSERT_EQ(host.boxes.size(), 1u);
+    EXPECT_EQ(host.boxes[0].text,
+              "Reference position about to be changed. Do you want to move all targets accordingly?");
+    EXPECT_EQ(host.boxes[0].style, vbYesNo + vbQuestion);
+    EXPECT_EQ(host.boxes[0].title, "Kelpwind");
+    EXPECT_FALSE(g.AskMoveTargets);
+    // The objects keep their range and bearing from the new reference.
+    EXPECT_NEAR(g.AISObjects[1].Lat, 48.2173, 1e-3);
+    EXPECT_NEAR(g.AISObjects[30].Lat, 48.0173, 1e-3);
+    Calc_RangeBearing(g, 1);
+    EXPECT_NEAR(g.ObjRange[1], range1, 0.5);
+    EXPECT_NEAR(g.ObjBearing[1], bearing1, 1e-4);
+
+    // The next position asks nothing and moves no object.
+    const double lat1 = g.AISObjects[1].Lat;
+    Receive("$GPGLL,4916.45,N,12311.12,W,225444,A,A");
+    EXPECT_EQ(host.boxes.size(), 1u);
+    EXPECT_EQ(g.AISObjects[1].Lat, lat1);
+    EXPECT_NEAR(g.RefLat, 49.274167, 1e-6);
+}
+
+TEST_F(PositionInputTest, NoKeepsTheObjectsWhereTheyAre) {
+    g.AskMoveTargets = true;
+    g.AISObjects[1].Lat = 54.1;
+    Calc_RangeBearing(g, 1);
+    host.boxAnswers = {vbNo};
+    Receive("$GPGGA,123519,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,");
+    EXPECT_EQ(host.boxes.size(), 1u);
+    EXPECT_EQ(g.AISObjects[1].Lat, 54.1);
+    EXPECT_NEAR(g.RefLat, 48.1173, 1e-9);
+}
+
+}  // namespace
+}  // namespace kw

@@ -1,0 +1,165 @@
+// The running program with its real windows takes the position and the
+// voyage data that a connected application sends it over TCP; what it then
+// sends is read by gpsdecode.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSettings>
+#include <QTcpSocket>
+#include <QTimer>
+#include <cmath>
+
+#include "core/coord_text.h"
+#include "core/global_module.h"
+#include "core/program_info.h"
+#include "encode/sentences.h"
+#include "object_window/frmAISVessel.h"
+#include "shell/channels.h"
+#include "shell/frmMain.h"
+#include "shell/program_run.h"
+#include "support/gpsdecode.h"
+#include "table/frmTable.h"
+
+namespace kw {
+namespace {
+
+using test::WaitFor;
+
+class ApplicationInputTest : public ::testing::Test {
+  protected:
+    ApplicationInputTest() {
+        test::App();
+        QSettings(ProgramTitle, ProgramTitle).clear();
+    }
+    struct Run : test::ProgramRun {
+        explicit Run(const QString& dir) : ProgramRun(dir, test::TableAndObjectWindows()) {}
+    };
+
+    // A client of the program: sends sentences, keeps what it receives.
+    struct Client {
+        QTcpSocket socket;
+        std::string got;
+        explicit Client(quint16 port) { socket.connectToHost(QHostAddress::LocalHost, port); }
+        void Send(std::string s) {
+            AppendChecksum(s);
+            s += "\r\n";
+            socket.write(s.data(), static_cast<qint64>(s.size()));
+        }
+        // Complete sentences received so far, without line ends.
+        std::vector<std::string> Sentences() {
+            got += socket.readAll().toStdString();
+            std::vector<std::string> lines;
+            for (std::size_t at = 0, end; (end = got.find("\r\n", at)) != std::string::npos; at = end + 2)
+                lines.push_back(got.substr(at, end - at));
+            return lines;
+        }
+        // The last message of `type` from `mmsi` that gpsdecode reads (scaled).
+        std::optional<test::GpsdObject> Last(int type, long mmsi) {
+            std::vector<std::string> ais;
+            for (const std::string& s : Sentences())
+                if (s.rfind("!AIVD", 0) == 0) ais.push_back(s);
+            std::optional<test::GpsdObject> last;
+            for (const auto& m : test::GpsDecode(ais, true))
+                if (m.at("type") == std::to_string(type) && m.at("mmsi") == std::to_string(mmsi)) last = m;
+            return last;
+        }
+    };
+
+    // Closes the program's own popups as they come, keeping their texts.
+    struct PopupCloser {
+        std::vector<std::string> texts;
+        QTimer timer;
+        explicit PopupCloser(Global_Module& g) {
+            QObject::connect(&timer, &QTimer::timeout, [this, &g] {
+                if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                    texts.push_back(g.MsgBoxText);
+                    d->done(0);
+                }
+            });
+            timer.start(20);
+        }
+    };
+    QTemporaryDir dir;
+};
+
+TEST_F(ApplicationInputTest, AReceivedPositionMovesTheReferenceAndTheObjectsWithIt) {
+    ASSERT_TRUE(test::GpsDecodeAvailable()) << "gpsdecode (gpsd-clients) is not installed";
+    Run run(dir.path());
+    Global_Module& g = run.g;
+    Client client(run.ServeTcp());
+    ASSERT_TRUE(WaitFor([&] { return g.NoOfTCPClients == 1; }));
+    frmTable& t = run.Table();
+    t.chkNMEARecieve->click();
+    ASSERT_TRUE(g.NMEAFromECDIS);
+    const double northOfRef = g.AISObjects[1].Lat - g.RefLat;
+    run.host.boxes.clear();
+    run.host.answers = {vbYes};
+
+    client.Send("$GPGGA,123519,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,");
+    ASSERT_TRUE(WaitFor([&] { return std::fabs(g.RefLat - 48.1173) < 1e-9; }));
+    EXPECT_NEAR(g.RefLon, 11.5166666667, 1e-9);
+    ASSERT_EQ(run.host.boxes.size(), 1u);
+    EXPECT_EQ(run.host.boxes[0].text,
+              "Reference position about to be changed. Do you want to move all targets accordingly?");
+    EXPECT_EQ(t.txtRefLat->text(), FromWin1252(LatLon_To_Text(g, 48.1173, "LAT")));
+    EXPECT_EQ(t.txtRefLon->text(), FromWin1252(LatLon_To_Text(g, 11.5166666667, "LON")));
+    EXPECT_NEAR(g.AISObjects[1].Lat - g.RefLat, northOfRef, 0.01);
+
+    // Slot 1 now reports from beside the new reference.
+    const long mmsi = g.AISObjects[1].MMSI;
+    std::optional<test::GpsdObject> report;
+    ASSERT_TRUE(WaitFor(
+        [&] {
+            for (int type : {1, 3})
+                if ((report = client.Last(type, mmsi))) return true;
+            return false;
+        },
+        30000));
+    EXPECT_NEAR(std::stod(report->at("lat")), g.AISObjects[1].Lat, 0.01);
+    EXPECT_NEAR(std::stod(report->at("lon")), g.AISObjects[1].Lon, 0.01);
+
+    // A sentence without a fix leaves the reference; the question was asked once.
+    client.Send("$GPGGA,123520,,,,,0,00,,,M,,M,,");
+    client.Send("$GPGLL,4916.45,N,12311.12,W,225444,A,A");
+    ASSERT_TRUE(WaitFor([&] { return std::fabs(g.RefLat - 49.274167) < 1e-6; }));
+    EXPECT_EQ(run.host.boxes.size(), 1u);
+}
+
+TEST_F(ApplicationInputTest, AReceivedVSDChangesTheOwnShipItsWindowAndItsMessage5) {
+    ASSERT_TRUE(test::GpsDecodeAvailable()) << "gpsdecode (gpsd-clients) is not installed";
+    Run run(dir.path());
+    Global_Module& g = run.g;
+    Client client(run.ServeTcp());
+    ASSERT_TRUE(WaitFor([&] { return g.NoOfTCPClients == 1; }));
+    constexpr int kOwn = 1;
+    g.AISObjects[kOwn].OwnShip = true;
+    PopupCloser popups(g);
+
+    client.Send("$ECVSD,70,12.5,25,HAMBURG,143000,17,05,0,0");
+    ASSERT_TRUE(WaitFor([&] { return g.AISObjects[kOwn].Destination == "HAMBURG"; }));
+    ASSERT_TRUE(WaitFor([&] { return !popups.texts.empty(); }));
+    EXPECT_EQ(popups.texts[0], "Ownship static & voyage data updated from connected application");
+
+    frmAISVessel& w = run.Window(kOwn);
+    EXPECT_EQ(w.cmdETA->text(), "17 May  14:30");
+    EXPECT_EQ(w.txtData[20]->text(), "HAMBURG");
+    EXPECT_EQ(w.txtData[23]->text(), "12.5");
+    EXPECT_EQ(w.cmbShip->currentData().toInt(), 70);
+    EXPECT_EQ(w.cmbCargo->currentIndex(), 0);
+    EXPECT_TRUE(w.cmbCargo->isEnabled());
+    EXPECT_EQ(w.cmbNavigationalStatus->currentIndex(), 0);
+
+    std::optional<test::GpsdObject> m5;
+    ASSERT_TRUE(WaitFor([&] { return (m5 = client.Last(5, g.AISObjects[kOwn].MMSI)).has_value(); }));
+    EXPECT_EQ(m5->at("shiptype"), "70");
+    EXPECT_EQ(m5->at("draught"), "12.5");
+    EXPECT_EQ(m5->at("destination"), "HAMBURG");
+    EXPECT_EQ(m5->at("eta"), "05-17T14:30Z");
+}
+
+}  // namespace
+}  // namespace kw
