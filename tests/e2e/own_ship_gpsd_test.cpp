@@ -21,6 +21,8 @@ TEST(OwnShipOnGpsd, GpsdFixesFollowTheOwnShipAlongItsTrack) {
     Scenario s;
     Global_Module& g = s.g();
     g.AISObjects[1].OwnShip = true;
+    g.AISObjects[1].SOG = 12;
+    g.AISObjects[1].COG = 60;
     g.OwnShipNMEA = {true, true, true, 0};  // GGA + VTG, HDT + ROT, ZDA
     const quint16 port = FreeTcpPort();
     g.CommType = CommKind::TCPServer;
@@ -31,7 +33,7 @@ TEST(OwnShipOnGpsd, GpsdFixesFollowTheOwnShipAlongItsTrack) {
     ASSERT_TRUE(start->AISObjects[1].OwnShip);
     const ExpectedObject own = ActiveObjects(*start).front();
     ASSERT_EQ(own.slot, 1);
-    ASSERT_GT(own.sog, 1.0) << "slot 1 of the default scenario moves";
+    ASSERT_EQ(own.sog, 12);
 
     ProgramRun run(dir.path());
     LineClient raw;
