@@ -23,7 +23,7 @@ TEST_F(RadarLabelsTest, ALabelEveryTenSecondsFromTheTickWithTheChecksumAlways) {
     const std::string label = "$AITLB,03,MMSI=258000103*4B";
     EXPECT_EQ(host.Of({"TLB"}), (std::vector<TimedLine>{{11000, label}, {21000, label}, {31000, label}}));
 
-    // The label carries the MMSI of the moment; the talker is the one of the tick.
+    // The label carries the MMSI of the moment, and the talker taken when the box was ticked.
     g.TalkerID = "RA";
     Obj(3).MMSI = 9000001;
     RunTo(41000);
