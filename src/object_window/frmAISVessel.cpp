@@ -173,7 +173,6 @@ void frmAISVessel::Load(QMdiArea* area) {
     entry_.COGHDG = false;  // "=COG" starts clear
     FirstPhaseLayout();
     PlaceAtLoad(area);
-    if (g.AISObjects[slot_].OwnShip) ShowOwnShipOptions();
     if (g.BinaryMsgStandard == BinaryStandard::ITU1371_1) {
         cmdSpecialMessage->move(cmdSpecialMessage->x(), cmdBinaryMessage->y());
         cmdSpecialMessage->setVisible(true);
@@ -186,6 +185,9 @@ void frmAISVessel::Load(QMdiArea* area) {
     lblMsg26sent->move(lblAssignedMode->x() + Px(550), lblAssignedMode->y());
     // A joystick can steer only the kinds that show the box.
     if (Init_Joystick(g, 0)) chkJoystick->setEnabled(true);
+    // The record display filled the lists; the engine's state of its own
+    // controls shows over it.
+    ControlsChanged();
 }
 
 void frmAISVessel::ShowFromTable(QMdiArea* area, int leftTwips, int txtDataIndex) {
@@ -220,6 +222,10 @@ void frmAISVessel::ConnectControls() {
     connect(cmdMsg5, &QPushButton::clicked, this, [this] { form_.cmdMsg5_Click(); });
     ConnectEntry();
     ConnectLists();
+    ConnectOwnShip();
+    ConnectRepeatTest();
+    connect(chkTTD_TLB, &QCheckBox::clicked, this, [this](bool ticked) { form_.chkTTD_TLB_Click(ticked); });
+    connect(chkJoystick, &QCheckBox::clicked, this, [this](bool ticked) { form_.chkJoystick_Click(ticked); });
 }
 
 void frmAISVessel::ShowRecord() {
@@ -436,15 +442,6 @@ void frmAISVessel::FirstPhaseLayout() {
     }
 }
 
-void frmAISVessel::ShowOwnShipOptions() {
-    const OwnShipNMEAOptions& n = g.OwnShipNMEA;
-    if (n.PosSentence >= optNMEAPos.lbound() && n.PosSentence <= optNMEAPos.ubound())
-        optNMEAPos[n.PosSentence]->setChecked(true);
-    if (n.GPS) chkNMEAgps->setChecked(true);
-    if (n.Gyro) chkNMEAGyro->setChecked(true);
-    if (n.ZDA) chkNMEAzda->setChecked(true);
-}
-
 void frmAISVessel::SecondPhaseLayout() {
     AISObject& o = g.AISObjects[slot_];
     const WindowKind kind = KindOfSlot(slot_);
@@ -644,6 +641,11 @@ bool frmAISVessel::QueryUnload(bool byCode) {
 }
 
 bool frmAISVessel::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonPress) {
+        for (int i = 1; i <= 3; ++i) {
+            if (watched == lblRepeated[i]) form_.lblRepeated_Click(i);
+        }
+    }
     if (watched == sub_ && event->type() == QEvent::Close) {
         if (QueryUnload(false)) {
             event->ignore();
@@ -713,6 +715,9 @@ void frmAISVessel::ControlsChanged() {
         label->setText(FromWin1252(state->Caption));
         label->setVisible(state->Visible);
     }
+    ShowOwnShipControls();
+    ShowRepeatControls();
+    ShowJoystick();
     // The list is filled by the record display; its selection follows the record.
     const int flag = form_.Object().AssignedModeFlag;
     if (flag >= 0 && flag < cmbAssignedModeFlag->count() && cmbAssignedModeFlag->currentIndex() != flag) {
@@ -1317,6 +1322,118 @@ void frmAISVessel::ConnectLists() {
     picked(cmbAtN_Status[0], [this](int i) { ShowAtoNStatus(entry_.cmbAtN_Status0_Click(i)); });
     for (int k = 1; k <= 3; ++k) {
         picked(cmbAtN_Status[k], [this, k](int i) { entry_.cmbAtN_Status_Click(k, i); });
+    }
+}
+
+// ---- Own ship, repeated reports, joystick ------------------------------------
+
+void frmAISVessel::ConnectOwnShip() {
+    connect(chkOwnShip, &QCheckBox::clicked, this, [this](bool ticked) {
+        form_.chkOwnShip_Click(ticked);
+        frameNMEA->setVisible(ticked);
+        cmdALR->setEnabled(ticked);
+        const bool expanded = cmdExpand->property("Tag").toString() == "Expanded";
+        if (ticked) {
+            // Always shown expanded, with the sentence frame.
+            cmdExpand->setProperty("Tag", "");
+            cmdExpand_Click();
+        } else if (expanded) {
+            const TwipsSize size =
+                ExpandedVesselSize(ToTwips(frameNMEA->y()), ToTwips(frameNMEA->height()), false);
+            ResizeTwips(size.width, size.height, true);
+        }
+    });
+    connect(chkNMEAgps, &QCheckBox::clicked, this, [this](bool ticked) { form_.chkNMEAgps_Click(ticked); });
+    connect(chkNMEAGyro, &QCheckBox::clicked, this, [this](bool ticked) { form_.chkNMEAGyro_Click(ticked); });
+    connect(chkNMEAzda, &QCheckBox::clicked, this, [this](bool ticked) { form_.chkNMEAzda_Click(ticked); });
+    for (int i = 0; i <= 3; ++i) {
+        connect(optNMEAPos[i], &QRadioButton::clicked, this,
+                [this, i] { form_.optNMEAPos_Click(static_cast<Integer>(i)); });
+    }
+    connect(cmdSSD, &QPushButton::clicked, this,
+            [this] { form_.cmdSSD_Click(optDTE[0]->isChecked() ? 0 : 1, ToWin1252(txtSourceId->text())); });
+    edits_.push_back(
+        WatchEdits(txtSourceId, {[this](const QString& text) { entry_.GotFocus(ToWin1252(text)); },
+                                 [this] { entry_.Escape(); },
+                                 [this] {
+                                     // The text is read only when an SSD is sent.
+                                     if (!form_.CancelEdit) return;
+                                     form_.CancelEdit = false;
+                                     txtSourceId->setText(FromWin1252(form_.TextBeforeEdit));
+                                 },
+                                 [this]() -> QWidget* { return cmdExpand; },
+                                 {}}));
+    connect(txtSourceId, &QLineEdit::textChanged, this, [this](const QString& text) {
+        if (!filtering_) Filter(txtSourceId, entry_.txtSourceId_Change(ToWin1252(text)));
+    });
+}
+
+void frmAISVessel::ShowOwnShipControls() {
+    const OwnShipBoxes& b = form_.NMEABoxes;
+    SetChecked(chkNMEAgps, b.chkNMEAgps);
+    SetChecked(chkNMEAGyro, b.chkNMEAGyro);
+    SetChecked(chkNMEAzda, b.chkNMEAzda);
+    for (int i = 0; i <= 3; ++i) {
+        optNMEAPos[i]->setEnabled(b.chkNMEAgps);
+        if (i == b.optNMEAPos) SetChecked(optNMEAPos[i], true);
+    }
+}
+
+void frmAISVessel::ConnectRepeatTest() {
+    const auto picked = [this](QComboBox* list, auto click) {
+        connect(list, &QComboBox::activated, this, [this, click](int i) {
+            click(form_, i);
+            ShowRepeatControls();
+        });
+    };
+    picked(cmbRepeatLatency, [](AISVesselForm& f, int i) { f.cmbRepeatLatency_Click(i); });
+    picked(cmbRepeatInterval, [](AISVesselForm& f, int i) { f.cmbRepeatInterval_Click(i); });
+    picked(cmbRepeatNo, [](AISVesselForm& f, int i) { f.cmbRepeatNo_Click(i); });
+    picked(cmbRepeatIndicator, [](AISVesselForm& f, int i) { f.cmbRepeatIndicator_Click(i); });
+    picked(cmbRepeatIndicator2, [](AISVesselForm& f, int i) { f.cmbRepeatIndicator2_Click(i); });
+    connect(cmdRepeat, &QPushButton::clicked, this, [this] { form_.cmdRepeat_Click(); });
+    for (int i = 1; i <= 3; ++i) lblRepeated[i]->installEventFilter(this);
+}
+
+void frmAISVessel::ShowRepeatControls() {
+    const RepeatControls& r = form_.Repeat;
+    cmdRepeat->setText(FromWin1252(r.cmdRepeatCaption));
+    cmdRepeat->setEnabled(r.cmdRepeatEnabled);
+    const std::pair<QComboBox*, int> lists[] = {{cmbRepeatLatency, r.cmbRepeatLatency},
+                                                {cmbRepeatInterval, r.cmbRepeatInterval},
+                                                {cmbRepeatNo, r.cmbRepeatNo}};
+    for (const auto& [list, index] : lists) {
+        list->setEnabled(r.ListsEnabled);
+        // Only the Class A layout fills these lists.
+        if (list->count() > index) {
+            const QSignalBlocker block(list);
+            list->setCurrentIndex(index);
+        }
+    }
+    cmbRepeatIndicator->setEnabled(r.cmbRepeatIndicatorEnabled);
+    if (cmbRepeatIndicator->count() > r.cmbRepeatIndicator) {
+        const QSignalBlocker block(cmbRepeatIndicator);
+        cmbRepeatIndicator->setCurrentIndex(r.cmbRepeatIndicator);
+    }
+    lblRepeatOngoing->setVisible(r.lblRepeatOngoingVisible);
+    for (int i = 1; i <= 3; ++i) {
+        lblRepeated[i]->setText(FromWin1252(r.lblRepeated[i].Caption));
+        lblRepeated[i]->setVisible(r.lblRepeated[i].Visible);
+    }
+}
+
+void frmAISVessel::ShowJoystick() {
+    if (chkJoystick->isChecked() == form_.chkJoystick) return;
+    SetChecked(chkJoystick, form_.chkJoystick);
+    // Speed and rate of turn are the stick's while it steers; a box the kind
+    // never lets anyone type into stays so afterwards.
+    for (int i : {3, 6}) {
+        if (form_.chkJoystick) {
+            typedBoxEnabled_[i] = txtData[i]->isEnabled();
+            txtData[i]->setEnabled(false);
+        } else {
+            txtData[i]->setEnabled(typedBoxEnabled_[i]);
+        }
     }
 }
 

@@ -5,6 +5,7 @@
 // created at start-up, unloaded; a load puts the window in the main window's
 // MDI area, hidden, and an unload takes it out again.
 #include <QWidget>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -143,7 +144,14 @@ class frmAISVessel : public QWidget, public ObjectWindowSlot, public VesselFormV
     void FirstPhaseLayout();
     void SecondPhaseLayout();
     void AtoNLayout();
-    void ShowOwnShipOptions();
+    // The own-ship mark, its sentence boxes and the SSD; the repeated-report
+    // test; the joystick box. The engine form keeps their state, shown by
+    // ControlsChanged.
+    void ConnectOwnShip();
+    void ConnectRepeatTest();
+    void ShowOwnShipControls();
+    void ShowRepeatControls();
+    void ShowJoystick();
     void RecreateControls();
     void ConnectControls();
     // Boxes, check boxes, options and lists write the record through the
@@ -173,6 +181,8 @@ class frmAISVessel : public QWidget, public ObjectWindowSlot, public VesselFormV
     int slot_;
     AISVesselForm& form_;
     ObjectEntry entry_;
+    // Whether the speed and rate-of-turn boxes took typing before the stick steered.
+    std::map<int, bool> typedBoxEnabled_;
     std::vector<QObject*> edits_;
     bool filtering_ = false;
     QMdiSubWindow* sub_ = nullptr;

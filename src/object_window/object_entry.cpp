@@ -53,9 +53,15 @@ FilteredText CutAndCheck(Global_Module& g, const std::string& text, std::size_t 
 
 void SixBit(Global_Module& g, std::string& text) { Check6BitText(g, text); }
 
-void HexDigits(Global_Module& g, std::string& text) {
+void Capitals(Global_Module&, std::string& text) {
     for (char& ch : text) {
         if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 32);
+    }
+}
+
+void HexDigits(Global_Module& g, std::string& text) {
+    Capitals(g, text);
+    for (char& ch : text) {
         const bool hex = (ch >= '0' && ch <= '9') || (ch >= 'A' && ch <= 'F');
         if (hex) continue;
         Inform(g, "Character '" + std::string(1, ch) + "' is not allowed! Will be replaced by a '0'");
@@ -337,6 +343,10 @@ void ObjectEntry::NameCell() {
             Cell(1, v.Name);
             break;
     }
+}
+
+FilteredText ObjectEntry::txtSourceId_Change(const std::string& text) {
+    return CutAndCheck(g, text, 2, "Max 2 characters allowed!", Capitals);
 }
 
 FilteredText ObjectEntry::txtData_Change(int Index, const std::string& text) {

@@ -78,6 +78,10 @@ class ObjectEntry {
     // set, each with a box, and the length limit. Other boxes pass unchanged.
     FilteredText txtData_Change(int Index, const std::string& text);
 
+    // The SSD's source identifier while typed: capitals, at most two
+    // characters (a third brings a box and is cut).
+    FilteredText txtSourceId_Change(const std::string& text);
+
     // ---- EPIRB identifier (txtHex), dimensions of an aid (txtDimension) ----
 
     // Capitals; other characters than 0-9 and A-F become "0", at most 15.

@@ -17,7 +17,42 @@ namespace {
 // (3.3 s gives 3300 ms).
 int Ms(Single seconds) { return CLng(static_cast<double>(seconds * 1000.0f)); }
 
+// The row of the Class A interval table for the speed and the turning; -1
+// while the speed is not available.
+int ClassAIntervalRow(const AISObject& v) {
+    if (v.SOG == AISObject::SOGNotAvailable) return -1;
+    const bool turning = v.ROT != 0 && v.ROT != AISObject::ROTNotAvailable;
+    if (v.SOG < 14) return turning ? 3 : 2;
+    if (v.SOG <= 23) return turning ? 5 : 4;
+    return 6;
+}
+
+// The row of the Class B interval table. A carrier-sense unit never reports
+// faster than every 30 s. The not-available speed (102.3) counts as fast.
+int ClassBIntervalRow(const AISObject& v) {
+    const bool cs = v.ClassBUnitFlag == 1;
+    if (v.SOG < 2) return 0;
+    if (v.SOG <= 14) return 1;
+    if (v.SOG <= 23) return cs ? 1 : 2;
+    return cs ? 1 : 3;
+}
+
 }  // namespace
+
+int AISVesselForm::ReportingBand() {
+    const AISObject& v = Object();
+    constexpr int kOwnShip = 100, kAnchoredSlow = 101, kAnchoredMoving = 102;
+    switch (Kind()) {
+        case WindowKind::ClassA:
+            if (v.OwnShip) return kOwnShip;
+            if (v.NavStatus == 1 || v.NavStatus == 5) return v.SOG < 3 ? kAnchoredSlow : kAnchoredMoving;
+            return ClassAIntervalRow(v);
+        case WindowKind::ClassB:
+            return ClassBIntervalRow(v);
+        default:
+            return 0;  // the schedule does not follow speed or turning
+    }
+}
 
 void AISVesselForm::Init_MsgInterval(bool FirstMsg) {
     const WindowKind kind = Kind();
@@ -69,16 +104,7 @@ void AISVesselForm::Init_MsgInterval(bool FirstMsg) {
             intervalSet = true;
         } else {
             // Speed not available: the interval stays as it was.
-            if (v.SOG != AISObject::SOGNotAvailable) {
-                const bool turning = v.ROT != 0 && v.ROT != AISObject::ROTNotAvailable;
-                int e;
-                if (v.SOG < 14) {
-                    e = turning ? 3 : 2;
-                } else if (v.SOG <= 23) {
-                    e = turning ? 5 : 4;
-                } else {
-                    e = 6;
-                }
+            if (const int e = ClassAIntervalRow(v); e >= 0) {
                 Timer1->SetInterval(Ms(t.ClassAInterval[e]));
                 v.ReportInterval[1] = t.ClassAInterval[e];
                 intervalSet = true;
@@ -116,19 +142,7 @@ void AISVesselForm::Init_MsgInterval(bool FirstMsg) {
             Timer18->SetEnabled(false);
             Timer24A->SetEnabled(false);
         }
-        // A carrier-sense unit never reports faster than every 30 s. The
-        // not-available speed (102.3) counts as fast.
-        const bool cs = v.ClassBUnitFlag == 1;
-        int e;
-        if (v.SOG < 2) {
-            e = 0;
-        } else if (v.SOG <= 14) {
-            e = 1;
-        } else if (v.SOG <= 23) {
-            e = cs ? 1 : 2;
-        } else {
-            e = cs ? 1 : 3;
-        }
+        const int e = ClassBIntervalRow(v);
         if (e == 0) {
             Timer18->SetInterval(60000);
             Timer18->Tag = "3";
@@ -251,6 +265,18 @@ void AISVesselForm::BeginLoad() {
     const int slot = slot_;
     FormLoading = true;
     v.SlotTimeout = static_cast<Integer>(Int(static_cast<double>(g.Rnd()) * 7));
+    // The stored marks switch on what they stand for, as ticking them does;
+    // before the first-report offset, which the schedule of the mark would
+    // otherwise drop.
+    if ((kind == WindowKind::ClassA || kind == WindowKind::ClassB) && v.OwnShip) chkOwnShip_Click(true);
+    if (kind == WindowKind::ClassA) {
+        if (v.TLBOutput) chkTTD_TLB_Click(true);
+        cmbRepeatLatency_Click(0);
+        cmbRepeatInterval_Click(0);
+        cmbRepeatNo_Click(0);
+        // The record display then shows the fixed indicator at "n/a".
+        cmbRepeatIndicator_Click(0);
+    }
     if (kind == WindowKind::ClassA) v.ReportOffset = static_cast<Single>(slot - 1);
     if (kind == WindowKind::ClassB) v.ReportOffset = static_cast<Single>(slot - 18 + 2);
     if (kind == WindowKind::AIS_SART) {

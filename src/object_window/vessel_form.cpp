@@ -36,6 +36,12 @@ AISVesselForm::AISVesselForm(Global_Module& gm, int slot)
     timerTTD = MakeTimer("timerTTD", 0);
     timerRepeat = MakeTimer("timerRepeat", 0);
     timerJoystick = MakeTimer("timerJoystick", 200);
+    timerNMEAStep = MakeTimer("timerNMEAStep", 0);
+    timerNMEA->SetHandler([this] { timerNMEA_Timer(); });
+    timerNMEAStep->SetHandler([this] { Run_NMEASteps(true); });
+    timerTTD->SetHandler([this] { timerTTD_Timer(); });
+    timerRepeat->SetHandler([this] { timerRepeat_Timer(); });
+    timerJoystick->SetHandler([this] { timerJoystick_Timer(); });
     for (int r = 1; r <= 3; ++r) {
         timerFlash[r] = MakeTimer("timerFlash(" + std::to_string(r) + ")", 0);
         timerFlash[r]->SetHandler([this, r] { timerFlash_Timer(r); });
@@ -71,12 +77,25 @@ void AISVesselForm::Unload() {
     TextBeforeEdit.clear();
     CancelEdit = false;
     chkBaseStnASMCaption = kBaseStnASMCaption;
+    // The controls come back as designed; the tick counts are the window's
+    // own and stay.
+    NMEABoxes = {};
+    nmeaSteps_.clear();
+    Repeat = {};
+    RepeatCopyNo = 0;
+    if (chkJoystick) chkJoystick_Click(false);
     for (int r = 0; r <= 3; ++r) {
         for (int c = 0; c <= 3; ++c) {
             MsgMonitorCell(r, c) = MonitorCell{};
             MsgMonitorChanged(r, c);
         }
     }
+}
+
+void AISVesselForm::Send_Sentence(const std::string& sentence, Integer TypeOfTarget) {
+    AISMessageArray out;
+    out[1] = sentence;
+    Output_Message(g, slot_, TypeOfTarget, out, 1);
 }
 
 void AISVesselForm::Arm_BinaryMsgRepetition(Integer FI) {

@@ -12,6 +12,7 @@
 
 #include "core/vb_types.h"
 #include "encode/ais_message.h"
+#include "encode/other_sentences.h"
 #include "object_window/window_layout.h"
 #include "sim/timer_hub.h"
 
@@ -55,6 +56,30 @@ class VesselFormView {
 struct LabelState {
     std::string Caption;
     bool Visible = false;
+};
+
+// The own ship's sentence boxes of the window ("GPS Msg", "Gyro Msg", "UTC
+// Msg") and the position sentence chosen; the position options are enabled
+// while the GPS box is ticked.
+struct OwnShipBoxes {
+    bool chkNMEAgps = false;
+    bool chkNMEAGyro = false;
+    bool chkNMEAzda = false;
+    Integer optNMEAPos = 0;
+};
+
+// The controls of the repeated-report test as the engine sets them. A list
+// index of -1 shows no entry.
+struct RepeatControls {
+    std::string cmdRepeatCaption = "ON";
+    bool cmdRepeatEnabled = true;
+    bool ListsEnabled = true;  // latency, rate and number of repeats
+    int cmbRepeatLatency = 0, cmbRepeatInterval = 0, cmbRepeatNo = 0;
+    bool cmbRepeatIndicatorEnabled = false;
+    int cmbRepeatIndicator = 0;  // 0 "n/a", 1-3
+    bool lblRepeatOngoingVisible = false;
+    VBArray<LabelState, 1, 3> lblRepeated{};
+    RepeatControls();
 };
 
 // A reporting timer's own counters: ticks since its last report, and its
@@ -109,7 +134,9 @@ class AISVesselForm {
     // The same for every window (see sim/comment_block.h).
     std::string GenerateCommentBlock();
     std::string CommentBlockSplit(const std::string& CommentBlock, Integer i, Integer NoOfSplit);
-    // The own-ship sentences (NMEATimerOn) join these public methods.
+    // The own ship's sentence timer runs exactly while one of the three
+    // sentence boxes is ticked.
+    void NMEATimerOn();
 
     // The reporting schedule of the slot's kind: intervals, tick counts and
     // enabled states of the reporting timers from speed, turning, status,
@@ -160,6 +187,64 @@ class AISVesselForm {
     // editor's SEND: BSASMFI, timerASM on, the pending set-up done, and the
     // check box names the FI.
     void Arm_BinaryMsgRepetition(Integer FI);
+
+    // ---- Own ship (own_ship.cpp) -------------------------------------------
+
+    // The mark: VDO sentences, one-second Class A reports, the own ship's
+    // sensor sentences. Ticking warns of every other active own ship it sees
+    // (a Class B window looks at Class A objects only), marks the name in the
+    // object table and ticks the sentence boxes whose options are set.
+    void chkOwnShip_Click(bool ticked);
+    // The sentence boxes and options: one set of options for every window.
+    void chkNMEAgps_Click(bool ticked);
+    void chkNMEAGyro_Click(bool ticked);
+    void chkNMEAzda_Click(bool ticked);
+    void optNMEAPos_Click(Integer Index);
+    // One SSD sentence of the window's object: DTE 0 or 1, the source
+    // identifier left-aligned in two characters.
+    void cmdSSD_Click(Integer DTE, const std::string& SourceId);
+    OwnShipBoxes NMEABoxes;
+    // Sentence ticks since the load, 0-10: a ZDA goes out at every tenth.
+    Integer NMEATickCount = 0;
+    // One sentence tick: the position sentence, then VTG, HDT and ROT a
+    // tenth of a second apart each, and on every tenth tick ZDA after ROT.
+    void timerNMEA_Timer();
+
+    // ---- Radar target labels (radar_labels.cpp) ------------------------------
+
+    // "Send NMEA TLB": a label every 10 s from the tick of the box, with the
+    // talker as it is now.
+    void chkTTD_TLB_Click(bool ticked);
+    void timerTTD_Timer();
+    TLBRecord ObjectTLB;
+
+    // ---- Repeated-report test (repeated_reports.cpp) ------------------------------
+
+    void cmbRepeatLatency_Click(int Index);
+    void cmbRepeatInterval_Click(int Index);
+    // Entries "0", "1", "2", "3", "cont".
+    void cmbRepeatNo_Click(int Index);
+    // Entries "n/a", "1", "2", "3"; "n/a" is refused while a continuous run
+    // is chosen, which always sends a copy of its own number.
+    void cmbRepeatIndicator_Click(int Index);
+    void cmbRepeatIndicator2_Click(int Index);
+    void lblRepeated_Click(int Index);
+    // "ON" arms the test, "off" stops a continuous run.
+    void cmdRepeat_Click();
+    void timerRepeat_Timer();
+    RepeatControls Repeat;
+    Integer RepeatCopyNo = 0;  // copy of the next tick of a counted run, 0 idle
+
+    // ---- Joystick steering (joystick_steering.cpp) --------------------------
+
+    // Steering by joystick: one object at a time; ticking it in this window
+    // releases the window that steered before.
+    void chkJoystick_Click(bool ticked);
+    // Every 200 ms: the stick's deflection steps the rate of turn and the
+    // speed, the buttons set fixed values.
+    void timerJoystick_Timer();
+    // Ticked: the speed and rate-of-turn boxes are not for typing then.
+    bool chkJoystick = false;
 
     // ---- Load ------------------------------------------------------------
 
@@ -248,6 +333,12 @@ class AISVesselForm {
     void timerAssignedMode_Timer();
     void timerSART_Timer();
     void timerSART2_Timer();
+    // Steps of the own ship's sentence tick that wait their tenth of a second.
+    Timer* timerNMEAStep = nullptr;
+
+    // The reporting timers' band of the object's speed and turning: a change
+    // of band is a change of the reporting interval.
+    int ReportingBand();
 
   private:
     static std::size_t Index(int i) { return static_cast<std::size_t>(i); }
@@ -292,6 +383,22 @@ class AISVesselForm {
     Integer BurstReportNo = 0;
     Integer BurstNo = 0;
     std::string SavedEPIRBText;
+
+    // Sentences of the running own-ship tick still to go; each waits a tenth
+    // of a second when its flag says so.
+    struct NMEAStep {
+        bool pause;
+        void (AISVesselForm::*send)();
+    };
+    std::vector<NMEAStep> nmeaSteps_;
+    void Run_NMEASteps(bool waited);
+    // One sentence alone through Output_Message.
+    void Send_Sentence(const std::string& sentence, Integer TypeOfTarget);
+    void Send_Position();
+    void Send_VTG();
+    void Send_HDT();
+    void Send_ROT();
+    void Send_ZDA();
 };
 
 // The fault options of the Options menu on the sentences of one message:

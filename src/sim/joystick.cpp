@@ -19,16 +19,18 @@ constexpr int kMaxEventsPerRequest = 4096;
 Long AxisPosition(int16_t value) { return static_cast<Long>(value) + 32768; }
 }  // namespace
 
-Joystick_Module::~Joystick_Module() { Close(); }
+LinuxJoystick::~LinuxJoystick() { Close(); }
 
-void Joystick_Module::Close() {
+void LinuxJoystick::Close() {
     if (fd_ >= 0) ::close(fd_);
     fd_ = -1;
 }
 
-bool Joystick_Module::Open() {
-    if (fd_ >= 0) return true;
-    const std::string path = DeviceDir + std::to_string(JoystickID);
+bool LinuxJoystick::Open(Long JoyID) {
+    if (fd_ >= 0 && openID_ == JoyID) return true;
+    Close();
+    openID_ = JoyID;
+    const std::string path = DeviceDir + std::to_string(JoyID);
     fd_ = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd_ < 0) return false;
     unsigned char axes = 0, buttons = 0;
@@ -39,8 +41,11 @@ bool Joystick_Module::Open() {
     return true;
 }
 
-bool Joystick_Module::Request() {
-    if (!Open()) return false;
+bool LinuxJoystick::Request(Long JoyID, Long& X, Long& Y, uint32_t& Buttons) {
+    X = posX_;
+    Y = posY_;
+    Buttons = buttons_;
+    if (!Open(JoyID)) return false;
     for (int n = 0; n < kMaxEventsPerRequest; ++n) {
         js_event e{};
         const ssize_t got = ::read(fd_, &e, sizeof e);
@@ -63,25 +68,35 @@ bool Joystick_Module::Request() {
         }
         break;  // drained (or a torn record at the end of a fake device)
     }
+    X = posX_;
+    Y = posY_;
+    Buttons = buttons_;
     return true;
 }
 
 bool Init_Joystick(Global_Module& g, Long JoyID) {
     Joystick_Module& j = g.Joystick;
-    if (j.JoystickID != JoyID) j.Close();
     j.JoystickID = JoyID;
-    if (!j.Request()) return false;
-    j.JoyStartX = j.PosX();
-    j.JoyStartY = j.PosY();
+    Long x = 0, y = 0;
+    uint32_t buttons = 0;
+    if (!j.Device->Request(JoyID, x, y, buttons)) return false;
+    j.JoyStartX = x;
+    j.JoyStartY = y;
     return true;
 }
 
 void Read_Joystick(Global_Module& g) {
     Joystick_Module& j = g.Joystick;
-    j.Request();  // a failed request leaves the last values to be read again
-    for (int i = 0; i < 16; ++i) j.JoyButton[i] = (j.ButtonWord() >> i) & 1u;
-    j.JoyX = j.PosX();
-    j.JoyY = j.PosY();
+    Long x = 0, y = 0;
+    uint32_t buttons = 0;
+    if (!j.Device->Request(j.JoystickID, x, y, buttons)) {
+        x = j.JoyStartX;
+        y = j.JoyStartY;
+        buttons = 0;
+    }
+    for (int i = 0; i < 16; ++i) j.JoyButton[i] = (buttons >> i) & 1u;
+    j.JoyX = x;
+    j.JoyY = y;
 }
 
 }  // namespace kw

@@ -13,22 +13,6 @@ SimulationState::SimulationState() {
     cmdPause[PauseButton::PauseAll] = {kPauseAllCaption, kPauseAllToolTip, true};
 }
 
-namespace {
-
-// PAUSE ALL on one active slot: its regular reporting timers, and the radar
-// target labels of a Class A whose TLB output is on, run exactly while
-// PauseAll is clear.
-void Switch_PauseAllTimers(Global_Module& g, int slot) {
-    AISVesselForm& f = g.VesselForm[slot];
-    f.Switch_ReportingTimers();
-    if (slot <= UserSlots::LastClassA && f.Loaded && f.Object().TLBOutput) {
-        const bool run = !g.PauseAll;
-        if (f.timerTTD->Enabled() != run) f.timerTTD->SetEnabled(run);
-    }
-}
-
-}  // namespace
-
 void cmdPause_Click(Global_Module& g, Integer Index) {
     if (Index != PauseButton::Freeze && Index != PauseButton::PauseAll) return;
     SimulationState& s = g.Simulation;
@@ -47,13 +31,14 @@ void cmdPause_Click(Global_Module& g, Integer Index) {
 
     if (Index == PauseButton::PauseAll) {
         // Over the counts as they stand now: a window loaded during the pause
-        // came up with its timers stopped and starts with the others.
+        // came up with its timers stopped and starts with the others. The
+        // radar target labels, like the own ship's sentences, go on.
         for (int slot = UserSlots::FirstClassA; slot <= UserSlots::LastBaseStation; ++slot) {
-            if (SlotActive(g, slot)) Switch_PauseAllTimers(g, slot);
+            if (SlotActive(g, slot)) g.VesselForm[slot].Switch_ReportingTimers();
         }
         g.VTSForm.Switch_PauseAll();
         for (int slot = UserSlots::FirstSAR; slot <= UserSlots::LastLongRange; ++slot) {
-            if (SlotActive(g, slot)) Switch_PauseAllTimers(g, slot);
+            if (SlotActive(g, slot)) g.VesselForm[slot].Switch_ReportingTimers();
         }
     }
     g.host->TableControlsChanged();

@@ -372,6 +372,8 @@ void Gpsd::ReadPipe() {
             if (line.contains(source_.toUtf8()) && line.contains("\"activated\"")) activated_ = true;
         } else if (cls == "AIS") {
             reports_.push_back({clock_(), std::move(*obj)});
+        } else if (cls == "TPV" && obj->count("lat") && obj->count("lon")) {
+            fixes_.push_back({clock_(), std::move(*obj)});
         }
     }
 }

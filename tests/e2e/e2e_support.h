@@ -178,6 +178,8 @@ class Gpsd {
     bool Running() const;
     // The AIS reports decoded so far ("class":"AIS").
     const std::vector<Report>& Reports() const { return reports_; }
+    // The position fixes so far ("class":"TPV" with a position).
+    const std::vector<Report>& Fixes() const { return fixes_; }
     std::string Output();
 
   private:
@@ -191,6 +193,7 @@ class Gpsd {
     QByteArray pipeLog_;
     bool activated_ = false;
     std::vector<Report> reports_;
+    std::vector<Report> fixes_;
 };
 
 // A number field of a decoded message; LONG_MIN when it is missing.

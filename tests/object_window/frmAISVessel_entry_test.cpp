@@ -4,6 +4,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -226,6 +227,51 @@ TEST_F(frmAISVesselEntryTest, AnAidShowsItsStatusPageAndDimensionsFromTheLoad) {
     QTest::keyClick(w.txtDimension[2], Qt::Key_Return);
     EXPECT_EQ(v.DimC, 14);
     EXPECT_EQ(w.txtDimension[2]->text(), " 14");
+}
+
+TEST_F(frmAISVesselEntryTest, OwnShipRepeatTestAndJoystickShowWhatTheEngineSwitched) {
+    Run run(dir.path());
+    run.g.OwnShipNMEA = {true, false, false, 2};
+    frmAISVessel& w = run.Show(2);
+
+    // The mark opens the sentence frame, expanded, with the stored options ticked.
+    QTest::mouseClick(w.chkOwnShip, Qt::LeftButton, {}, QPoint(8, w.chkOwnShip->height() / 2));
+    EXPECT_TRUE(run.g.AISObjects[2].OwnShip);
+    EXPECT_TRUE(w.frameNMEA->isVisibleTo(&w));
+    EXPECT_TRUE(w.cmdALR->isEnabled());
+    EXPECT_EQ(w.cmdExpand->property("Tag").toString(), "Expanded");
+    EXPECT_TRUE(w.chkNMEAgps->isChecked());
+    EXPECT_TRUE(w.optNMEAPos[2]->isChecked());
+    EXPECT_TRUE(w.optNMEAPos[2]->isEnabled());
+    // Typing a third source identifier character is cut, with a box.
+    Edit(w.txtSourceId, "ab1");
+    EXPECT_EQ(w.txtSourceId->text(), "AB");
+    EXPECT_EQ(run.Boxes(), (std::vector<QString>{"Max 2 characters allowed!"}));
+    QTest::mouseClick(w.chkOwnShip, Qt::LeftButton, {}, QPoint(8, w.chkOwnShip->height() / 2));
+    EXPECT_FALSE(w.frameNMEA->isVisibleTo(&w));
+    EXPECT_FALSE(w.Form().timerNMEA->Enabled());
+
+    // The repeat test armed for a continuous run.
+    emit w.cmbRepeatLatency->activated(1);
+    emit w.cmbRepeatInterval->activated(3);
+    emit w.cmbRepeatNo->activated(4);
+    EXPECT_TRUE(w.cmbRepeatIndicator->isEnabled());
+    EXPECT_EQ(w.cmbRepeatIndicator->currentText(), "1");
+    QTest::mouseClick(w.cmdRepeat, Qt::LeftButton);
+    EXPECT_EQ(w.cmdRepeat->text(), "off");
+    EXPECT_FALSE(w.cmbRepeatNo->isEnabled());
+    EXPECT_TRUE(w.lblRepeatOngoing->isVisibleTo(&w));
+    QTest::mouseClick(w.lblRepeated[1], Qt::LeftButton);
+    EXPECT_EQ(run.g.AISObjects[2].RepeatIndicator, 1);
+
+    // Steering takes the speed and rate-of-turn boxes, and gives them back.
+    w.Form().chkJoystick_Click(true);
+    EXPECT_TRUE(w.chkJoystick->isChecked());
+    EXPECT_FALSE(w.txtData[3]->isEnabled());
+    EXPECT_FALSE(w.txtData[6]->isEnabled());
+    w.Form().chkJoystick_Click(false);
+    EXPECT_TRUE(w.txtData[3]->isEnabled());
+    EXPECT_TRUE(w.txtData[6]->isEnabled());
 }
 
 }  // namespace

@@ -22,11 +22,14 @@ class JoystickTest : public ::testing::Test {
     void SetUp() override {
         dir = fs::temp_directory_path() / ("kw_js_" + std::to_string(::getpid()));
         fs::create_directories(dir);
-        g.Joystick.DeviceDir = (dir / "js").string();
+        auto device = std::make_unique<LinuxJoystick>();
+        device->DeviceDir = (dir / "js").string();
+        stick = device.get();
+        g.Joystick.Device = std::move(device);
     }
     void TearDown() override {
         if (writer >= 0) ::close(writer);
-        g.Joystick.Close();
+        stick->Close();
         fs::remove_all(dir);
     }
     void MakeDevice() { ASSERT_EQ(::mkfifo((dir / "js0").c_str(), 0600), 0); }
@@ -43,6 +46,7 @@ class JoystickTest : public ::testing::Test {
     static js_event Button(uint8_t n, bool on) { return {0, int16_t(on ? 1 : 0), JS_EVENT_BUTTON, n}; }
 
     Global_Module g;
+    LinuxJoystick* stick = nullptr;
     fs::path dir;
     int writer = -1;
 };
@@ -91,6 +95,16 @@ TEST_F(JoystickTest, ReadGivesAxesAndSixteenButtons) {
     Read_Joystick(g);
     EXPECT_EQ(g.Joystick.JoyX, 33768);
     EXPECT_FALSE(g.Joystick.JoyButton[3]);
+
+    // Gone: a centred stick with every button released.
+    ::close(writer);
+    writer = -1;
+    stick->Close();
+    fs::remove(dir / "js0");
+    Read_Joystick(g);
+    EXPECT_EQ(g.Joystick.JoyX, g.Joystick.JoyStartX);
+    EXPECT_EQ(g.Joystick.JoyY, g.Joystick.JoyStartY);
+    for (int i = 0; i < 16; ++i) EXPECT_FALSE(g.Joystick.JoyButton[i]) << i;
 }
 
 }  // namespace

@@ -32,7 +32,7 @@ class PauseFreezeTest : public ::testing::Test {
         }
         g.AISObjects[1].TLBOutput = true;
         Run(g.VesselForm[1].timerTTD, 10000);
-        // Timers PAUSE ALL leaves alone.
+        // Timers PAUSE ALL leaves alone: the radar labels among them.
         Run(g.VesselForm[1].timerNMEA, 1000);
         Run(g.VesselForm[19].Timer24B, 10000);
         Run(g.VesselForm[1].Timer26, 60000);
@@ -87,10 +87,9 @@ TEST_F(PauseFreezeTest, PauseAllThenContinueRestoresEveryTimer) {
     for (int slot : {1, 2, 11, 16, 19, 22, 25, 28}) {
         for (Timer* x : Reporting(slot)) EXPECT_FALSE(x->Enabled()) << x->Name();
     }
-    EXPECT_FALSE(g.VesselForm[1].timerTTD->Enabled());
     EXPECT_TRUE(g.VesselForm[2].timerTTD->Enabled());  // TLB output off: as it was (at rest, interval 0)
-    for (Timer* x : {g.VesselForm[1].timerNMEA, g.VesselForm[19].Timer24B, g.VesselForm[1].Timer26,
-                     g.VesselForm[25].timerSART2})
+    for (Timer* x : {g.VesselForm[1].timerTTD, g.VesselForm[1].timerNMEA, g.VesselForm[19].Timer24B,
+                     g.VesselForm[1].Timer26, g.VesselForm[25].timerSART2})
         EXPECT_TRUE(x->Enabled()) << x->Name();
 
     const SimulationState& s = g.Simulation;
