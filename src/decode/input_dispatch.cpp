@@ -4,6 +4,8 @@
 
 #include "core/global_module.h"
 #include "core/vb.h"
+#include "decode/handle_abm_bbm.h"
+#include "decode/handle_air.h"
 #include "decode/handle_vdm.h"
 #include "decode/nmea_fields.h"
 
@@ -14,18 +16,24 @@ namespace {
 void VDM_Handler(Global_Module& g, std::string& Sentence, std::string_view /*Formatter*/) {
     Handle_VDM(g, Sentence);
 }
+void AIR_Handler(Global_Module& g, std::string& Sentence, std::string_view /*Formatter*/) {
+    Handle_AIR(g, Sentence);
+}
+void ABM_BBM_Handler(Global_Module& g, std::string& Sentence, std::string_view Formatter) {
+    Handle_ABM_BBM(g, Sentence, Formatter);
+}
 
-// In the order in which they are tried. Position and application sentences have no handler yet.
+// In the order in which they are tried. Position sentences and VSD have no handler yet.
 constexpr std::array<InputRouteRow, 11> kRoutes{{
     {"GGA", InputRoute::GGA, nullptr},
     {"GNS", InputRoute::GNS, nullptr},
     {"GLL", InputRoute::GLL, nullptr},
     {"RMC", InputRoute::RMC, nullptr},
-    {"AIR", InputRoute::AIR, nullptr},
+    {"AIR", InputRoute::AIR, AIR_Handler},
     {"VSD", InputRoute::VSD, nullptr},
     {"ACK", InputRoute::ACK, nullptr},  // recognised and dropped
-    {"ABM", InputRoute::ABM, nullptr},
-    {"BBM", InputRoute::BBM, nullptr},
+    {"ABM", InputRoute::ABM, ABM_BBM_Handler},
+    {"BBM", InputRoute::BBM, ABM_BBM_Handler},
     {"VDM", InputRoute::VDM, VDM_Handler},
     {"VDO", InputRoute::VDO, VDM_Handler},
 }};

@@ -25,6 +25,23 @@ void Output_Reply(Global_Module& g, AISMessageArray& AISMessage, Integer NoOfSpl
     Output_Message(g, TypeOfTarget::NoObject, TypeOfTarget::NoObject, AISMessage, NoOfSplit);
 }
 
+void Send_Ack(Global_Module& g, AISObject& Sender, Integer AckMsgType, Integer SeqNo, Long SourceMMSI,
+              const std::string& cChannel) {
+    Sender.AckSeqNo = SeqNo;
+    AISMessageArray AISMessage;
+    Integer NoOfSplit = 0;
+    Build_AISMessage(g, g.TalkerID, cChannel, Sender, AckMsgType, SourceMMSI, std::span(g.VTSTargets.a),
+                     g.NoOfVTSTargets, AISMessage, NoOfSplit, g.ChecksumDisabled);
+    Output_Reply(g, AISMessage, NoOfSplit);
+}
+
+void Send_AckInNameOf(Global_Module& g, Long DestMMSI, Integer AckMsgType, Integer SeqNo, Long SourceMMSI,
+                      const std::string& cChannel) {
+    AISObject station;  // no own ship: a VDM
+    station.MMSI = DestMMSI;
+    Send_Ack(g, station, AckMsgType, SeqNo, SourceMMSI, cChannel);
+}
+
 int Find_ObjectByMMSI(const Global_Module& g, Long MMSI) {
     return Find_ActiveSlot(g, MMSI,
                            {{FirstClassA, LastClassA},
