@@ -49,11 +49,14 @@ void NestedReceive() {
 // What must hold after every input, whatever came in.
 void CheckInvariants(const kw::Global_Module& g) {
     if (g.Rx.ErrorBoxOpen) std::abort();
-    for (const auto& p : g.Rx.VDM.Partials) {
-        if (p.Payload.size() > 168 || p.Sentences.size() > 3) std::abort();
-        if (p.Used && (p.TotalSentences < 2 || p.TotalSentences > 3 || p.NextSentence < 2 ||
-                       p.NextSentence > p.TotalSentences))
-            std::abort();
+    for (const kw::VDMReassembly* r : {&g.Rx.VDM, &g.Rx.ABM, &g.Rx.BBM}) {
+        const auto most = static_cast<std::size_t>(r->MaxSentences);
+        for (const auto& p : r->Partials) {
+            if (p.Payload.size() > 168 || p.Sentences.size() > most) std::abort();
+            if (p.Used && (p.TotalSentences < 2 || p.TotalSentences > r->MaxSentences || p.NextSentence < 2 ||
+                           p.NextSentence > p.TotalSentences))
+                std::abort();
+        }
     }
 }
 
