@@ -48,12 +48,6 @@ struct AppMessage {
     bool BothChannels;   // channel field "3": A, then B
     ABKRecord ABK;
 
-    void Send_ABK() {
-        AISMessageArray sentence;
-        sentence[1] = Make_ABK(ABK, g.ChecksumDisabled);
-        Output_Reply(g, sentence, 1);
-    }
-
     // Code of the own ship to Dest on the message's channel(s), or on its
     // letter alone when Once. True when anything went out.
     bool Transmit(AISObject& Own, Integer Code, Long Dest, bool Once = false) {
@@ -89,7 +83,7 @@ void OwnShip_Transmit(AppMessage& a, const AppMessageKind& k, AISObject& Own, co
     if (mode == AckMode::NoTransmit) {
         a.ABK.Channel.clear();
         a.ABK.AckType = 2;  // not broadcast
-        a.Send_ABK();
+        Send_ABK(g, a.ABK);
         return;
     }
     if (mode != AckMode::Transmit && mode != AckMode::TransmitAndReceive) return;
@@ -117,12 +111,12 @@ void OwnShip_Transmit(AppMessage& a, const AppMessageKind& k, AISObject& Own, co
         // Nothing the own ship can send for this content.
         a.ABK.Channel.clear();
         a.ABK.AckType = 2;
-        a.Send_ABK();
+        Send_ABK(g, a.ABK);
         return;
     }
     if (!k.Addressed) {
         a.ABK.AckType = 3;  // broadcast completed
-        a.Send_ABK();
+        Send_ABK(g, a.ABK);
         return;
     }
     if (mode == AckMode::TransmitAndReceive) {
@@ -136,10 +130,10 @@ void OwnShip_Transmit(AppMessage& a, const AppMessageKind& k, AISObject& Own, co
         a.ABK.Channel.clear();
         a.ABK.AckType = 1;  // broadcast, not acknowledged
     }
-    a.Send_ABK();
+    Send_ABK(g, a.ABK);
     if (a.BothChannels) {
         a.ABK.Channel = "B";
-        a.Send_ABK();
+        Send_ABK(g, a.ABK);
     }
 }
 

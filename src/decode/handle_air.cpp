@@ -39,16 +39,14 @@ bool Relevant(int slot, Integer MsgType) {
 // A message number that the application can ask for.
 bool IsRequest(Integer MsgID) { return (MsgID >= 1 && MsgID <= 21) || MsgID == 24; }
 
-void Send_ABK(Global_Module& g, Long MMSI, Integer MsgID, bool Broadcast) {
+void Send_AIRAck(Global_Module& g, Long MMSI, Integer MsgID, bool Broadcast) {
     ABKRecord abk;
     abk.Talker = g.TalkerID;
     abk.MMSI = MMSI;
     abk.MsgID = MsgID;
     abk.SeqNo = -9999;
     abk.AckType = Broadcast ? 3 : 2;  // completed : not broadcast
-    AISMessageArray sentence;
-    sentence[1] = Make_ABK(abk, g.ChecksumDisabled);
-    Output_Reply(g, sentence, 1);
+    Send_ABK(g, abk);
 }
 
 }  // namespace
@@ -96,9 +94,9 @@ void Handle_AIR(Global_Module& g, std::string_view Sentence) {
     if (first || second) {
         bool sent = first && answer(air.MMSI1, air.MsgID1_1);
         if (second) sent = answer(air.MMSI1, air.MsgID1_2) || sent;
-        Send_ABK(g, air.MMSI1, second ? 15 : air.MsgID1_1, sent);
+        Send_AIRAck(g, air.MMSI1, second ? 15 : air.MsgID1_1, sent);
     }
-    if (IsRequest(air.MsgID2_1)) Send_ABK(g, air.MMSI2, air.MsgID2_1, answer(air.MMSI2, air.MsgID2_1));
+    if (IsRequest(air.MsgID2_1)) Send_AIRAck(g, air.MMSI2, air.MsgID2_1, answer(air.MMSI2, air.MsgID2_1));
 }
 
 }  // namespace kw

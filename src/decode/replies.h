@@ -11,10 +11,14 @@ namespace kw {
 
 struct Global_Module;
 struct AISObject;
+struct ABKRecord;
 
 // Writes sentences that no object window sends (binary replies,
 // acknowledgements, pass-ons) through Output_Message.
 void Output_Reply(Global_Module& g, AISMessageArray& AISMessage, Integer NoOfSplit);
+
+// One ABK sentence to the connected application.
+void Send_ABK(Global_Module& g, const ABKRecord& ABK);
 
 // Acknowledgement (message 7 or 13) of sequence number SeqNo to SourceMMSI,
 // sent by Sender.
