@@ -55,11 +55,14 @@ void CheckInvariants(const kw::Global_Module& g) {
     if (own.ShipType < 0 || own.ShipType > 99 || !(own.Draught >= 0 && own.Draught <= 25.5f) ||
         own.Destination.size() > 20)
         std::abort();
-    for (const auto& p : g.Rx.VDM.Partials) {
-        if (p.Payload.size() > 168 || p.Sentences.size() > 3) std::abort();
-        if (p.Used && (p.TotalSentences < 2 || p.TotalSentences > 3 || p.NextSentence < 2 ||
-                       p.NextSentence > p.TotalSentences))
-            std::abort();
+    for (const kw::VDMReassembly* r : {&g.Rx.VDM, &g.Rx.ABM, &g.Rx.BBM}) {
+        const auto most = static_cast<std::size_t>(r->MaxSentences);
+        for (const auto& p : r->Partials) {
+            if (p.Payload.size() > 168 || p.Sentences.size() > most) std::abort();
+            if (p.Used && (p.TotalSentences < 2 || p.TotalSentences > r->MaxSentences || p.NextSentence < 2 ||
+                           p.NextSentence > p.TotalSentences))
+                std::abort();
+        }
     }
 }
 

@@ -52,6 +52,14 @@ const char* const kSeeds[] = {
     "$GPRMC,123519,A,4807.038,N,01131.000,E,022.4,084.4,230394,003.1,W,A,S\r\n",
     "$ECVSD,70,12.5,25,HAMBURG,143000,17,05,1,0\r\n",
     "!ECABM,1,1,0,258000101,1,6,0000,0*00\r\n",
+    // The application's sentences to the stations of the default scenario,
+    // with right checksums so that they reach their handlers.
+    "$ECAIR,258000101,1,0,,,258000111,4,,B,,,*2A\r\n",
+    "!ECABM,1,1,0,258000101,1,6,0000,0*70\r\n",
+    "!ECABM,2,1,1,258000111,3,6,0480A0,4*08\r\n",
+    "!ECABM,2,2,1,258000111,3,6,04000PT,2*40\r\n",
+    "!ECBBM,1,1,2,0,14,D5CD,0*26\r\n",
+    "!ECBBM,1,1,3,3,8,04000PT,2*5D\r\n",
     "$GPZDA,120000,14,12,2026,00,00*00\r\n",
 };
 

@@ -175,7 +175,7 @@ struct Global_Module {
     Integer HeartbeatInterval = 0;  // a HeartbeatRate value
     Integer BinaryMsgStandard = 0;  // a BinaryStandard value
     bool BinaryMsgStandardOld = false;
-    Integer TransasMode = 0;  // FI 0 text of application binary data starts at bit 19
+    Integer FI0TextAtBit19 = 0;  // FI 0 text of application binary data starts at bit 19 (one make of ECDIS)
     std::string EPIRBHexId;
 
     // ---- Fault simulation (none stored, all off at start) -----------------

@@ -154,7 +154,7 @@ void OldAtoNStatusExtended(SetupIO& io, Global_Module& g) {
     io.At("");
 }
 
-void OldTransasMode(SetupIO& io, Global_Module& g) { io.Line(g.TransasMode); }
+void OldFI0TextAtBit19(SetupIO& io, Global_Module& g) { io.Line(g.FI0TextAtBit19); }
 
 // The older base station's transmission control stays with it.
 void OldTransmissionControl(SetupIO& io, Global_Module& g) {
@@ -177,7 +177,7 @@ constexpr OldSection kOldSections[] = {
     {"REM AToN NameExtension", OldAtoNNameExtension},
     {"REM Atn Status", OldAtoNStatus},
     {"REM Atn Status - Extended", OldAtoNStatusExtended},
-    {"REM Transas Mode", OldTransasMode},
+    {"REM Transas Mode", OldFI0TextAtBit19},
     // Spelt so in the older files.
     {"REM Base station Transmission conrol", OldTransmissionControl},
 };

@@ -27,18 +27,6 @@ void Set_ReplyStatus(Global_Module& g, const std::string& text) {
     g.host->SetStatusText(2, FormatDate(g.host->Now(), "hh:mm:ss") + text);
 }
 
-// Acknowledgement (message 7 or 13) of sequence number SeqNo to SourceMMSI,
-// sent by Sender.
-void Send_Ack(Global_Module& g, AISObject& Sender, Integer AckMsgType, Integer SeqNo, Long SourceMMSI,
-              const std::string& cChannel) {
-    Sender.AckSeqNo = SeqNo;
-    AISMessageArray AISMessage;
-    Integer NoOfSplit = 0;
-    Build_AISMessage(g, g.TalkerID, cChannel, Sender, AckMsgType, SourceMMSI, std::span(g.VTSTargets.a),
-                     g.NoOfVTSTargets, AISMessage, NoOfSplit, g.ChecksumDisabled);
-    Output_Reply(g, AISMessage, NoOfSplit);
-}
-
 // What an addressed message 6 or 12 asks to be acknowledged: its destination,
 // its sender and sequence number, and the acknowledging message; nothing for
 // any other message.
@@ -89,10 +77,8 @@ void OwnShip_PassOn(Global_Module& g, const VDMRecord& Fields, Integer MsgId,
     const AckRequest ack = AckRequestOf(MsgId, Decoded);
     if (ack.AckMsgType == 0) return;
     // Whatever its destination, the message is acknowledged in its
-    // destination's name; the sender is no object, so the ack is a VDM.
-    AISObject scratch;
-    scratch.MMSI = ack.DestMMSI;
-    Send_Ack(g, scratch, ack.AckMsgType, ack.SeqNo, ack.SourceMMSI, cChannel);
+    // destination's name.
+    Send_AckInNameOf(g, ack.DestMMSI, ack.AckMsgType, ack.SeqNo, ack.SourceMMSI, cChannel);
 }
 
 }  // namespace

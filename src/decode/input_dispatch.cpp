@@ -4,6 +4,8 @@
 
 #include "core/global_module.h"
 #include "core/vb.h"
+#include "decode/handle_abm_bbm.h"
+#include "decode/handle_air.h"
 #include "decode/handle_vdm.h"
 #include "decode/nmea_fields.h"
 #include "decode/position_input.h"
@@ -16,6 +18,12 @@ namespace {
 void VDM_Handler(Global_Module& g, std::string& Sentence, std::string_view /*Formatter*/) {
     Handle_VDM(g, Sentence);
 }
+void AIR_Handler(Global_Module& g, std::string& Sentence, std::string_view /*Formatter*/) {
+    Handle_AIR(g, Sentence);
+}
+void ABM_BBM_Handler(Global_Module& g, std::string& Sentence, std::string_view Formatter) {
+    Handle_ABM_BBM(g, Sentence, Formatter);
+}
 
 void Position_Handler(Global_Module& g, std::string& Sentence, std::string_view Formatter) {
     Update_RefPosition(g, Sentence, Formatter);
@@ -25,17 +33,17 @@ void VSD_Handler(Global_Module& g, std::string& Sentence, std::string_view /*For
     Handle_VSD(g, Sentence);
 }
 
-// In the order in which they are tried. AIR, ABM and BBM have no handler yet.
+// In the order in which they are tried.
 constexpr std::array<InputRouteRow, 11> kRoutes{{
     {"GGA", InputRoute::GGA, Position_Handler},
     {"GNS", InputRoute::GNS, Position_Handler},
     {"GLL", InputRoute::GLL, Position_Handler},
     {"RMC", InputRoute::RMC, Position_Handler},
-    {"AIR", InputRoute::AIR, nullptr},
+    {"AIR", InputRoute::AIR, AIR_Handler},
     {"VSD", InputRoute::VSD, VSD_Handler},
     {"ACK", InputRoute::ACK, nullptr},  // recognised and dropped
-    {"ABM", InputRoute::ABM, nullptr},
-    {"BBM", InputRoute::BBM, nullptr},
+    {"ABM", InputRoute::ABM, ABM_BBM_Handler},
+    {"BBM", InputRoute::BBM, ABM_BBM_Handler},
     {"VDM", InputRoute::VDM, VDM_Handler},
     {"VDO", InputRoute::VDO, VDM_Handler},
 }};

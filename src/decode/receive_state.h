@@ -35,13 +35,18 @@ struct VDMPartial {
 // kTimeoutMs after its first sentence.
 struct VDMReassembly {
     static constexpr int kSlots = 16;
-    static constexpr int kMaxSentences = 3;
     static constexpr std::int64_t kTimeoutMs = 5000;
+    // VDM and VDO: up to three sentences; an application's ABM or BBM message
+    // up to nine.
+    int MaxSentences = 3;
     std::array<VDMPartial, kSlots> Partials;
 };
 
 struct ReceiveState {
     VDMReassembly VDM;
+    // The encapsulated data of ABM and BBM messages, apart by sentence type.
+    VDMReassembly ABM{.MaxSentences = 9, .Partials = {}};
+    VDMReassembly BBM{.MaxSentences = 9, .Partials = {}};
 
     // Counted for the traffic monitor's status (Host::InputStatusChanged).
     long ChecksumErrors = 0;          // sentences dropped for a wrong checksum

@@ -4,6 +4,7 @@
 
 #include "core/global_module.h"
 #include "core/settings.h"
+#include "encode/other_sentences.h"
 #include "sim/output_message.h"
 
 namespace kw {
@@ -23,6 +24,29 @@ int Find_ActiveSlot(const Global_Module& g, Long MMSI, std::initializer_list<Slo
 
 void Output_Reply(Global_Module& g, AISMessageArray& AISMessage, Integer NoOfSplit) {
     Output_Message(g, TypeOfTarget::NoObject, TypeOfTarget::NoObject, AISMessage, NoOfSplit);
+}
+
+void Send_ABK(Global_Module& g, const ABKRecord& ABK) {
+    AISMessageArray sentence;
+    sentence[1] = Make_ABK(ABK, g.ChecksumDisabled);
+    Output_Reply(g, sentence, 1);
+}
+
+void Send_Ack(Global_Module& g, AISObject& Sender, Integer AckMsgType, Integer SeqNo, Long SourceMMSI,
+              const std::string& cChannel) {
+    Sender.AckSeqNo = SeqNo;
+    AISMessageArray AISMessage;
+    Integer NoOfSplit = 0;
+    Build_AISMessage(g, g.TalkerID, cChannel, Sender, AckMsgType, SourceMMSI, std::span(g.VTSTargets.a),
+                     g.NoOfVTSTargets, AISMessage, NoOfSplit, g.ChecksumDisabled);
+    Output_Reply(g, AISMessage, NoOfSplit);
+}
+
+void Send_AckInNameOf(Global_Module& g, Long DestMMSI, Integer AckMsgType, Integer SeqNo, Long SourceMMSI,
+                      const std::string& cChannel) {
+    AISObject station;  // no own ship: a VDM
+    station.MMSI = DestMMSI;
+    Send_Ack(g, station, AckMsgType, SeqNo, SourceMMSI, cChannel);
 }
 
 int Find_ObjectByMMSI(const Global_Module& g, Long MMSI) {

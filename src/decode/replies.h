@@ -2,16 +2,32 @@
 // Replies of the simulated stations to what is addressed to them: the two
 // searches for the station of an MMSI, and the binary replies to function
 // and capability requests.
+#include <string>
+
 #include "core/vb_types.h"
 #include "encode/ais_message.h"
 
 namespace kw {
 
 struct Global_Module;
+struct AISObject;
+struct ABKRecord;
 
 // Writes sentences that no object window sends (binary replies,
 // acknowledgements, pass-ons) through Output_Message.
 void Output_Reply(Global_Module& g, AISMessageArray& AISMessage, Integer NoOfSplit);
+
+// One ABK sentence to the connected application.
+void Send_ABK(Global_Module& g, const ABKRecord& ABK);
+
+// Acknowledgement (message 7 or 13) of sequence number SeqNo to SourceMMSI,
+// sent by Sender.
+void Send_Ack(Global_Module& g, AISObject& Sender, Integer AckMsgType, Integer SeqNo, Long SourceMMSI,
+              const std::string& cChannel);
+// The same in the name of the station DestMMSI, which need not be simulated
+// here; it goes out as a VDM, as if received from that station.
+void Send_AckInNameOf(Global_Module& g, Long DestMMSI, Integer AckMsgType, Integer SeqNo, Long SourceMMSI,
+                      const std::string& cChannel);
 
 // The first active user-controlled Class A vessel, base station, SAR
 // aircraft, Class B vessel or aid to navigation (searched in that order) whose

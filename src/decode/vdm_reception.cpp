@@ -76,8 +76,9 @@ void Drop(ReceiveState& rx, VDMPartial& p) {
 
 // The live partial message of a channel and identifier, or nullptr; one that
 // has timed out is dropped on the way.
-VDMPartial* Find_Partial(ReceiveState& rx, char Channel, Integer SeqMsgId, std::int64_t nowMs) {
-    for (auto& p : rx.VDM.Partials) {
+VDMPartial* Find_Partial(ReceiveState& rx, VDMReassembly& Parts, char Channel, Integer SeqMsgId,
+                         std::int64_t nowMs) {
+    for (auto& p : Parts.Partials) {
         if (!p.Used || p.Channel != Channel || p.SeqMsgId != SeqMsgId) continue;
         if (Expired(p, nowMs)) {
             Drop(rx, p);
@@ -90,9 +91,9 @@ VDMPartial* Find_Partial(ReceiveState& rx, char Channel, Integer SeqMsgId, std::
 
 // A slot for a new partial message: a free one, else one that has timed out,
 // else the oldest.
-VDMPartial& New_Partial(ReceiveState& rx, std::int64_t nowMs) {
+VDMPartial& New_Partial(ReceiveState& rx, VDMReassembly& Parts, std::int64_t nowMs) {
     VDMPartial* oldest = nullptr;
-    for (auto& p : rx.VDM.Partials) {
+    for (auto& p : Parts.Partials) {
         if (!p.Used) return p;
         if (Expired(p, nowMs)) {
             Drop(rx, p);
@@ -114,6 +115,12 @@ void Append_Payload(std::string& Payload, int& NoOfChars, std::string_view part)
 
 bool Assemble_VDM(ReceiveState& rx, const VDMRecord& Fields, std::int64_t nowMs, std::string& Payload,
                   int& NoOfChars, std::string_view Sentence, std::vector<std::string>* Sentences) {
+    return Assemble_Parts(rx, rx.VDM, Fields, nowMs, Payload, NoOfChars, Sentence, Sentences);
+}
+
+bool Assemble_Parts(ReceiveState& rx, VDMReassembly& Parts, const VDMRecord& Fields, std::int64_t nowMs,
+                    std::string& Payload, int& NoOfChars, std::string_view Sentence,
+                    std::vector<std::string>* Sentences) {
     const int total = Fields.TotalSentences;
     const int number = Fields.SentenceNo;
     if (number == total && total <= 1) {
@@ -122,12 +129,11 @@ bool Assemble_VDM(ReceiveState& rx, const VDMRecord& Fields, std::int64_t nowMs,
         if (Sentences) Sentences->assign(1, std::string(Sentence));
         return true;
     }
-    const bool inRange =
-        total >= 2 && total <= VDMReassembly::kMaxSentences && number >= 1 && number <= total;
-    VDMPartial* p = Find_Partial(rx, Fields.Channel, Fields.SeqMsgId, nowMs);
+    const bool inRange = total >= 2 && total <= Parts.MaxSentences && number >= 1 && number <= total;
+    VDMPartial* p = Find_Partial(rx, Parts, Fields.Channel, Fields.SeqMsgId, nowMs);
     if (inRange && number == 1) {
         if (p) Drop(rx, *p);  // a new first sentence: the message before it is lost
-        VDMPartial& n = New_Partial(rx, nowMs);
+        VDMPartial& n = New_Partial(rx, Parts, nowMs);
         n.Used = true;
         n.Channel = Fields.Channel;
         n.SeqMsgId = Fields.SeqMsgId;
@@ -162,16 +168,22 @@ bool Assemble_VDM(ReceiveState& rx, const VDMRecord& Fields, std::int64_t nowMs,
     return true;
 }
 
+bool Receive_Parts(Global_Module& g, VDMReassembly& Parts, const VDMRecord& Fields, std::string& Payload,
+                   int& NoOfChars, std::string_view Sentence, std::vector<std::string>* Sentences) {
+    const long dropped = g.Rx.DroppedPartialMessages + g.Rx.DroppedSentences;
+    const bool complete =
+        Assemble_Parts(g.Rx, Parts, Fields, g.hub.NowMs(), Payload, NoOfChars, Sentence, Sentences);
+    if (dropped != g.Rx.DroppedPartialMessages + g.Rx.DroppedSentences && g.host)
+        g.host->InputStatusChanged();
+    return complete;
+}
+
 void Receive_VDM(Global_Module& g, std::string_view Sentence, VDMRecord& Fields, DecodedMsgRecord& Decoded,
                  Integer& MsgId, std::vector<std::string>* Sentences) {
     ExtractVDM(g, Sentence, Fields);
-    const long dropped = g.Rx.DroppedPartialMessages + g.Rx.DroppedSentences;
     std::string payload;
     int noOfChars = 0;
-    const bool complete = Assemble_VDM(g.Rx, Fields, g.hub.NowMs(), payload, noOfChars, Sentence, Sentences);
-    if (dropped != g.Rx.DroppedPartialMessages + g.Rx.DroppedSentences && g.host)
-        g.host->InputStatusChanged();
-    if (!complete) {
+    if (!Receive_Parts(g, g.Rx.VDM, Fields, payload, noOfChars, Sentence, Sentences)) {
         MsgId = -99;
         return;
     }

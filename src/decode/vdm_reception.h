@@ -61,6 +61,14 @@ struct ReceiveState;
 bool Assemble_VDM(ReceiveState& rx, const VDMRecord& Fields, std::int64_t nowMs, std::string& Payload,
                   int& NoOfChars, std::string_view Sentence = {},
                   std::vector<std::string>* Sentences = nullptr);
+// The same into Parts (one of rx's reassemblies); the counters go to rx.
+bool Assemble_Parts(ReceiveState& rx, VDMReassembly& Parts, const VDMRecord& Fields, std::int64_t nowMs,
+                    std::string& Payload, int& NoOfChars, std::string_view Sentence = {},
+                    std::vector<std::string>* Sentences = nullptr);
+// Assemble_Parts at the hub's time, telling the host when input was dropped.
+bool Receive_Parts(Global_Module& g, VDMReassembly& Parts, const VDMRecord& Fields, std::string& Payload,
+                   int& NoOfChars, std::string_view Sentence = {},
+                   std::vector<std::string>* Sentences = nullptr);
 
 // ExtractVDM, Assemble_VDM and, for a completed message, Decode_AISPayload.
 // MsgId: the completed message's number, -99 when the sentence completes none.

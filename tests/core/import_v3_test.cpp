@@ -64,7 +64,7 @@ TEST_F(ImportTest, AnOlderFileGoesToTodaysSlots) {
     EXPECT_EQ(g.NoOfSAR, noOfSAR);
     EXPECT_EQ(g.NoOfClassB, noOfClassB);
     EXPECT_TRUE(g.UseBaseStations && g.UseSAR && g.UseClassB && g.UseAtoN && g.UseSART && g.UseLongRange);
-    EXPECT_EQ(g.TransasMode, -1);
+    EXPECT_EQ(g.FI0TextAtBit19, -1);
     EXPECT_EQ(g.AISObjects[4].Name, "OLD VESSEL 4");
     EXPECT_TRUE(g.AISObjects[3].OwnShip);
     EXPECT_EQ(g.AISObjects[4].PersonsOnBoard, 4);

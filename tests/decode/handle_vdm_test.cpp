@@ -9,6 +9,7 @@
 #include "core/settings.h"
 #include "decode/input_dispatch.h"
 #include "decode/replies.h"
+#include "decode/reply_fixture.h"
 #include "decode/vdm_reception.h"
 #include "encode/addressed_broadcast.h"
 #include "encode/ais_message.h"
@@ -23,26 +24,8 @@ using namespace UserSlots;
 
 constexpr Long kPeer = 366000001;  // the station on the channel that asks
 
-class HandleVDMTest : public ::testing::Test {
+class HandleVDMTest : public test::ReplyTest {
   protected:
-    HandleVDMTest() {
-        g.host = &host;
-        g.TalkerID = "AI";
-        g.CommType = CommKind::TCPServer;
-        g.NoOfVessels = 3;
-        g.NoOfBaseStations = 1;
-        g.NoOfSAR = 1;
-        g.NoOfClassB = 1;
-        g.NoOfAtoN = 1;
-        g.NoOfSART = 1;
-        g.NoOfLongRange = 1;
-        for (int slot = 1; slot <= 30; ++slot) {
-            g.AISObjects[slot].MMSI = 258000100 + slot;
-            g.AISObjects[slot].Name = "OBJECT " + std::to_string(slot);
-        }
-        g.AISObjects[FirstSART].MMSI = 970000001;
-    }
-
     // The sentences of message code of a peer station, as received lines.
     std::vector<std::string> Compose(AISObject& peer, Integer code, Long dest,
                                      const std::string& channel = "B") {
@@ -81,19 +64,6 @@ class HandleVDMTest : public ::testing::Test {
         p.Text = "TEST";
         return Compose(p, code, dest);
     }
-
-    void Receive(const std::vector<std::string>& lines) {
-        for (std::string line : lines) Handle_InputSentence(g, line);
-    }
-    std::vector<std::string> Written() const {
-        std::vector<std::string> out;
-        for (const std::string& w : host.written) out.push_back(w.substr(0, w.size() - 2));  // CR LF off
-        return out;
-    }
-    std::string LastStatus() const { return host.statusTexts.empty() ? "" : host.statusTexts.back().second; }
-
-    Global_Module g;
-    test::RecordingHost host{&g.hub};  // local time 12:00:00
 };
 
 // The acknowledged sequence number of a message 7 or 13 sentence.

@@ -1,10 +1,12 @@
-// The running program answers a UTC and date inquiry that a client sends it
-// over TCP: the addressed Class A vessel replies with message 11, which
-// gpsdecode reads with the vessel's MMSI and the current UTC time.
+// The running program answers what a client sends it over TCP: a UTC and
+// date inquiry with message 11 of the addressed Class A vessel, which
+// gpsdecode reads with the vessel's MMSI and the current UTC time; an AIR
+// interrogation with the requested message of the vessel and an ABK.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <ctime>
+#include <memory>
 
 #include "core/global_module.h"
 #include "core/settings.h"
@@ -28,22 +30,36 @@ long long UTCSeconds(const std::string& text) {
 // Message 11 sentences: their payload starts with the six-bit code of 11.
 bool IsMsg11(const std::string& sentence) { return sentence.rfind("!AIVDM,1,1,,B,;", 0) == 0; }
 
-TEST(ProgramReplies, UTCInquiryOverTcpIsAnsweredWithMessage11) {
-    EnsureApp();
+// The default scenario served over TCP, with what a test changes in it, run
+// by the real program with a client connected.
+class ProgramReplies : public ::testing::Test {
+  protected:
+    ProgramReplies() {
+        EnsureApp();
+        s.g().CommType = CommKind::TCPServer;
+        s.g().TCPPort = port;
+    }
+    // Writes the scenario, starts the program and connects the client.
+    void Start(const QStringList& extraEnv = {}) {
+        ASSERT_TRUE(dir.isValid());
+        ASSERT_GE(s.g().NoOfVessels, 2);
+        ASSERT_TRUE(s.Write(dir.path()));
+        run = std::make_unique<ProgramRun>(dir.path(), extraEnv);
+        ASSERT_TRUE(client.Connect(port, kStartMs)) << run->Output();
+    }
+    Long Vessel2() { return s.g().AISObjects[2].MMSI; }
+
     QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
     Scenario s;
     const quint16 port = FreeTcpPort();
-    s.g().CommType = CommKind::TCPServer;
-    s.g().TCPPort = port;
-    s.g().UTCOffset = 0;  // with TZ=UTC the local clock is UTC
-    const Long vessel2 = s.g().AISObjects[2].MMSI;
-    ASSERT_GE(s.g().NoOfVessels, 2);
-    ASSERT_TRUE(s.Write(dir.path()));
-
-    ProgramRun run(dir.path(), {"TZ=UTC"});
+    std::unique_ptr<ProgramRun> run;
     LineClient client;
-    ASSERT_TRUE(client.Connect(port, kStartMs)) << run.Output();
+};
+
+TEST_F(ProgramReplies, UTCInquiryOverTcpIsAnsweredWithMessage11) {
+    s.g().UTCOffset = 0;  // with TZ=UTC the local clock is UTC
+    const Long vessel2 = Vessel2();
+    ASSERT_NO_FATAL_FAILURE(Start({"TZ=UTC"}));
 
     // The inquiry of a station on the channel, on channel B.
     test::RecordingHost host;
@@ -64,11 +80,11 @@ TEST(ProgramReplies, UTCInquiryOverTcpIsAnsweredWithMessage11) {
             const auto sentences = client.Sentences();
             const auto it = std::find_if(sentences.begin(), sentences.end(), IsMsg11);
             if (it != sentences.end()) reply = *it;
-            return !reply.empty() || !run.Running();
+            return !reply.empty() || !run->Running();
         },
         10000))
         << client.Lines().size() << " lines, none of them message 11";
-    ASSERT_TRUE(run.Running()) << run.Output();
+    ASSERT_TRUE(run->Running()) << run->Output();
     ASSERT_FALSE(reply.empty());
     const long long now = static_cast<long long>(std::time(nullptr));
 
@@ -78,6 +94,38 @@ TEST(ProgramReplies, UTCInquiryOverTcpIsAnsweredWithMessage11) {
     EXPECT_EQ(Num(decoded[0], "mmsi"), vessel2);
     const long long sent = UTCSeconds(decoded[0].at("timestamp"));
     EXPECT_LE(std::llabs(sent - now), 2) << decoded[0].at("timestamp");
+    ExpectSoundLines(client.Lines());
+}
+
+TEST_F(ProgramReplies, AIROverTcpIsAnsweredWithTheMessageAndAnABK) {
+    s.g().AcknowledgementMode = AckMode::Transmit;
+    const Long vessel2 = Vessel2();
+    ASSERT_NO_FATAL_FAILURE(Start());
+
+    // Message 3, which a Class A vessel never sends on its own, on channel B.
+    ASSERT_TRUE(client.Send("$ECAIR," + std::to_string(vessel2) + ",3,,,,,,,B,,,\r\n"));
+    const std::string ack = "$AIABK," + std::to_string(vessel2) + ",,3,,3";
+    std::size_t at = 0;
+    EXPECT_TRUE(WaitUntil(
+        [&] {
+            const auto sentences = client.Sentences();
+            for (at = 0; at < sentences.size(); ++at)
+                if (sentences[at].rfind(ack + "*", 0) == 0) return true;
+            return !run->Running();
+        },
+        10000))
+        << client.Lines().size() << " lines, none of them " << ack;
+    ASSERT_TRUE(run->Running()) << run->Output();
+    const auto sentences = client.Sentences();
+    ASSERT_LT(at, sentences.size());
+    ASSERT_GE(at, 1u);
+    // The reply comes right before its acknowledgement.
+    const std::string& reply = sentences[at - 1];
+    EXPECT_EQ(reply.substr(0, 14), "!AIVDM,1,1,,B,");
+    const auto decoded = test::GpsDecode({reply});
+    ASSERT_EQ(decoded.size(), 1u) << reply;
+    EXPECT_EQ(decoded[0].at("type"), "3");
+    EXPECT_EQ(Num(decoded[0], "mmsi"), vessel2);
     ExpectSoundLines(client.Lines());
 }
 

@@ -14,6 +14,7 @@
 #include "core/global_module.h"
 #include "core/program_info.h"
 #include "core/startup.h"
+#include "decode/nmea_fields.h"
 #include "shell/channels.h"
 #include "shell/frmMain.h"
 #include "shell/frmMonitor.h"
@@ -21,6 +22,7 @@
 #include "shell/shell_fixture.h"
 #include "sim/output_message.h"
 #include "sim/timer_hub.h"
+#include "support/gpsdecode.h"
 
 namespace kw {
 namespace {
@@ -251,6 +253,58 @@ TEST_F(ProgramTest, TheMonitorShowsOutputAndInput) {
     QSettings s(ProgramTitle, ProgramTitle);
     EXPECT_EQ(s.value("Settings/MonitorLeft").toString(), QString::number(ToTwips(30)));
     EXPECT_EQ(s.value("Settings/MonitorTop").toString(), QString::number(ToTwips(45)));
+}
+
+// The own ship as the connected application's transponder, over a real
+// connection: an ABM of a safety text makes it send message 12, the
+// addressed station's acknowledgement follows, and the application gets its ABK.
+TEST_F(ProgramTest, AnABMFromAClientIsSentByTheOwnShipAndAcknowledged) {
+    Run run(dir.path());
+    const quint16 port = run.ServeTcp();
+    Global_Module& g = run.g;
+    g.AISObjects[1].OwnShip = true;
+    g.OwnShipObjectNo = 1;
+    g.AcknowledgementMode = AckMode::TransmitAndReceive;
+    g.PopupMsgDisabled = true;
+    const std::string own = std::to_string(g.AISObjects[1].MMSI);
+    const std::string dest = std::to_string(g.AISObjects[UserSlots::FirstBaseStation].MMSI);
+    QTcpSocket client;
+    client.connectToHost(QHostAddress::LocalHost, port);
+    ASSERT_TRUE(WaitFor([&] { return run.g.NoOfTCPClients == 1; }));
+
+    client.write(QByteArray::fromStdString("!ECABM,1,1,2," + dest + ",0,12,D5CD,0\r\n"));  // "TEST"
+    char dest9[16];
+    std::snprintf(dest9, sizeof dest9, "%09d", g.AISObjects[UserSlots::FirstBaseStation].MMSI);
+    const std::string ack = "$" + g.TalkerID + "ABK," + dest9 + ",A,12,2,0*";
+    std::vector<std::string> lines;
+    std::string pending;
+    const auto acked = [&] {
+        for (const std::string& l : lines)
+            if (l.rfind(ack, 0) == 0) return true;
+        return false;
+    };
+    ASSERT_TRUE(WaitFor([&] {
+        pending += client.readAll().toStdString();
+        for (std::size_t lf; (lf = pending.find("\r\n")) != std::string::npos; pending.erase(0, lf + 2))
+            lines.push_back(pending.substr(0, lf));
+        return acked();
+    })) << lines.size()
+        << " lines, no " << ack;
+    std::size_t at = 0;
+    while (lines[at].rfind(ack, 0) != 0) ++at;
+    ASSERT_GE(at, 2u);
+    EXPECT_EQ(Check_SentenceChecksum(lines[at]), ChecksumState::Good) << lines[at];
+    EXPECT_EQ(lines[at - 2].substr(0, 15), "!AIVDO,1,1,2,A,");
+    EXPECT_EQ(lines[at - 1].substr(0, 14), "!AIVDM,1,1,,A,");
+    const auto decoded = test::GpsDecode({lines[at - 2], lines[at - 1]});
+    ASSERT_EQ(decoded.size(), 2u);
+    EXPECT_EQ(decoded[0].at("type"), "12");
+    EXPECT_EQ(decoded[0].at("mmsi"), own);
+    EXPECT_EQ(decoded[0].at("dest_mmsi"), dest);
+    EXPECT_EQ(decoded[0].at("text"), "TEST");
+    EXPECT_EQ(decoded[1].at("type"), "13");
+    EXPECT_EQ(decoded[1].at("mmsi"), dest);
+    EXPECT_EQ(decoded[1].at("mmsi1"), own);
 }
 
 }  // namespace
