@@ -147,7 +147,7 @@ std::optional<GpsdObject> ParseJsonObject(std::string_view text) { return JsonRe
 
 bool GpsDecodeAvailable() { return ::access(kGpsdecode, X_OK) == 0; }
 
-std::vector<GpsdObject> GpsDecode(const std::vector<std::string>& sentences, bool scaled) {
+std::vector<GpsdObject> GpsDecode(const std::vector<std::string>& sentences, bool scaled, bool split24) {
     std::vector<GpsdObject> result;
     // The input goes through a private temporary file: gpsdecode reads it as stdin.
     char path[] = "/tmp/kw_gpsdecode_XXXXXX";
@@ -158,8 +158,8 @@ std::vector<GpsdObject> GpsDecode(const std::vector<std::string>& sentences, boo
         std::ofstream in(path, std::ios::binary | std::ios::trunc);
         for (const std::string& s : sentences) in << s << "\r\n";
     }
-    const std::string command =
-        std::string(kGpsdecode) + (scaled ? "" : " -u") + " -j < " + path + " 2>/dev/null";
+    const std::string command = std::string(kGpsdecode) + (scaled ? "" : " -u") +
+                                (split24 ? " --split24" : "") + " -j < " + path + " 2>/dev/null";
     if (FILE* out = ::popen(command.c_str(), "r")) {
         std::string line;
         char buf[4096];

@@ -26,8 +26,10 @@ bool GpsDecodeAvailable();
 // Decodes the sentences (without line ends; multi-sentence messages in order).
 // Unscaled by default (-u): numeric fields are the raw codes of the message
 // (longitude in 1/10000 minute, speed in 0.1 knot, ...). Sentences with a wrong
-// checksum are dropped by gpsdecode and yield no object.
-std::vector<GpsdObject> GpsDecode(const std::vector<std::string>& sentences, bool scaled = false);
+// checksum are dropped by gpsdecode and yield no object. With split24, each
+// part of a message 24 is decoded alone rather than waiting for its pair.
+std::vector<GpsdObject> GpsDecode(const std::vector<std::string>& sentences, bool scaled = false,
+                                  bool split24 = false);
 
 // Parses one JSON object (one line of gpsdecode's output); nullopt when malformed.
 std::optional<GpsdObject> ParseJsonObject(std::string_view text);
