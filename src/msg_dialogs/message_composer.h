@@ -7,7 +7,6 @@
 // counter, table cell or monitor row of the object changes.
 #include <array>
 #include <string>
-#include <vector>
 
 #include "core/vb_types.h"
 

@@ -24,14 +24,6 @@ constexpr int kSender = 1;
 
 class TextInquiryWindowTest : public test::MenuTest {
   protected:
-    template <class W>
-    bool OnModal(const std::function<void()>& open, std::function<void(W&)> handle) {
-        return WithModal<W>(open, [handle = std::move(handle)](W& w) {
-            w.activateWindow();
-            EXPECT_TRUE(QTest::qWaitForWindowActive(&w));
-            handle(w);
-        });
-    }
     std::vector<QString> TakeTexts() {
         std::vector<QString> t = Texts();
         host.boxes.clear();
