@@ -14,6 +14,8 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+#include <string>
+#include <vector>
 
 #include "core/global_module.h"
 #include "core/program_info.h"
@@ -26,6 +28,15 @@
 
 namespace kw {
 namespace {
+
+// The program's own boxes are recorded too, not shown and waited on.
+class Host : public test::BoxHost {
+  public:
+    std::vector<std::string> ownBoxes;
+
+  protected:
+    void ShowOwnBox(const std::string& text, int) override { ownBoxes.push_back(text); }
+};
 
 class ScenarioWindowTest : public ::testing::Test {
   protected:
@@ -46,7 +57,7 @@ class ScenarioWindowTest : public ::testing::Test {
 
     QTemporaryDir dir;
     Global_Module g;
-    test::BoxHost host;
+    Host host;
     Program program;
 };
 
@@ -126,6 +137,8 @@ TEST_F(ScenarioWindowTest, PrefixBoxesCommitOnLeavingAndOnlyOkStores) {
         d.cmdOK->click();
     }
     EXPECT_EQ(g.DefaultRndMMSI[0], 123000000);
+    EXPECT_EQ(host.ownBoxes, std::vector<std::string>{
+                                 "Random objects Reset buttom has to pressed for changes to take effect"});
 }
 
 }  // namespace
