@@ -27,6 +27,21 @@ bool Msg16Addressable(const Global_Module& g, int slot) {
     return slot >= 1 && slot <= Msg16Destinations && !baseStation && SlotActive(g, slot);
 }
 
+std::vector<std::string> AddressableStations(const Global_Module& g) {
+    std::vector<std::string> entries;
+    for (int slot = 1; slot <= Msg16Destinations; ++slot)
+        entries.push_back(Msg16Addressable(g, slot) ? std::to_string(g.AISObjects[slot].MMSI)
+                                                    : AssignedModeDialog::NotAvailable);
+    return entries;
+}
+
+int StationEntryOf(const std::vector<std::string>& Stations, Long MMSI) {
+    const std::string text = std::to_string(MMSI);
+    for (int i = static_cast<int>(Stations.size()) - 1; i >= 0; --i)
+        if (Stations[static_cast<std::size_t>(i)] == text) return i;
+    return -1;
+}
+
 Single Msg16AssignedInterval(const AISTables& t, Integer code, Integer offset) {
     if (code >= 1 && code <= 6) {
         return static_cast<Single>(t.Msg16Increment[code]) / static_cast<Single>(kSlotsPerMinute) * 60.0f;
@@ -48,18 +63,9 @@ AssignedModeDialog::AssignedModeDialog(Global_Module& gm, int baseStation) : g(g
     if (s.Msg16OffsetB == 0) s.Msg16OffsetB = kMaxReportsPer10Min;
     for (int r = 0; r <= 1; ++r) {
         Row& row = RowAt(r);
-        const Long stored = r == 0 ? s.DestMMSI1 : s.DestMMSI2;
-        int selected = -1;
-        for (int slot = 1; slot <= Msg16Destinations; ++slot) {
-            if (!Msg16Addressable(g, slot)) {
-                row.Destinations.push_back(NotAvailable);
-                continue;
-            }
-            const Long mmsi = g.AISObjects[slot].MMSI;
-            row.Destinations.push_back(std::to_string(mmsi));
-            if (mmsi == stored) selected = slot - 1;
-        }
-        cmbMMSi_RX_Click(r, selected < 0 ? 0 : selected);
+        row.Destinations = AddressableStations(g);
+        const int stored = StationEntryOf(row.Destinations, r == 0 ? s.DestMMSI1 : s.DestMMSI2);
+        cmbMMSi_RX_Click(r, stored < 0 ? 0 : stored);
         SelectStoredOffset(r);
         const Integer code = IncrementOf(r);
         cmbIncrement_Click(r, code >= 0 && code <= Msg16IncrementUndefined ? code : 0);

@@ -23,6 +23,12 @@ inline constexpr int Msg16IncrementUndefined = 7;
 // Whether user slot `slot` can be addressed: an active Class A vessel, SAR
 // aircraft, Class B vessel or aid to navigation.
 bool Msg16Addressable(const Global_Module& g, int slot);
+// The destination list of the dialogs that address user-controlled stations
+// (messages 15 and 16): entry i is user slot i + 1, its MMSI as plain digits
+// when it can be addressed, else "n/a".
+std::vector<std::string> AddressableStations(const Global_Module& g);
+// The last entry of the list that shows MMSI; -1 when none does.
+int StationEntryOf(const std::vector<std::string>& Stations, Long MMSI);
 // The assigned reporting interval in seconds of increment code 1-6, or of
 // code 0 with `offset` reports per 10 minutes (at most 600, rounded up to a
 // multiple of 20, as a mobile station takes it). Code 7 has none (0).

@@ -124,6 +124,45 @@ inline void UseEditIdiom(QLineEdit* box, QWidget* next, EditHandlers h) {
     box->installEventFilter(new EditIdiom(box, next, std::move(h)));
 }
 
+// A box of a message dialog whose entry is checked as it loses the focus
+// within its window (not to its own list or to another window): when check()
+// refuses, the focus goes back to the box. With selectAll, getting the focus
+// selects the whole text.
+class CheckedBox : public QObject {
+  public:
+    CheckedBox(QWidget* box, bool selectAll, std::function<bool()> check)
+        : QObject(box), box_(box), selectAll_(selectAll), check_(std::move(check)) {}
+
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (watched != box_) return false;
+        const bool in = e->type() == QEvent::FocusIn;
+        if ((!in && e->type() != QEvent::FocusOut) || !box_->isVisible()) return false;
+        const Qt::FocusReason r = static_cast<QFocusEvent*>(e)->reason();
+        if (r == Qt::PopupFocusReason || r == Qt::ActiveWindowFocusReason) return false;
+        QPointer<QWidget> box = box_;
+        if (in && selectAll_) {
+            // After the click that gave the focus has placed the cursor.
+            QTimer::singleShot(0, box_, [box] {
+                if (box && box->hasFocus()) QMetaObject::invokeMethod(box.data(), "selectAll");
+            });
+        } else if (!in && check_ && !check_()) {
+            QTimer::singleShot(0, box_, [box] {
+                if (box && box->isVisible()) box->setFocus(Qt::OtherFocusReason);
+            });
+        }
+        return false;
+    }
+
+  private:
+    QWidget* box_;
+    bool selectAll_;
+    std::function<bool()> check_;
+};
+
+inline void WatchBox(QWidget* box, bool selectAll, std::function<bool()> check) {
+    box->installEventFilter(new CheckedBox(box, selectAll, std::move(check)));
+}
+
 // A grid of `rows` rows under a fixed header row, its first column drawn as
 // fixed cells; cells are read-only and nothing is selected. The grid is as
 // wide as its columns and, without a vertical scroll bar (visibleRows 0),

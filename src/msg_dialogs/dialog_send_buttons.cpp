@@ -4,6 +4,8 @@
 
 #include "core/coord_text.h"
 #include "core/global_module.h"
+#include "core/helpers.h"
+#include "core/vb.h"
 #include "object_window/vessel_form.h"
 
 namespace kw {
@@ -31,6 +33,23 @@ std::string PositionBoxEdit::LostFocus(Global_Module& g, const std::string& text
     std::string typed = text;
     field = Text_To_LatLon(g, typed, kind);
     return LatLon_To_Text(g, field, kind);
+}
+
+bool Read_MMSIBox(Global_Module& g, const std::string& text, Long lowest, Long& mmsi, std::string& shown) {
+    const double value = ValDecimal(text);
+    if (value < lowest || value > 999999999) {
+        g.host->MsgBox("Illegal MMSI no. Has to be within range 0-999999999", vbCritical, ProgramTitle);
+        return false;
+    }
+    mmsi = CLng(value);
+    shown = Format(mmsi, "000000000");
+    return true;
+}
+
+int Find_AnsweringSlot(const Global_Module& g, Long MMSI) {
+    for (int slot : ActiveSlots(g, {{1, UserSlots::Count}}))
+        if (g.AISObjects[slot].MMSI == MMSI) return slot;
+    return 0;
 }
 
 int CodeList::IndexOf(Integer code) const {

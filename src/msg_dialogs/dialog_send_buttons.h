@@ -52,6 +52,17 @@ struct CodeList {
     Integer CodeAt(int index) const { return Codes.at(static_cast<std::size_t>(index)); }
 };
 
+// The destination box of the inquiry, interrogation and composer dialogs,
+// left with `text`: its leading number (ValDecimal), when from `lowest` to
+// 999999999, is rounded into mmsi and shown as `shown` ("000000000"); else
+// the user is told and nothing changes. False on a refusal: the focus then
+// goes back to the box.
+bool Read_MMSIBox(Global_Module& g, const std::string& text, Long lowest, Long& mmsi, std::string& shown);
+
+// The station that answers a dialog's inquiry or interrogation: the first
+// active user slot 1-30 whose MMSI is MMSI; 0 when none.
+int Find_AnsweringSlot(const Global_Module& g, Long MMSI);
+
 // Entries "first" to "last", each standing for its number.
 CodeList NumberList(Integer first, Integer last);
 // Entries standing for their index.

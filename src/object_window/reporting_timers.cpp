@@ -273,6 +273,8 @@ void AISVesselForm::Schedule_Msg26(Integer Minutes) {
     v.Msg26Scheduled = true;
     v.Msg26IntervalMinutes = Minutes;
     Timer26->SetEnabled(true);
+    lblMsg26sent = {"Scheduled Msg 26 sent " + FormatDate(UTCNow(g), "hh:mm:ss"), true};
+    ControlsChanged();
 }
 
 void AISVesselForm::Cease_Msg26() {

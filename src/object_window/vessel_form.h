@@ -179,8 +179,8 @@ class AISVesselForm {
     // The end of the assigned mode: labels hidden, list back to autonomous,
     // the normal schedule again.
     void End_AssignedMode();
-    // The message composer's schedule of message 26 every Minutes minutes,
-    // and its "Cease Msg 26".
+    // The message composer's schedule of message 26 every Minutes minutes
+    // (its label shows the start), and its "Cease Msg 26".
     void Schedule_Msg26(Integer Minutes);
     void Cease_Msg26();
     // A base station's six-minute binary message gets its FI from the

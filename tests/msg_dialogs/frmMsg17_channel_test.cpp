@@ -7,56 +7,27 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QPushButton>
-#include <QTcpServer>
-#include <QTcpSocket>
 #include <QTest>
 #include <QTimer>
 
 #include "core/settings.h"
+#include "msg_dialogs/dialog_channel.h"
 #include "msg_dialogs/frmMsg17.h"
-#include "shell/channels.h"
-#include "shell/frmMain.h"
 #include "support/gpsdecode.h"
-#include "windows/window_list.h"
 
 namespace kw {
 namespace {
 
-quint16 FreeTcpPort() {
-    QTcpServer probe;
-    probe.listen(QHostAddress::LocalHost, 0);
-    return probe.serverPort();
-}
-
-// The single-sentence messages 17 among the lines received ("A" is message
-// type 17 in the payload's first character).
-std::vector<std::string> Msg17Sentences(const std::string& received) {
-    std::vector<std::string> out;
-    std::size_t start = 0;
-    for (std::size_t end; (end = received.find("\r\n", start)) != std::string::npos; start = end + 2) {
-        const std::string line = received.substr(start, end - start);
-        const std::size_t at = line.find("!AIVDM,1,1,,");
-        if (at != std::string::npos && line.size() > at + 14 && line[at + 14] == 'A')
-            out.push_back(line.substr(at));
-    }
-    return out;
-}
-
 TEST(DGNSSDialogOnTheChannel, MessagesFromTheDialogDecodeInGpsd) {
     ASSERT_TRUE(test::GpsDecodeAvailable()) << "gpsdecode (gpsd-clients) is not installed";
-    test::WindowStage stage;
-    Global_Module& g = stage.g;
+    test::DialogChannel channel;
+    test::WindowStage& stage = channel.stage;
+    Global_Module& g = channel.g;
     const int slot = UserSlots::FirstBaseStation;
     ASSERT_TRUE(SlotActive(g, slot));
     QWidget* objectWindow = stage.ObjectWindow(slot, false);
     objectWindow->move(40, 30);
-    g.CommType = CommKind::TCPServer;
-    g.TCPPort = FreeTcpPort();
-    stage.Main().channels()->Open_Winsock();
-    QTcpSocket client;
-    client.connectToHost(QHostAddress::LocalHost, static_cast<quint16>(g.TCPPort));
-    ASSERT_TRUE(client.waitForConnected(5000));
-    ASSERT_TRUE(test::WaitFor([&] { return g.NoOfTCPClients == 1; }));
+    ASSERT_TRUE(channel.Open());
 
     // The user ticks GPS, chooses 5 satellites, sends the corrections and the
     // station's coordinates, and closes the dialog.
@@ -78,13 +49,8 @@ TEST(DGNSSDialogOnTheChannel, MessagesFromTheDialogDecodeInGpsd) {
     ASSERT_TRUE(driven);
     EXPECT_EQ(g.CurrentBaseStation, slot);
 
-    std::string received;
-    ASSERT_TRUE(test::WaitFor([&] {
-        client.waitForReadyRead(50);
-        received += client.readAll().toStdString();
-        return Msg17Sentences(received).size() >= 2;
-    }));
-    const auto decoded = test::GpsDecode(Msg17Sentences(received));
+    ASSERT_TRUE(test::WaitFor([&] { return channel.Messages('A').size() >= 2; }));
+    const auto decoded = test::GpsDecode(channel.Messages('A'));
     ASSERT_EQ(decoded.size(), 2u);
     const AISObject& station = g.AISObjects[slot];
     for (const auto& m : decoded) {

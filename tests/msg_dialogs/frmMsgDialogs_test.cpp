@@ -17,20 +17,7 @@
 namespace kw {
 namespace {
 
-class DialogWindowTest : public test::MenuTest {
-  protected:
-    // Calls open, which shows a modal W and returns when it has closed, and
-    // runs handle on the W once it is up and active (focus and keys reach it
-    // then); a W left open is closed as from its frame.
-    template <class W>
-    bool OnModal(const std::function<void()>& open, std::function<void(W&)> handle) {
-        return WithModal<W>(open, [handle = std::move(handle)](W& w) {
-            w.activateWindow();
-            EXPECT_TRUE(QTest::qWaitForWindowActive(&w));
-            handle(w);
-        });
-    }
-};
+using DialogWindowTest = test::MenuTest;
 
 // A press of the mouse on a grid's cell.
 void PressCell(QTableWidget* grid, int row, int col) {

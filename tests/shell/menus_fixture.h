@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <deque>
 #include <functional>
@@ -83,6 +84,18 @@ class MenuTest : public ::testing::Test {
         open();
         state->done = true;
         return state->seen;
+    }
+
+    // Calls open, which shows a modal W and returns when it has closed, and
+    // runs handle on the W once it is up and active (focus and keys reach it
+    // then); a W left open is closed as from its frame.
+    template <class W>
+    bool OnModal(const std::function<void()>& open, std::function<void(W&)> handle) {
+        return WithModal<W>(open, [handle = std::move(handle)](W& w) {
+            w.activateWindow();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(&w));
+            handle(w);
+        });
     }
 
     // The application and clean settings before any window or timer.

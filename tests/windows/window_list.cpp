@@ -17,12 +17,15 @@
 #include "core/startup.h"
 #include "msg_dialogs/frmALR.h"
 #include "msg_dialogs/frmCapabilityReply.h"
+#include "msg_dialogs/frmMessage.h"
+#include "msg_dialogs/frmMsg10.h"
+#include "msg_dialogs/frmMsg15.h"
 #include "msg_dialogs/frmMsg16.h"
-#include "msg_dialogs/frmMsg24VendorID.h"
 #include "msg_dialogs/frmMsg17.h"
 #include "msg_dialogs/frmMsg20.h"
 #include "msg_dialogs/frmMsg22.h"
 #include "msg_dialogs/frmMsg23.h"
+#include "msg_dialogs/frmMsg24VendorID.h"
 #include "object_window/frmAISVessel.h"
 #include "shell/frmAbout.h"
 #include "shell/frmCommSetup.h"
@@ -153,6 +156,15 @@ void AddMessageDialogs(std::vector<WindowEntry>& list) {
     list.push_back({"capability-reply", [](WindowStage& s) {
                         return s.Show(
                             std::make_unique<frmCapabilityReply>(s.g, &s.Main(), UserSlots::FirstClassA));
+                    }});
+    list.push_back({"message-composer", [](WindowStage& s) {
+                        return s.Show(std::make_unique<frmMessage>(s.g, &s.Main(), UserSlots::FirstClassA));
+                    }});
+    list.push_back({"utc-date-inquiry", [](WindowStage& s) {
+                        return s.Show(std::make_unique<frmMsg10>(s.g, &s.Main(), UserSlots::FirstClassA));
+                    }});
+    list.push_back({"interrogation", [](WindowStage& s) {
+                        return s.Show(std::make_unique<frmMsg15>(s.g, &s.Main(), UserSlots::FirstClassA));
                     }});
     list.push_back({"assigned-mode-command", [](WindowStage& s) {
                         return s.Show(
