@@ -12,6 +12,7 @@
 #include <QTcpSocket>
 
 #include "asm_editor/frmBinaryMessageIMO289.h"
+#include "core/vb.h"
 #include "encode/message_test_util.h"
 #include "shell/channels.h"
 #include "shell/menus_fixture.h"
@@ -194,7 +195,8 @@ TEST_F(WeatherPanelTest, FI21WMOReportSentDecodesInLibais) {
 
     const std::string bits = test::PayloadBits(test::SentenceField(sentences[0], 5));
     EXPECT_EQ(test::FieldValue(bits, {74, 88}), std::lround((w.Lat + 90.0) * 100));
-    EXPECT_EQ(test::FieldValue(bits, {104, 106}), w.UTCMinute / 10);
+    // Tens of minutes, rounded halves to even as the writer does (38 gives 4).
+    EXPECT_EQ(test::FieldValue(bits, {104, 106}), CInt(w.UTCMinute / 10.0));
 }
 
 // Type 0, the plain report: libais reads it with the air pressure as sent
