@@ -14,8 +14,6 @@ namespace kw {
 namespace {
 
 // The classic runtime's errors that the parsers can meet.
-constexpr int kErrSubscript = 9;
-constexpr char kErrSubscriptText[] = "Subscript out of range";
 constexpr int kErrTypeMismatch = 13;
 constexpr char kErrTypeMismatchText[] = "Type mismatch";
 
@@ -23,21 +21,8 @@ constexpr char kErrTypeMismatchText[] = "Type mismatch";
 
 AppSentenceFields::AppSentenceFields(std::string_view Sentence, int N)
     : sentence_(Sentence), fields_(static_cast<std::size_t>(N) + 1) {
-    // The line end is no part of the last field.
-    std::string_view rest = Sentence;
-    while (!rest.empty() && (rest.back() == '\r' || rest.back() == '\n')) rest.remove_suffix(1);
-    std::size_t index = 0;
-    for (int pass = 0; pass <= N; ++pass) {
-        const std::size_t comma = rest.find(',');
-        if (comma == std::string_view::npos) break;
-        fields_[index++] = rest.substr(0, comma);
-        rest.remove_prefix(comma + 1);
-    }
-    if (index < fields_.size()) {
-        fields_[index] = rest.substr(0, rest.find('*'));
-    } else {
-        Fail(kErrSubscript, kErrSubscriptText);  // no place for the rest of the line
-    }
+    // No place for the rest of the line.
+    if (!Split_SentenceFields(Sentence, N + 1, fields_)) Fail(kErrSubscript, kErrSubscriptText);
 }
 
 std::string_view AppSentenceFields::Text(int i) const {

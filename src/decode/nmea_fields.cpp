@@ -74,4 +74,20 @@ ChecksumState Check_SentenceChecksum(std::string_view Sentence) {
     return static_cast<unsigned>(hi * 16 + lo) == (sum & 0xFF) ? ChecksumState::Good : ChecksumState::Bad;
 }
 
+bool Split_SentenceFields(std::string_view Sentence, int Cuts, std::vector<std::string_view>& Fields) {
+    std::string_view rest = Sentence;
+    while (!rest.empty() && (rest.back() == '\r' || rest.back() == '\n')) rest.remove_suffix(1);
+    std::size_t index = 0;
+    for (int pass = 0; pass < Cuts; ++pass) {
+        const std::size_t comma = rest.find(',');
+        if (comma == std::string_view::npos) break;
+        if (index < Fields.size()) Fields[index] = rest.substr(0, comma);
+        rest.remove_prefix(comma + 1);
+        ++index;
+    }
+    if (index >= Fields.size()) return false;
+    Fields[index] = rest.substr(0, rest.find('*'));
+    return true;
+}
+
 }  // namespace kw

@@ -4,6 +4,7 @@
 // report an overflow as a value instead of raising it, and the checksum check
 // of a received sentence.
 #include <string_view>
+#include <vector>
 
 #include "core/vb_types.h"
 
@@ -27,6 +28,15 @@ bool NMEAFieldLong(std::string_view text, Long& Value);
 // The classic runtime's overflow error, as the parsers' boxes show it.
 inline constexpr int kErrOverflow = 6;
 inline constexpr char kErrOverflowText[] = "Overflow";
+// ... and its index error: a sentence with more fields than its parser keeps.
+inline constexpr int kErrSubscript = 9;
+inline constexpr char kErrSubscriptText[] = "Subscript out of range";
+
+// Cuts a received sentence at its commas, at most Cuts times, into Fields
+// (whose size the caller sets: cut fields beyond it are dropped); the rest up
+// to the first "*" is the field after the last cut. The line end is no part
+// of the last field. False when that rest finds no place in Fields.
+bool Split_SentenceFields(std::string_view Sentence, int Cuts, std::vector<std::string_view>& Fields);
 
 // IEC 61162-1 checksum of a received sentence: the two characters after the
 // first "*" against the XOR of the characters between the start character and

@@ -10,32 +10,16 @@
 
 namespace kw {
 
-namespace {
-constexpr int kErrSubscript = 9;
-constexpr char kErrSubscriptText[] = "Subscript out of range";
-}  // namespace
-
 SentenceFields::SentenceFields(Global_Module& gm, std::string_view Sentence, std::string Formatter, int Cuts,
                                int Last)
     : g(gm),
       sentence_(Sentence),
       formatter_(std::move(Formatter)),
       fields_(static_cast<std::size_t>(Last) + 1) {
-    std::string_view rest = Sentence;
-    while (!rest.empty() && (rest.back() == '\n' || rest.back() == '\r')) rest.remove_suffix(1);
-    std::size_t index = 0;
-    for (int pass = 0; pass < Cuts; ++pass) {
-        const std::size_t comma = rest.find(',');
-        if (comma == std::string_view::npos) continue;
-        if (index < fields_.size()) fields_[index].assign(rest.substr(0, comma));
-        rest.remove_prefix(comma + 1);
-        ++index;
-    }
-    if (index < fields_.size()) {
-        fields_[index].assign(rest.substr(0, rest.find('*')));
-    } else {
-        Report(kErrSubscript, kErrSubscriptText);
-    }
+    std::vector<std::string_view> cut(fields_.size());
+    const bool fits = Split_SentenceFields(sentence_, Cuts, cut);
+    for (std::size_t i = 0; i < cut.size(); ++i) fields_[i].assign(cut[i]);
+    if (!fits) Report(kErrSubscript, kErrSubscriptText);
 }
 
 const std::string& SentenceFields::Text(int i) const {
