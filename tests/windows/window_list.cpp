@@ -27,6 +27,7 @@
 #include "msg_dialogs/frmMsg23.h"
 #include "msg_dialogs/frmMsg24VendorID.h"
 #include "object_window/frmAISVessel.h"
+#include "object_window/frmSetTimeDate.h"
 #include "shell/frmAbout.h"
 #include "shell/frmCommSetup.h"
 #include "shell/frmDisplayFormat.h"
@@ -172,6 +173,15 @@ void AddMessageDialogs(std::vector<WindowEntry>& list) {
                     }});
 }
 
+// The set-up dialogs of the object windows.
+void AddObjectSetupDialogs(std::vector<WindowEntry>& list) {
+    list.push_back({"date-and-time-picker", [](WindowStage& s) {
+                        s.g.DatePickerPurpose = kVesselETAPurpose;
+                        s.g.DatePickerObjectNo = UserSlots::FirstClassA;
+                        return s.Show(std::make_unique<frmSetTimeDate>(s.g, &s.Main()));
+                    }});
+}
+
 std::vector<WindowEntry> MakeList() {
     std::vector<WindowEntry> list = {
         {"main-window", [](WindowStage& s) -> QWidget* { return &s.Main(); }},
@@ -257,6 +267,7 @@ std::vector<WindowEntry> MakeList() {
     };
     AddBinaryMessageEditors(list);
     AddMessageDialogs(list);
+    AddObjectSetupDialogs(list);
     AddObjectWindows(list);
     return list;
 }
