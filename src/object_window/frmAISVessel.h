@@ -59,6 +59,9 @@ class frmAISVessel : public QWidget, public ObjectWindowSlot, public VesselFormV
     // layout fills them.
     void FillRepeatLists();
 
+    // Boxes and caption as an entry of the window or a set-up dialog left them.
+    void ShowEntry(const EntryShown& s);
+
     AISVesselForm& Form() { return form_; }
     ObjectEntry& Entry() { return entry_; }
     // The frame in the MDI area while loaded, else nullptr.
@@ -158,7 +161,6 @@ class frmAISVessel : public QWidget, public ObjectWindowSlot, public VesselFormV
     // entry engine; the texts it returns are shown.
     void ConnectEntry();
     void ConnectLists();
-    void ShowEntry(const EntryShown& s);
     void ShowAtoNStatus(const AtoNStatusView& v);
     void ShowAtoNDimensions(const VBArray<std::string, 0, 3>& dims);
     // The typing filter of a box: its corrections written back, the caret
