@@ -152,6 +152,8 @@ class frmAISVessel : public QWidget, public ObjectWindowSlot, public VesselFormV
     // ControlsChanged.
     void ConnectOwnShip();
     void ConnectRepeatTest();
+    // "Set N/A Items", "Comm State" and the ETA button (frmAISVessel_setup.cpp).
+    void ConnectSetupDialogs();
     void ShowOwnShipControls();
     void ShowRepeatControls();
     void ShowJoystick();
