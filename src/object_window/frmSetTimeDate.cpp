@@ -56,26 +56,20 @@ frmSetTimeDate::frmSetTimeDate(Global_Module& g, QWidget* owner) : QDialog(owner
     cmdOK->setDefault(true);
     setFixedSize(Px(2895), Px(3960));
 
-    connect(lstDay, &QListWidget::currentRowChanged, this, [this](int row) {
-        if (row < 0) return;
-        engine_.lstDay_Click(row);
-        ShowState();
-    });
-    connect(lstMonth, &QListWidget::currentRowChanged, this, [this](int row) {
-        if (row < 0) return;
-        engine_.lstMonth_Click(row);
-        ShowState();
-    });
-    connect(lstHour, &QListWidget::currentRowChanged, this, [this](int row) {
-        if (row < 0) return;
-        engine_.lstHour_Click(row);
-        ShowState();
-    });
-    connect(lstMin, &QListWidget::currentRowChanged, this, [this](int row) {
-        if (row < 0) return;
-        engine_.lstMin_Click(row);
-        ShowState();
-    });
+    // A list's Click runs when the user moves its selection; ShowState moves
+    // them with signals blocked.
+    const std::pair<QListWidget*, void (DatePicker::*)(int)> clicks[] = {
+        {lstDay, &DatePicker::lstDay_Click},
+        {lstMonth, &DatePicker::lstMonth_Click},
+        {lstHour, &DatePicker::lstHour_Click},
+        {lstMin, &DatePicker::lstMin_Click}};
+    for (const auto& [list, click] : clicks) {
+        connect(list, &QListWidget::currentRowChanged, this, [this, click](int row) {
+            if (row < 0) return;
+            (engine_.*click)(row);
+            ShowState();
+        });
+    }
     connect(cmdOK, &QPushButton::clicked, this, [this] {
         caption_ = engine_.cmdOK_Click();
         accept();
