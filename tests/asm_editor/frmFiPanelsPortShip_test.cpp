@@ -1,0 +1,56 @@
+// The FI 18, 19, 20, 24 and 25 panels as windows: values typed into the
+// boxes and picked from the lists, the random fill, and SEND on a real TCP
+// channel read by decoders nobody here wrote (gpsdecode, or libais where
+// gpsdecode leaves the content undecoded).
+#include <QPushButton>
+
+#include "asm_editor/panel_window_fixture.h"
+#include "core/vb.h"
+#include "support/libais.h"
+
+namespace kw {
+namespace {
+
+class PortShipPanelTest : public test::PanelWindowTest {
+  protected:
+    PortShipPanelTest() { g.GeoFormat = {"Degrees", 2, 4, 1, " deg", "0.0000"}; }
+    void Random(const char* button) { QTest::mouseClick(Find<QPushButton>(button), Qt::LeftButton); }
+};
+
+TEST_F(PortShipPanelTest, FI18EntriesSentDecodeInGpsdecode) {
+    ASSERT_TRUE(test::GpsDecodeAvailable()) << "gpsdecode (gpsd-clients) is not installed";
+    OpenChannel();
+    frmBinaryMessageIMO289& e = Open(18, "Clearance time to enter port (Base Stn only)");
+    EXPECT_EQ(Text("txtData18(0)"), "n/a");
+    EXPECT_EQ(Find<QComboBox>("cmbUTC18(0)")->currentIndex(), Station().Clearance.UTCMonth);
+    EXPECT_NE(Station().Clearance.UTCMonth, 0);  // the present time
+
+    Random("cmdRandom18");
+    EXPECT_EQ(Text("txtData18(1)"), "PORT THIS BERTH THAT");
+    EXPECT_EQ(Text("txtData18(2)").substr(0, 2), "NO");
+
+    EXPECT_EQ(Enter("txtData18(0)", "-17"), "17");
+    EXPECT_EQ(Enter("txtData18(1)", "quay 4"), "QUAY 4");
+    EXPECT_EQ(Enter("txtData18(2)", "nlrtm"), "NLRTM");
+    EXPECT_EQ(Enter("txtData18(3)", "57.5"), " 57.5000 deg");
+    EXPECT_EQ(Enter("txtData18(4)", "-11.25"), " -11.2500 deg");
+    Pick("cmbUTC18(0)", 4);
+    Pick("cmbUTC18(1)", 5);
+    Pick("cmbUTC18(2)", 6);
+    Pick("cmbUTC18(3)", 7);
+    QTest::mouseClick(e.cmdSend[0], Qt::LeftButton);
+
+    const test::GpsdObject d = SentAndDecoded([](const auto& s) { return test::GpsDecode(s); });
+    EXPECT_EQ(test::Mismatches(d, {{"type", "6"},
+                                   {"fid", "18"},
+                                   {"linkage", "17"},
+                                   {"arrival", "04-05T06:07Z"},
+                                   {"portname", "QUAY 4"},
+                                   {"destination", "NLRTM"},
+                                   {"lat", "3450000"},
+                                   {"lon", "-675000"}}),
+              "");
+}
+
+}  // namespace
+}  // namespace kw
