@@ -102,6 +102,8 @@ FiPanel* MakeFiPanel(Integer panel, frmBinaryMessageIMO289& editor, QWidget* par
             return new FI16Panel(editor, parent);
         case 18:
             return MakeFI18Panel(editor, parent);
+        case 19:
+            return MakeFI19Panel(editor, parent);
         case 21:
             return MakeFI21Panel(editor, parent);
         case 31:

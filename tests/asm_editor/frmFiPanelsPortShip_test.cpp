@@ -6,6 +6,8 @@
 
 #include "asm_editor/panel_window_fixture.h"
 #include "core/vb.h"
+#include "encode/fi_test_util.h"
+#include "encode/message_test_util.h"
 #include "support/libais.h"
 
 namespace kw {
@@ -50,6 +52,41 @@ TEST_F(PortShipPanelTest, FI18EntriesSentDecodeInGpsdecode) {
                                    {"lat", "3450000"},
                                    {"lon", "-675000"}}),
               "");
+}
+
+TEST_F(PortShipPanelTest, FI19EntriesSentReadFromTheBits) {
+    ASSERT_TRUE(test::GpsDecodeAvailable()) << "gpsdecode (gpsd-clients) is not installed";
+    OpenChannel();
+    frmBinaryMessageIMO289& e = Open(19, "Marine traffic signal (Base Stn only)");
+    EXPECT_EQ(Find<QComboBox>("cmbFi19SignalService")->currentText(), "0-n/a");
+    Random("cmbRandom19");
+    EXPECT_EQ(Text("txtData19(1)"), "RANDOM STATION");
+    EXPECT_EQ(Find<QComboBox>("cmbFi19NextSignal")->currentIndex(), Station().TrafficSignal.NextSignal);
+
+    EXPECT_EQ(Enter("txtData19(0)", "12,7"), "13");
+    EXPECT_EQ(Enter("txtData19(1)", "kiel lock"), "KIEL LOCK");
+    EXPECT_EQ(Enter("txtData19(2)", "54.36"), " 54.3600 deg");
+    EXPECT_EQ(Enter("txtData19(3)", "10.25"), " 10.2500 deg");
+    Pick("cmbFi19SignalStatus", 2);
+    Pick("cmbFi19SignalService", 4);
+    Pick("cmbUTC19(0)", 13);
+    Pick("cmbUTC19(1)", 45);
+    Pick("cmbFi19NextSignal", 11);
+    QTest::mouseClick(e.cmdSend[0], Qt::LeftButton);
+
+    // Neither decoder here reads FI 19: the data bits at their places in the message.
+    const auto sentences = Received(1);
+    ASSERT_EQ(sentences.size(), 1u);
+    const test::DataBits d(test::SentenceField(sentences[0], 5), test::kMsg8DataStart);
+    EXPECT_EQ(d(1, 10), 13);
+    EXPECT_EQ(d.Text(11, 20), "KIEL LOCK@@@@@@@@@@@");
+    EXPECT_EQ(d(131, 155, true), 615000);   // 10.25 degrees in 1/1000 minute
+    EXPECT_EQ(d(156, 179, true), 3261600);  // 54.36
+    EXPECT_EQ(d(180, 181), 2);
+    EXPECT_EQ(d(182, 186), 4);
+    EXPECT_EQ(d(187, 191), 13);
+    EXPECT_EQ(d(192, 197), 45);
+    EXPECT_EQ(d(198, 202), 11);
 }
 
 }  // namespace
