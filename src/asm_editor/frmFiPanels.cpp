@@ -104,6 +104,8 @@ FiPanel* MakeFiPanel(Integer panel, frmBinaryMessageIMO289& editor, QWidget* par
             return MakeFI18Panel(editor, parent);
         case 19:
             return MakeFI19Panel(editor, parent);
+        case 20:
+            return MakeFI20Panel(editor, parent);
         case 21:
             return MakeFI21Panel(editor, parent);
         case 31:

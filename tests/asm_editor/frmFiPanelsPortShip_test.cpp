@@ -89,5 +89,52 @@ TEST_F(PortShipPanelTest, FI19EntriesSentReadFromTheBits) {
     EXPECT_EQ(d(198, 202), 11);
 }
 
+TEST_F(PortShipPanelTest, FI20ServicesDriveTheAvailabilityAndSentDecodeInGpsdecode) {
+    ASSERT_TRUE(test::GpsDecodeAvailable()) << "gpsdecode (gpsd-clients) is not installed";
+    OpenChannel();
+    Station().Berthing.WaterDepth = 12.5f;
+    frmBinaryMessageIMO289& e = Open(20, "Berthing data");
+    EXPECT_EQ(Text("txtData20(2)"), "13");
+    Random("cmdRandom20");
+    EXPECT_EQ(Text("txtData20(3)"), "RANDOM BERTH");
+
+    Pick("cmbServiceAvailability", 0);
+    for (int i = 1; i <= 26; ++i)
+        EXPECT_EQ(Find<QComboBox>(QString("cmbTypeOfService(%1)").arg(i))->currentIndex(), 0);
+    Pick("cmbTypeOfService(9)", 1);
+    EXPECT_EQ(Find<QComboBox>("cmbServiceAvailability")->currentText(), "1-Service types are known");
+    Pick("cmbTypeOfService(26)", 3);
+
+    EXPECT_EQ(Enter("txtData20(0)", "9"), "9");
+    EXPECT_EQ(Enter("txtData20(1)", "600"), "511");
+    EXPECT_EQ(Enter("txtData20(2)", "12.3"), "12.3");
+    EXPECT_EQ(Enter("txtData20(3)", "berth 7"), "BERTH 7");
+    EXPECT_EQ(Enter("txtData20(4)", "-33.5"), " -33.5000 deg");
+    EXPECT_EQ(Enter("txtData20(5)", "151.25"), " 151.2500 deg");
+    Pick("cmbMooringPosition", 2);
+    Pick("cmbUTC20(0)", 11);
+    Pick("cmbUTC20(1)", 30);
+    Pick("cmbUTC20(2)", 22);
+    Pick("cmbUTC20(3)", 60);
+    QTest::mouseClick(e.cmdSend[1], Qt::LeftButton);
+
+    const test::GpsdObject d = SentAndDecoded([](const auto& s) { return test::GpsDecode(s); });
+    EXPECT_EQ(test::Mismatches(d, {{"type", "6"},
+                                   {"fid", "20"},
+                                   {"linkage", "9"},
+                                   {"berth_length", "511"},
+                                   {"berth_depth", "123"},
+                                   {"position", "2"},
+                                   {"arrival", "11-30T22:60"},
+                                   {"availability", "1"},
+                                   {"agent", "0"},
+                                   {"crane", "1"},
+                                   {"future2", "3"},
+                                   {"berth_name", "BERTH 7"},
+                                   {"berth_lat", "-2010000"},
+                                   {"berth_lon", "9075000"}}),
+              "");
+}
+
 }  // namespace
 }  // namespace kw
