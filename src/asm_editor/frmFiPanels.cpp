@@ -108,6 +108,8 @@ FiPanel* MakeFiPanel(Integer panel, frmBinaryMessageIMO289& editor, QWidget* par
             return MakeFI20Panel(editor, parent);
         case 21:
             return MakeFI21Panel(editor, parent);
+        case 24:
+            return MakeFI24Panel(editor, parent);
         case 31:
             return MakeFI31Panel(editor, parent);
         default:

@@ -136,5 +136,65 @@ TEST_F(PortShipPanelTest, FI20ServicesDriveTheAvailabilityAndSentDecodeInGpsdeco
               "");
 }
 
+TEST_F(PortShipPanelTest, FI24EntriesSentDecodeInLibais) {
+    ASSERT_TRUE(test::LibaisAvailable()) << "libais (python3-ais) is not installed";
+    OpenChannel();
+    Station().ExtShip.IceClass = BlockNA::Value;
+    frmBinaryMessageIMO289& e = Open(24, "Extended ship static and voyage data");
+    EXPECT_EQ(Find<QComboBox>("cmbIceClass")->currentText(), " 15 - n/a (default)");
+    Random("cmdRandom24");
+    EXPECT_EQ(Text("txtData24(4)").substr(0, 2), "DK");
+    EXPECT_EQ(Find<QComboBox>("cmbVHFChannel")->currentIndex(), Station().ExtShip.VHFChannel - 1);
+
+    const std::pair<const char*, const char*> typed[] = {
+        {"txtData24(0)", "2000"},    {"txtData24(1)", "12,5"},  {"txtData24(2)", "gbsou"},
+        {"txtData24(3)", "nlrtm"},   {"txtData24(4)", "dkaar"}, {"txtData24(5)", "300000"},
+        {"txtData24(6)", "45000"},   {"txtData24(7)", "1500"},  {"txtData24(8)", "25"},
+        {"txtData24(9)", "a12b3cd"},
+    };
+    for (auto [box, text] : typed) Enter(box, text);
+    EXPECT_EQ(Text("txtData24(1)"), "12.5");
+    EXPECT_EQ(Text("txtData24(5)"), "262142");
+    Pick("cmbIceClass", 3);
+    Pick("cmbVHFChannel", 15);
+    Pick("cmbBallast", 2);
+    Pick("cmbHeavyOil", 3);
+    Pick("cmbLightOil", 1);
+    Pick("cmbDiesel", 2);
+    Pick("cmbSOLASStatus(1)", 1);
+    Pick("cmbSOLASStatus(26)", 3);
+    QTest::mouseClick(e.cmdSend[0], Qt::LeftButton);
+
+    const auto sentences = Received(1);
+    ASSERT_EQ(sentences.size(), 1u);
+    const auto decoded = test::LibaisDecode(sentences);
+    ASSERT_EQ(decoded.size(), 1u);
+    // This libais reads the air draught in tenths: 1250 hundredths read 125.
+    EXPECT_EQ(test::Mismatches(decoded[0], {{"id", "8"},
+                                            {"fi", "24"},
+                                            {"link_id", "1023"},
+                                            {"air_draught", "125.0"},
+                                            {"last_port", "GBSOU"},
+                                            {"ice_class", "3"},
+                                            {"shaft_power", "262142"},
+                                            {"vhf", "16"},
+                                            {"lloyds_ship_type", "A12B3CD"},
+                                            {"gross_tonnage", "45000"},
+                                            {"laden_ballast", "2"},
+                                            {"heavy_oil", "3"},
+                                            {"light_oil", "1"},
+                                            {"diesel", "2"},
+                                            {"bunker_oil", "1500"},
+                                            {"persons", "25"}}),
+              "");
+    const std::string solas = decoded[0].at("solas");
+    EXPECT_EQ(solas.substr(0, 3), "[1,");
+    EXPECT_EQ(solas.substr(solas.size() - 3), " 3]");
+    // It leaves out the next and the second port: read from the bits.
+    const test::DataBits bits(test::SentenceField(sentences[0], 5), test::kMsg8DataStart);
+    EXPECT_EQ(bits.Text(54, 5), "NLRTM");
+    EXPECT_EQ(bits.Text(84, 5), "DKAAR");
+}
+
 }  // namespace
 }  // namespace kw

@@ -127,7 +127,7 @@ void AddObjectWindows(std::vector<WindowEntry>& list) {
 
 // The binary message editor of a Class A vessel with the panel of fi.
 void AddBinaryMessageEditors(std::vector<WindowEntry>& list) {
-    for (Integer fi : {2, 3, 4, 16, 18, 19, 20, 21, 31}) {
+    for (Integer fi : {2, 3, 4, 16, 18, 19, 20, 21, 24, 31}) {
         list.push_back({QString("binary-message-editor-fi-%1").arg(fi), [fi](WindowStage& s) -> QWidget* {
                             const std::string name = FITable_Name(FITable_RowOfFI(fi));
                             return s.Show(std::make_unique<frmBinaryMessageIMO289>(
