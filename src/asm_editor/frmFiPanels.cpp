@@ -110,6 +110,8 @@ FiPanel* MakeFiPanel(Integer panel, frmBinaryMessageIMO289& editor, QWidget* par
             return MakeFI21Panel(editor, parent);
         case 24:
             return MakeFI24Panel(editor, parent);
+        case 25:
+            return MakeFI25Panel(editor, parent);
         case 31:
             return MakeFI31Panel(editor, parent);
         default:

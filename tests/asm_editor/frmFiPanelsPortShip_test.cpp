@@ -2,12 +2,14 @@
 // boxes and picked from the lists, the random fill, and SEND on a real TCP
 // channel read by decoders nobody here wrote (gpsdecode, or libais where
 // gpsdecode leaves the content undecoded).
+#include <QGroupBox>
 #include <QPushButton>
 
 #include "asm_editor/panel_window_fixture.h"
 #include "core/vb.h"
 #include "encode/fi_test_util.h"
 #include "encode/message_test_util.h"
+#include "shell/twips.h"
 #include "support/libais.h"
 
 namespace kw {
@@ -194,6 +196,61 @@ TEST_F(PortShipPanelTest, FI24EntriesSentDecodeInLibais) {
     const test::DataBits bits(test::SentenceField(sentences[0], 5), test::kMsg8DataStart);
     EXPECT_EQ(bits.Text(54, 5), "NLRTM");
     EXPECT_EQ(bits.Text(84, 5), "DKAAR");
+}
+
+TEST_F(PortShipPanelTest, FI25RowsShowTheirDetailsAndSentDecodeInGpsdecode) {
+    ASSERT_TRUE(test::GpsDecodeAvailable()) << "gpsdecode (gpsd-clients) is not installed";
+    OpenChannel();
+    Station().DGCargo25.TotalAmount = BlockNA::Value;
+    frmBinaryMessageIMO289& e = Open(25, "Dangerous cargo indication");
+    const auto visible = [&](const char* name, int row) {
+        return Find<QWidget>(QString("%1(%2)").arg(name).arg(row))->isVisible();
+    };
+    EXPECT_EQ(Text("txtData25(0)"), "n/a");
+    EXPECT_EQ(Find<QComboBox>("cmbNoOfCargoTypes")->currentText(), "1");
+    EXPECT_TRUE(visible("cmbCargoCode", 1));
+    EXPECT_FALSE(visible("cmbCargoCode", 2));
+    EXPECT_FALSE(visible("cmbIMDG", 1));
+    EXPECT_EQ(Find<QGroupBox>("frmCargoCodes")->height(), Px(765));
+
+    Random("cmdRandom25");
+    const int drawn = Station().DGCargo25.CargoCount;
+    EXPECT_TRUE(visible("cmbCargoCode", drawn));
+    EXPECT_EQ(drawn < 28 && visible("cmbCargoCode", drawn + 1), false);
+
+    Pick("cmbNoOfCargoTypes", 4);
+    for (int i = 1; i <= 5; ++i) Pick(QString("cmbCargoCode(%1)").arg(i), i);
+    EXPECT_TRUE(visible("cmbIMDG", 1));
+    EXPECT_TRUE(visible("txtUN", 2));
+    EXPECT_FALSE(visible("cmbIMDG", 2));
+    Pick("cmbBC(3)", 1);
+    EXPECT_TRUE(visible("cmbBC", 3));
+    EXPECT_FALSE(visible("cmbIMDG", 3));
+    Pick("cmbBC(3)", 2);
+    EXPECT_TRUE(visible("cmbIMDG", 3));
+    EXPECT_TRUE(visible("cmbOiltype", 4));
+    EXPECT_TRUE(visible("cmbCategory", 5));
+    EXPECT_FALSE(visible("cmbCargoCode", 6));
+    EXPECT_EQ(Find<QComboBox>("cmbCargoCode(6)")->currentIndex(), 0);  // reset by the count
+
+    Pick("cmbCargoUnit", 2);
+    EXPECT_EQ(Enter("txtData25(0)", "700"), "700");
+    Pick("cmbIMDG(1)", 7);
+    EXPECT_EQ(Enter("txtUN(2)", "5000"), "3364");
+    EXPECT_EQ(Enter("txtUN(2)", "1203"), "1203");
+    Pick("cmbIMDG(3)", 9);
+    Pick("cmbOiltype(4)", 3);
+    Pick("cmbCategory(5)", 2);
+    QTest::mouseClick(e.cmdSend[0], Qt::LeftButton);
+
+    const test::GpsdObject d = SentAndDecoded([](const auto& s) { return test::GpsDecode(s); });
+    EXPECT_EQ(test::Mismatches(d, {{"type", "6"}, {"fid", "25"}, {"unit", "2"}, {"amount", "700"}}), "");
+    // Row data as one 13-bit number: IMDG class << 6, UN number, BC class
+    // << 10 | IMDG class << 3, oil type << 9, category << 10.
+    const std::string rows =
+        R"([{"code":1,"subtype":448},{"code":2,"subtype":1203},{"code":3,"subtype":2120},)"
+        R"({"code":4,"subtype":1536},{"code":5,"subtype":2048})";
+    EXPECT_EQ(d.at("cargos").substr(0, rows.size()), rows);
 }
 
 }  // namespace
