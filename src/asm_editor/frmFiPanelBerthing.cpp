@@ -24,9 +24,9 @@ namespace {
 constexpr int kFrameTop = 2130, kServiceRows = 13, kServiceTop = 240, kServiceStep = 240;
 constexpr int kFrameHeight = kServiceTop + kServiceRows * kServiceStep + 90;
 
-class FI20Panel : public FiPanel {
+class FI20Panel : public PortShipPanel {
   public:
-    FI20Panel(frmBinaryMessageIMO289& e, QWidget* parent) : FiPanel(e, *Find_FIPanel(20), parent) {
+    FI20Panel(frmBinaryMessageIMO289& e, QWidget* parent) : PortShipPanel(e, 20, SetUp_FI20, parent) {
         AddLabel("lblLinkage20", " Message Linkage ID (max 1023)", 120, 300, 2400);
         AddBox(FI20Boxes[0], 2640, 300, 855);
         AddLabel("lblBerthLength", "Berth length", 120, 600, 1200);
@@ -77,22 +77,11 @@ class FI20Panel : public FiPanel {
         AddBox(FI20Boxes[4], 1980, below + 300, 1695);
         AddLabel("lblLon20", "Lon", 3780, below + 300, 300);
         AddBox(FI20Boxes[5], 4080, below + 300, 1695);
-        auto* cmdRandom20 = Button(this, "cmdRandom20", "Fill with random data", 120, below + 660, 1935);
+        AddRandomButton("cmdRandom20", cmdRandom20_Click, 120, below + 660);
         AddLabel("lblNotApplicable20", "Double click text box to set n/a", 2280, below + 780, 3000);
-        connect(cmdRandom20, &QPushButton::clicked, this, [this] {
-            cmdRandom20_Click(Entry());
-            ShowStored();
-        });
-    }
-
-    void SetUp() override {
-        SetUp_FI20(Entry());
-        ShowFields();
     }
 
   private:
-    FieldEntry& Entry() { return editor.Engine().Entry; }
-
     // The availability and the services after one drove the other.
     void ShowServices() {
         const QSignalBlocker block(cmbServiceAvailability);

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <algorithm>
 #include <array>
 
 #include "asm_editor/editor.h"
@@ -40,10 +41,10 @@ std::string RowNumber(int i) {
     return std::string(6 - s.size(), ' ') + s;
 }
 
-class FI25Panel : public FiPanel {
+class FI25Panel : public PortShipPanel {
   public:
     FI25Panel(frmBinaryMessageIMO289& e, QWidget* parent)
-        : FiPanel(e, *Find_FIPanel(25), parent), panelHeight_(Find_FIPanel(25)->Height) {
+        : PortShipPanel(e, 25, SetUp_FI25, parent), panelHeight_(Find_FIPanel(25)->Height) {
         AddLabel("lblCargoUnit", "Unit of Dangeorus Cargo", 120, 300, 1800);
         AddList(CargoUnitList, CargoUnitItems(), 1920, 300, 1695);
         AddLabel("lblTotalAmount", "Total Amount of D Cargo", 3720, 300, 1860);
@@ -52,7 +53,7 @@ class FI25Panel : public FiPanel {
         QComboBox* count = AddList(NoOfCargoTypesList, NoOfCargoTypesItems(), 1920, 600, 735);
         connect(count, &QComboBox::activated, this, [this] {
             NoOfCargoTypesPicked(Entry());
-            ShowRows();
+            ShowMore();
         });
 
         frmCargoCodes = Place(new QGroupBox("Cargo types, up to 28 different ", this), "frmCargoCodes",
@@ -69,18 +70,7 @@ class FI25Panel : public FiPanel {
         for (int i = 1; i <= NoOfCargoRows; ++i) AddRow(i);
 
         lblNotApplicable25 = AddLabel("lblNotApplicable25", "Double click text box to set n/a", 120, 0, 3000);
-        cmdRandom25 = Button(this, "cmdRandom25", "Fill with random data", 3240, 0, 1935);
-        connect(cmdRandom25, &QPushButton::clicked, this, [this] {
-            cmdRandom25_Click(Entry());
-            ShowStored();
-            ShowRows();
-        });
-    }
-
-    void SetUp() override {
-        SetUp_FI25(Entry());
-        ShowFields();
-        ShowRows();
+        cmdRandom25 = AddRandomButton("cmdRandom25", cmdRandom25_Click, 3240, 0);
     }
 
   private:
@@ -89,8 +79,6 @@ class FI25Panel : public FiPanel {
         QComboBox *code, *imdg, *bc, *oil, *category;
         QLineEdit* un;
     };
-
-    FieldEntry& Entry() { return editor.Engine().Entry; }
 
     void AddRow(int i) {
         const CargoRowLists& l = CargoRows[static_cast<std::size_t>(i - 1)];
@@ -105,14 +93,14 @@ class FI25Panel : public FiPanel {
         r.oil = AddList(l.OilType, OilTypeItems(), kOilLeft, top, kOilWidth, f);
         r.category = AddList(l.Category, MarpolCategoryItems(), kCategoryLeft, top, kCategoryWidth, f);
         // A code or a BC class changes which detail boxes the row shows.
-        connect(r.code, &QComboBox::activated, this, [this] { ShowRows(); });
-        connect(r.bc, &QComboBox::activated, this, [this] { ShowRows(); });
+        connect(r.code, &QComboBox::activated, this, [this] { ShowMore(); });
+        connect(r.bc, &QComboBox::activated, this, [this] { ShowMore(); });
         rows_[static_cast<std::size_t>(i - 1)] = r;
     }
 
     // Rows 1 to the count with the details of their codes; the frame as high
     // as the rows shown, the hint and the button under it.
-    void ShowRows() {
+    void ShowMore() override {
         const DangerousCargo25Data& c = Entry().Record().DGCargo25;
         const int n = c.CargoCount;
         for (int i = 1; i <= NoOfCargoRows; ++i) {

@@ -15,9 +15,9 @@ using namespace asm_widgets;
 
 namespace {
 
-class FI18Panel : public FiPanel {
+class FI18Panel : public PortShipPanel {
   public:
-    FI18Panel(frmBinaryMessageIMO289& e, QWidget* parent) : FiPanel(e, *Find_FIPanel(18), parent) {
+    FI18Panel(frmBinaryMessageIMO289& e, QWidget* parent) : PortShipPanel(e, 18, SetUp_FI18, parent) {
         AddLabel("lblLinkage18", "Message Linkage ID (max 1023)", 120, 300, 2400);
         AddBox(FI18Boxes[0], 2640, 300, 855);
         AddLabel("lblClearance18", "Clearance date/time to enter port", 120, 630, 3000);
@@ -37,20 +37,8 @@ class FI18Panel : public FiPanel {
         AddLabel("lblLon18", "Lon", 1935, 2430, 300);
         AddBox(FI18Boxes[4], 2235, 2430, 1380);
         AddLabel("lblNotApplicable18", "Double click text box to set n/a", 120, 2730, 3000);
-        auto* cmdRandom18 = Button(this, "cmdRandom18", "Fill with random data", 120, 2970, 1935);
-        connect(cmdRandom18, &QPushButton::clicked, this, [this] {
-            cmdRandom18_Click(Entry());
-            ShowStored();
-        });
+        AddRandomButton("cmdRandom18", cmdRandom18_Click, 120, 2970);
     }
-
-    void SetUp() override {
-        SetUp_FI18(Entry());
-        ShowFields();
-    }
-
-  private:
-    FieldEntry& Entry() { return editor.Engine().Entry; }
 };
 
 }  // namespace

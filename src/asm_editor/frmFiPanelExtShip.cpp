@@ -25,9 +25,9 @@ constexpr int kIceClassTop = kRowTop + 10 * kRowStep + 60;
 constexpr int kFrameTop = kIceClassTop + 330, kSOLASRows = 13, kSOLASTop = 240, kSOLASStep = 240;
 constexpr int kFrameHeight = kSOLASTop + kSOLASRows * kSOLASStep + 90;
 
-class FI24Panel : public FiPanel {
+class FI24Panel : public PortShipPanel {
   public:
-    FI24Panel(frmBinaryMessageIMO289& e, QWidget* parent) : FiPanel(e, *Find_FIPanel(24), parent) {
+    FI24Panel(frmBinaryMessageIMO289& e, QWidget* parent) : PortShipPanel(e, 24, SetUp_FI24, parent) {
         const char* captions[] = {"Message Linkage ID (max 1023)",
                                   "Air Draught",
                                   "Last Port of Call      UN LOCODE (5 char)",
@@ -70,21 +70,9 @@ class FI24Panel : public FiPanel {
         }
 
         const int below = kFrameTop + kFrameHeight + 120;
-        auto* cmdRandom24 = Button(this, "cmdRandom24", "Fill with random data", 120, below, 1935);
+        AddRandomButton("cmdRandom24", cmdRandom24_Click, 120, below);
         AddLabel("lblNotApplicable(2)", "Double click text box to set n/a", 2280, below + 120, 3000);
-        connect(cmdRandom24, &QPushButton::clicked, this, [this] {
-            cmdRandom24_Click(Entry());
-            ShowStored();
-        });
     }
-
-    void SetUp() override {
-        SetUp_FI24(Entry());
-        ShowFields();
-    }
-
-  private:
-    FieldEntry& Entry() { return editor.Engine().Entry; }
 };
 
 }  // namespace

@@ -17,9 +17,9 @@ namespace {
 
 constexpr int kWide = 4455;  // the panel-wide boxes and lists
 
-class FI19Panel : public FiPanel {
+class FI19Panel : public PortShipPanel {
   public:
-    FI19Panel(frmBinaryMessageIMO289& e, QWidget* parent) : FiPanel(e, *Find_FIPanel(19), parent) {
+    FI19Panel(frmBinaryMessageIMO289& e, QWidget* parent) : PortShipPanel(e, 19, SetUp_FI19, parent) {
         AddLabel("lblLinkage19", " Message Linkage ID (max 1023)", 120, 300, 2400);
         AddBox(FI19Boxes[0], 2640, 300, 855);
         AddLabel("lblStation19", " Name of signal station  (max 20 char)", 120, 630, 3600);
@@ -40,20 +40,8 @@ class FI19Panel : public FiPanel {
         AddLabel("lblNext19", " Expected next signal", 120, 3030, 2400);
         AddList(NextSignalList, SignalItems(), 120, 3270, kWide);
         AddLabel("lblNotApplicable(4)", "Double click text box to set n/a", 120, 3660, 3000);
-        auto* cmbRandom19 = Button(this, "cmbRandom19", "Fill with random data", 120, 3960, 1935);
-        connect(cmbRandom19, &QPushButton::clicked, this, [this] {
-            cmbRandom19_Click(Entry());
-            ShowStored();
-        });
+        AddRandomButton("cmbRandom19", cmbRandom19_Click, 120, 3960);
     }
-
-    void SetUp() override {
-        SetUp_FI19(Entry());
-        ShowFields();
-    }
-
-  private:
-    FieldEntry& Entry() { return editor.Engine().Entry; }
 };
 
 }  // namespace
