@@ -107,7 +107,7 @@ class FI25Panel : public PortShipPanel {
             const Row& r = rows_[static_cast<std::size_t>(i - 1)];
             const bool shown = i <= n;
             const CargoRowDetails d = CargoDetails(c, i);
-            {
+            {  // a picked count may have reset this code
                 const QSignalBlocker block(r.code);
                 const int code = Entry().ListIndex(CargoRows[static_cast<std::size_t>(i - 1)].Code);
                 r.code->setCurrentIndex(code < r.code->count() ? code : -1);

@@ -1,7 +1,6 @@
 #include "asm_editor/panel_common.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "core/global_module.h"
 #include "core/vb.h"
