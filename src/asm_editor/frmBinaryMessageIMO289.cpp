@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <algorithm>
 
 #include "asm_editor/frmEditorWidgets.h"
 #include "asm_editor/frmFiPanel.h"
@@ -64,7 +65,8 @@ frmBinaryMessageIMO289::frmBinaryMessageIMO289(Global_Module& gm, frmMain& main,
 
     frmFi = MakeFiPanel(FIPanelIndex(FI), *this, this);
     frmFi->move(Px(l.PanelLeft), Px(l.PanelTop));
-    setFixedSize(Px(l.Width), Px(l.Height));
+    // A long FI name over a small panel widens the window to show it whole.
+    setFixedSize(std::max(Px(l.Width), lblMessageType->geometry().right() + Px(l.PanelLeft)), Px(l.Height));
     if (owner) move(owner->pos() + QPoint(Px(kOffsetFromTable), Px(kOffsetFromTable)));
 
     ShowHeader();

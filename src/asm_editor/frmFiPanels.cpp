@@ -10,6 +10,7 @@
 #include "asm_editor/frmEditorWidgets.h"
 #include "asm_editor/frmFiPanel.h"
 #include "asm_editor/frmFiPanelWeather.h"
+#include "asm_editor/frmFiPanelsPortShip.h"
 #include "shell/focus_check.h"
 
 namespace kw {
@@ -99,8 +100,18 @@ FiPanel* MakeFiPanel(Integer panel, frmBinaryMessageIMO289& editor, QWidget* par
             return new NoInputPanel(editor, panel, parent);
         case 16:
             return new FI16Panel(editor, parent);
+        case 18:
+            return MakeFI18Panel(editor, parent);
+        case 19:
+            return MakeFI19Panel(editor, parent);
+        case 20:
+            return MakeFI20Panel(editor, parent);
         case 21:
             return MakeFI21Panel(editor, parent);
+        case 24:
+            return MakeFI24Panel(editor, parent);
+        case 25:
+            return MakeFI25Panel(editor, parent);
         case 31:
             return MakeFI31Panel(editor, parent);
         default:

@@ -16,6 +16,8 @@ struct DataBits {
     DataBits(const BitArray& b, int origin) : Origin(origin) {
         for (int i = 1; i <= b.Length(); ++i) Bits += b[i] ? '1' : '0';
     }
+    // The bits of an armoured payload (a one-sentence message's field 5).
+    DataBits(const std::string& payload, int origin) : Bits(PayloadBits(payload)), Origin(origin) {}
     // Data bits first..last as an unsigned or two's-complement number.
     std::int64_t operator()(int first, int last, bool isSigned = false) const {
         return FieldValue(Bits, {Origin + first - 1, Origin + last - 1}, isSigned);

@@ -132,13 +132,25 @@ void AddObjectWindows(std::vector<WindowEntry>& list) {
 
 // The binary message editor of a Class A vessel with the panel of fi.
 void AddBinaryMessageEditors(std::vector<WindowEntry>& list) {
-    for (Integer fi : {2, 3, 4, 16, 21, 31}) {
+    for (Integer fi : {2, 3, 4, 16, 18, 19, 20, 21, 24, 25, 31}) {
         list.push_back({QString("binary-message-editor-fi-%1").arg(fi), [fi](WindowStage& s) -> QWidget* {
                             const std::string name = FITable_Name(FITable_RowOfFI(fi));
                             return s.Show(std::make_unique<frmBinaryMessageIMO289>(
                                 s.g, s.Main(), UserSlots::FirstClassA, fi, name, nullptr));
                         }});
     }
+    // FI 25 with all 28 cargo rows, every code with its details.
+    list.push_back(
+        {"binary-message-editor-fi-25-rows", [](WindowStage& s) -> QWidget* {
+             DangerousCargo25Data& c = s.g.AISObjects[UserSlots::FirstClassA].DGCargo25;
+             c.CargoCount = MaxCargoRows;
+             for (int i = 1; i <= MaxCargoRows; ++i) {
+                 c.CodeType[i] = static_cast<Integer>(i % 7);
+                 c.BCClass[i] = 2;
+             }
+             return s.Show(std::make_unique<frmBinaryMessageIMO289>(
+                 s.g, s.Main(), UserSlots::FirstClassA, 25, FITable_Name(FITable_RowOfFI(25)), nullptr));
+         }});
     // FI 21 with the frame of the WMO report, every list at its first code.
     list.push_back(
         {"binary-message-editor-fi-21-wmo", [](WindowStage& s) -> QWidget* {

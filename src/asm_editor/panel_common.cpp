@@ -1,0 +1,87 @@
+#include "asm_editor/panel_common.h"
+
+#include <algorithm>
+
+#include "core/global_module.h"
+#include "core/vb.h"
+
+namespace kw {
+
+namespace {
+
+struct UTCListShape {
+    int items;
+    Integer notAvailable;
+};
+
+UTCListShape ShapeOf(UTCPart part) {
+    switch (part) {
+        case UTCPart::Month:
+            return {13, BlockNA::Month};
+        case UTCPart::Day:
+            return {32, BlockNA::Day};
+        case UTCPart::Hour:
+            return {25, BlockNA::Hour};
+        case UTCPart::Minute:
+            break;
+    }
+    return {61, BlockNA::Minute};
+}
+
+}  // namespace
+
+FieldRef LinkageIdField(Global_Module&, AISObject& v) { return &v.LinkageId; }
+
+void KeepWithinList(FieldEntry& e, const ListSpec& l, int items, Integer notAvailable) {
+    Integer& v = *std::get<Integer*>(l.Field(e.Global(), e.Record()));
+    if (v < 0 || v >= items) v = notAvailable;
+}
+
+void KeepWithinUTCLists(FieldEntry& e, std::span<const ListSpec> lists, std::span<const UTCPart> parts) {
+    for (std::size_t i = 0; i < lists.size(); ++i) {
+        const UTCListShape s = ShapeOf(parts[i]);
+        KeepWithinList(e, lists[i], s.items, s.notAvailable);
+    }
+}
+
+int RandomBelow(Global_Module& g, float n) { return static_cast<int>(Int(static_cast<double>(g.Rnd() * n))); }
+
+char RandomLetter(Global_Module& g) { return static_cast<char>('A' + RandomBelow(g, 25)); }
+
+Single RandomLatNear(Global_Module& g, double ownLat) {
+    const float r = g.Rnd();
+    if (ownLat == AISObject::LatNotAvailable) return BlockNA::Lat;
+    return static_cast<Single>(std::min(ownLat + r, 90.0));
+}
+
+Single RandomLonNear(Global_Module& g, double ownLon) {
+    const float r = g.Rnd();
+    if (ownLon == AISObject::LonNotAvailable) return BlockNA::Lon;
+    double lon = ownLon + r;
+    if (lon > 180) lon -= 360;
+    return static_cast<Single>(lon);
+}
+
+void PickRandomUTC(FieldEntry& e, std::span<const ListSpec> lists, std::span<const UTCPart> parts) {
+    Global_Module& g = e.Global();
+    for (std::size_t i = 0; i < lists.size(); ++i) {
+        int index = 0;
+        switch (parts[i]) {
+            case UTCPart::Month:
+                index = RandomBelow(g, 11) + 1;
+                break;
+            case UTCPart::Day:
+                index = RandomBelow(g, 27) + 1;
+                break;
+            case UTCPart::Hour:
+                index = RandomBelow(g, 23);
+                break;
+            case UTCPart::Minute:
+                index = RandomBelow(g, 59);
+                break;
+        }
+        e.ListClick(lists[i], index);
+    }
+}
+
+}  // namespace kw
