@@ -70,6 +70,9 @@ struct NumberRule {
     // for "more than the range").
     double AboveMax = std::numeric_limits<double>::quiet_NaN();
     double Step = 0;
+    // False: the box shows the value even when it is NotAvailable (a radius
+    // of 0 is a point); only a double-click shows "n/a".
+    bool ShowsNA = true;
 };
 
 // A text box: upper case when UpperCase; longer than MaxLength (0: no limit)
@@ -91,17 +94,19 @@ struct FieldSpec {
     FieldAccess Field = nullptr;
     NumberRule Number{};
     TextRule Text{};
+    // False: a double-click does nothing.
+    bool DoubleClickNA = true;
 };
 
 constexpr FieldSpec Number(const char* box, int index, FieldAccess field, NumberRule rule) {
-    return {box, index, EntryKind::Number, field, rule, {}};
+    return {box, index, EntryKind::Number, field, rule, {}, true};
 }
 constexpr FieldSpec Text(const char* box, int index, FieldAccess field, TextRule rule) {
-    return {box, index, EntryKind::Text, field, {}, rule};
+    return {box, index, EntryKind::Text, field, {}, rule, true};
 }
 // Latitude (not available 91) or longitude (181), in the user's position format.
 constexpr FieldSpec Position(const char* box, int index, EntryKind kind, FieldAccess field) {
-    return {box, index, kind, field, {}, {}};
+    return {box, index, kind, field, {}, {}, true};
 }
 
 // How a list's selected index is stored.
