@@ -103,8 +103,8 @@ class FI22Panel : public FiPanel {
         ShowFields();
         ShowFirstSubAreaFrame();
         for (int k = 0; k < NoOfSubAreaTabs; ++k) ShowTabFrame(k);
-        SSTabSubAreas->setCurrentIndex(0);
         ShowSubAreaChoice();
+        SSTabSubAreas->setCurrentIndex(0);
         baseWidth_ = Layout_Editor(editor.Engine().FI()).Width;
         const int mode = Global().SubAreasUserControlled ? 1 : 0;
         optAdditionalSubAreas[static_cast<std::size_t>(mode)]->setChecked(true);
@@ -205,6 +205,8 @@ class FI22Panel : public FiPanel {
     void ShowSubAreaChoice() {
         for (int k = 0; k < NoOfSubAreaTabs; ++k)
             SSTabSubAreas->setTabEnabled(k, SubAreaTabEnabled(Global(), k));
+        // The tab in front is one that can be used, where there is one.
+        if (!SSTabSubAreas->isTabEnabled(SSTabSubAreas->currentIndex())) SSTabSubAreas->setCurrentIndex(0);
         for (QRadioButton* o : optAdditionalSubAreas) o->setEnabled(SubAreaOptionsEnabled(Global()));
     }
 
