@@ -99,14 +99,14 @@ struct FieldSpec {
 };
 
 constexpr FieldSpec Number(const char* box, int index, FieldAccess field, NumberRule rule) {
-    return {box, index, EntryKind::Number, field, rule, {}, true};
+    return {box, index, EntryKind::Number, field, rule, {}};
 }
 constexpr FieldSpec Text(const char* box, int index, FieldAccess field, TextRule rule) {
-    return {box, index, EntryKind::Text, field, {}, rule, true};
+    return {box, index, EntryKind::Text, field, {}, rule};
 }
 // Latitude (not available 91) or longitude (181), in the user's position format.
 constexpr FieldSpec Position(const char* box, int index, EntryKind kind, FieldAccess field) {
-    return {box, index, kind, field, {}, {}, true};
+    return {box, index, kind, field, {}, {}};
 }
 
 // How a list's selected index is stored.
