@@ -156,7 +156,8 @@ void AddBinaryMessageEditors(std::vector<WindowEntry>& list) {
              s.g.AISObjects[UserSlots::FirstClassA].AreaNotice.SubAreaType = AreaShape::Polygon;
              s.g.NoOfSubAreas = 3;
              s.g.SubAreasUserControlled = true;
-             for (int k = 1; k <= MaxSubAreas; ++k) s.g.SubAreas[k].AreaType = static_cast<Integer>((k + 2) % 6);
+             for (int k = 1; k <= MaxSubAreas; ++k)
+                 s.g.SubAreas[k].AreaType = static_cast<Integer>((k + 2) % 6);
              return s.Show(std::make_unique<frmBinaryMessageIMO289>(
                  s.g, s.Main(), UserSlots::FirstClassA, 23, FITable_Name(FITable_RowOfFI(23)), nullptr));
          }});
