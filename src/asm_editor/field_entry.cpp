@@ -218,7 +218,8 @@ std::string FieldEntry::ShownWith(const FieldSpec& f, const char* pattern) {
             return s.empty() ? kNA : s;
         }
         case EntryKind::Number:
-            return IsNotAvailable(r, f.Number.NotAvailable) ? kNA : FormatField(g, r, pattern);
+            return f.Number.ShowsNA && IsNotAvailable(r, f.Number.NotAvailable) ? kNA
+                                                                                : FormatField(g, r, pattern);
         case EntryKind::Latitude:
         case EntryKind::Longitude:
             break;

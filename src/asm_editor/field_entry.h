@@ -70,6 +70,9 @@ struct NumberRule {
     // for "more than the range").
     double AboveMax = std::numeric_limits<double>::quiet_NaN();
     double Step = 0;
+    // False: the box shows the value even when it is NotAvailable (a radius
+    // of 0 is a point); only a double-click shows "n/a".
+    bool ShowsNA = true;
 };
 
 // A text box: upper case when UpperCase; longer than MaxLength (0: no limit)
@@ -91,6 +94,8 @@ struct FieldSpec {
     FieldAccess Field = nullptr;
     NumberRule Number{};
     TextRule Text{};
+    // False: a double-click does nothing.
+    bool DoubleClickNA = true;
 };
 
 constexpr FieldSpec Number(const char* box, int index, FieldAccess field, NumberRule rule) {

@@ -35,7 +35,9 @@ QLineEdit* FiPanel::AddBox(const FieldSpec& f, int left, int top, int width, QWi
         box, {.edit = &entry,
               .focusTarget = editor.cmdSend[0],
               .lostFocus = [&entry, &f](const std::string& text) { return entry.LostFocus(f, text); },
-              .dblClick = [&entry, &f] { return entry.DblClick(f); }});
+              .dblClick = f.DoubleClickNA
+                              ? std::function<std::string()>([&entry, &f] { return entry.DblClick(f); })
+                              : nullptr});
     boxes_.push_back({box, &f, conventions});
     return box;
 }

@@ -9,6 +9,7 @@
 #include "asm_editor/frmBinaryMessageIMO289.h"
 #include "asm_editor/frmEditorWidgets.h"
 #include "asm_editor/frmFiPanel.h"
+#include "asm_editor/frmFiPanelAreaNotice.h"
 #include "asm_editor/frmFiPanelWeather.h"
 #include "asm_editor/frmFiPanelsPortShip.h"
 #include "shell/focus_check.h"
@@ -108,6 +109,8 @@ FiPanel* MakeFiPanel(Integer panel, frmBinaryMessageIMO289& editor, QWidget* par
             return MakeFI20Panel(editor, parent);
         case 21:
             return MakeFI21Panel(editor, parent);
+        case 22:
+            return MakeFI22Panel(editor, parent);
         case 24:
             return MakeFI24Panel(editor, parent);
         case 25:

@@ -15,13 +15,7 @@
 namespace kw {
 namespace {
 
-class WeatherPanelTest : public test::PanelWindowTest {};
-
-double Number(const test::GpsdObject& o, const std::string& key) {
-    const auto it = o.find(key);
-    EXPECT_NE(it, o.end()) << key;
-    return it == o.end() ? -1e9 : std::stod(it->second);
-}
+using WeatherPanelTest = test::PanelWindowTest;
 
 TEST_F(WeatherPanelTest, FI21SwitchesTypesAndFillsOrClearsTheChosenOne) {
     Station().Weather.AirTemperature = -60;

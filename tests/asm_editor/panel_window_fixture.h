@@ -35,7 +35,7 @@ class PanelWindowTest : public MenuTest {
         return w;
     }
     // Types text into the box and leaves it with Enter.
-    std::string Enter(const QString& box, const char* text) {
+    std::string Enter(const QString& box, const QString& text) {
         auto* b = Find<QLineEdit>(box);
         b->setFocus();
         EXPECT_TRUE(WaitFor([&] { return b->hasFocus(); }));
@@ -75,6 +75,12 @@ class PanelWindowTest : public MenuTest {
             sentences.push_back(data.substr(start, end - start));
         data.clear();
         return sentences;
+    }
+    // A number of a decoder's reading; a missing key fails the test.
+    static double Number(const GpsdObject& o, const std::string& key) {
+        const auto it = o.find(key);
+        EXPECT_NE(it, o.end()) << key;
+        return it == o.end() ? -1e9 : std::stod(it->second);
     }
     // The one message SEND sent, as the decoder read it.
     template <class Decode>

@@ -160,6 +160,24 @@ void AddBinaryMessageEditors(std::vector<WindowEntry>& list) {
              return s.Show(std::make_unique<frmBinaryMessageIMO289>(
                  s.g, s.Main(), UserSlots::FirstClassA, 21, FITable_Name(FITable_RowOfFI(21)), nullptr));
          }});
+    // FI 22 as it opens first (random further sub-areas), and widened by the
+    // tabs of the user's own: a polygon first, sub-areas 2-4 enabled, one of
+    // every shape on the tabs.
+    list.push_back(
+        {"binary-message-editor-fi-22", [](WindowStage& s) -> QWidget* {
+             return s.Show(std::make_unique<frmBinaryMessageIMO289>(
+                 s.g, s.Main(), UserSlots::FirstClassA, 22, FITable_Name(FITable_RowOfFI(22)), nullptr));
+         }});
+    list.push_back(
+        {"binary-message-editor-fi-22-user-controlled", [](WindowStage& s) -> QWidget* {
+             s.g.AISObjects[UserSlots::FirstClassA].AreaNotice.SubAreaType = AreaShape::Polygon;
+             s.g.NoOfSubAreas = 3;
+             s.g.SubAreasUserControlled = true;
+             for (int k = 1; k <= MaxSubAreas; ++k)
+                 s.g.SubAreas[k].AreaType = static_cast<Integer>((k + 2) % 6);
+             return s.Show(std::make_unique<frmBinaryMessageIMO289>(
+                 s.g, s.Main(), UserSlots::FirstClassA, 23, FITable_Name(FITable_RowOfFI(23)), nullptr));
+         }});
 }
 
 // The message dialogs of the object windows, over the default scenario.
