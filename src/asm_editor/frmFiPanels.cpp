@@ -9,6 +9,7 @@
 #include "asm_editor/frmBinaryMessageIMO289.h"
 #include "asm_editor/frmEditorWidgets.h"
 #include "asm_editor/frmFiPanel.h"
+#include "asm_editor/frmFiPanelSensors.h"
 #include "asm_editor/frmFiPanelWeather.h"
 #include "shell/focus_check.h"
 
@@ -101,6 +102,8 @@ FiPanel* MakeFiPanel(Integer panel, frmBinaryMessageIMO289& editor, QWidget* par
             return new FI16Panel(editor, parent);
         case 21:
             return MakeFI21Panel(editor, parent);
+        case 26:
+            return MakeFI26Panel(editor, parent);
         case 31:
             return MakeFI31Panel(editor, parent);
         default:
