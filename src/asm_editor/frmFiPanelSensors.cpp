@@ -111,7 +111,8 @@ class FI26Panel : public FiPanel {
             const int top = kCheckTop + kCheckStep * (t % kCheckRows);
             chkSensorMsg[t] = Place(new QCheckBox(Q(SensorReportCaptions[t].Check), this),
                                     Indexed("chkSensorMsg", t), left, top, kCheckWidth, kLabelHeight);
-            connect(chkSensorMsg[t], &QCheckBox::clicked, this, [this, t](bool ticked) { Choose(t, ticked); });
+            connect(chkSensorMsg[t], &QCheckBox::clicked, this,
+                    [this, t](bool ticked) { Choose(t, ticked); });
         }
     }
 
@@ -373,6 +374,8 @@ class FI26Panel : public FiPanel {
 
 }  // namespace
 
-FiPanel* MakeFI26Panel(frmBinaryMessageIMO289& editor, QWidget* parent) { return new FI26Panel(editor, parent); }
+FiPanel* MakeFI26Panel(frmBinaryMessageIMO289& editor, QWidget* parent) {
+    return new FI26Panel(editor, parent);
+}
 
 }  // namespace kw
