@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstring>
 #include <stdexcept>
-#include <utility>
 
 #include "core/coord_text.h"
 #include "core/global_module.h"
@@ -173,7 +172,7 @@ std::vector<std::string> VerticalDatumItems() {
             "15 - reserved for future use"};
 }
 
-std::vector<std::string> SeaStateItems() {
+std::vector<std::string> SeaState26Items() {
     std::vector<std::string> items;
     for (int i = 0; i <= 12; ++i) items.push_back(Str(i) + "-Beaufort");
     items.emplace_back(" 13  n/a");
@@ -188,10 +187,11 @@ std::vector<std::string> AirPressTrendItems() {
     return {"0-Steady", "1-Decreasing", "2-Increasing", "3-n/a (default)"};
 }
 
-std::vector<std::string> PrecipitationItems() { return {"0-Rain", "1-Snow", "2-Rain or Snow", "3-Other"}; }
+std::vector<std::string> Precipitation26Items() { return {"0-Rain", "1-Snow", "2-Rain or Snow", "3-Other"}; }
 
 std::vector<std::string> AirGapTrendItems() { return {"0-Steady", "1-Rising", "2-Falling", "3- n/a"}; }
 
+// Item 7 is "7 - sensor n/a", which the random fill never picks.
 template <int I>
 constexpr FI26List Description() {
     return {ListOf<&S::SensorDescription, I>("cmcSensorDataDescription"), SensorDescriptionItems, 7, 7};
@@ -299,10 +299,10 @@ const std::array<FI26List, NoOfFI26Lists> FI26Lists = Join(
         FI26List{ListOf<&S::VerticalDatum>("cmbVerticalDatum"), VerticalDatumItems, S::VerticalDatumUnknown,
                  14},
         FI26List{ListOf<&S::ForecastLevelType>("cmbForecastLevelType"), LevelTypeItems, 0, 2},
-        FI26List{ListOf<&S::SeaState>("cmbSeaState26"), SeaStateItems, S::SeaStateNotAvailable, 13},
+        FI26List{ListOf<&S::SeaState>("cmbSeaState26"), SeaState26Items, S::SeaStateNotAvailable, 13},
         FI26List{ListOf<&S::SalinityType>("cmbSalinityType"), SalinityTypeItems, 0, 2},
         FI26List{ListOf<&S::AirPressureTendency>("cmbAirPressTrend26"), AirPressTrendItems, 3, 2},
-        FI26List{ListOf<&S::PrecipitationType>("cmbPrecipitation26"), PrecipitationItems, 3, 3},
+        FI26List{ListOf<&S::PrecipitationType>("cmbPrecipitation26"), Precipitation26Items, 3, 3},
         FI26List{ListOf<&S::AirGapTrend>("cmbAirGapTrend"), AirGapTrendItems, 3, 3},
     });
 
