@@ -10,6 +10,7 @@
 #include "asm_editor/frmEditorWidgets.h"
 #include "asm_editor/frmFiPanel.h"
 #include "asm_editor/frmFiPanelAreaNotice.h"
+#include "asm_editor/frmFiPanelSensors.h"
 #include "asm_editor/frmFiPanelWeather.h"
 #include "asm_editor/frmFiPanelsPortShip.h"
 #include "shell/focus_check.h"
@@ -115,6 +116,8 @@ FiPanel* MakeFiPanel(Integer panel, frmBinaryMessageIMO289& editor, QWidget* par
             return MakeFI24Panel(editor, parent);
         case 25:
             return MakeFI25Panel(editor, parent);
+        case 26:
+            return MakeFI26Panel(editor, parent);
         case 31:
             return MakeFI31Panel(editor, parent);
         default:

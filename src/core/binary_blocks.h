@@ -9,6 +9,7 @@
 // message field's own not-available code, given as constants beside the
 // block. Float codes are compared exactly in the field's own type.
 #include <string>
+#include <vector>
 
 #include "core/vb_types.h"
 
@@ -480,6 +481,11 @@ struct SensorReportData {
 // number selected. Refuses a selection beyond MaxSensorReports and returns
 // false; the editor then shows SensorReportLimitText.
 bool SetSensorReportSelected(SensorReportData& s, int type, bool selected);
+// The number of selected types: the number of reports the message carries.
+int SelectedSensorReports(const SensorReportData& s);
+// Keeps the first MaxSensorReports selected types, clears the later ones and
+// returns them; ReportCount becomes the number selected.
+std::vector<int> LimitSensorReports(SensorReportData& s);
 inline constexpr const char* SensorReportLimitText = "Max 8 sensor reports in one binary Fi=26 message.";
 
 // Route information, FI 27 (broadcast) and FI 28 (addressed), waypoints 1-16.

@@ -171,21 +171,12 @@ namespace {
 // The FI 26 message is sized by ReportCount and carries one report per
 // selected type: the two must agree, with at most eight reports.
 void CheckSensorSelection(SetupIO& io, SensorReportData& s) {
-    int selected = 0;
-    for (int t = s.ReportSelected.lbound(); t <= s.ReportSelected.ubound(); ++t) {
-        if (!s.ReportSelected[t]) continue;
-        if (selected == MaxSensorReports) {
-            s.ReportSelected[t] = false;
-            io.Corrected("FI 26 report type " + std::to_string(t) + " unselected (at most 8 reports)");
-        } else {
-            ++selected;
-        }
-    }
-    if (s.ReportCount != selected) {
-        io.Corrected("FI 26 ReportCount: " + std::to_string(s.ReportCount) + " -> " +
-                     std::to_string(selected) + " (the number of selected reports)");
-        s.ReportCount = static_cast<Integer>(selected);
-    }
+    const Integer stored = s.ReportCount;
+    for (int t : LimitSensorReports(s))
+        io.Corrected("FI 26 report type " + std::to_string(t) + " unselected (at most 8 reports)");
+    if (stored != s.ReportCount)
+        io.Corrected("FI 26 ReportCount: " + std::to_string(stored) + " -> " + std::to_string(s.ReportCount) +
+                     " (the number of selected reports)");
 }
 
 }  // namespace

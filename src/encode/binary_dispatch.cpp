@@ -17,8 +17,8 @@ long long RawCount(const Global_Module& g, const AISObject& Vessel, FICount Coun
             return g.NoOfSubAreas;
         case FICount::CargoRows:
             return Vessel.DGCargo25.CargoCount;
-        case FICount::SensorReports:
-            return Vessel.Sensor.ReportCount;
+        case FICount::SensorReports:  // the selection, whatever count is stored
+            return SelectedSensorReports(Vessel.Sensor);
         case FICount::Waypoints:
             return Vessel.Route.WaypointCount;
         case FICount::TextChars:

@@ -29,7 +29,7 @@ enum class FICount : Integer {
     None,
     SubAreas,       // NoOfSubAreas: additional sub-areas of an area notice
     CargoRows,      // DangerousCargo25Data.CargoCount
-    SensorReports,  // SensorReportData.ReportCount
+    SensorReports,  // the report types selected in SensorReportData
     Waypoints,      // RouteInfoData.WaypointCount
     TextChars,      // characters of AISObject.TextDescription
 };

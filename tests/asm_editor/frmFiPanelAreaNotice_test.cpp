@@ -22,6 +22,8 @@ namespace {
 
 constexpr const char* kName = "Area notice - broadcast";
 
+using test::Number;
+
 class AreaNoticePanelTest : public test::PanelWindowTest {
   protected:
     QTabWidget* Tabs() { return Find<QTabWidget>("SSTabSubAreas"); }

@@ -15,6 +15,7 @@
 namespace kw {
 namespace {
 
+using test::Number;
 using WeatherPanelTest = test::PanelWindowTest;
 
 TEST_F(WeatherPanelTest, FI21SwitchesTypesAndFillsOrClearsTheChosenOne) {

@@ -76,12 +76,6 @@ class PanelWindowTest : public MenuTest {
         data.clear();
         return sentences;
     }
-    // A number of a decoder's reading; a missing key fails the test.
-    static double Number(const GpsdObject& o, const std::string& key) {
-        const auto it = o.find(key);
-        EXPECT_NE(it, o.end()) << key;
-        return it == o.end() ? -1e9 : std::stod(it->second);
-    }
     // The one message SEND sent, as the decoder read it.
     template <class Decode>
     GpsdObject SentAndDecoded(Decode decode) {
@@ -96,6 +90,13 @@ class PanelWindowTest : public MenuTest {
     QTcpSocket client;
     std::string data;
 };
+
+// A number of a decoder's reading; a missing key fails the test.
+inline double Number(const GpsdObject& o, const std::string& key) {
+    const auto it = o.find(key);
+    EXPECT_NE(it, o.end()) << key;
+    return it == o.end() ? -1e9 : std::stod(it->second);
+}
 
 // The decoded object's values that differ from those expected, one line each.
 inline std::string Mismatches(const GpsdObject& decoded, const std::map<std::string, std::string>& expected) {

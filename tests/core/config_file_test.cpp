@@ -529,6 +529,7 @@ TEST_F(ConfigFile, ObjectCountsIndexesAndTextsAreClampedWithOneReport) {
         {"REM AIS Vessels - Fi 26 data", 0, 0, "3"},        // object 1 ReportCount, none selected
         {"REM AIS Vessels - Fi 26 data", 13, 0, "9"},       // object 2 ...
         {"REM AIS Vessels - Fi 26 data", 13, 1, "#TRUE#"},  // ... one selected
+        {"REM AIS Vessels - Fi 26 data", 26, 0, "8"},       // object 3, ten types selected below
         {"REM AIS Vessels - Fi 22/23 data", 0, 0, "200"},   // NoticeType
         {"REM AIS Vessels - Fi 22/23 data", 1, 1, "9"},     // ScaleFactor of the first group
         {"REM AIS Vessels - Fi 22/23 data", 46, 1, "2"},    // ... and of the tenth, which wins
@@ -538,6 +539,7 @@ TEST_F(ConfigFile, ObjectCountsIndexesAndTextsAreClampedWithOneReport) {
         {"REM AIS Vessels - Fi 24 data", 0, 5, "-9999"},    // IceClass not available: kept
     };
     for (const auto& e : edits) text = WithItem(text, e.header, e.line, e.item, e.value);
+    for (int t = 0; t <= 9; ++t) text = WithItem(text, "REM AIS Vessels - Fi 26 data", 26, 1 + t, "#TRUE#");
     WriteFile(dir / "edited.ini", text);
     Read_SetupFile(g, (dir / "edited.ini").string());
 
@@ -548,6 +550,10 @@ TEST_F(ConfigFile, ObjectCountsIndexesAndTextsAreClampedWithOneReport) {
     EXPECT_EQ(g.AISObjects[1].Sensor.ReportCount, 0);
     EXPECT_EQ(g.AISObjects[2].Sensor.ReportCount, 1);
     EXPECT_TRUE(g.AISObjects[2].Sensor.ReportSelected[0]);
+    EXPECT_EQ(g.AISObjects[3].Sensor.ReportCount, 8);  // the first eight stay
+    EXPECT_TRUE(g.AISObjects[3].Sensor.ReportSelected[7]);
+    EXPECT_FALSE(g.AISObjects[3].Sensor.ReportSelected[8]);
+    EXPECT_FALSE(g.AISObjects[3].Sensor.ReportSelected[9]);
     EXPECT_EQ(g.AISObjects[1].AreaNotice.NoticeType, 127);
     EXPECT_EQ(g.AISObjects[1].AreaNotice.ScaleFactor, 2);
     EXPECT_EQ(g.SubAreas[9].AreaType, 5);
@@ -561,7 +567,8 @@ TEST_F(ConfigFile, ObjectCountsIndexesAndTextsAreClampedWithOneReport) {
          {"Object 4 NavStatus: 99 -> 16", "Object 4 Name: 30 characters cut to 20",
           "Object 2 CargoCount: 40 -> 28", "Object 3 WaypointCount: 17 -> 16", "Object 2 ReportCount: 9 -> 8",
           "Object 1 ScaleFactor: 9 -> 3", "SubArea 9 AreaType: 7 -> 5", "Object 24 AtoNReportingMode: 5 -> 2",
-          "Object 100 FI: 70 -> 63"})
+          "Object 100 FI: 70 -> 63", "Object 3 FI 26 report type 8 unselected (at most 8 reports)",
+          "Object 3 FI 26 report type 9 unselected (at most 8 reports)"})
         EXPECT_NE(t.find(line), std::string::npos) << line << " in " << t;
     EXPECT_EQ(t.find("IceClass"), std::string::npos);
 }

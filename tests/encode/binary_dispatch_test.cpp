@@ -99,7 +99,14 @@ TEST_F(BinaryDispatch, LengthsByFI) {
         {"FI 29, 161 characters: 1032 bits", 29, 88,
          [&](Global_Module&, AISObject& o) { o.TextDescription = text161; }, 172, 0},
         {"FI 26, one report: 168 bits", 26, 88,
-         [](Global_Module&, AISObject& o) { o.Sensor.ReportCount = 1; }, 28, 0},
+         [](Global_Module&, AISObject& o) { o.Sensor.ReportSelected[2] = true; }, 28, 0},
+        // The length follows the selection, whatever count a record holds.
+        {"FI 26, one report selected, 5 counted: 168 bits", 26, 88,
+         [](Global_Module&, AISObject& o) {
+             o.Sensor.ReportSelected[9] = true;
+             o.Sensor.ReportCount = 5;
+         },
+         28, 0},
         {"FI 11 in message 6: 378 bits padded to 384", 11, 66, nullptr, 64, 0},
         {"FI 13 in message 8: 472 bits", 13, 88, nullptr, 79, 2},
         {"FI 25, 28 cargo rows: 576 bits", 25, 66,

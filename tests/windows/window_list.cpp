@@ -151,6 +151,15 @@ void AddBinaryMessageEditors(std::vector<WindowEntry>& list) {
              return s.Show(std::make_unique<frmBinaryMessageIMO289>(
                  s.g, s.Main(), UserSlots::FirstClassA, 25, FITable_Name(FITable_RowOfFI(25)), nullptr));
          }});
+    // FI 26 with the page of each report type shown: that type alone chosen.
+    for (int t = 0; t < SensorReportType::Count; ++t) {
+        list.push_back(
+            {QString("binary-message-editor-fi-26-type-%1").arg(t), [t](WindowStage& s) -> QWidget* {
+                 s.g.AISObjects[UserSlots::FirstClassA].Sensor.ReportSelected[t] = true;
+                 return s.Show(std::make_unique<frmBinaryMessageIMO289>(
+                     s.g, s.Main(), UserSlots::FirstClassA, 26, FITable_Name(FITable_RowOfFI(26)), nullptr));
+             }});
+    }
     // FI 21 with the frame of the WMO report, every list at its first code.
     list.push_back(
         {"binary-message-editor-fi-21-wmo", [](WindowStage& s) -> QWidget* {
