@@ -9,6 +9,7 @@
 #include "asm_editor/frmBinaryMessageIMO289.h"
 #include "asm_editor/frmEditorWidgets.h"
 #include "asm_editor/frmFiPanel.h"
+#include "asm_editor/frmFiPanelRouteText.h"
 #include "asm_editor/frmFiPanelWeather.h"
 #include "shell/focus_check.h"
 
@@ -101,8 +102,14 @@ FiPanel* MakeFiPanel(Integer panel, frmBinaryMessageIMO289& editor, QWidget* par
             return new FI16Panel(editor, parent);
         case 21:
             return MakeFI21Panel(editor, parent);
+        case 27:
+            return MakeFI27Panel(editor, parent);
+        case 29:
+            return MakeFI29Panel(editor, parent);
         case 31:
             return MakeFI31Panel(editor, parent);
+        case 32:
+            return MakeFI32Panel(editor, parent);
         default:
             break;
     }
