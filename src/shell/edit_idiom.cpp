@@ -27,24 +27,24 @@ struct WatchedBox {
 
 class EditIdiom : public QObject {
   public:
-    EditIdiom(WatchedBox box, EditHandlers h)
-        : QObject(box.widget), box_(box.widget), w_(std::move(box)), h_(std::move(h)) {}
+    EditIdiom(WatchedBox box, EditHandlers h) : QObject(box.widget), w_(std::move(box)), h_(std::move(h)) {}
 
     bool eventFilter(QObject* watched, QEvent* e) override {
-        if (watched != box_ && watched != w_.mouseTarget) return false;
+        if (watched != w_.widget && watched != w_.mouseTarget) return false;
         switch (e->type()) {
             case QEvent::FocusIn:
-                if (watched != box_ || OtherWindow(static_cast<QFocusEvent*>(e))) return false;
+                if (watched != w_.widget || OtherWindow(static_cast<QFocusEvent*>(e))) return false;
                 h_.GotFocus(w_.text());
-                box_->setProperty("Tag", "HasFocus");
-                box_->setStyleSheet("color: red");
+                w_.widget->setProperty("Tag", "HasFocus");
+                w_.widget->setStyleSheet("color: red");
                 SelectAllOnceFocused();
                 return false;
             case QEvent::FocusOut:
-                if (watched != box_ || OtherWindow(static_cast<QFocusEvent*>(e)) || !box_->isVisible())
+                if (watched != w_.widget || OtherWindow(static_cast<QFocusEvent*>(e)) ||
+                    !w_.widget->isVisible())
                     return false;
-                box_->setStyleSheet(QString());
-                box_->setProperty("Tag", QString());
+                w_.widget->setStyleSheet(QString());
+                w_.widget->setProperty("Tag", QString());
                 h_.LostFocus();
                 return false;
             case QEvent::KeyPress: {
@@ -73,13 +73,12 @@ class EditIdiom : public QObject {
   private:
     // After the click that gave the focus has placed the cursor.
     void SelectAllOnceFocused() {
-        QPointer<QWidget> box = box_;
-        QTimer::singleShot(0, box_, [box, select = w_.selectAll] {
+        QPointer<QWidget> box = w_.widget;
+        QTimer::singleShot(0, w_.widget, [box, select = w_.selectAll] {
             if (box && box->hasFocus()) select();
         });
     }
 
-    QWidget* box_;
     WatchedBox w_;
     EditHandlers h_;
 };

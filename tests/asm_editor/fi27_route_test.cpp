@@ -108,6 +108,7 @@ TEST_F(FI27Test, WaypointsAndTheNotAvailableListItems) {
     EXPECT_EQ(r().WPLon[1], -10.25f);
     EXPECT_EQ(entry.DblClick(lat16), "n/a");
     EXPECT_EQ(r().WPLat[16], 91.0f);
+    EXPECT_EQ(entry.Shown(lat16), "n/a");  // also when the editor opens again
     entry.DblClick(lon1);
     EXPECT_EQ(r().WPLon[1], 181.0f);
 
