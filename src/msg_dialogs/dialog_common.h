@@ -53,12 +53,25 @@ inline std::array<QPushButton*, 2> ChannelButtons(QWidget* parent, const char* n
 // Moves the dialog to the screen position of user slot's object window plus
 // (dx, dy) twips; a dialog whose object window is not in `owner` stays where
 // the system puts it.
+// The loaded object window of user slot among owner's children, or nullptr.
+inline frmAISVessel* ObjectWindowOf(QWidget* owner, int slot) {
+    if (!owner) return nullptr;
+    for (frmAISVessel* w : owner->findChildren<frmAISVessel*>())
+        if (w->Slot() == slot && w->SubWindow()) return w;
+    return nullptr;
+}
+
 inline void PlaceByObjectWindow(QWidget* dialog, QWidget* owner, int slot, int dx, int dy) {
-    if (!owner) return;
-    for (const frmAISVessel* w : owner->findChildren<frmAISVessel*>()) {
-        if (w->Slot() != slot || !w->SubWindow()) continue;
+    if (const frmAISVessel* w = ObjectWindowOf(owner, slot))
         dialog->move(w->SubWindow()->mapToGlobal(QPoint(0, 0)) + QPoint(Px(dx), Px(dy)));
-        return;
+}
+
+// The set-up dialogs of an object stand over the middle of its window: left
+// edge at its centre, top 1000 twips above its centre.
+inline void PlaceOverObjectWindow(QWidget* dialog, QWidget* owner, int slot) {
+    if (const frmAISVessel* w = ObjectWindowOf(owner, slot)) {
+        const QMdiSubWindow* frame = w->SubWindow();
+        dialog->move(frame->mapToGlobal(QPoint(frame->width() / 2, frame->height() / 2 - Px(1000))));
     }
 }
 

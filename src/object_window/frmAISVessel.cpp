@@ -226,6 +226,7 @@ void frmAISVessel::ConnectControls() {
     ConnectRepeatTest();
     connect(chkTTD_TLB, &QCheckBox::clicked, this, [this](bool ticked) { form_.chkTTD_TLB_Click(ticked); });
     connect(chkJoystick, &QCheckBox::clicked, this, [this](bool ticked) { form_.chkJoystick_Click(ticked); });
+    ConnectSetupDialogs();
 }
 
 void frmAISVessel::ShowRecord() {

@@ -59,6 +59,9 @@ class frmAISVessel : public QWidget, public ObjectWindowSlot, public VesselFormV
     // layout fills them.
     void FillRepeatLists();
 
+    // Boxes and caption as an entry of the window or a set-up dialog left them.
+    void ShowEntry(const EntryShown& s);
+
     AISVesselForm& Form() { return form_; }
     ObjectEntry& Entry() { return entry_; }
     // The frame in the MDI area while loaded, else nullptr.
@@ -149,6 +152,8 @@ class frmAISVessel : public QWidget, public ObjectWindowSlot, public VesselFormV
     // ControlsChanged.
     void ConnectOwnShip();
     void ConnectRepeatTest();
+    // "Set N/A Items", "Comm State" and the ETA button (frmAISVessel_setup.cpp).
+    void ConnectSetupDialogs();
     void ShowOwnShipControls();
     void ShowRepeatControls();
     void ShowJoystick();
@@ -158,7 +163,6 @@ class frmAISVessel : public QWidget, public ObjectWindowSlot, public VesselFormV
     // entry engine; the texts it returns are shown.
     void ConnectEntry();
     void ConnectLists();
-    void ShowEntry(const EntryShown& s);
     void ShowAtoNStatus(const AtoNStatusView& v);
     void ShowAtoNDimensions(const VBArray<std::string, 0, 3>& dims);
     // The typing filter of a box: its corrections written back, the caret

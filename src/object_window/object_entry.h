@@ -131,6 +131,11 @@ class ObjectEntry {
     // The status page's sub-lists for the stored page, as the load shows them.
     AtoNStatusView AtoNStatus() const;
 
+    // The kind's cell of the object table in this object's row.
+    void Cell(int col, const std::string& text);
+    // The name cell of the object's row, as its kind shows the name.
+    void NameCell();
+
   private:
     AISObject& Object() const;
     bool ApplyRule(int Index, std::string text, EntryShown& s);
@@ -140,13 +145,10 @@ class ObjectEntry {
     void RangeBearingRule(int Index, std::string text, EntryShown& s);
     bool MMSIRule(const std::string& text, EntryShown& s);
     void NameRule(const std::string& text, EntryShown& s);
-    void NameCell();
     // A 0/1 flag of the record; the kind `resender` re-sends its report.
     void Flag_Click(Integer AISObject::*field, bool ticked, WindowKind resender, Integer MsgType);
     // Re-sends message n on channel A without a comment block.
     void Resend(Integer MsgType);
-    // The kind's cell of the object table in this object's row.
-    void Cell(int col, const std::string& text);
     // A Single shown as a Single (7 significant digits), in the locale's form.
     std::string Number(Single v, const char* pattern) const;
 

@@ -6,12 +6,12 @@
 #include "core/coord_text.h"
 #include "core/global_module.h"
 #include "core/vb.h"
+#include "object_window/date_picker.h"
 #include "object_window/window_layout.h"
 
 namespace kw {
 
 namespace {
-std::string Two(int v) { return Format(v, "00"); }
 
 // The index a code selects in a list of `count` items, item i for code i.
 int IndexOf(int code, int count) { return code >= 0 && code < count ? code : -1; }
@@ -57,13 +57,6 @@ ListFill CargoList(const AISTables& t, int shipType) {
 // A rate of turn beyond the number range: one of the option codes.
 bool ROTOption(Single rot) { return std::fabs(rot) >= 709; }
 
-std::string EtaText(VBDate eta) {
-    static const char* const kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
-                                          "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-    const int m = Month(eta);
-    const std::string month = m >= 1 && m <= 12 ? kMonths[m - 1] : "";
-    return Two(Day(eta)) + " " + month + "  " + Two(Hour(eta)) + ":" + Two(Minute(eta));
-}
 }  // namespace
 
 bool WithoutCargo(int shipType) {
@@ -108,7 +101,7 @@ RecordTexts DisplayTexts(Global_Module& g, int slot) {
     t.lblBredth = Str(o.DimC + o.DimD) + " m";
     box[18] = o.VendorIdText;
     box[20] = o.Destination;
-    t.cmdETA = o.ETA != 0 ? EtaText(o.ETA) : "n/a";
+    t.cmdETA = ETACaption(o.ETA);
     box[23] = Format(o.Draught, "0.0");
     return t;
 }

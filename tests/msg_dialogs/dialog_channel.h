@@ -4,8 +4,11 @@
 // connected, keeping the lines it receives.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTimer>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -17,6 +20,18 @@
 #include "windows/window_list.h"
 
 namespace kw::test {
+
+// Runs drive on the modal dialog W once it is up, then closes it unless
+// drive did.
+template <class W>
+void WhenShown(const std::function<void(W&)>& drive) {
+    QTimer::singleShot(0, [drive] {
+        auto* d = qobject_cast<W*>(QApplication::activeModalWidget());
+        ASSERT_NE(d, nullptr);
+        drive(*d);
+        if (d->isVisible()) d->reject();
+    });
+}
 
 class DialogChannel {
   public:

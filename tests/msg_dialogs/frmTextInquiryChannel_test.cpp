@@ -4,14 +4,12 @@
 // the interrogated station's answer.
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
-#include <QTimer>
 
 #include "msg_dialogs/dialog_channel.h"
 #include "msg_dialogs/frmMessage.h"
@@ -21,18 +19,6 @@
 namespace kw {
 namespace {
 
-// Runs drive on the modal dialog W once it is up, then closes it unless
-// drive did.
-template <class W>
-void WhenShown(const std::function<void(W&)>& drive) {
-    QTimer::singleShot(0, [drive] {
-        auto* d = qobject_cast<W*>(QApplication::activeModalWidget());
-        ASSERT_NE(d, nullptr);
-        drive(*d);
-        if (d->isVisible()) d->reject();
-    });
-}
-
 TEST(TextInquiryDialogsOnTheChannel, ComposedMessage12DecodesInGpsd) {
     ASSERT_TRUE(test::GpsDecodeAvailable()) << "gpsdecode (gpsd-clients) is not installed";
     test::DialogChannel channel;
@@ -41,7 +27,7 @@ TEST(TextInquiryDialogsOnTheChannel, ComposedMessage12DecodesInGpsd) {
     g.PopupMsgDisabled = true;      // the "Message sent" box would wait for a click
     g.ApplicationMMSI = 366000001;  // the connected application
     constexpr int slot = 2;
-    WhenShown<frmMessage>([](frmMessage& d) {
+    test::WhenShown<frmMessage>([](frmMessage& d) {
         QTest::mouseClick(d.optMsgType[0], Qt::LeftButton);
         EXPECT_EQ(d.txtMMSI_Target->text(), "366000001");
         d.txtMessage->setFocus(Qt::TabFocusReason);
@@ -69,7 +55,7 @@ TEST(TextInquiryDialogsOnTheChannel, InterrogatedStationAnswersAndGpsdReadsBoth)
     constexpr int sender = 1;
     constexpr int station = 3;
     ASSERT_TRUE(SlotActive(g, station));
-    WhenShown<frmMsg15>([](frmMsg15& d) {
+    test::WhenShown<frmMsg15>([](frmMsg15& d) {
         d.cmbMMSI_RX[0]->setCurrentIndex(station - 1);
         emit d.cmbMMSI_RX[0]->activated(station - 1);
         QTest::mouseClick(d.cmdSend[0], Qt::LeftButton);

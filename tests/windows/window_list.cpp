@@ -27,6 +27,9 @@
 #include "msg_dialogs/frmMsg23.h"
 #include "msg_dialogs/frmMsg24VendorID.h"
 #include "object_window/frmAISVessel.h"
+#include "object_window/frmCommunicationState.h"
+#include "object_window/frmNotAvailableSetup.h"
+#include "object_window/frmSetTimeDate.h"
 #include "shell/frmAbout.h"
 #include "shell/frmCommSetup.h"
 #include "shell/frmDisplayFormat.h"
@@ -108,14 +111,16 @@ WindowEntry BaseStationDialog(const char* name) {
             }};
 }
 
+// The first slot of each kind, and the kind's name in the pictures.
+const std::pair<int, const char*> kKinds[] = {
+    {UserSlots::FirstClassA, "class-a"},         {UserSlots::FirstBaseStation, "base-station"},
+    {UserSlots::FirstSAR, "sar-aircraft"},       {UserSlots::FirstClassB, "class-b"},
+    {UserSlots::FirstAtoN, "aid-to-navigation"}, {UserSlots::FirstSART, "ais-sart"},
+    {UserSlots::FirstLongRange, "long-range"},
+};
+
 void AddObjectWindows(std::vector<WindowEntry>& list) {
-    const std::pair<int, const char*> kinds[] = {
-        {UserSlots::FirstClassA, "class-a"},         {UserSlots::FirstBaseStation, "base-station"},
-        {UserSlots::FirstSAR, "sar-aircraft"},       {UserSlots::FirstClassB, "class-b"},
-        {UserSlots::FirstAtoN, "aid-to-navigation"}, {UserSlots::FirstSART, "ais-sart"},
-        {UserSlots::FirstLongRange, "long-range"},
-    };
-    for (const auto& [slot, kind] : kinds) {
+    for (const auto& [slot, kind] : kKinds) {
         for (bool expanded : {false, true}) {
             const QString name =
                 QString("object-window-%1-%2").arg(kind, expanded ? "expanded" : "collapsed");
@@ -178,6 +183,25 @@ void AddMessageDialogs(std::vector<WindowEntry>& list) {
     list.push_back({"assigned-mode-command", [](WindowStage& s) {
                         return s.Show(
                             std::make_unique<frmMsg16>(s.g, &s.Main(), UserSlots::FirstBaseStation));
+                    }});
+}
+
+// The set-up dialogs of the object windows: the not-available set-up of
+// each kind (their layouts differ), the communication state, the date picker.
+void AddObjectSetupDialogs(std::vector<WindowEntry>& list) {
+    for (const auto& [slot, kind] : kKinds) {
+        list.push_back({QString("not-available-setup-%1").arg(kind), [slot](WindowStage& s) {
+                            return s.Show(std::make_unique<frmNotAvailableSetup>(s.g, &s.Main(), slot));
+                        }});
+    }
+    list.push_back({"communication-state", [](WindowStage& s) {
+                        return s.Show(
+                            std::make_unique<frmCommunicationState>(s.g, &s.Main(), UserSlots::FirstClassA));
+                    }});
+    list.push_back({"date-and-time-picker", [](WindowStage& s) {
+                        s.g.DatePickerPurpose = kVesselETAPurpose;
+                        s.g.DatePickerObjectNo = UserSlots::FirstClassA;
+                        return s.Show(std::make_unique<frmSetTimeDate>(s.g, &s.Main()));
                     }});
 }
 
@@ -266,6 +290,7 @@ std::vector<WindowEntry> MakeList() {
     };
     AddBinaryMessageEditors(list);
     AddMessageDialogs(list);
+    AddObjectSetupDialogs(list);
     AddObjectWindows(list);
     return list;
 }
