@@ -3,6 +3,7 @@
 #include "asm_editor/random_position.h"
 #include "core/global_module.h"
 #include "core/vb.h"
+#include "object_window/date_picker.h"
 
 namespace kw {
 
@@ -30,6 +31,9 @@ constexpr std::array<FieldSpec, 4> PositionBoxes() {
 
 constexpr const char* kNA = "n/a";
 
+// "hh:mm".
+std::string TidalTimeText(Integer Hour, Integer Minute) { return Format(Hour, "00:") + Format(Minute, "00"); }
+
 }  // namespace
 
 const std::array<FieldSpec, 12> FI32Boxes = [] {
@@ -44,8 +48,6 @@ const std::array<FieldSpec, 12> FI32Boxes = [] {
 const FieldSpec& FI32Box(int p, int row) {
     return FI32Boxes[static_cast<std::size_t>(4 * (p - 1) + row - 1)];
 }
-
-std::string TidalTimeText(Integer Hour, Integer Minute) { return Format(Hour, "00:") + Format(Minute, "00"); }
 
 std::string FI32TimeText(FieldEntry& e, bool Until, int p) {
     const T& t = e.Record().TidalWindow;
@@ -62,11 +64,9 @@ std::string FI32UntilText(FieldEntry& e, int p) {
     return FI32TimeText(e, true, p);
 }
 
-std::string TidalPickerPurpose(bool Until, int p) { return (Until ? "TW until" : "TW from") + Str(p); }
-
 void cmdTime_Click(FieldEntry& e, bool Until, int p) {
     Global_Module& g = e.Global();
-    g.DatePickerPurpose = TidalPickerPurpose(Until, p);
+    g.DatePickerPurpose = TidalWindowPurpose(!Until, p);
     g.DatePickerObjectNo = static_cast<Integer>(e.RecordNo());
 }
 

@@ -19,18 +19,15 @@ extern const std::array<FieldSpec, 12> FI32Boxes;
 // The box of position p (1..3) and row (1..4) in FI32Boxes.
 const FieldSpec& FI32Box(int p, int row);
 
-// "hh:mm".
-std::string TidalTimeText(Integer Hour, Integer Minute);
 // What cmdFrom(p) and cmdUntil(p) show at opening: "n/a" for a window whose
 // from time is not available; position 2's until time always "n/a" (it is
 // not part of the published message).
 std::string FI32FromText(FieldEntry& e, int p);
 std::string FI32UntilText(FieldEntry& e, int p);
 
-// DatePickerPurpose of a time button: "TW from 1" .. "TW until 3".
-std::string TidalPickerPurpose(bool Until, int p);
-// A time button pressed: the picker is told what it sets, and for which
-// record (the editor's, a VTS target's record 100 included).
+// A time button pressed: the picker is told what it sets ("TW from 1" ..
+// "TW until 3"), and for which record (the editor's, a VTS target's record
+// 100 included).
 void cmdTime_Click(FieldEntry& e, bool Until, int p);
 
 // Position p's from and until times not available.

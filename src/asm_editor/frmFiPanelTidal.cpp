@@ -12,6 +12,7 @@
 #include "asm_editor/frmFiPanel.h"
 #include "asm_editor/frmFiPanelRouteText.h"
 #include "core/global_module.h"
+#include "object_window/frmSetTimeDate.h"
 #include "shell/wrapped_controls.h"
 
 namespace kw {
@@ -22,10 +23,6 @@ namespace {
 
 constexpr int kColumnStep = 2280;
 constexpr int kLabelLeft = 360, kControlLeft = 1200, kControlWidth = 1215;
-
-// Opens the date and time picker for the purpose cmdTime_Click set; true
-// when the user chose a time (the picker stored it).
-bool PickTime(frmBinaryMessageIMO289& /*editor*/) { return false; }
 
 class FI32Panel : public FiPanel {
   public:
@@ -117,10 +114,10 @@ class FI32Panel : public FiPanel {
         return b;
     }
 
+    // The picker stores the chosen time and writes the button's caption.
     void TimeClicked(bool until, int p) {
         cmdTime_Click(Entry(), until, p);
-        if (!PickTime(editor) || Entry().Global().BinaryMsgStandard == 0) return;
-        (until ? Until(p) : From(p))->setText(Q(FI32TimeText(Entry(), until, p)));
+        if (Show_frmSetTimeDate(Entry().Global(), &editor, until ? Until(p) : From(p))) Entry().Stored();
     }
 
     struct Column {

@@ -84,8 +84,9 @@ TEST_F(FI32Test, TimeButtons) {
     EXPECT_EQ(FI32FromText(entry, 3), "07:05");
     EXPECT_EQ(FI32UntilText(entry, 3), "24:60");
 
-    EXPECT_EQ(TidalPickerPurpose(false, 1), "TW from 1");
-    EXPECT_EQ(TidalPickerPurpose(true, 3), "TW until 3");
+    cmdTime_Click(entry, false, 1);
+    EXPECT_EQ(g.DatePickerPurpose, "TW from 1");
+    EXPECT_EQ(g.DatePickerObjectNo, kSlot);
     FieldEntry vts(g, 100);
     cmdTime_Click(vts, true, 2);
     EXPECT_EQ(g.DatePickerPurpose, "TW until 2");

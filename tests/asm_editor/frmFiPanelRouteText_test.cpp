@@ -1,8 +1,10 @@
 // The FI 27/28, FI 29/30 and FI 32 panels as windows: typed entries, list
 // picks, the rows and buttons they show, and SEND on a real TCP channel,
 // read by gpsdecode. gpsdecode reads FI 32 only with the until time of
-// position 2; without it the message is read from its bits.
+// position 2; without it the message is read from its bits. FI 32's times
+// are picked in the date and time picker.
 #include <QLabel>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
@@ -11,6 +13,7 @@
 #include "core/coord_text.h"
 #include "core/vb.h"
 #include "encode/message_test_util.h"
+#include "object_window/frmSetTimeDate.h"
 
 namespace kw {
 namespace {
@@ -276,6 +279,47 @@ TEST_F(RouteTextPanelTest, FI32WithTheUntilTimeOfPosition2SentDecodes) {
     QTest::mouseClick(Find<QPushButton>("cmdAddToUTCPOs2"), Qt::LeftButton);
     EXPECT_FALSE(g.FI32UntilPos2);
     EXPECT_FALSE(Find<QLabel>("lblFi32Info(2)")->isVisible());
+}
+
+// A VTS target's message: the picker writes record 100, the editor's.
+TEST_F(RouteTextPanelTest, FI32TimeButtonsPickTimesForTheEditorsRecord) {
+    constexpr int kVTS = 100;
+    TidalWindowData& t = g.AISObjects[kVTS].TidalWindow;
+    g.BinaryMsgStandard = BinaryStandard::IMOCirc289;
+    OpenFI(32, kVTS);
+    // Picks day, month (0 = January), hour and minute, then OK or Cancel.
+    const auto pick = [&](const char* button, int day, int month, int hour, int minute, bool ok = true) {
+        EXPECT_TRUE(OnModal<frmSetTimeDate>([&] { Find<QPushButton>(button)->click(); },
+                                            [&](frmSetTimeDate& d) {
+                                                d.lstMonth->setCurrentRow(month);
+                                                d.lstDay->setCurrentRow(day - 1);
+                                                d.lstHour->setCurrentRow(hour);
+                                                d.lstMin->setCurrentRow(minute);
+                                                QTest::mouseClick(ok ? d.cmdOK : d.cmdCancel, Qt::LeftButton);
+                                            }))
+            << button;
+    };
+    pick("cmdFrom(1)", 5, 3, 7, 30);
+    EXPECT_EQ(Caption("cmdFrom(1)"), "07:30");
+    EXPECT_EQ(t.Month, 4);
+    EXPECT_EQ(t.Day, 5);
+    EXPECT_EQ(t.FromHour[1], 7);
+    EXPECT_EQ(t.FromMinute[1], 30);
+    pick("cmdUntil(3)", 20, 11, 9, 5);
+    EXPECT_EQ(Caption("cmdUntil(3)"), "09:05");
+    EXPECT_EQ(t.ToHour[3], 9);
+    EXPECT_EQ(t.ToMinute[3], 5);
+    EXPECT_EQ(t.Month, 4);  // only position 1's from time carries the date
+
+    pick("cmdFrom(2)", 1, 0, 23, 59, false);
+    EXPECT_EQ(Caption("cmdFrom(2)"), "00:00");
+    EXPECT_EQ(t.FromHour[2], 0);
+    // Without a binary message standard the time is stored and the caption stays.
+    g.BinaryMsgStandard = 0;
+    pick("cmdUntil(1)", 1, 0, 10, 15);
+    EXPECT_EQ(t.ToHour[1], 10);
+    EXPECT_EQ(Caption("cmdUntil(1)"), "00:00");
+    EXPECT_EQ(g.AISObjects[kSlot].TidalWindow.FromHour[1], 0);
 }
 
 TEST_F(RouteTextPanelTest, FI32WithoutTheUntilTimeOfPosition2SentIsTheShortLayout) {
