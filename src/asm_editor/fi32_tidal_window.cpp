@@ -1,5 +1,7 @@
 #include "asm_editor/fi32_tidal_window.h"
 
+#include <algorithm>
+
 #include "asm_editor/random_position.h"
 #include "core/global_module.h"
 #include "core/vb.h"
@@ -38,10 +40,9 @@ std::string TidalTimeText(Integer Hour, Integer Minute) { return Format(Hour, "0
 
 const std::array<FieldSpec, 12> FI32Boxes = [] {
     std::array<FieldSpec, 12> boxes{};
-    const std::array<std::array<FieldSpec, 4>, 3> positions = {PositionBoxes<1>(), PositionBoxes<2>(),
-                                                               PositionBoxes<3>()};
-    for (std::size_t p = 0; p < 3; ++p)
-        for (std::size_t row = 0; row < 4; ++row) boxes[4 * p + row] = positions[p][row];
+    auto next = boxes.begin();
+    for (const auto& position : {PositionBoxes<1>(), PositionBoxes<2>(), PositionBoxes<3>()})
+        next = std::copy(position.begin(), position.end(), next);
     return boxes;
 }();
 
