@@ -11,6 +11,7 @@
 #include "asm_editor/frmFiPanel.h"
 #include "asm_editor/frmFiPanelAreaNotice.h"
 #include "asm_editor/frmFiPanelSensors.h"
+#include "asm_editor/frmFiPanelRouteText.h"
 #include "asm_editor/frmFiPanelWeather.h"
 #include "asm_editor/frmFiPanelsPortShip.h"
 #include "shell/focus_check.h"
@@ -118,8 +119,14 @@ FiPanel* MakeFiPanel(Integer panel, frmBinaryMessageIMO289& editor, QWidget* par
             return MakeFI25Panel(editor, parent);
         case 26:
             return MakeFI26Panel(editor, parent);
+        case 27:
+            return MakeFI27Panel(editor, parent);
+        case 29:
+            return MakeFI29Panel(editor, parent);
         case 31:
             return MakeFI31Panel(editor, parent);
+        case 32:
+            return MakeFI32Panel(editor, parent);
         default:
             break;
     }

@@ -12,6 +12,7 @@
 
 class QLineEdit;
 class QObject;
+class QPlainTextEdit;
 class QWidget;
 
 namespace kw {
@@ -28,5 +29,8 @@ struct EditHandlers {
 // delete it to take the box out of the idiom (before a window is taken
 // down, so that no commit runs on a half-destroyed window).
 QObject* WatchEdits(QLineEdit* box, EditHandlers handlers);
+// The same for a box of several lines, where Ctrl+Enter or Shift+Enter
+// starts a new line.
+QObject* WatchEdits(QPlainTextEdit* box, EditHandlers handlers);
 
 }  // namespace kw

@@ -19,10 +19,10 @@ namespace kw::test {
 
 class PanelWindowTest : public MenuTest {
   protected:
-    static constexpr int kSlot = 1;
+    static constexpr int kSlot = 1;  // a Class A vessel of the default scenario
 
-    frmBinaryMessageIMO289& Open(Integer fi, const std::string& name) {
-        editor = std::make_unique<frmBinaryMessageIMO289>(g, Main(), kSlot, fi, name, nullptr);
+    frmBinaryMessageIMO289& Open(Integer fi, const std::string& name, int record = kSlot) {
+        editor = std::make_unique<frmBinaryMessageIMO289>(g, Main(), record, fi, name, nullptr);
         editor->show();
         editor->activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(editor.get()));

@@ -187,6 +187,15 @@ void AddBinaryMessageEditors(std::vector<WindowEntry>& list) {
              return s.Show(std::make_unique<frmBinaryMessageIMO289>(
                  s.g, s.Main(), UserSlots::FirstClassA, 23, FITable_Name(FITable_RowOfFI(23)), nullptr));
          }});
+    // Route information with every waypoint row shown, text description, tidal window.
+    for (Integer fi : {27, 29, 32}) {
+        list.push_back(
+            {QString("binary-message-editor-fi-%1").arg(fi), [fi](WindowStage& s) -> QWidget* {
+                 if (fi == 27) s.g.AISObjects[UserSlots::FirstClassA].Route.WaypointCount = MaxWaypoints;
+                 return s.Show(std::make_unique<frmBinaryMessageIMO289>(
+                     s.g, s.Main(), UserSlots::FirstClassA, fi, FITable_Name(FITable_RowOfFI(fi)), nullptr));
+             }});
+    }
 }
 
 // The message dialogs of the object windows, over the default scenario.
