@@ -184,6 +184,7 @@ class AISVesselForm {
     // (its label shows the start), and its "Cease Msg 26".
     void Schedule_Msg26(Integer Minutes);
     void Cease_Msg26();
+
     // ---- Binary messages (binary_messages.cpp) -----------------------------
 
     // "ASM Msg" (and "Send SpecMsg" of the older standard): ShowTable opens
