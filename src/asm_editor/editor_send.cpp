@@ -1,15 +1,11 @@
 // SEND of the binary message editor: message 6 or 8 from the record with
 // its comment block, or a base station's six-minute repetition armed.
-#include <span>
-
 #include "asm_editor/editor.h"
 #include "core/global_module.h"
 #include "core/msg_box.h"
 #include "core/vb.h"
-#include "encode/ais_message.h"
 #include "encode/binary_dispatch.h"
-#include "sim/comment_block.h"
-#include "sim/output_message.h"
+#include "sim/object_message.h"
 #include "sim/utc_clock.h"
 
 namespace kw {
@@ -44,16 +40,7 @@ BinaryMessageEditor::SendOutcome BinaryMessageEditor::cmdSend_Click(int Index) {
     g.CurrentFI = fi_;
     g.CurrentFIName = name_;
     const Integer code = BinaryFI_MsgType(fi_);
-    AISMessageArray AISMessage;
-    Integer NoOfSplit = 0;
-    Build_AISMessage(g, g.TalkerID, Index == 0 ? "A" : "B", v, code, g.ApplicationMMSI,
-                     std::span(g.VTSTargets.a), g.NoOfVTSTargets, AISMessage, NoOfSplit, g.ChecksumDisabled);
-    if (CommentBlockDue(g, tag)) {
-        v.CommentBlock = GenerateCommentBlock(g);
-        Put_CommentBlock(g, v.CommentBlock, AISMessage, NoOfSplit);
-    }
-
-    if (!Output_Message(g, tag, TypeOfTarget::BinaryMessage, AISMessage, NoOfSplit)) {
+    if (!Send_ObjectMessage(g, tag, code, Index == 0 ? "A" : "B", TypeOfTarget::BinaryMessage)) {
         SetStatus("Binary message not sent from " + v.Name + ": the channel did not take it");
         return SendOutcome::NotSent;
     }

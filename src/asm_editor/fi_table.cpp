@@ -1,6 +1,8 @@
 #include "asm_editor/fi_table.h"
 
 #include "core/global_module.h"
+#include "core/msg_box.h"
+#include "core/settings.h"
 #include "core/vb.h"
 #include "encode/binary_dispatch.h"
 
@@ -25,6 +27,15 @@ static_assert(std::size(kRows) == FITableRowCount);
 }  // namespace
 
 std::span<const FITableRow> FITableRows() { return kRows; }
+
+bool Open_BinaryMessageTable(Global_Module& g, const std::function<void()>& ShowTable) {
+    if (g.BinaryMsgStandard == BinaryStandard::IMOCirc236) {
+        ShowMsgBox(g, "The binary message editor composes IMO SN.1/Circ.289 messages only.", vbInformation);
+        return false;
+    }
+    if (ShowTable) ShowTable();
+    return true;
+}
 
 int FITable_RowOfFI(Integer FI) {
     if (FI >= 2 && FI <= 5) return FI - 1;

@@ -4,6 +4,7 @@
 // record (a user slot, or 100 for a VTS target's message), given by its
 // opener. Opening it changes nothing stored: the choice stays in the table
 // until the editor's SEND makes it the last FI sent.
+#include <functional>
 #include <span>
 #include <string>
 
@@ -32,6 +33,11 @@ std::string FITable_Name(int row);
 inline constexpr const char* FITableHeadings[4] = {"  FI", "Selected", "Message name", "Message type"};
 inline constexpr int FITableColWidths[4] = {400, 1200, 3600, 1440};
 inline constexpr const char* FITableSelectedText = "SELECTED";
+
+// Opens the table (ShowTable, which returns when it has closed) under the
+// binary message standards the editor composes for; with IMO SN/Circ.236 the
+// program's box says so and nothing opens. True when the table opened.
+bool Open_BinaryMessageTable(Global_Module& g, const std::function<void()>& ShowTable);
 
 class BinaryMessageTable {
   public:

@@ -224,6 +224,7 @@ void frmAISVessel::ConnectControls() {
     ConnectLists();
     ConnectOwnShip();
     ConnectRepeatTest();
+    ConnectDialogButtons();
     connect(chkTTD_TLB, &QCheckBox::clicked, this, [this](bool ticked) { form_.chkTTD_TLB_Click(ticked); });
     connect(chkJoystick, &QCheckBox::clicked, this, [this](bool ticked) { form_.chkJoystick_Click(ticked); });
     ConnectSetupDialogs();
@@ -709,6 +710,7 @@ void frmAISVessel::ControlsChanged() {
     cmdPause->setText(FromWin1252(form_.cmdPauseCaption()));
     lblVesselPause->setVisible(form_.lblVesselPauseVisible());
     chkBaseStnASM->setText(FromWin1252(form_.chkBaseStnASMCaption));
+    if (KindOfSlot(slot_) == WindowKind::BaseStation) chkBaseStnASM->setChecked(g.BSASMActive[slot_]);
     const std::pair<QLabel*, const LabelState*> labels[] = {{lblAssignedMode, &form_.lblAssignedMode},
                                                             {lblAssignedMode2, &form_.lblAssignedMode2},
                                                             {lblMsg26sent, &form_.lblMsg26sent}};

@@ -147,6 +147,9 @@ class frmAISVessel : public QWidget, public ObjectWindowSlot, public VesselFormV
     void FirstPhaseLayout();
     void SecondPhaseLayout();
     void AtoNLayout();
+    // The buttons that open the message dialogs and the binary message
+    // table, modal over the main window (frmAISVesselDialogs.cpp).
+    void ConnectDialogButtons();
     // The own-ship mark, its sentence boxes and the SSD; the repeated-report
     // test; the joystick box. The engine form keeps their state, shown by
     // ControlsChanged.

@@ -234,8 +234,9 @@ void AISVesselForm::Init_MsgMonitor() {
         Set_MsgMonitorText(r, 0, rows[i].id);
         Set_MsgMonitorText(r, 1, rows[i].interval);
     }
-    // The base station's six-minute message shows as inactive until it is sent again.
-    if (kind == WindowKind::BaseStation) Set_MsgMonitorText(2, 3, "not active");
+    // The base station's six-minute message as it stands: a running one keeps
+    // its last send shown.
+    if (kind == WindowKind::BaseStation) Show_BinaryMsgWaiting();
 }
 
 // The timers that report on their own, which PAUSE ALL stops.

@@ -1,14 +1,16 @@
 // The reporting timers of an object window: each decides whether its tick
 // reports, picks the channel by its own send count, makes the comment block
 // by its rule and sends through Send_Msg. Also the AIS-SART bursts, the
-// window's transmit pause, its send-once buttons, the assigned mode and the
-// scheduled message 26.
+// window's transmit pause, its send-once buttons, the assigned mode, the
+// scheduled message 26 and a base station's six-minute binary message.
 #include <limits>
 
 #include "core/global_module.h"
 #include "core/vb.h"
+#include "encode/binary_dispatch.h"
 #include "object_window/vessel_form.h"
 #include "sim/comment_block.h"
+#include "sim/object_message.h"
 #include "sim/tidewell.h"
 #include "sim/utc_clock.h"
 
@@ -60,6 +62,7 @@ void AISVesselForm::Init_ReportTimerHandlers() {
     timerAssignedMode->SetHandler([this] { timerAssignedMode_Timer(); });
     timerSART->SetHandler([this] { timerSART_Timer(); });
     timerSART2->SetHandler([this] { timerSART2_Timer(); });
+    timerASM->SetHandler([this] { timerASM_Timer(); });
 }
 
 // "B" on an even send count, "A" on an odd one (the other way round when A
@@ -214,6 +217,22 @@ void AISVesselForm::Timer26_Timer() {
     lblMsg26sent.Caption = "Scheduled Msg 26 sent " + FormatDate(UTCNow(g), "hh:mm:ss");
     ControlsChanged();
     c26_.MinuteCount = 0;
+}
+
+void AISVesselForm::timerASM_Timer() {
+    if (TxPaused || g.PauseAll) return;
+    if (timerASM->Interval() == 60000) {
+        CountTick(cASM_.MinuteCount);
+        if (cASM_.MinuteCount < 6) return;
+    }
+    const Integer FI = g.BSASMFI[slot_];
+    Object().FI = FI;
+    const std::string ch = NextChannel(cASM_, false);
+    // Without a channel the monitor shows the message all the same.
+    Send_ObjectMessage(g, slot_, BinaryFI_MsgType(FI), ch, TypeOfTarget::BinaryMessage);
+    MsgMonitor_Sent(2, ch);
+    cASM_.MinuteCount = 0;
+    if (timerASM->Interval() == 1000) timerASM->SetInterval(60000);
 }
 
 // ---- Assigned mode ----------------------------------------------------------

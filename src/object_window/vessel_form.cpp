@@ -77,6 +77,8 @@ void AISVesselForm::Unload() {
     TextBeforeEdit.clear();
     CancelEdit = false;
     chkBaseStnASMCaption = kBaseStnASMCaption;
+    // The check box comes back clear, and the repetition with it.
+    if (Kind() == WindowKind::BaseStation) g.BSASMActive[slot_] = false;
     // The controls come back as designed; the tick counts are the window's
     // own and stay.
     NMEABoxes = {};
@@ -96,14 +98,6 @@ void AISVesselForm::Send_Sentence(const std::string& sentence, Integer TypeOfTar
     AISMessageArray out;
     out[1] = sentence;
     Output_Message(g, slot_, TypeOfTarget, out, 1);
-}
-
-void AISVesselForm::Arm_BinaryMsgRepetition(Integer FI) {
-    g.BSASMFI[slot_] = FI;
-    timerASM->SetEnabled(true);
-    g.BSASMSetupPending = false;
-    chkBaseStnASMCaption = "ASM Fi" + Str(FI) + " with 6 min msg activated";
-    ControlsChanged();
 }
 
 std::string AISVesselForm::GenerateCommentBlock() { return kw::GenerateCommentBlock(g); }

@@ -24,6 +24,7 @@ struct AISObject;
 // Colours as the grids take them (BGR numbers).
 inline constexpr Long vbGreen = 0x00FF00;
 inline constexpr Long vbRed = 0x0000FF;
+inline constexpr Long vbWhite = 0xFFFFFF;
 inline constexpr Long NoColor = -1;
 
 // One cell of the window's message monitor grid.
@@ -183,10 +184,25 @@ class AISVesselForm {
     // (its label shows the start), and its "Cease Msg 26".
     void Schedule_Msg26(Integer Minutes);
     void Cease_Msg26();
+
+    // ---- Binary messages (binary_messages.cpp) -----------------------------
+
+    // "ASM Msg" (and "Send SpecMsg" of the older standard): ShowTable opens
+    // the FI table modally over the main window for this object. A base
+    // station whose six-minute message is on may not send one besides.
+    void cmdBinaryMessage_Click(const std::function<void()>& ShowTable);
+    // "Activate ASM 6 min message" of a base station: ticked, the editor's
+    // next SEND (ShowTable opens the FI table) gives the repetition its FI;
+    // cleared, the repetition stops and the next arming starts afresh.
+    void chkBaseStnASM_Click(bool ticked, const std::function<void()>& ShowTable);
     // A base station's six-minute binary message gets its FI from the
     // editor's SEND: BSASMFI, timerASM on, the pending set-up done, and the
     // check box names the FI.
     void Arm_BinaryMsgRepetition(Integer FI);
+    // The repetition's timer: the message one second after the arming, then
+    // on every sixth minute, B and A in turn; nothing, not even the minute
+    // count, while the window or everything is paused.
+    void timerASM_Timer();
 
     // ---- Own ship (own_ship.cpp) -------------------------------------------
 
@@ -350,6 +366,9 @@ class AISVesselForm {
     void ControlsChanged();
     void Set_MsgMonitorText(int row, int col, const std::string& text);
     std::string TimerIntervalText(const Timer* t);
+    // Row 2, column 3 of a base station's monitor while its six-minute
+    // message is not sending: waiting for the editor's SEND or off.
+    void Show_BinaryMsgWaiting();
     // The comment block of a timer's rule: made and kept in the record when
     // due, else empty.
     std::string DueCommentBlock(bool due);
@@ -380,6 +399,7 @@ class AISVesselForm {
     // AIS-SART burst state (reports in this burst, burst 0-7 of the cycle,
     // the EPIRB status text set aside).
     ReportCounters c1_, c4_, c5_, c9_, c18_, c21_, c24A_, c26_, c27_, cAssigned_;
+    ReportCounters cASM_;  // the base station's six-minute binary message
     Integer BurstReportNo = 0;
     Integer BurstNo = 0;
     std::string SavedEPIRBText;

@@ -5,6 +5,7 @@
 #include <array>
 #include <span>
 
+#include "asm_editor/fi_table.h"
 #include "core/global_module.h"
 #include "core/helpers.h"
 #include "core/msg_box.h"
@@ -144,12 +145,7 @@ void VTSTargetForm::cmdASM_Click(int row, const std::function<void()>& showTable
     s.SOG = t.SOG;
     s.COG = t.COG;
     g.host->RecordChanged(100);
-    if (g.BinaryMsgStandard != BinaryStandard::IMOCirc236) {
-        showTable();
-    } else {
-        g.VTSSender = false;
-        ShowMsgBox(g, "The binary message editor composes IMO SN.1/Circ.289 messages only.", vbInformation);
-    }
+    Open_BinaryMessageTable(g, showTable);
     // Whatever the windows did, no later editor takes record 100 for a sender.
     g.VTSSender = false;
 }

@@ -11,6 +11,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <utility>
 
 #include "core/global_module.h"
 #include "core/program_info.h"
@@ -42,7 +43,8 @@ class ScriptHost : public BoxHost {
 
 class MenuTest : public ::testing::Test {
   protected:
-    MenuTest() : program(g, host, dir.path()) {
+    // windows: the child windows the program makes (none by default).
+    explicit MenuTest(ChildWindowFactory windows = {}) : program(g, host, dir.path(), std::move(windows)) {
         g.host = &host;
         program.Start();
         host.boxes.clear();  // the first-run notice
