@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "asm_editor/panel_common.h"
 #include "core/global_module.h"
 #include "core/vb.h"
 
@@ -45,8 +46,6 @@ constexpr NumberRule Angle(bool showsNA) {
 
 template <auto Member>
 constexpr FieldAccess Notice = SubField<&AISObject::AreaNotice, Member>;
-
-FieldRef LinkageIdField(Global_Module&, AISObject& v) { return &v.LinkageId; }
 
 template <int P>
 FieldRef NoticeAngle(Global_Module&, AISObject& v) {
@@ -159,20 +158,6 @@ constexpr auto MakeTypeLists(std::index_sequence<K...>) {
 FieldRef NoOfSubAreasField(Global_Module& g, AISObject&) { return &g.NoOfSubAreas; }
 FieldRef RndSubAreaTypeField(Global_Module& g, AISObject&) { return &g.RndSubAreaType; }
 
-// The station's coordinate moved by r degrees, kept on the globe: a
-// latitude stops at the pole, a longitude comes round past 180. A station
-// without a position gives a sub-area without one.
-Single LatitudeNear(Double lat, float r) {
-    if (lat == AISObject::LatNotAvailable) return BlockNA::Lat;
-    return static_cast<Single>(std::clamp(lat + r, -90.0, 90.0));
-}
-Single LongitudeNear(Double lon, float r) {
-    if (lon == AISObject::LonNotAvailable) return BlockNA::Lon;
-    double x = lon + r;
-    if (x > 180) x -= 360;
-    return static_cast<Single>(x);
-}
-
 }  // namespace
 
 const char* ShapeListLabel(ShapeListKind Kind) { return Kind == Precision ? "Precision" : "Scale factor"; }
@@ -183,7 +168,7 @@ std::vector<std::string> ShapeListItems(ShapeListKind Kind) {
 }
 
 const std::array<FieldSpec, 2> FI22HeaderBoxes = {
-    Number(kBox, 0, LinkageIdField, {.Max = 1023}),
+    LinkageIdBox(kBox),
     Number(kBox, 1, Notice<&A::Duration>, {.Max = 262142, .NotAvailable = A::DurationNotAvailable}),
 };
 
@@ -278,8 +263,8 @@ void cmdRandom22_Click(FieldEntry& e) {
     const int scale = draw(4);
     const int precision = draw(4);
     for (const ShapeList& l : FI22ShapeLists) e.ListClick(l.Spec, l.Kind == ScaleFactor ? scale : precision);
-    a.Lat = LatitudeNear(v.Lat, g.Rnd());
-    a.Lon = LongitudeNear(v.Lon, g.Rnd());
+    a.Lat = static_cast<Single>(RandomLatNear(g, v.Lat));
+    a.Lon = static_cast<Single>(RandomLonNear(g, v.Lon));
     a.Radius = static_cast<Integer>(draw(4095));
     a.DimE = draw(254);
     a.DimN = draw(254);

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "asm_editor/random_position.h"
+#include "asm_editor/panel_common.h"
 #include "core/global_module.h"
 #include "core/vb.h"
 
@@ -14,8 +14,6 @@ using R = RouteInfoData;
 
 template <auto Member>
 constexpr FieldAccess Route = SubField<&AISObject::Route, Member>;
-
-FieldRef LinkageId(Global_Module&, AISObject& v) { return &v.LinkageId; }
 
 template <int I>
 FieldRef WPLat(Global_Module&, AISObject& v) {
@@ -41,7 +39,7 @@ int Draw(Global_Module& g, float n) { return static_cast<int>(Int(g.Rnd() * n));
 }  // namespace
 
 const std::array<FieldSpec, 2> FI27Boxes = {
-    Number("txtData27", 0, LinkageId, {.Max = 1023}),
+    LinkageIdBox("txtData27"),
     Number("txtData27", 1, Route<&R::Duration>, {.Max = 262142, .NotAvailable = R::DurationNotAvailable}),
 };
 
@@ -96,9 +94,8 @@ void cmdRandom27_Click(FieldEntry& e) {
     v.Route.Duration = Draw(g, 262142);
     e.ListClick(NoOfWPList, 1 + Draw(g, 15));
     for (int i = 1; i <= v.Route.WaypointCount; ++i) {
-        const RandomPosition p = RandomPositionNear(g, v.Lat, v.Lon);
-        v.Route.WPLat[i] = static_cast<Single>(p.Lat);
-        v.Route.WPLon[i] = static_cast<Single>(p.Lon);
+        v.Route.WPLat[i] = static_cast<Single>(RandomLatNear(g, v.Lat));
+        v.Route.WPLon[i] = static_cast<Single>(RandomLonNear(g, v.Lon));
     }
     e.Stored();
 }

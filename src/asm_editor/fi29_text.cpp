@@ -1,5 +1,6 @@
 #include "asm_editor/fi29_text.h"
 
+#include "asm_editor/panel_common.h"
 #include "core/binary_blocks.h"
 #include "core/global_module.h"
 
@@ -7,7 +8,6 @@ namespace kw {
 
 namespace {
 
-FieldRef LinkageId(Global_Module&, AISObject& v) { return &v.LinkageId; }
 FieldRef TextDescription(Global_Module&, AISObject& v) { return &v.TextDescription; }
 
 constexpr FieldSpec kFI29Text =
@@ -19,7 +19,7 @@ constexpr FieldSpec kFI30Text =
 
 }  // namespace
 
-const FieldSpec FI29LinkageBox = Number("txtData29", 0, LinkageId, {.Max = 1023});
+const FieldSpec FI29LinkageBox = LinkageIdBox("txtData29");
 
 const FieldSpec& FI29TextBox(Integer FI) { return FI == 30 ? kFI30Text : kFI29Text; }
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "asm_editor/random_position.h"
+#include "asm_editor/panel_common.h"
 #include "core/global_module.h"
 #include "core/vb.h"
 #include "object_window/date_picker.h"
@@ -88,9 +88,8 @@ void cmdRandom32_Click(FieldEntry& e) {
     AISObject& v = e.Record();
     T& t = v.TidalWindow;
     const auto draw = [&](int p) {
-        const RandomPosition at = RandomPositionNear(g, v.Lat, v.Lon);
-        t.Lat[p] = at.Lat;
-        t.Lon[p] = at.Lon;
+        t.Lat[p] = RandomLatNear(g, v.Lat);
+        t.Lon[p] = RandomLonNear(g, v.Lon);
         t.CurrentSpeed[p] = static_cast<Single>(Int(g.Rnd() * 100.0f) / 10);
         t.CurrentDirection[p] = static_cast<Integer>(Int(g.Rnd() * 359.0f));
     };

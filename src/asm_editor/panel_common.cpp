@@ -48,18 +48,18 @@ int RandomBelow(Global_Module& g, float n) { return static_cast<int>(Int(static_
 
 char RandomLetter(Global_Module& g) { return static_cast<char>('A' + RandomBelow(g, 25)); }
 
-Single RandomLatNear(Global_Module& g, double ownLat) {
+Double RandomLatNear(Global_Module& g, double ownLat) {
     const float r = g.Rnd();
     if (ownLat == AISObject::LatNotAvailable) return BlockNA::Lat;
-    return static_cast<Single>(std::min(ownLat + r, 90.0));
+    return std::clamp(ownLat + r, -90.0, 90.0);
 }
 
-Single RandomLonNear(Global_Module& g, double ownLon) {
+Double RandomLonNear(Global_Module& g, double ownLon) {
     const float r = g.Rnd();
     if (ownLon == AISObject::LonNotAvailable) return BlockNA::Lon;
     double lon = ownLon + r;
     if (lon > 180) lon -= 360;
-    return static_cast<Single>(lon);
+    return lon;
 }
 
 void PickRandomUTC(FieldEntry& e, std::span<const ListSpec> lists, std::span<const UTCPart> parts) {

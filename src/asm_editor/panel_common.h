@@ -1,6 +1,6 @@
 #pragma once
-// What the panels of FI 18, 19, 20, 24 and 25 share: the linkage ID box,
-// the UTC lists' set-up, and the draws of their random content.
+// What the editor's panels share: the linkage ID box, the UTC lists' set-up,
+// and the draws of their random content.
 #include <span>
 
 #include "asm_editor/field_entry.h"
@@ -27,9 +27,10 @@ int RandomBelow(Global_Module& g, float n);
 char RandomLetter(Global_Module& g);
 // Up to one degree north (east) of the sender: the latitude held at the
 // pole, the longitude taken round into -180..180; a sender whose own
-// coordinate is not available gives that coordinate not available.
-Single RandomLatNear(Global_Module& g, double ownLat);
-Single RandomLonNear(Global_Module& g, double ownLon);
+// coordinate is not available gives that coordinate not available. Both
+// draw their number either way, so the draws that follow keep their order.
+Double RandomLatNear(Global_Module& g, double ownLat);
+Double RandomLonNear(Global_Module& g, double ownLon);
 // A random time picked in the UTC lists of the parts given, in order:
 // month 1-11, day 1-27, hour 0-22, minute 0-58.
 void PickRandomUTC(FieldEntry& e, std::span<const ListSpec> lists, std::span<const UTCPart> parts);
