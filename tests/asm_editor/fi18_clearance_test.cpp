@@ -4,32 +4,22 @@
 
 #include <gtest/gtest.h>
 
+#include "asm_editor/panel_engine_fixture.h"
 #include "core/global_module.h"
-#include "support/recording_host.h"
 
 namespace kw {
 namespace {
 
 using C = ClearanceTimeData;
 
-class FI18Test : public ::testing::Test {
+class FI18Test : public test::PanelEngineTest<11> {
   protected:
-    FI18Test() : entry(g, kSlot) {
-        g.host = &host;
-        g.UTCOffset = -60;
+    FI18Test() {
+        g.UTCOffset = -60;  // the host's 2026-12-14 12:00 local is 11:00 UTC
         g.GeoFormat = {"Degrees", 2, 4, 1, " deg", "0.0000"};
     }
-    AISObject& v() { return g.AISObjects[kSlot]; }
     C& c() { return v().Clearance; }
-    std::string Type(int box, const std::string& text) {
-        entry.GotFocus("x");
-        return entry.LostFocus(FI18Boxes[box], text);
-    }
-
-    static constexpr int kSlot = 11;
-    Global_Module g;
-    test::RecordingHost host;  // 2026-12-14 12:00 local, 11:00 UTC
-    FieldEntry entry;
+    std::string Type(int box, const std::string& text) { return PanelEngineTest::Type(FI18Boxes[box], text); }
 };
 
 TEST_F(FI18Test, ARecordWithoutAMonthTakesThePresentUTCTime) {

@@ -4,31 +4,19 @@
 
 #include <gtest/gtest.h>
 
+#include "asm_editor/panel_engine_fixture.h"
 #include "core/global_module.h"
-#include "support/recording_host.h"
 
 namespace kw {
 namespace {
 
 using S = TrafficSignalData;
 
-class FI19Test : public ::testing::Test {
+class FI19Test : public test::PanelEngineTest<12> {
   protected:
-    FI19Test() : entry(g, kSlot) {
-        g.host = &host;
-        g.GeoFormat = {"Degrees", 2, 4, 1, " deg", "0.0000"};
-    }
-    AISObject& v() { return g.AISObjects[kSlot]; }
+    FI19Test() { g.GeoFormat = {"Degrees", 2, 4, 1, " deg", "0.0000"}; }
     S& s() { return v().TrafficSignal; }
-    std::string Type(int box, const std::string& text) {
-        entry.GotFocus("x");
-        return entry.LostFocus(FI19Boxes[box], text);
-    }
-
-    static constexpr int kSlot = 12;
-    Global_Module g;
-    test::RecordingHost host;
-    FieldEntry entry;
+    std::string Type(int box, const std::string& text) { return PanelEngineTest::Type(FI19Boxes[box], text); }
 };
 
 TEST_F(FI19Test, TheSignalTables) {

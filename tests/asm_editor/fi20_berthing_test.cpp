@@ -5,26 +5,19 @@
 
 #include <gtest/gtest.h>
 
+#include "asm_editor/panel_engine_fixture.h"
 #include "core/global_module.h"
-#include "support/recording_host.h"
 
 namespace kw {
 namespace {
 
 using B = BerthingData;
 
-class FI20Test : public ::testing::Test {
+class FI20Test : public test::PanelEngineTest<3> {
   protected:
-    FI20Test() : entry(g, kSlot) {
-        g.host = &host;
-        g.GeoFormat = {"Degrees", 2, 4, 1, " deg", "0.0000"};
-    }
-    AISObject& v() { return g.AISObjects[kSlot]; }
+    FI20Test() { g.GeoFormat = {"Degrees", 2, 4, 1, " deg", "0.0000"}; }
     B& b() { return v().Berthing; }
-    std::string Type(int box, const std::string& text) {
-        entry.GotFocus("x");
-        return entry.LostFocus(FI20Boxes[box], text);
-    }
+    std::string Type(int box, const std::string& text) { return PanelEngineTest::Type(FI20Boxes[box], text); }
     void PickService(int i, int item) {
         entry.ListClick(ServiceLists[static_cast<std::size_t>(i - 1)], item);
         ServicePicked(entry, i);
@@ -33,11 +26,6 @@ class FI20Test : public ::testing::Test {
         entry.ListClick(ServiceAvailabilityList, item);
         ServiceAvailabilityPicked(entry);
     }
-
-    static constexpr int kSlot = 3;
-    Global_Module g;
-    test::RecordingHost host;
-    FieldEntry entry;
 };
 
 TEST_F(FI20Test, TheSetUpShowsANewRecordAndKeepsTheServicesConsistent) {

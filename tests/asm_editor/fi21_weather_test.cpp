@@ -7,34 +7,26 @@
 
 #include <functional>
 
+#include "asm_editor/panel_engine_fixture.h"
 #include "core/global_module.h"
-#include "support/recording_host.h"
 
 namespace kw {
 namespace {
 
 using W = WeatherReportData;
 
-class FI21Test : public ::testing::Test {
+class FI21Test : public test::PanelEngineTest<2> {
   protected:
-    FI21Test() : entry(g, kSlot) {
-        g.host = &host;
-        g.UTCOffset = -60;
+    FI21Test() {
+        g.UTCOffset = -60;  // the host's 2026-12-14 12:00 local is 11:00 UTC
         g.GeoFormat = {"Degrees", 2, 4, 1, " deg", "0.0000"};
     }
-    AISObject& v() { return g.AISObjects[kSlot]; }
     W& w() { return v().Weather; }
     // The user types `text` into box i, which showed `before`, and leaves it.
     std::string Type(int box, const std::string& before, const std::string& text) {
-        entry.GotFocus(before);
-        return entry.LostFocus(FI21Boxes[box], text);
+        return PanelEngineTest::Type(FI21Boxes[box], before, text);
     }
     std::string Shown(int box) { return entry.Shown(FI21Boxes[box]); }
-
-    static constexpr int kSlot = 2;
-    Global_Module g;
-    test::RecordingHost host;  // 2026-12-14 12:00 local, 11:00 UTC
-    FieldEntry entry;
 };
 
 TEST_F(FI21Test, TheSetUpShowsANewRecordAsValuesAndNotAvailableAsNA) {

@@ -7,10 +7,10 @@
 
 #include <set>
 
+#include "asm_editor/panel_engine_fixture.h"
 #include "core/ais_tables.h"
 #include "core/global_module.h"
 #include "core/random.h"
-#include "support/recording_host.h"
 
 namespace kw {
 namespace {
@@ -34,25 +34,13 @@ const void* Address(const FieldRef& r) {
     return std::visit([](auto* p) -> const void* { return p; }, r);
 }
 
-class FI22Test : public ::testing::Test {
+class FI22Test : public test::PanelEngineTest<3> {
   protected:
-    FI22Test() : entry(g, kSlot) {
-        g.host = &host;
+    FI22Test() {
         g.GeoFormat = {"Degrees", 2, 4, 1, " deg", "0.0000"};
         Init_AISTables(g);
     }
-    AISObject& v() { return g.AISObjects[kSlot]; }
     AreaNoticeData& a() { return v().AreaNotice; }
-    // The user types text into a box that showed "x" and leaves it.
-    std::string Type(const FieldSpec& f, const std::string& text) {
-        entry.GotFocus("x");
-        return entry.LostFocus(f, text);
-    }
-
-    static constexpr int kSlot = 3;
-    Global_Module g;
-    test::RecordingHost host;
-    FieldEntry entry;
 };
 
 TEST_F(FI22Test, ListItems) {

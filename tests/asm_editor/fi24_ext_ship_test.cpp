@@ -4,31 +4,21 @@
 
 #include <gtest/gtest.h>
 
+#include "asm_editor/panel_engine_fixture.h"
 #include "core/global_module.h"
-#include "support/recording_host.h"
 
 namespace kw {
 namespace {
 
 using X = ExtShipData;
 
-class FI24Test : public ::testing::Test {
+class FI24Test : public test::PanelEngineTest<4> {
   protected:
-    FI24Test() : entry(g, kSlot) {
-        g.host = &host;
-        Init_AISTables(g);
-    }
-    AISObject& v() { return g.AISObjects[kSlot]; }
+    FI24Test() { Init_AISTables(g); }
     X& x() { return v().ExtShip; }
     std::string Type(int box, const std::string& text) {
-        entry.GotFocus("x");
-        return entry.LostFocus(FI24Boxes[static_cast<std::size_t>(box)], text);
+        return PanelEngineTest::Type(FI24Boxes[static_cast<std::size_t>(box)], text);
     }
-
-    static constexpr int kSlot = 4;
-    Global_Module g;
-    test::RecordingHost host;
-    FieldEntry entry;
 };
 
 TEST_F(FI24Test, TheCodeTables) {

@@ -5,31 +5,21 @@
 
 #include <gtest/gtest.h>
 
+#include "asm_editor/panel_engine_fixture.h"
 #include "core/global_module.h"
-#include "support/recording_host.h"
 
 namespace kw {
 namespace {
 
 using C = DangerousCargo25Data;
 
-class FI25Test : public ::testing::Test {
+class FI25Test : public test::PanelEngineTest<5> {
   protected:
-    FI25Test() : entry(g, kSlot) { g.host = &host; }
-    C& c() { return g.AISObjects[kSlot].DGCargo25; }
-    std::string Type(const FieldSpec& f, const std::string& text) {
-        entry.GotFocus("x");
-        return entry.LostFocus(f, text);
-    }
+    C& c() { return v().DGCargo25; }
     void PickCount(int n) {
         entry.ListClick(NoOfCargoTypesList, n - 1);
         NoOfCargoTypesPicked(entry);
     }
-
-    static constexpr int kSlot = 5;
-    Global_Module g;
-    test::RecordingHost host;
-    FieldEntry entry;
 };
 
 TEST_F(FI25Test, TheCodeTables) {

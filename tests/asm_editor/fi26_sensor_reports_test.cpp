@@ -9,32 +9,23 @@
 #include <functional>
 #include <tuple>
 
+#include "asm_editor/panel_engine_fixture.h"
 #include "core/global_module.h"
 #include "core/vb.h"
-#include "support/recording_host.h"
 
 namespace kw {
 namespace {
 
 using S = SensorReportData;
 
-class FI26Test : public ::testing::Test {
+class FI26Test : public test::PanelEngineTest<1> {
   protected:
-    FI26Test() : entry(g, kSlot) { g.host = &host; }
-    S& s() { return g.AISObjects[kSlot].Sensor; }
+    S& s() { return v().Sensor; }
     const FieldSpec& Box(int i) { return FI26Fields[static_cast<std::size_t>(i)].Entry; }
-    std::string Type(int box, const std::string& text) {
-        entry.GotFocus("x");
-        return entry.LostFocus(Box(box), text);
-    }
+    std::string Type(int box, const std::string& text) { return PanelEngineTest::Type(Box(box), text); }
     void Select(std::initializer_list<int> types) {
         for (int t : types) ASSERT_EQ(chkSensorMsg_Click(entry, t, true), SensorChoice::Selected) << t;
     }
-
-    static constexpr int kSlot = 1;
-    Global_Module g;
-    test::RecordingHost host;
-    FieldEntry entry;
 };
 
 TEST_F(FI26Test, TheSetUpShowsNotAvailableByTheFieldsOwnType) {

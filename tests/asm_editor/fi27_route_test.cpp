@@ -4,27 +4,16 @@
 
 #include <gtest/gtest.h>
 
+#include "asm_editor/panel_engine_fixture.h"
 #include "core/coord_text.h"
 #include "core/global_module.h"
-#include "support/recording_host.h"
 
 namespace kw {
 namespace {
 
-class FI27Test : public ::testing::Test {
+class FI27Test : public test::PanelEngineTest<3> {
   protected:
-    FI27Test() : entry(g, kSlot) { g.host = &host; }
-    AISObject& v() { return g.AISObjects[kSlot]; }
     RouteInfoData& r() { return v().Route; }
-    std::string Type(const FieldSpec& f, const std::string& text) {
-        entry.GotFocus("x");
-        return entry.LostFocus(f, text);
-    }
-
-    static constexpr int kSlot = 3;
-    Global_Module g;
-    test::RecordingHost host;
-    FieldEntry entry;
 };
 
 TEST_F(FI27Test, TheListsAsShown) {

@@ -4,19 +4,18 @@
 
 #include <gtest/gtest.h>
 
+#include "asm_editor/panel_engine_fixture.h"
 #include "core/global_module.h"
-#include "support/recording_host.h"
 
 namespace kw {
 namespace {
 
-class FI29Test : public ::testing::Test {
+class FI29Test : public test::PanelEngineTest<5> {
   protected:
-    FI29Test() : entry(g, kSlot) { g.host = &host; }
-    std::string& text() { return g.AISObjects[kSlot].TextDescription; }
+    std::string& text() { return v().TextDescription; }
+    // The user types into a box that showed "n/a" and leaves it.
     std::string Type(const FieldSpec& f, const std::string& typed) {
-        entry.GotFocus("n/a");
-        return entry.LostFocus(f, typed);
+        return PanelEngineTest::Type(f, "n/a", typed);
     }
     std::vector<std::string> Boxes() {
         std::vector<std::string> shown;
@@ -24,11 +23,6 @@ class FI29Test : public ::testing::Test {
         host.boxes.clear();
         return shown;
     }
-
-    static constexpr int kSlot = 5;
-    Global_Module g;
-    test::RecordingHost host;
-    FieldEntry entry;
 };
 
 TEST_F(FI29Test, LinkageID) {

@@ -4,9 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include "asm_editor/panel_engine_fixture.h"
 #include "core/global_module.h"
 #include "core/vb.h"
-#include "support/recording_host.h"
 
 namespace kw {
 namespace {
@@ -20,14 +20,10 @@ const FieldSpec& Box(int i) {
     throw std::out_of_range("no such box");
 }
 
-class FI31Test : public ::testing::Test {
+class FI31Test : public test::PanelEngineTest<12> {
   protected:
-    FI31Test() : entry(g, kSlot) { g.host = &host; }
-    M& m() { return g.AISObjects[kSlot].Met; }
-    std::string Type(int box, const std::string& text) {
-        entry.GotFocus("x");
-        return entry.LostFocus(Box(box), text);
-    }
+    M& m() { return v().Met; }
+    std::string Type(int box, const std::string& text) { return PanelEngineTest::Type(Box(box), text); }
     // Every parameter not available, as a station holds them when set so.
     void AllNotAvailable() {
         for (const FieldSpec& f : FI31Boxes) entry.DblClick(f);
@@ -35,11 +31,6 @@ class FI31Test : public ::testing::Test {
             entry.ListClick(*l, l->Last + 1);
         entry.ListClick(IceList, 2);
     }
-
-    static constexpr int kSlot = 12;
-    Global_Module g;
-    test::RecordingHost host;
-    FieldEntry entry;
 };
 
 TEST_F(FI31Test, TheObservationTimeIsUTCAtOpening) {

@@ -6,29 +6,19 @@
 
 #include <cmath>
 
+#include "asm_editor/panel_engine_fixture.h"
 #include "core/coord_text.h"
 #include "core/global_module.h"
 #include "core/vb.h"
-#include "support/recording_host.h"
 
 namespace kw {
 namespace {
 
-class FI32Test : public ::testing::Test {
+class FI32Test : public test::PanelEngineTest<7> {
   protected:
-    FI32Test() : entry(g, kSlot) { g.host = &host; }
-    TidalWindowData& t() { return g.AISObjects[kSlot].TidalWindow; }
-    std::string Type(const FieldSpec& f, const std::string& typed) {
-        entry.GotFocus("x");
-        return entry.LostFocus(f, typed);
-    }
+    TidalWindowData& t() { return v().TidalWindow; }
     // "hh:mm-hh:mm" of position p as the buttons show it after a random fill.
     std::string Window(int p) { return FI32TimeText(entry, false, p) + "-" + FI32TimeText(entry, true, p); }
-
-    static constexpr int kSlot = 7;
-    Global_Module g;
-    test::RecordingHost host;
-    FieldEntry entry;
 };
 
 TEST_F(FI32Test, ANeverUsedRecordShows) {

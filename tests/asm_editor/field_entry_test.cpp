@@ -4,9 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include "asm_editor/panel_engine_fixture.h"
 #include "core/coord_text.h"
 #include "core/global_module.h"
-#include "support/recording_host.h"
 
 namespace kw {
 namespace {
@@ -37,21 +37,9 @@ constexpr FieldSpec kNoticeText =
 constexpr FieldSpec kLat = Position("txtData18", 3, EntryKind::Latitude, ClearanceLat);
 constexpr FieldSpec kLon = Position("txtData32", 12, EntryKind::Longitude, TidalLon);
 
-class FieldEntryTest : public ::testing::Test {
+class FieldEntryTest : public test::PanelEngineTest<12> {
   protected:
-    FieldEntryTest() : entry(g, 12) {
-        g.host = &host;
-        g.GeoFormat = {"Degrees", 2, 4, 1, " deg", "0.0000"};
-    }
-    AISObject& v() { return g.AISObjects[12]; }
-    // The user types `text` into a box that showed `before`, then leaves it.
-    std::string Type(const FieldSpec& f, const std::string& before, const std::string& text) {
-        entry.GotFocus(before);
-        return entry.LostFocus(f, text);
-    }
-    Global_Module g;
-    test::RecordingHost host;
-    FieldEntry entry;
+    FieldEntryTest() { g.GeoFormat = {"Degrees", 2, 4, 1, " deg", "0.0000"}; }
 };
 
 TEST_F(FieldEntryTest, NumbersTakeTheAbsoluteValueRoundHalfToEvenAndClamp) {
