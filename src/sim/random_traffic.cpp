@@ -246,11 +246,11 @@ void PlanLook(RandomTrafficState& s, std::int32_t key, std::int64_t ms) {
     std::push_heap(s.Due.begin(), s.Due.end(), LaterDue);
 }
 
-// Between two 100 ms passes, the output wakes for the first look that falls
-// there, on a 50 ms step of the clock: a report leaves at most 50 ms after its
-// second begins, plus the timer's own lateness, and a full population with
-// its phases spread over every millisecond costs 20 wakes a second, not 100
-// (each wake is a poll, a socket write and a pass of the event loop).
+// Between two 100 ms passes, the output wakes once, halfway, when a look
+// falls in the first half: a report leaves at most 50 ms after its second
+// begins, plus the timer's own lateness, and a full population with its
+// phases spread over every millisecond costs 20 wakes a second (each wake is
+// a poll, a socket write and a pass of the event loop).
 void PlanWake(Global_Module& g, const PassClock& clock) {
     RandomTrafficState& s = g.RndTraffic;
     constexpr std::int64_t kStepMs = 50;
@@ -258,8 +258,10 @@ void PlanWake(Global_Module& g, const PassClock& clock) {
     const std::int64_t nextPass = s.LastPassMs + s.timerRndOutput->Interval();
     std::int64_t at = nextPass;
     if (!s.Due.empty()) {
-        const std::int64_t local = (s.Due.front().Ms + kStepMs - 1) / kStepMs * kStepMs;
-        at = clock.HubMs + std::max<std::int64_t>(1, local - clock.LocalMs);
+        // The first look on the hub's clock, then on the passes' 50 ms steps.
+        const std::int64_t look = clock.HubMs + std::max<std::int64_t>(0, s.Due.front().Ms - clock.LocalMs);
+        const std::int64_t steps = (std::max(look, s.LastPassMs) - s.LastPassMs + kStepMs - 1) / kStepMs;
+        at = std::max(clock.HubMs + 1, s.LastPassMs + steps * kStepMs);
     }
     if (!s.timerRndOutput->Enabled() || at >= nextPass) {
         if (wake->Enabled()) wake->SetEnabled(false);

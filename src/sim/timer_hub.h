@@ -52,8 +52,16 @@ public:
     Timer* Create(const std::string& name, std::function<void()> handler = {});
     void Remove(Timer* t);
 
-    // Virtual milliseconds since the hub was made; never goes back.
-    std::int64_t NowMs() const { return now_; }
+    // Virtual milliseconds since the hub was made; never goes back. Between
+    // two advances it includes what the idle clock says has passed.
+    std::int64_t NowMs() const { return now_ + Idle(); }
+
+    // The app's clock between two advances: sinceAdvance gives the
+    // milliseconds passed since the last one, which the next will add, so
+    // that a timer started from outside the hub (a menu command, a socket
+    // event) counts from the real moment; scheduleChanged is told of every
+    // such start, so that whoever advances the hub can wake for it.
+    void SetIdleClock(std::function<std::int64_t()> sinceAdvance, std::function<void()> scheduleChanged);
 
     // Runs every timer that falls due within the next ms milliseconds, in time
     // order (ties in creation order), then sets the clock to now + ms.
@@ -68,11 +76,17 @@ private:
     friend class Timer;
     Timer* NextDue(std::int64_t limit) const;
     void Sweep();
+    std::int64_t Idle() const { return running_ == 0 && sinceAdvance_ ? sinceAdvance_() : 0; }
+    void ScheduleChanged() const {
+        if (running_ == 0 && scheduleChanged_) scheduleChanged_();
+    }
 
     std::vector<std::unique_ptr<Timer>> timers_;
     std::int64_t now_ = 0;
     std::uint64_t nextOrder_ = 0;
     int running_ = 0;
+    std::function<std::int64_t()> sinceAdvance_;
+    std::function<void()> scheduleChanged_;
 };
 
 }  // namespace kw
