@@ -141,6 +141,18 @@ void Step_Msg24B(Global_Module& g, RndMsg24BState& b, AISObject& o, int n, bool 
     }
 }
 
+// The records are some kilobytes each and a pass touches each one once:
+// asking for the lines it reads first a few objects ahead hides most of the
+// wait for memory (and for the page tables) behind the work on the others.
+constexpr std::size_t kPrefetchAhead = 4;
+void PrefetchRecord(const AISObject& o) {
+    const char* p = reinterpret_cast<const char*>(&o);
+    __builtin_prefetch(p);
+    __builtin_prefetch(p + 64);
+    __builtin_prefetch(p + 128);
+    __builtin_prefetch(&o.NextChannelB);
+}
+
 void SetRunning(Timer* t, bool on) {
     if (t->Enabled() != on) t->SetEnabled(on);
 }
@@ -283,7 +295,13 @@ void RunOutputPass(Global_Module& g, bool countdown) {
     const std::vector<std::int32_t> keys = TakeLooks(g, clock.LocalMs, countdown);
     // Unset until the first report of the pass; carries over from kind to kind.
     std::string channel;
-    for (std::int32_t key : keys) PlanLook(s, key, clock.LocalMs + LookAt(g, clock, key, countdown, channel));
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        if (i + kPrefetchAhead < keys.size()) {
+            const std::int32_t ahead = keys[i + kPrefetchAhead];
+            PrefetchRecord(RndObject(g, kOutputKinds[ahead >> kKeyShift].Kind, ahead & ((1 << kKeyShift) - 1)));
+        }
+        PlanLook(s, keys[i], clock.LocalMs + LookAt(g, clock, keys[i], countdown, channel));
+    }
     PlanWake(g, clock);
 }
 
@@ -384,6 +402,8 @@ void timerRndSimulator_Timer(Global_Module& g) {
     for (int kind : kMovingKinds) {
         const Integer count = LiveRndCount(g, kind);
         for (int n = 1; n <= count; ++n) {
+            if (n + static_cast<int>(kPrefetchAhead) <= count)
+                PrefetchRecord(RndObject(g, kind, n + static_cast<int>(kPrefetchAhead)));
             AISObject& o = RndObject(g, kind, n);
             // A zero run leaves the position exactly as it is (no round trip
             // through radians).
