@@ -10,10 +10,16 @@ HubDriver::HubDriver(TimerHub& hub, QObject* parent) : QObject(parent), hub_(hub
     timer_.setSingleShot(true);
     timer_.setTimerType(Qt::PreciseTimer);
     connect(&timer_, &QTimer::timeout, this, &HubDriver::Wake);
-    hub_.SetIdleClock([this] { return SinceStep(); }, [this] { Rearm(); });
+    hub_.SetIdleClock([this] { return SinceStep(); },
+                      [this] {
+                          const qint64 idle = SinceStep();
+                          last_ += idle;
+                          return idle;
+                      },
+                      [this] { Rearm(); });
 }
 
-HubDriver::~HubDriver() { hub_.SetIdleClock({}, {}); }
+HubDriver::~HubDriver() { hub_.SetIdleClock({}, {}, {}); }
 
 qint64 HubDriver::SinceStep() const {
     return clock_.isValid() ? std::clamp<qint64>(clock_.elapsed() - last_, 0, kMaxStepMs) : 0;

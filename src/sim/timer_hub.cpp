@@ -5,7 +5,8 @@
 namespace kw {
 
 void Timer::Restart() {
-    due_ = hub_->NowMs() + interval_;
+    hub_->TakeIdle();
+    due_ = hub_->now_ + interval_;
     if (enabled_) hub_->ScheduleChanged();
 }
 
@@ -19,8 +20,10 @@ void Timer::SetEnabled(bool on) {
     if (on) Restart();
 }
 
-void TimerHub::SetIdleClock(std::function<std::int64_t()> sinceAdvance, std::function<void()> scheduleChanged) {
+void TimerHub::SetIdleClock(std::function<std::int64_t()> sinceAdvance, std::function<std::int64_t()> takeIdle,
+                            std::function<void()> scheduleChanged) {
     sinceAdvance_ = std::move(sinceAdvance);
+    takeIdle_ = std::move(takeIdle);
     scheduleChanged_ = std::move(scheduleChanged);
 }
 

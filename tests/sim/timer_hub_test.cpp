@@ -52,7 +52,13 @@ TEST(TimerHub, TimersStartedBetweenAdvancesCountFromTheIdleClock) {
     TimerHub hub;
     std::int64_t idle = 0;
     int announced = 0;
-    hub.SetIdleClock([&] { return idle; }, [&] { ++announced; });
+    hub.SetIdleClock([&] { return idle; },
+                     [&] {
+                         const std::int64_t taken = idle;
+                         idle = 0;
+                         return taken;
+                     },
+                     [&] { ++announced; });
     std::vector<std::int64_t> fired;
     Timer* t = hub.Create("t", [&] { fired.push_back(hub.NowMs()); });
     hub.Advance(1000);
@@ -63,10 +69,9 @@ TEST(TimerHub, TimersStartedBetweenAdvancesCountFromTheIdleClock) {
     t->SetEnabled(true);
     EXPECT_EQ(announced, 1);
     EXPECT_EQ(hub.NextDueIn(), 500);
-    hub.Advance(700);  // the step that covers the idle time
-    idle = 0;
+    hub.Advance(499);  // the idle time is the clock's now: the next advance adds what follows
     EXPECT_TRUE(fired.empty());
-    hub.Advance(500);
+    hub.Advance(1);
     ASSERT_EQ(fired.size(), 1u);
     EXPECT_EQ(fired[0], 2200);
     // A handler's restart keeps the virtual schedule and is not announced.
@@ -74,8 +79,11 @@ TEST(TimerHub, TimersStartedBetweenAdvancesCountFromTheIdleClock) {
     u->SetInterval(50);
     u->SetEnabled(true);
     announced = 0;
+    idle = 30;  // not taken inside an advance
     hub.Advance(50);
     EXPECT_EQ(announced, 0);
+    EXPECT_EQ(t->Interval(), 100);
+    idle = 0;
     EXPECT_EQ(hub.NextDueIn(), 50);
 }
 
