@@ -8,7 +8,8 @@
 // An object's first report leaves as soon as it is created, wherever its due
 // second falls, so its first interval is short on purpose: those are counted
 // apart, and only a first interval longer than the period counts as late.
-// It measures; it asserts nothing about time.
+// CPU use is given for the whole run and again from ten seconds in, once the
+// start-up's own work is done. It measures; it asserts nothing about time.
 //
 //   program_run --program build-bench/app/kelpwind [--seconds 60] [--default]
 // --default runs the default scenario (no random objects) instead, for its memory.
@@ -277,13 +278,24 @@ int main(int argc, char** argv) {
             ++s.reports;
         }
     });
+    // The start-up goes on after the port listens (the random population is
+    // built, every window painted, each object's first report sent): the
+    // steady figure counts from a while after the connection.
+    const int warmUpMs = std::min(10000, seconds * 1000 / 4);
+    double cpuWarm = -1, wallWarm = 0;
+    QTimer::singleShot(warmUpMs, &app, [&] {
+        if (kelpwind.state() != QProcess::Running) return;
+        cpuWarm = CpuSeconds(pid);
+        wallWarm = static_cast<double>(clock.nsecsElapsed()) / 1e9;
+    });
     QTimer::singleShot(seconds * 1000, &app, &QCoreApplication::quit);
     QObject::connect(&kelpwind, &QProcess::finished, &app, &QCoreApplication::quit);
     app.exec();
 
     const double wall = static_cast<double>(clock.nsecsElapsed()) / 1e9;
     const bool running = kelpwind.state() == QProcess::Running;
-    const double cpu = running ? CpuSeconds(pid) - cpu0 : 0;
+    const double cpuEnd = running ? CpuSeconds(pid) : 0;
+    const double cpu = running ? cpuEnd - cpu0 : 0;
     const double peakMB = running ? StatusMB(pid, "VmHWM:") : 0;
     const double rssMB = running ? StatusMB(pid, "VmRSS:") : 0;
     kelpwind.terminate();
@@ -296,7 +308,12 @@ int main(int argc, char** argv) {
     std::printf("whole program, %s, TCP to one client for %.0f s\n",
                 full ? "full random population" : "default scenario", wall);
     std::printf("  %-34s %10.1f s\n", "start-up until listening", startupSeconds);
-    std::printf("  %-34s %10.1f %% of one core\n", "CPU use", 100.0 * cpu / wall);
+    std::printf("  %-34s %10.1f %% of one core\n", "CPU use, whole run", 100.0 * cpu / wall);
+    if (cpuWarm >= 0 && wall > wallWarm) {
+        char label[64];
+        std::snprintf(label, sizeof label, "CPU use after the first %d s", warmUpMs / 1000);
+        std::printf("  %-34s %10.2f %% of one core\n", label, 100.0 * (cpuEnd - cpuWarm) / (wall - wallWarm));
+    }
     std::printf("  %-34s %10.1f MB\n", "peak resident (VmHWM)", peakMB);
     std::printf("  %-34s %10.1f MB\n", "resident at the end (VmRSS)", rssMB);
     std::printf("  %-34s %10.1f\n", "sentences per second", static_cast<double>(sentences) / wall);

@@ -7,7 +7,10 @@
 #include <QTcpSocket>
 #include <QTimer>
 #include <QUdpSocket>
+#include <sys/socket.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <limits>
 
 #include "core/global_module.h"
@@ -52,6 +55,22 @@ void DiscardClientSocket(QTcpSocket* socket, QObject* channel) {
     socket->deleteLater();
 }
 
+// Hands data to a client: straight to the system while nothing waits in the
+// socket (no write notifier to arm, no extra pass of the event loop), and
+// whatever the system does not take, or everything when output already
+// waits, to the socket's own buffer behind it. A failed send leaves the
+// error for the socket to find and report.
+void SendToClient(QTcpSocket& socket, const std::string& data) {
+    std::size_t sent = 0;
+    if (socket.bytesToWrite() == 0) {
+        const ssize_t n = ::send(static_cast<int>(socket.socketDescriptor()), data.data(), data.size(),
+                                 MSG_NOSIGNAL | MSG_DONTWAIT);
+        if (n > 0) sent = static_cast<std::size_t>(n);
+    }
+    if (sent < data.size())
+        socket.write(data.data() + sent, static_cast<qint64>(data.size() - sent));
+}
+
 }  // namespace
 
 QString LocalIP() {
@@ -60,7 +79,11 @@ QString LocalIP() {
     return QStringLiteral("127.0.0.1");
 }
 
-Channels::Channels(Global_Module& gm, QObject* parent) : QObject(parent), g(gm) {}
+Channels::Channels(Global_Module& gm, QObject* parent) : QObject(parent), g(gm) {
+    flushTimer_ = new QTimer(this);
+    flushTimer_->setSingleShot(true);
+    connect(flushTimer_, &QTimer::timeout, this, &Channels::FlushOutput);
+}
 
 Channels::~Channels() {
     CloseSerial();
@@ -317,6 +340,8 @@ void Channels::ClientClosed(int index) {
 }
 
 void Channels::CloseTcp(bool discardOnly) {
+    // Output not yet handed over goes with the clients it was written for.
+    tcpPending_.clear();
     // Every client goes with the server: none is counted any longer.
     std::map<int, std::shared_ptr<TcpClient>> clients;
     clients.swap(clients_);
@@ -416,42 +441,59 @@ void Channels::Dispatch(std::string& line) {
 }
 
 bool Channels::Write(const std::string& text) {
-    const QByteArray bytes(text.data(), static_cast<qsizetype>(text.size()));
+    const auto bytes = [&text] { return QByteArray(text.data(), static_cast<qsizetype>(text.size())); };
+    const auto size = static_cast<qint64>(text.size());
     if (CommKind::IsSerialPort(g.CommType)) {
         if (!SerialOpen()) return false;
         // A port whose far end does not read fills up: whole sentences are
         // dropped until it takes output again. That is no port error.
-        if (serial_->bytesToWrite() + bytes.size() > kMaxSerialBacklog) {
+        if (serial_->bytesToWrite() + size > kMaxSerialBacklog) {
             ++droppedSerial_;
             return false;
         }
-        return serial_->write(bytes) == bytes.size();
+        return serial_->write(bytes()) == size;
     }
     if (g.CommType == CommKind::TCPServer) {
-        // In order of connection; a snapshot, as dropping a client changes the map.
-        std::vector<std::shared_ptr<TcpClient>> clients;
-        for (auto& entry : clients_) clients.push_back(entry.second);
         bool any = false;
-        for (const auto& c : clients) {
+        std::vector<int> tooSlow;
+        for (const auto& [index, c] : clients_) {
             if (!c->socket || c->socket->state() != QAbstractSocket::ConnectedState) continue;
-            // Output waits in the socket until the event loop runs: before a
-            // burst from one handler counts against the client, hand what
-            // waits to the system, so that only what the client has not
-            // taken counts.
-            if (c->socket->bytesToWrite() + bytes.size() > kMaxClientBacklog) c->socket->flush();
-            if (c->socket->bytesToWrite() + bytes.size() > kMaxClientBacklog) {
-                ClientClosed(c->index);
+            // Only what the system has not taken counts against a client:
+            // before a burst does, hand over what waits.
+            const auto backlog = [&] {
+                return c->socket->bytesToWrite() + static_cast<qint64>(tcpPending_.size()) + size;
+            };
+            if (backlog() > kMaxClientBacklog) {
+                FlushOutput();
+                c->socket->flush();
+            }
+            if (backlog() > kMaxClientBacklog) {
+                tooSlow.push_back(index);
                 continue;
             }
-            any = c->socket->write(bytes) == bytes.size() || any;
+            any = true;
         }
-        return any;
+        for (int index : tooSlow) ClientClosed(index);
+        if (!any) return false;
+        tcpPending_ += text;
+        if (!flushTimer_->isActive()) flushTimer_->start(0);
+        return true;
     }
     if (g.CommType == CommKind::UDP) {
         if (!udp_ || udpRemote_.isNull() || g.UDPPort <= 0 || g.UDPPort > 65535) return false;
-        return udp_->writeDatagram(bytes, udpRemote_, static_cast<quint16>(g.UDPPort)) == bytes.size();
+        return udp_->writeDatagram(bytes(), udpRemote_, static_cast<quint16>(g.UDPPort)) == size;
     }
     return false;
+}
+
+void Channels::FlushOutput() {
+    flushTimer_->stop();
+    if (tcpPending_.empty()) return;
+    std::string out;
+    out.swap(tcpPending_);
+    for (const auto& [index, c] : clients_) {
+        if (c->socket && c->socket->state() == QAbstractSocket::ConnectedState) SendToClient(*c->socket, out);
+    }
 }
 
 void Channels::CloseAll() {

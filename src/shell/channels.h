@@ -17,6 +17,7 @@
 #include "decode/line_splitter.h"
 
 class QSerialPort;
+class QTimer;
 class QTcpServer;
 class QTcpSocket;
 class QUdpSocket;
@@ -57,8 +58,12 @@ class Channels : public QObject {
     // Closes everything and frees every TCP connection.
     void CloseAll();
 
-    // One sentence (with its line end) to the channel of CommType.
+    // One sentence (with its line end) to the channel of CommType. TCP
+    // output is gathered and handed to the system in one piece per client
+    // by FlushOutput: after each step of the timers, or as soon as the event
+    // loop runs for output written anywhere else.
     bool Write(const std::string& text);
+    void FlushOutput();
 
     // Received text for the traffic monitor, handed over before the lines of
     // a TCP segment are cut, per line from the serial port, per datagram from
@@ -122,6 +127,8 @@ class Channels : public QObject {
     bool serialResetPending_ = false;
     QTcpServer* server_ = nullptr;
     std::map<int, std::shared_ptr<TcpClient>> clients_;
+    std::string tcpPending_;  // written, not yet handed to the clients
+    QTimer* flushTimer_ = nullptr;
     std::deque<std::string> cmbConnections_;
     long long droppedEntries_ = 0;  // entries removed from the front so far
     long long accepted_ = 0;        // connections accepted, for the entries' numbers

@@ -10,6 +10,25 @@ HubDriver::HubDriver(TimerHub& hub, QObject* parent) : QObject(parent), hub_(hub
     timer_.setSingleShot(true);
     timer_.setTimerType(Qt::PreciseTimer);
     connect(&timer_, &QTimer::timeout, this, &HubDriver::Wake);
+    hub_.SetIdleClock([this] { return SinceStep(); },
+                      [this] {
+                          const qint64 idle = SinceStep();
+                          last_ += idle;
+                          return idle;
+                      },
+                      [this] { Rearm(); });
+}
+
+HubDriver::~HubDriver() { hub_.SetIdleClock({}, {}, {}); }
+
+qint64 HubDriver::SinceStep() const {
+    return clock_.isValid() ? std::clamp<qint64>(clock_.elapsed() - last_, 0, kMaxStepMs) : 0;
+}
+
+void HubDriver::Rearm() {
+    if (!timer_.isActive() || depth_ > 0) return;  // a running wake plans the next itself
+    const qint64 due = hub_.NextDueIn();
+    if (due >= 0 && due < timer_.remainingTime()) timer_.start(static_cast<int>(due));
 }
 
 void HubDriver::Start() {
@@ -33,8 +52,12 @@ qint64 HubDriver::Step(qint64 nowMs) {
 void HubDriver::Wake() {
     // Keep the next wake armed while the handlers run, so that timers go on
     // firing inside a nested event loop (a modal box or prompt).
-    timer_.start(kMaxSleepMs);
-    const qint64 sleep = Step(clock_.elapsed());
+    timer_.start(kNestedSleepMs);
+    ++depth_;
+    qint64 sleep = Step(clock_.elapsed());
+    --depth_;
+    if (afterStep) afterStep();
+    if (depth_ > 0) sleep = std::min<qint64>(sleep, kNestedSleepMs);
     if (timer_.isActive()) timer_.start(static_cast<int>(sleep));
 }
 

@@ -3,6 +3,7 @@
 #include <QElapsedTimer>
 #include <QObject>
 #include <QTimer>
+#include <functional>
 
 namespace kw {
 
@@ -17,14 +18,21 @@ class HubDriver : public QObject {
     // of catch-up ticks instead of a burst of everything it missed; the hub's
     // clock then simply lags the wall clock by the rest of the stall.
     static constexpr qint64 kMaxStepMs = 1000;
-    // Longest sleep between wakes: a timer enabled from outside the hub (a
-    // menu command, a socket event) starts within this much of real time; its
-    // virtual schedule is exact either way.
-    static constexpr int kMaxSleepMs = 50;
+    // Longest sleep between wakes when nothing is due sooner. A timer started
+    // from outside the hub (a menu command, a socket event) wakes the driver
+    // for its own due time, so this only bounds how stale the clock may get.
+    static constexpr int kMaxSleepMs = 500;
+    // Longest sleep inside a nested event loop (a modal box opened by a
+    // handler): timers started there count from the hub's last step.
+    static constexpr int kNestedSleepMs = 50;
 
     explicit HubDriver(TimerHub& hub, QObject* parent = nullptr);
+    ~HubDriver() override;
     void Start();
     void Stop();
+
+    // Runs after each wake's step of the timers (the output is flushed there).
+    std::function<void()> afterStep;
 
     // Moves the hub on to the real time nowMs (milliseconds since Start), by
     // at most kMaxStepMs; returns the milliseconds to sleep before the next wake.
@@ -32,11 +40,17 @@ class HubDriver : public QObject {
 
   private:
     void Wake();
+    // Real milliseconds since the last step, as the next step will count them.
+    qint64 SinceStep() const;
+    // A timer was started from outside the hub: wake for it if it is due
+    // before the wake already planned.
+    void Rearm();
 
     TimerHub& hub_;
     QTimer timer_;
     QElapsedTimer clock_;
     qint64 last_ = 0;
+    int depth_ = 0;  // wakes running, more than one in a nested event loop
 };
 
 }  // namespace kw

@@ -16,7 +16,11 @@ Program::Program(Global_Module& gm, QtHost& host, QString programDir, ChildWindo
       host_(host),
       programDir_(std::move(programDir)),
       factory_(WithPlaceholders(std::move(factory))),
-      driver_(gm.hub) {}
+      driver_(gm.hub) {
+    driver_.afterStep = [this] {
+        if (main_ && main_->channels()) main_->channels()->FlushOutput();
+    };
+}
 
 Program::~Program() {
     driver_.Stop();

@@ -141,6 +141,18 @@ void Step_Msg24B(Global_Module& g, RndMsg24BState& b, AISObject& o, int n, bool 
     }
 }
 
+// The records are some kilobytes each and a pass touches each one once:
+// asking for the lines it reads first a few objects ahead hides most of the
+// wait for memory (and for the page tables) behind the work on the others.
+constexpr std::size_t kPrefetchAhead = 4;
+void PrefetchRecord(const AISObject& o) {
+    const char* p = reinterpret_cast<const char*>(&o);
+    __builtin_prefetch(p);
+    __builtin_prefetch(p + 64);
+    __builtin_prefetch(p + 128);
+    __builtin_prefetch(&o.NextChannelB);
+}
+
 void SetRunning(Timer* t, bool on) {
     if (t->Enabled() != on) t->SetEnabled(on);
 }
@@ -246,11 +258,11 @@ void PlanLook(RandomTrafficState& s, std::int32_t key, std::int64_t ms) {
     std::push_heap(s.Due.begin(), s.Due.end(), LaterDue);
 }
 
-// Between two 100 ms passes, the output wakes for the first look that falls
-// there, on a 50 ms step of the clock: a report leaves at most 50 ms after its
-// second begins, plus the timer's own lateness, and a full population with
-// its phases spread over every millisecond costs 20 wakes a second, not 100
-// (each wake is a poll, a socket write and a pass of the event loop).
+// Between two 100 ms passes, the output wakes once, halfway, when a look
+// falls in the first half: a report leaves at most 50 ms after its second
+// begins, plus the timer's own lateness, and a full population with its
+// phases spread over every millisecond costs 20 wakes a second (each wake is
+// a poll, a socket write and a pass of the event loop).
 void PlanWake(Global_Module& g, const PassClock& clock) {
     RandomTrafficState& s = g.RndTraffic;
     constexpr std::int64_t kStepMs = 50;
@@ -258,8 +270,10 @@ void PlanWake(Global_Module& g, const PassClock& clock) {
     const std::int64_t nextPass = s.LastPassMs + s.timerRndOutput->Interval();
     std::int64_t at = nextPass;
     if (!s.Due.empty()) {
-        const std::int64_t local = (s.Due.front().Ms + kStepMs - 1) / kStepMs * kStepMs;
-        at = clock.HubMs + std::max<std::int64_t>(1, local - clock.LocalMs);
+        // The first look on the hub's clock, then on the passes' 50 ms steps.
+        const std::int64_t look = clock.HubMs + std::max<std::int64_t>(0, s.Due.front().Ms - clock.LocalMs);
+        const std::int64_t steps = (std::max(look, s.LastPassMs) - s.LastPassMs + kStepMs - 1) / kStepMs;
+        at = std::max(clock.HubMs + 1, s.LastPassMs + steps * kStepMs);
     }
     if (!s.timerRndOutput->Enabled() || at >= nextPass) {
         if (wake->Enabled()) wake->SetEnabled(false);
@@ -281,7 +295,13 @@ void RunOutputPass(Global_Module& g, bool countdown) {
     const std::vector<std::int32_t> keys = TakeLooks(g, clock.LocalMs, countdown);
     // Unset until the first report of the pass; carries over from kind to kind.
     std::string channel;
-    for (std::int32_t key : keys) PlanLook(s, key, clock.LocalMs + LookAt(g, clock, key, countdown, channel));
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        if (i + kPrefetchAhead < keys.size()) {
+            const std::int32_t ahead = keys[i + kPrefetchAhead];
+            PrefetchRecord(RndObject(g, kOutputKinds[ahead >> kKeyShift].Kind, ahead & ((1 << kKeyShift) - 1)));
+        }
+        PlanLook(s, keys[i], clock.LocalMs + LookAt(g, clock, keys[i], countdown, channel));
+    }
     PlanWake(g, clock);
 }
 
@@ -382,6 +402,8 @@ void timerRndSimulator_Timer(Global_Module& g) {
     for (int kind : kMovingKinds) {
         const Integer count = LiveRndCount(g, kind);
         for (int n = 1; n <= count; ++n) {
+            if (n + static_cast<int>(kPrefetchAhead) <= count)
+                PrefetchRecord(RndObject(g, kind, n + static_cast<int>(kPrefetchAhead)));
             AISObject& o = RndObject(g, kind, n);
             // A zero run leaves the position exactly as it is (no round trip
             // through radians).

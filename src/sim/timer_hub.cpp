@@ -4,7 +4,11 @@
 
 namespace kw {
 
-void Timer::Restart() { due_ = hub_->now_ + interval_; }
+void Timer::Restart() {
+    hub_->TakeIdle();
+    due_ = hub_->now_ + interval_;
+    if (enabled_) hub_->ScheduleChanged();
+}
 
 void Timer::SetInterval(int ms) {
     interval_ = ms < 0 ? 0 : ms;
@@ -14,6 +18,13 @@ void Timer::SetInterval(int ms) {
 void Timer::SetEnabled(bool on) {
     enabled_ = on;
     if (on) Restart();
+}
+
+void TimerHub::SetIdleClock(std::function<std::int64_t()> sinceAdvance, std::function<std::int64_t()> takeIdle,
+                            std::function<void()> scheduleChanged) {
+    sinceAdvance_ = std::move(sinceAdvance);
+    takeIdle_ = std::move(takeIdle);
+    scheduleChanged_ = std::move(scheduleChanged);
 }
 
 Timer* TimerHub::Create(const std::string& name, std::function<void()> handler) {
@@ -70,10 +81,11 @@ void TimerHub::Advance(std::int64_t ms) {
 }
 
 std::int64_t TimerHub::NextDueIn() const {
+    const std::int64_t now = NowMs();
     std::int64_t best = -1;
     for (const auto& t : timers_) {
         if (t->removed_ || !t->enabled_ || t->interval_ <= 0) continue;
-        std::int64_t in = std::max<std::int64_t>(0, t->due_ - now_);
+        std::int64_t in = std::max<std::int64_t>(0, t->due_ - now);
         if (best < 0 || in < best) best = in;
     }
     return best;

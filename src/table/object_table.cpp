@@ -212,9 +212,13 @@ bool Set_TableCell(Global_Module& g, TableGrid::Value grid, int row, int col, co
     // The grid has the row once the table has been built for the count.
     if (row < s.Rows && col < s.Cols) {
         TableCell& c = s.Cells[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)];
-        c.Text = text;
-        if (foreColor) c.ForeColor = *foreColor;
-        MarkDirty(s, row, col);
+        // Most cells are written again each second with what they show: only
+        // a change needs painting.
+        if (c.Text != text || (foreColor && c.ForeColor != *foreColor)) {
+            c.Text = text;
+            if (foreColor) c.ForeColor = *foreColor;
+            MarkDirty(s, row, col);
+        }
     }
     g.host->SetTableCell(grid, row, col, text);
     return true;

@@ -167,6 +167,25 @@ TEST(RandomTraffic, ClassAReportsOnItsPeriodAndAlternatesChannels) {
     }
 }
 
+// The wake between two passes falls halfway between them, whatever the
+// computer's clock reads against the hub's (here 30 ms ahead): one wake in
+// each 100 ms, never a report more than 50 ms after its second begins.
+TEST(RandomTraffic, WakesBetweenPassesFollowThePasses) {
+    Scene s;
+    s.host.SetClock(46370.5 + 0.030 / 86400);
+    s.Obj(ObjectKind::ClassA, 1, 0.55f).SOG = 15;   // due from 12:00:05.45, hub 5420
+    s.Obj(ObjectKind::ClassA, 2, 0.537f).SOG = 15;  // due from 12:00:05.463, hub 5433
+    s.Obj(ObjectKind::ClassA, 3, 0.525f).SOG = 15;  // due from 12:00:05.475, hub 5445
+    s.Run(12000);
+    for (std::int64_t mmsi = 1000001; mmsi <= 1000003; ++mmsi) {
+        std::vector<std::int64_t> times;
+        for (const Sent& r : s.Messages(1)) {
+            if (r.MMSI() == mmsi) times.push_back(r.ms);
+        }
+        EXPECT_EQ(times, (std::vector<std::int64_t>{100, 5450, 11450})) << mmsi;
+    }
+}
+
 // The schedule follows the counts from one pass to the next: a new object
 // reports from its first due second, one above a lowered count no more.
 TEST(RandomTraffic, CountsChangedMidRun) {

@@ -48,5 +48,44 @@ TEST(TimerHub, HandlerMayDisableOrRemoveTimers) {
     EXPECT_EQ(hub.NextDueIn(), -1);
 }
 
+TEST(TimerHub, TimersStartedBetweenAdvancesCountFromTheIdleClock) {
+    TimerHub hub;
+    std::int64_t idle = 0;
+    int announced = 0;
+    hub.SetIdleClock([&] { return idle; },
+                     [&] {
+                         const std::int64_t taken = idle;
+                         idle = 0;
+                         return taken;
+                     },
+                     [&] { ++announced; });
+    std::vector<std::int64_t> fired;
+    Timer* t = hub.Create("t", [&] { fired.push_back(hub.NowMs()); });
+    hub.Advance(1000);
+    idle = 700;  // a menu command 700 ms after the last advance
+    EXPECT_EQ(hub.NowMs(), 1700);
+    t->SetInterval(500);
+    EXPECT_EQ(announced, 0);  // not running: nothing to wake for
+    t->SetEnabled(true);
+    EXPECT_EQ(announced, 1);
+    EXPECT_EQ(hub.NextDueIn(), 500);
+    hub.Advance(499);  // the idle time is the clock's now: the next advance adds what follows
+    EXPECT_TRUE(fired.empty());
+    hub.Advance(1);
+    ASSERT_EQ(fired.size(), 1u);
+    EXPECT_EQ(fired[0], 2200);
+    // A handler's restart keeps the virtual schedule and is not announced.
+    Timer* u = hub.Create("u", [&] { t->SetInterval(100); });
+    u->SetInterval(50);
+    u->SetEnabled(true);
+    announced = 0;
+    idle = 30;  // not taken inside an advance
+    hub.Advance(50);
+    EXPECT_EQ(announced, 0);
+    EXPECT_EQ(t->Interval(), 100);
+    idle = 0;
+    EXPECT_EQ(hub.NextDueIn(), 50);
+}
+
 }  // namespace
 }  // namespace kw

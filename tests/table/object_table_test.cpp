@@ -194,9 +194,18 @@ TEST_F(ObjectTableTest, WritersReachOnlyRowsAndColumnsTheGridHasAndKeepColours) 
     EXPECT_EQ(s.DirtyFirstRow, 1);
     EXPECT_EQ(s.DirtyLastRow, 1);
     EXPECT_EQ(s.DirtyFirstCol, 1);
+    // Once looked at, writing what a cell already shows leaves it clean.
+    TableGridState& seen = g.Table.Grids[TableGrid::hfgAISVessels];
+    seen.DirtyFirstRow = 1;
+    seen.DirtyLastRow = 0;
+    Set_TableCell(g, TableGrid::hfgAISVessels, 1, 1, "X", kCellBlue);
+    EXPECT_GT(s.DirtyFirstRow, s.DirtyLastRow);
+    Set_TableCell(g, TableGrid::hfgAISVessels, 1, 1, "X", kCellBlack);
+    EXPECT_EQ(s.DirtyLastRow, 1);
+    EXPECT_EQ(s.Cell(1, 1).ForeColor, kCellBlack);
     // A rebuild keeps the colour the writer gave the name.
     Init_Tables(g);
-    EXPECT_EQ(s.Cell(1, 1).ForeColor, kCellBlue);
+    EXPECT_EQ(s.Cell(1, 1).ForeColor, kCellBlack);
 }
 
 TEST_F(ObjectTableTest, AClickOpensTheRowsSlotAtTheFieldOfItsColumn) {
