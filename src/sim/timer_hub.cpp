@@ -12,12 +12,27 @@ void Timer::Restart() {
 
 void Timer::SetInterval(int ms) {
     interval_ = ms < 0 ? 0 : ms;
+    hub_->Track(this);
     Restart();
 }
 
 void Timer::SetEnabled(bool on) {
     enabled_ = on;
+    hub_->Track(this);
     if (on) Restart();
+}
+
+void TimerHub::Track(Timer* t) {
+    const bool runs = t->enabled_ && t->interval_ > 0 && !t->removed_;
+    if (runs == t->listed_) return;
+    t->listed_ = runs;
+    if (runs) {
+        live_.push_back(t);
+    } else {
+        auto it = std::find(live_.begin(), live_.end(), t);
+        *it = live_.back();
+        live_.pop_back();
+    }
 }
 
 void TimerHub::SetIdleClock(std::function<std::int64_t()> sinceAdvance, std::function<std::int64_t()> takeIdle,
@@ -38,6 +53,7 @@ void TimerHub::Remove(Timer* t) {
     t->enabled_ = false;
     t->removed_ = true;
     t->handler_ = nullptr;
+    Track(t);
     if (running_ == 0) Sweep();
 }
 
@@ -53,9 +69,9 @@ std::size_t TimerHub::Count() const {
 
 Timer* TimerHub::NextDue(std::int64_t limit) const {
     Timer* best = nullptr;
-    for (const auto& t : timers_) {
-        if (t->removed_ || !t->enabled_ || t->interval_ <= 0 || t->due_ > limit) continue;
-        if (!best || t->due_ < best->due_ || (t->due_ == best->due_ && t->order_ < best->order_)) best = t.get();
+    for (Timer* t : live_) {
+        if (t->due_ > limit) continue;
+        if (!best || t->due_ < best->due_ || (t->due_ == best->due_ && t->order_ < best->order_)) best = t;
     }
     return best;
 }
@@ -83,8 +99,7 @@ void TimerHub::Advance(std::int64_t ms) {
 std::int64_t TimerHub::NextDueIn() const {
     const std::int64_t now = NowMs();
     std::int64_t best = -1;
-    for (const auto& t : timers_) {
-        if (t->removed_ || !t->enabled_ || t->interval_ <= 0) continue;
+    for (const Timer* t : live_) {
         std::int64_t in = std::max<std::int64_t>(0, t->due_ - now);
         if (best < 0 || in < best) best = in;
     }

@@ -38,6 +38,7 @@ private:
     int interval_ = 0;
     bool enabled_ = false;
     bool removed_ = false;
+    bool listed_ = false;  // in the hub's list of running timers
     std::int64_t due_ = 0;
     std::function<void()> handler_;
 };
@@ -79,6 +80,9 @@ private:
     friend class Timer;
     Timer* NextDue(std::int64_t limit) const;
     void Sweep();
+    // Keeps the list of timers that run (enabled, with an interval) up to
+    // date: the program has hundreds of timers, few of them running.
+    void Track(Timer* t);
     std::int64_t Idle() const { return running_ == 0 && sinceAdvance_ ? sinceAdvance_() : 0; }
     void TakeIdle() {
         if (running_ == 0 && takeIdle_) now_ += takeIdle_();
@@ -88,6 +92,7 @@ private:
     }
 
     std::vector<std::unique_ptr<Timer>> timers_;
+    std::vector<Timer*> live_;
     std::int64_t now_ = 0;
     std::uint64_t nextOrder_ = 0;
     int running_ = 0;
