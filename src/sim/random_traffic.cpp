@@ -166,6 +166,11 @@ Timer* MakeTimer(Global_Module& g, const char* name, int ms, void (*handler)(Glo
 constexpr int kNoOfOutputKinds = static_cast<int>(std::size(kOutputKinds));
 constexpr int kKeyShift = 16;  // object numbers up to 10000 fit below
 std::int32_t MakeKey(int index, int n) { return static_cast<std::int32_t>((index << kKeyShift) | n); }
+int KindIndexOf(std::int32_t key) { return key >> kKeyShift; }
+int ObjectOf(std::int32_t key) { return key & ((1 << kKeyShift) - 1); }
+AISObject& RecordOf(Global_Module& g, std::int32_t key) {
+    return RndObject(g, kOutputKinds[KindIndexOf(key)].Kind, ObjectOf(key));
+}
 
 // Later entries first out of std::push_heap and friends: a min-heap by time.
 bool LaterDue(const RandomTrafficState::DueEntry& a, const RandomTrafficState::DueEntry& b) {
@@ -177,9 +182,9 @@ bool LaterDue(const RandomTrafficState::DueEntry& a, const RandomTrafficState::D
 // steps only in the 100 ms passes). Returns when it is next worth a look.
 std::int64_t LookAt(Global_Module& g, const PassClock& clock, std::int32_t key, bool countdown,
                     std::string& channel) {
-    const OutputKind& k = kOutputKinds[key >> kKeyShift];
-    const int n = key & ((1 << kKeyShift) - 1);
-    AISObject& o = RndObject(g, k.Kind, n);
+    const OutputKind& k = kOutputKinds[KindIndexOf(key)];
+    const int n = ObjectOf(key);
+    AISObject& o = RecordOf(g, key);
     const Integer period = RndReportPeriod(k.Kind, o);
     if (DueSecond(clock.T, o.ReportOffset, period) &&
         TwoSecondsSince(clock, AnchoredSeconds(clock, o.LastReportTime))) {
@@ -236,8 +241,8 @@ std::vector<std::int32_t> TakeLooks(Global_Module& g, std::int64_t nowLocalMs, b
         const RandomTrafficState::DueEntry e = s.Due.front();
         std::pop_heap(s.Due.begin(), s.Due.end(), LaterDue);
         s.Due.pop_back();
-        std::vector<std::int64_t>& next = s.NextLook[e.Key >> kKeyShift];
-        const auto n = static_cast<std::size_t>(e.Key & ((1 << kKeyShift) - 1));
+        std::vector<std::int64_t>& next = s.NextLook[KindIndexOf(e.Key)];
+        const auto n = static_cast<std::size_t>(ObjectOf(e.Key));
         if (n <= next.size() && next[n - 1] == e.Ms) keys.push_back(e.Key);
     }
     if (countdown) {
@@ -251,7 +256,7 @@ std::vector<std::int32_t> TakeLooks(Global_Module& g, std::int64_t nowLocalMs, b
 
 void PlanLook(RandomTrafficState& s, std::int32_t key, std::int64_t ms) {
     std::int64_t& next =
-        s.NextLook[key >> kKeyShift][static_cast<std::size_t>((key & ((1 << kKeyShift) - 1)) - 1)];
+        s.NextLook[KindIndexOf(key)][static_cast<std::size_t>(ObjectOf(key) - 1)];
     if (next == ms) return;  // its entry stands
     next = ms;
     s.Due.push_back({ms, key});
@@ -296,10 +301,7 @@ void RunOutputPass(Global_Module& g, bool countdown) {
     // Unset until the first report of the pass; carries over from kind to kind.
     std::string channel;
     for (std::size_t i = 0; i < keys.size(); ++i) {
-        if (i + kPrefetchAhead < keys.size()) {
-            const std::int32_t ahead = keys[i + kPrefetchAhead];
-            PrefetchRecord(RndObject(g, kOutputKinds[ahead >> kKeyShift].Kind, ahead & ((1 << kKeyShift) - 1)));
-        }
+        if (i + kPrefetchAhead < keys.size()) PrefetchRecord(RecordOf(g, keys[i + kPrefetchAhead]));
         PlanLook(s, keys[i], clock.LocalMs + LookAt(g, clock, keys[i], countdown, channel));
     }
     PlanWake(g, clock);
