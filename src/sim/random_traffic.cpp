@@ -328,6 +328,20 @@ void RunOutputPass(Global_Module& g, bool countdown) {
     PlanWake(g, clock);
 }
 
+// Dead reckoning over one second at the object's speed and course.
+void MoveOneSecond(AISObject& o) {
+    // A zero run leaves the position exactly as it is (no round trip
+    // through radians).
+    if (o.SOG == 0) return;
+    const float metres = std::fabs(o.SOG) * 1852.0f / 60.0f / 60.0f;
+    double lat = 0;
+    double lon = 0;
+    Calc_GeodeticPosition(o.Lat * kDegToRad, o.Lon * kDegToRad, metres, o.COG * kDegToRad, lat, lon,
+                          kWGS84SemiMajorAxis, kWGS84EccSquared);
+    o.Lat = lat * kRadToDeg;
+    o.Lon = lon * kRadToDeg;
+}
+
 }  // namespace
 
 Integer RndReportPeriod(int kind, const AISObject& o) {
@@ -424,21 +438,13 @@ void timerRndOutputAIS_SART_Timer(Global_Module& g) {
 void timerRndSimulator_Timer(Global_Module& g) {
     for (int kind : kMovingKinds) {
         const Integer count = LiveRndCount(g, kind);
-        for (int n = 1; n <= count; ++n) {
-            if (n + static_cast<int>(kPrefetchAhead) <= count)
-                PrefetchRecord(RndObject(g, kind, n + static_cast<int>(kPrefetchAhead)));
-            AISObject& o = RndObject(g, kind, n);
-            // A zero run leaves the position exactly as it is (no round trip
-            // through radians).
-            if (o.SOG == 0) continue;
-            const float metres = std::fabs(o.SOG) * 1852.0f / 60.0f / 60.0f;
-            double lat = 0;
-            double lon = 0;
-            Calc_GeodeticPosition(o.Lat * kDegToRad, o.Lon * kDegToRad, metres, o.COG * kDegToRad, lat, lon,
-                                  kWGS84SemiMajorAxis, kWGS84EccSquared);
-            o.Lat = lat * kRadToDeg;
-            o.Lon = lon * kRadToDeg;
-        }
+        WithRndArray(g, kind, [count](auto& objects) {
+            for (int n = 1; n <= count; ++n) {
+                if (n + static_cast<int>(kPrefetchAhead) <= count)
+                    PrefetchRecord(objects[n + static_cast<int>(kPrefetchAhead)]);
+                MoveOneSecond(objects[n]);
+            }
+        });
     }
 }
 
