@@ -1,7 +1,7 @@
 #pragma once
 // When each of a set of objects is next worth a look, on a clock of whole
 // milliseconds: a wheel of 25 ms slots, each holding the objects whose look
-// falls in it in chunks of one cache line. Planning a look and taking the
+// falls in it in chunks of half a cache line. Planning a look and taking the
 // ones that have come cost the same however many objects there are, and a
 // pass reads only the few lines of the slots since the last one (a heap by
 // time, or a list through the objects, reads scattered memory for every look).
@@ -79,8 +79,8 @@ class LookWheel {
     static constexpr std::uint16_t kUnplanned = 0xFFFF;
     static_assert(kSlots <= kUnplanned);
 
-    struct alignas(64) Chunk {
-        std::uint32_t Entries[14];
+    struct alignas(32) Chunk {
+        std::uint32_t Entries[6];
         std::int32_t Next;  // next chunk of the slot, or of the free list; -1 at the end
         std::uint16_t Count;
     };
