@@ -343,7 +343,10 @@ TEST_F(frmTableTest, TheReferenceFrameSkipsOnlyWhatItsBoxesPaintOpaque) {
     frmTable& t = run.Table();
     auto* frame = qobject_cast<CaretFrame*>(t.frameRefPos);
     ASSERT_NE(frame, nullptr);
+    t.window()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(t.window()));
     t.txtRefLat->setFocus();
+    ASSERT_TRUE(t.txtRefLat->hasFocus());
     const auto check = [&](QLineEdit* box) {
         QImage alone(box->size(), QImage::Format_ARGB32_Premultiplied);
         alone.fill(Qt::transparent);
