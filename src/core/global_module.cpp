@@ -16,25 +16,8 @@ static_assert(decltype(Global_Module::RndSART)::ubound() == Global_Module::MaxRn
 static_assert(decltype(Global_Module::RndLongRange)::ubound() == Global_Module::MaxRndLongRange);
 
 AISObject& RndObject(Global_Module& g, int kind, int i) {
-    switch (kind) {
-        case ObjectKind::ClassA:
-            return g.RndClassA[i];
-        case ObjectKind::BaseStation:
-            return g.RndBaseStation[i];
-        case ObjectKind::SARAircraft:
-            return g.RndSAR[i];
-        case ObjectKind::ClassB_SO:
-            return g.RndClassBSO[i];
-        case ObjectKind::ClassB_CS:
-            return g.RndClassBCS[i];
-        case ObjectKind::AtoN:
-            return g.RndAtoN[i];
-        case ObjectKind::AIS_SART:
-            return g.RndSART[i];
-        default:
-            assert(kind == ObjectKind::LongRange);
-            return g.RndLongRange[i];
-    }
+    assert(kind >= 0 && kind < ObjectKind::Count);
+    return WithRndArray(g, kind, [i](auto& a) -> AISObject& { return a[i]; });
 }
 
 Integer& NoOfRnd(Global_Module& g, int kind) {

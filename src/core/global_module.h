@@ -305,6 +305,28 @@ struct Global_Module {
 // The random objects by ObjectKind: element i (1-based) of the kind's array,
 // the kind's active count and its capacity. kind must be 0-7.
 AISObject& RndObject(Global_Module& g, int kind, int i);
+// Calls f with the kind's array itself (for a walk over many of its elements).
+template <class F>
+decltype(auto) WithRndArray(Global_Module& g, int kind, F&& f) {
+    switch (kind) {
+        case ObjectKind::ClassA:
+            return f(g.RndClassA);
+        case ObjectKind::BaseStation:
+            return f(g.RndBaseStation);
+        case ObjectKind::SARAircraft:
+            return f(g.RndSAR);
+        case ObjectKind::ClassB_SO:
+            return f(g.RndClassBSO);
+        case ObjectKind::ClassB_CS:
+            return f(g.RndClassBCS);
+        case ObjectKind::AtoN:
+            return f(g.RndAtoN);
+        case ObjectKind::AIS_SART:
+            return f(g.RndSART);
+        default:
+            return f(g.RndLongRange);
+    }
+}
 Integer& NoOfRnd(Global_Module& g, int kind);
 Integer MaxRnd(int kind);
 

@@ -1,5 +1,7 @@
 #include "shell/channels.h"
 
+#include <sys/socket.h>
+
 #include <QNetworkDatagram>
 #include <QNetworkInterface>
 #include <QSerialPort>
@@ -7,8 +9,6 @@
 #include <QTcpSocket>
 #include <QTimer>
 #include <QUdpSocket>
-#include <sys/socket.h>
-
 #include <algorithm>
 #include <cerrno>
 #include <limits>
@@ -67,8 +67,7 @@ void SendToClient(QTcpSocket& socket, const std::string& data) {
                                  MSG_NOSIGNAL | MSG_DONTWAIT);
         if (n > 0) sent = static_cast<std::size_t>(n);
     }
-    if (sent < data.size())
-        socket.write(data.data() + sent, static_cast<qint64>(data.size() - sent));
+    if (sent < data.size()) socket.write(data.data() + sent, static_cast<qint64>(data.size() - sent));
 }
 
 }  // namespace
@@ -493,6 +492,11 @@ void Channels::FlushOutput() {
     out.swap(tcpPending_);
     for (const auto& [index, c] : clients_) {
         if (c->socket && c->socket->state() == QAbstractSocket::ConnectedState) SendToClient(*c->socket, out);
+    }
+    // The next step's output goes into the same memory.
+    if (tcpPending_.empty()) {
+        out.clear();
+        tcpPending_.swap(out);
     }
 }
 

@@ -32,6 +32,63 @@ QAction* Item(QMenu* menu, const char* caption, const char* name, bool checkable
 
 }  // namespace
 
+// A status-bar panel: a label in a holder of its own. A label placed in the
+// status bar itself has the whole bar laid out and drawn again at each new
+// text, which the clock's panel gets every second; the holder has the bar laid
+// out again only when the label needs another size.
+class StatusPanel : public QWidget {
+  public:
+    StatusPanel(const QString& text, QWidget* parent) : QWidget(parent), label_(new QLabel(text, this)) {
+        setSizePolicy(label_->sizePolicy());
+    }
+    QString Text() const { return label_->text(); }
+    void SetText(const QString& text) {
+        label_->setText(text);
+        Follow();
+    }
+    QSize sizeHint() const override {
+        Read();
+        return hint_;
+    }
+    QSize minimumSizeHint() const override {
+        Read();
+        return minimum_;
+    }
+
+  protected:
+    bool event(QEvent* e) override {
+        // The label asks its parent (the holder, without a layout) for one
+        // when its text, font or style changes, though not while hidden. New
+        // texts are followed in SetText, the rest here and when shown.
+        if (e->type() == QEvent::LayoutRequest) {
+            Follow();
+            return true;
+        }
+        if (e->type() == QEvent::Show) Follow();
+        return QWidget::event(e);
+    }
+    void resizeEvent(QResizeEvent*) override { label_->setGeometry(rect()); }
+
+  private:
+    // The sizes the status bar's layout is given: the label's when first asked.
+    void Read() const {
+        if (hint_.isValid()) return;
+        hint_ = label_->sizeHint();
+        minimum_ = label_->minimumSizeHint();
+    }
+    void Follow() {
+        if (!hint_.isValid()) return;  // not laid out yet
+        const QSize hint = label_->sizeHint(), minimum = label_->minimumSizeHint();
+        if (hint == hint_ && minimum == minimum_) return;
+        hint_ = hint;
+        minimum_ = minimum;
+        updateGeometry();
+    }
+
+    QLabel* label_;
+    mutable QSize hint_, minimum_;
+};
+
 frmMain::frmMain(Global_Module& gm, Program& program) : g(gm), program_(program) {
     setObjectName("frmMain");
     mdiArea_ = new QMdiArea(this);
@@ -42,7 +99,7 @@ frmMain::frmMain(Global_Module& gm, Program& program) : g(gm), program_(program)
     CreateMenus();
     const char* initial[3] = {"No comm established", "Options : None", ""};
     for (int i = 0; i < 3; ++i) {
-        sbStatusBar_[static_cast<std::size_t>(i)] = new QLabel(initial[i], this);
+        sbStatusBar_[static_cast<std::size_t>(i)] = new StatusPanel(initial[i], this);
         statusBar()->addWidget(sbStatusBar_[static_cast<std::size_t>(i)], i == 2 ? 0 : 1);
     }
 }
@@ -206,12 +263,12 @@ QWidget* frmMain::frmTable() const { return frmTable_; }
 ObjectTableView* frmMain::tableView() const { return dynamic_cast<ObjectTableView*>(frmTable_.data()); }
 
 void frmMain::SetPanelText(int panel, const QString& text) {
-    if (panel >= 1 && panel <= 3) sbStatusBar_[static_cast<std::size_t>(panel - 1)]->setText(text);
+    if (panel >= 1 && panel <= 3) sbStatusBar_[static_cast<std::size_t>(panel - 1)]->SetText(text);
 }
 
 QString frmMain::PanelText(int panel) const {
     if (panel < 1 || panel > 3) return {};
-    return sbStatusBar_[static_cast<std::size_t>(panel - 1)]->text();
+    return sbStatusBar_[static_cast<std::size_t>(panel - 1)]->Text();
 }
 
 void frmMain::EchoToMonitor(const std::string& text) {

@@ -13,7 +13,6 @@
 #include "sim/main_window.h"
 
 class QAction;
-class QLabel;
 class QMdiArea;
 class QMdiSubWindow;
 class QMenu;
@@ -25,6 +24,7 @@ class Channels;
 class Program;
 class frmMonitor;
 class ObjectTableView;
+class StatusPanel;
 class frmIEC61162;
 class frmIEC62388;
 class frmNMEA_Connect;
@@ -151,7 +151,7 @@ class frmMain : public QMainWindow {
     Global_Module& g;
     Program& program_;
     QMdiArea* mdiArea_ = nullptr;
-    std::array<QLabel*, 3> sbStatusBar_{};
+    std::array<StatusPanel*, 3> sbStatusBar_{};
     Channels* channels_ = nullptr;
     QPointer<frmMonitor> monitor_;
     QPointer<QWidget> frmTable_;

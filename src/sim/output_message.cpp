@@ -50,8 +50,18 @@ bool Output_Message(Global_Module& g, int TargetNo, int TypeOfTarget, AISMessage
 
     const bool merged = g.MergedMsgs && TypeOfTarget == TypeOfTarget::UserObject;
     bool written = NoOfSplit > 0;
-    for (int i = 1; i <= NoOfSplit; ++i)
-        written = g.host->WriteChannel(merged ? AISMessage[i] : AISMessage[i] + "\r\n") && written;
+    for (int i = 1; i <= NoOfSplit; ++i) {
+        std::string& sentence = AISMessage[i];
+        if (merged) {
+            written = g.host->WriteChannel(sentence) && written;
+            continue;
+        }
+        // The line end goes on for the write only (no copy of the sentence).
+        const std::size_t size = sentence.size();
+        sentence += "\r\n";
+        written = g.host->WriteChannel(sentence) && written;
+        sentence.resize(size);
+    }
 
     if (g.MonitorOutput) {
         // The NUL of the UdPbC header would end the text in the monitor: show

@@ -116,6 +116,15 @@ constexpr OutputKind kOutputKinds[] = {
 constexpr int kMovingKinds[] = {ObjectKind::ClassA,      ObjectKind::ClassB_SO, ObjectKind::ClassB_CS,
                                 ObjectKind::SARAircraft, ObjectKind::AIS_SART,  ObjectKind::LongRange};
 
+constexpr int kNoOfOutputKinds = static_cast<int>(std::size(kOutputKinds));
+constexpr int kKeyShift = 16;  // object numbers up to 10000 fit below
+std::int32_t MakeKey(int index, int n) { return static_cast<std::int32_t>((index << kKeyShift) | n); }
+int KindIndexOf(std::int32_t key) { return key >> kKeyShift; }
+int ObjectOf(std::int32_t key) { return key & ((1 << kKeyShift) - 1); }
+AISObject& RecordOf(Global_Module& g, std::int32_t key) {
+    return RndObject(g, kOutputKinds[KindIndexOf(key)].Kind, ObjectOf(key));
+}
+
 RndMsg24BState* Msg24BState(Global_Module& g, int kind) {
     if (kind == ObjectKind::ClassB_SO) return &g.RndTraffic.Msg24BClassBSO;
     if (kind == ObjectKind::ClassB_CS) return &g.RndTraffic.Msg24BClassBCS;
@@ -123,9 +132,11 @@ RndMsg24BState* Msg24BState(Global_Module& g, int kind) {
 }
 
 // Message 24 part B: started by part A, sent Delay - 1 passes later on part
-// A's channel. Runs in every pass of the object's number.
-void Step_Msg24B(Global_Module& g, RndMsg24BState& b, AISObject& o, int n, bool partASent,
+// A's channel. Runs in every pass of the object's number; the record is read
+// only to send.
+void Step_Msg24B(Global_Module& g, RndMsg24BState& b, std::int32_t key, bool partASent,
                  const std::string& partAChannel) {
+    const int n = ObjectOf(key);
     if (partASent) {
         b.Counter[n] = 1;
         b.Channel[n] = partAChannel[0];
@@ -136,9 +147,16 @@ void Step_Msg24B(Global_Module& g, RndMsg24BState& b, AISObject& o, int n, bool 
     ++b.Counter[n];
     if (b.Counter[n] > b.Delay[n]) {
         std::string channel(1, b.Channel[n]);
-        Send_RandomMsg(g, o, MsgType::Msg24B, channel);
+        Send_RandomMsg(g, RecordOf(g, key), MsgType::Msg24B, channel);
         b.Counter[n] = 0;
     }
+}
+
+// A 100 ms pass's step of a running countdown, for an object not looked at.
+void StepCountdown(Global_Module& g, std::int32_t key) {
+    RndMsg24BState& b = *Msg24BState(g, kOutputKinds[KindIndexOf(key)].Kind);
+    Step_Msg24B(g, b, key, false, {});
+    if (b.Counter[ObjectOf(key)] != 0) g.RndTraffic.PendingPartB.push_back(key);
 }
 
 // The records are some kilobytes each and a pass touches each one once:
@@ -161,20 +179,6 @@ Timer* MakeTimer(Global_Module& g, const char* name, int ms, void (*handler)(Glo
     Timer* t = g.hub.Create(name, [&g, handler] { handler(g); });
     t->SetInterval(ms);
     return t;
-}
-
-constexpr int kNoOfOutputKinds = static_cast<int>(std::size(kOutputKinds));
-constexpr int kKeyShift = 16;  // object numbers up to 10000 fit below
-std::int32_t MakeKey(int index, int n) { return static_cast<std::int32_t>((index << kKeyShift) | n); }
-int KindIndexOf(std::int32_t key) { return key >> kKeyShift; }
-int ObjectOf(std::int32_t key) { return key & ((1 << kKeyShift) - 1); }
-AISObject& RecordOf(Global_Module& g, std::int32_t key) {
-    return RndObject(g, kOutputKinds[KindIndexOf(key)].Kind, ObjectOf(key));
-}
-
-// Later entries first out of std::push_heap and friends: a min-heap by time.
-bool LaterDue(const RandomTrafficState::DueEntry& a, const RandomTrafficState::DueEntry& b) {
-    return a.Ms > b.Ms;
 }
 
 // Looks at one object in a pass, as the pass of every object would: its
@@ -208,59 +212,64 @@ std::int64_t LookAt(Global_Module& g, const PassClock& clock, std::int32_t key, 
     }
     next = std::min(next, MsToNextLook(clock, o.StaticOffset, 360, AnchoredSeconds(clock, o.LastStaticTime)));
     RndMsg24BState* msg24B = Msg24BState(g, k.Kind);
-    if (msg24B && (partASent || (countdown && msg24B->Counter[n] != 0))) {
-        Step_Msg24B(g, *msg24B, o, n, partASent, channel);
-    }
+    if (msg24B && (partASent || (countdown && msg24B->Counter[n] != 0)))
+        Step_Msg24B(g, *msg24B, key, partASent, channel);
     if (msg24B && msg24B->Counter[n] != 0) g.RndTraffic.PendingPartB.push_back(key);
     return next;
 }
 
-// The objects a pass looks at, in the sending order: every live one after a
-// change of the counts, the objects or the clock; otherwise those whose look
-// has come, and in the 100 ms passes those whose part-B countdown runs.
-std::vector<std::int32_t> TakeLooks(Global_Module& g, std::int64_t nowLocalMs, bool countdown) {
+// A pass's work on one object: a look, or only a step of its part-B
+// countdown (which needs no look at the record until part B goes).
+constexpr std::int32_t kCountdownOnly = 1;
+std::int32_t LookEntry(std::int32_t key) { return key << 1; }
+std::int32_t CountdownEntry(std::int32_t key) { return key << 1 | kCountdownOnly; }
+std::int32_t KeyOfEntry(std::int32_t entry) { return entry >> 1; }
+bool IsCountdownOnly(std::int32_t entry) { return (entry & kCountdownOnly) != 0; }
+
+// Objects are numbered for the look wheel in the sending order.
+std::size_t LookIndex(const RandomTrafficState& s, std::int32_t key) {
+    return static_cast<std::size_t>(s.LookBase[KindIndexOf(key)] + ObjectOf(key) - 1);
+}
+std::int32_t KeyOfLook(const RandomTrafficState& s, std::size_t index) {
+    int i = kNoOfOutputKinds - 1;
+    while (i > 0 && static_cast<std::size_t>(s.LookBase[i]) > index) --i;
+    return MakeKey(i, static_cast<int>(index) - s.LookBase[i] + 1);
+}
+
+// The pass's work, in the sending order: every live object after a change of
+// the counts, the objects or the clock; otherwise those whose look has come,
+// and in the 100 ms passes the part-B countdowns (a look steps its own).
+void TakeWork(Global_Module& g, std::int64_t nowLocalMs, bool countdown, std::vector<std::int32_t>& work) {
     RandomTrafficState& s = g.RndTraffic;
+    work.clear();
     for (int i = 0; i < kNoOfOutputKinds; ++i) {
         if (LiveRndCount(g, kOutputKinds[i].Kind) != s.ScheduledCount[kOutputKinds[i].Kind])
             s.ScheduleStale = true;
     }
-    std::vector<std::int32_t> keys;
     if (s.ScheduleStale) {
         s.ScheduleStale = false;
-        s.Due.clear();
         s.PendingPartB.clear();
+        std::int32_t total = 0;
         for (int i = 0; i < kNoOfOutputKinds; ++i) {
             const Integer count = LiveRndCount(g, kOutputKinds[i].Kind);
             s.ScheduledCount[kOutputKinds[i].Kind] = count;
-            s.NextLook[i].assign(static_cast<std::size_t>(count), -1);
-            for (int n = 1; n <= count; ++n) keys.push_back(MakeKey(i, n));
+            s.LookBase[i] = total;
+            total += count;
+            for (int n = 1; n <= count; ++n) work.push_back(LookEntry(MakeKey(i, n)));
         }
-        return keys;
+        s.Looks.Reset(static_cast<std::size_t>(total), nowLocalMs);
+        return;
     }
-    while (!s.Due.empty() && s.Due.front().Ms <= nowLocalMs) {
-        const RandomTrafficState::DueEntry e = s.Due.front();
-        std::pop_heap(s.Due.begin(), s.Due.end(), LaterDue);
-        s.Due.pop_back();
-        std::vector<std::int64_t>& next = s.NextLook[KindIndexOf(e.Key)];
-        const auto n = static_cast<std::size_t>(ObjectOf(e.Key));
-        if (n <= next.size() && next[n - 1] == e.Ms) keys.push_back(e.Key);
-    }
+    s.Looks.TakeDue(nowLocalMs, [&](std::size_t i) { work.push_back(LookEntry(KeyOfLook(s, i))); });
     if (countdown) {
-        keys.insert(keys.end(), s.PendingPartB.begin(), s.PendingPartB.end());
+        for (std::int32_t key : s.PendingPartB) work.push_back(CountdownEntry(key));
         s.PendingPartB.clear();
     }
-    std::sort(keys.begin(), keys.end());
-    keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
-    return keys;
-}
-
-void PlanLook(RandomTrafficState& s, std::int32_t key, std::int64_t ms) {
-    std::int64_t& next =
-        s.NextLook[KindIndexOf(key)][static_cast<std::size_t>(ObjectOf(key) - 1)];
-    if (next == ms) return;  // its entry stands
-    next = ms;
-    s.Due.push_back({ms, key});
-    std::push_heap(s.Due.begin(), s.Due.end(), LaterDue);
+    // A look sorts before a countdown of the same object and stands for it.
+    std::sort(work.begin(), work.end());
+    work.erase(std::unique(work.begin(), work.end(),
+                           [](std::int32_t a, std::int32_t b) { return KeyOfEntry(a) == KeyOfEntry(b); }),
+               work.end());
 }
 
 // Between two 100 ms passes, the output wakes once, halfway, when a look
@@ -274,9 +283,10 @@ void PlanWake(Global_Module& g, const PassClock& clock) {
     Timer* wake = s.timerRndOutputDue;
     const std::int64_t nextPass = s.LastPassMs + s.timerRndOutput->Interval();
     std::int64_t at = nextPass;
-    if (!s.Due.empty()) {
+    std::int64_t soonest = 0;
+    if (s.Looks.AnyBy(clock.LocalMs + (nextPass - clock.HubMs), soonest)) {
         // The first look on the hub's clock, then on the passes' 50 ms steps.
-        const std::int64_t look = clock.HubMs + std::max<std::int64_t>(0, s.Due.front().Ms - clock.LocalMs);
+        const std::int64_t look = clock.HubMs + std::max<std::int64_t>(0, soonest - clock.LocalMs);
         const std::int64_t steps = (std::max(look, s.LastPassMs) - s.LastPassMs + kStepMs - 1) / kStepMs;
         at = std::max(clock.HubMs + 1, s.LastPassMs + steps * kStepMs);
     }
@@ -297,14 +307,39 @@ void RunOutputPass(Global_Module& g, bool countdown) {
         return;
     }
     const PassClock clock = ReadPassClock(g);
-    const std::vector<std::int32_t> keys = TakeLooks(g, clock.LocalMs, countdown);
+    // The buffer of the last pass, taken over so that a pass run meanwhile
+    // (from a nested event loop) works on a buffer of its own.
+    std::vector<std::int32_t> work;
+    work.swap(s.PassKeys);
+    TakeWork(g, clock.LocalMs, countdown, work);
     // Unset until the first report of the pass; carries over from kind to kind.
     std::string channel;
-    for (std::size_t i = 0; i < keys.size(); ++i) {
-        if (i + kPrefetchAhead < keys.size()) PrefetchRecord(RecordOf(g, keys[i + kPrefetchAhead]));
-        PlanLook(s, keys[i], clock.LocalMs + LookAt(g, clock, keys[i], countdown, channel));
+    for (std::size_t i = 0; i < work.size(); ++i) {
+        if (i + kPrefetchAhead < work.size() && !IsCountdownOnly(work[i + kPrefetchAhead]))
+            PrefetchRecord(RecordOf(g, KeyOfEntry(work[i + kPrefetchAhead])));
+        const std::int32_t key = KeyOfEntry(work[i]);
+        if (IsCountdownOnly(work[i])) {
+            StepCountdown(g, key);
+        } else {
+            s.Looks.Plan(LookIndex(s, key), clock.LocalMs + LookAt(g, clock, key, countdown, channel));
+        }
     }
+    s.PassKeys.swap(work);
     PlanWake(g, clock);
+}
+
+// Dead reckoning over one second at the object's speed and course.
+void MoveOneSecond(AISObject& o) {
+    // A zero run leaves the position exactly as it is (no round trip
+    // through radians).
+    if (o.SOG == 0) return;
+    const float metres = std::fabs(o.SOG) * 1852.0f / 60.0f / 60.0f;
+    double lat = 0;
+    double lon = 0;
+    Calc_GeodeticPosition(o.Lat * kDegToRad, o.Lon * kDegToRad, metres, o.COG * kDegToRad, lat, lon,
+                          kWGS84SemiMajorAxis, kWGS84EccSquared);
+    o.Lat = lat * kRadToDeg;
+    o.Lon = lon * kRadToDeg;
 }
 
 }  // namespace
@@ -403,21 +438,13 @@ void timerRndOutputAIS_SART_Timer(Global_Module& g) {
 void timerRndSimulator_Timer(Global_Module& g) {
     for (int kind : kMovingKinds) {
         const Integer count = LiveRndCount(g, kind);
-        for (int n = 1; n <= count; ++n) {
-            if (n + static_cast<int>(kPrefetchAhead) <= count)
-                PrefetchRecord(RndObject(g, kind, n + static_cast<int>(kPrefetchAhead)));
-            AISObject& o = RndObject(g, kind, n);
-            // A zero run leaves the position exactly as it is (no round trip
-            // through radians).
-            if (o.SOG == 0) continue;
-            const float metres = std::fabs(o.SOG) * 1852.0f / 60.0f / 60.0f;
-            double lat = 0;
-            double lon = 0;
-            Calc_GeodeticPosition(o.Lat * kDegToRad, o.Lon * kDegToRad, metres, o.COG * kDegToRad, lat, lon,
-                                  kWGS84SemiMajorAxis, kWGS84EccSquared);
-            o.Lat = lat * kRadToDeg;
-            o.Lon = lon * kRadToDeg;
-        }
+        WithRndArray(g, kind, [count](auto& objects) {
+            for (int n = 1; n <= count; ++n) {
+                if (n + static_cast<int>(kPrefetchAhead) <= count)
+                    PrefetchRecord(objects[n + static_cast<int>(kPrefetchAhead)]);
+                MoveOneSecond(objects[n]);
+            }
+        });
     }
 }
 

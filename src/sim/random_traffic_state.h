@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/vb_types.h"
+#include "sim/look_wheel.h"
 
 namespace kw {
 
@@ -43,22 +44,19 @@ struct RandomTrafficState {
     std::int64_t AnchorHubMs = 0;
 
     // What timerRndOutput looks at: each live object of the kinds it sends
-    // is looked at when its next position or static report second begins (or
-    // when a part-B countdown runs), not in every pass. Due is a min-heap of
-    // (local ms of the computer's clock, object); an entry counts only while
-    // its ms equals the object's NextLook, so that a moved look leaves its old
-    // entry to be dropped.
-    struct DueEntry {
-        std::int64_t Ms = 0;
-        std::int32_t Key = 0;  // index in the sending order of the kinds << 16 | object number
-    };
-    std::vector<DueEntry> Due;
-    std::vector<std::int64_t> NextLook[7];   // by the kind's index in the sending order, element n - 1
-    std::vector<std::int32_t> PendingPartB;  // keys whose part-B countdown runs (may repeat)
-    VBArray<Integer, 0, 7> ScheduledCount;   // the counts the schedule was made for
-    bool ScheduleStale = true;               // look at every live object in the next pass
-    std::int64_t ClockOffsetMs = 0;          // host clock - hub clock at the last pass
-    std::int64_t LastPassMs = -1;            // hub ms of the last 100 ms pass
+    // is looked at when its next position or static report second begins,
+    // not in every pass; Looks holds when, on the computer's clock (local ms),
+    // by object in the sending order (LookBase[kind index] + number - 1).
+    LookWheel Looks;
+    std::int32_t LookBase[7] = {};
+    // Keys (index in the sending order of the kinds << 16 | object number)
+    // whose part-B countdown runs; the 100 ms passes step them (may repeat).
+    std::vector<std::int32_t> PendingPartB;
+    std::vector<std::int32_t> PassKeys;     // the pass's work, reused from pass to pass
+    VBArray<Integer, 0, 7> ScheduledCount;  // the counts the schedule was made for
+    bool ScheduleStale = true;              // look at every live object in the next pass
+    std::int64_t ClockOffsetMs = 0;         // host clock - hub clock at the last pass
+    std::int64_t LastPassMs = -1;           // hub ms of the last 100 ms pass
     // Wakes the output between the 100 ms passes for a report due there.
     Timer* timerRndOutputDue = nullptr;
 

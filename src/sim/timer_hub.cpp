@@ -35,8 +35,8 @@ void TimerHub::Track(Timer* t) {
     }
 }
 
-void TimerHub::SetIdleClock(std::function<std::int64_t()> sinceAdvance, std::function<std::int64_t()> takeIdle,
-                            std::function<void()> scheduleChanged) {
+void TimerHub::SetIdleClock(std::function<std::int64_t()> sinceAdvance,
+                            std::function<std::int64_t()> takeIdle, std::function<void()> scheduleChanged) {
     sinceAdvance_ = std::move(sinceAdvance);
     takeIdle_ = std::move(takeIdle);
     scheduleChanged_ = std::move(scheduleChanged);
@@ -52,12 +52,15 @@ void TimerHub::Remove(Timer* t) {
     if (!t) return;
     t->enabled_ = false;
     t->removed_ = true;
+    removedAny_ = true;
     t->handler_ = nullptr;
     Track(t);
     if (running_ == 0) Sweep();
 }
 
 void TimerHub::Sweep() {
+    if (!removedAny_) return;
+    removedAny_ = false;
     timers_.erase(std::remove_if(timers_.begin(), timers_.end(), [](const auto& t) { return t->removed_; }),
                   timers_.end());
 }

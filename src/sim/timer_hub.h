@@ -16,7 +16,7 @@ namespace kw {
 class TimerHub;
 
 class Timer {
-public:
+  public:
     int Interval() const { return interval_; }
     bool Enabled() const { return enabled_; }
     void SetInterval(int ms);
@@ -27,9 +27,10 @@ public:
     // Free state carried by the timer, as the classic Tag property.
     std::string Tag;
 
-private:
+  private:
     friend class TimerHub;
-    Timer(TimerHub* hub, std::string name, std::uint64_t order) : hub_(hub), name_(std::move(name)), order_(order) {}
+    Timer(TimerHub* hub, std::string name, std::uint64_t order)
+        : hub_(hub), name_(std::move(name)), order_(order) {}
     void Restart();
 
     TimerHub* hub_;
@@ -44,7 +45,7 @@ private:
 };
 
 class TimerHub {
-public:
+  public:
     TimerHub() = default;
     TimerHub(const TimerHub&) = delete;
     TimerHub& operator=(const TimerHub&) = delete;
@@ -76,7 +77,7 @@ public:
 
     std::size_t Count() const;
 
-private:
+  private:
     friend class Timer;
     Timer* NextDue(std::int64_t limit) const;
     void Sweep();
@@ -96,6 +97,7 @@ private:
     std::int64_t now_ = 0;
     std::uint64_t nextOrder_ = 0;
     int running_ = 0;
+    bool removedAny_ = false;  // a timer waits to be swept out
     std::function<std::int64_t()> sinceAdvance_;
     std::function<std::int64_t()> takeIdle_;
     std::function<void()> scheduleChanged_;

@@ -25,6 +25,7 @@
 #include "core/vb.h"
 #include "object_window/window_placement.h"
 #include "shell/bgr_color.h"
+#include "shell/caret_frame.h"
 #include "shell/focus_check.h"
 #include "shell/frmMain.h"
 #include "shell/frmMonitor.h"
@@ -181,7 +182,7 @@ QWidget* Create_frmTable(Global_Module& g, QMdiArea* area, const frmTable::Windo
 
 void frmTable::CreateControls() {
     frameRefPos =
-        Place(new QGroupBox("Reference position for simulation", this), "frameRefPos", 120, 120, 2772, 1815);
+        Place(new CaretFrame("Reference position for simulation", this), "frameRefPos", 120, 120, 2772, 1815);
     Label(frameRefPos, "Lat ", 120, 360, 480);
     txtRefLat = Place(new QLineEdit(frameRefPos), "txtRefLat", 600, 360, 1575, kBoxHeight);
     Label(frameRefPos, "Lon", 120, 720, 480);

@@ -4,12 +4,16 @@
 #include <gtest/gtest.h>
 
 #include <QFileInfo>
+#include <QLabel>
+#include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QSettings>
+#include <QStatusBar>
 #include <QTcpSocket>
+#include <array>
 
 #include "core/global_module.h"
 #include "core/program_info.h"
@@ -156,6 +160,88 @@ TEST_F(ProgramTest, PlacementIsKeptButNotWhileMinimised) {
     }
     QSettings s(ProgramTitle, ProgramTitle);
     EXPECT_EQ(s.value("Settings/MainLeft").toString(), QString::number(ToTwips(90)));
+}
+
+// Counts the events of one kind a widget gets.
+struct EventCount : QObject {
+    explicit EventCount(QEvent::Type t) : type(t) {}
+    QEvent::Type type;
+    int count = 0;
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == type) ++count;
+        return false;
+    }
+};
+
+TEST_F(ProgramTest, TheClockRepaintsOnlyItsPanelAndEveryPanelStandsWhereAPlainLabelWould) {
+    Run run(dir.path());
+    frmMain& m = run.Main();
+    // The test gives the clock its times.
+    m.timers().timerSimulator->SetEnabled(false);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&m));
+    QMainWindow plain;
+    std::array<QLabel*, 3> plainPanels{};
+    for (int i = 0; i < 3; ++i) {
+        plainPanels[static_cast<std::size_t>(i)] = new QLabel;
+        plain.statusBar()->addWidget(plainPanels[static_cast<std::size_t>(i)], i == 2 ? 0 : 1);
+    }
+    plain.resize(m.size());
+    plain.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&plain));
+    const auto panel = [&](int i) {
+        for (QLabel* l : m.statusBar()->findChildren<QLabel*>())
+            if (l->text() == m.PanelText(i)) return l;
+        return static_cast<QLabel*>(nullptr);
+    };
+    // New texts, laid out within one pass of the event loop as plain labels are.
+    const auto show = [&](std::initializer_list<std::pair<int, QString>> texts) {
+        for (const auto& [i, text] : texts) {
+            m.SetPanelText(i, text);
+            plainPanels[static_cast<std::size_t>(i - 1)]->setText(text);
+        }
+        QApplication::processEvents();
+    };
+    const auto place = [](QLabel* l) {
+        return QRect(l->mapTo(static_cast<QMainWindow*>(l->window())->statusBar(), QPoint()), l->size());
+    };
+    const auto alike = [&] {
+        for (int i = 1; i <= 3; ++i)
+            if (!panel(i) || place(panel(i)) != place(plainPanels[static_cast<std::size_t>(i - 1)]))
+                return false;
+        return true;
+    };
+    show({{1, "No comm established"}, {2, "Options : None"}});
+    ASSERT_TRUE(alike());
+    show({{1, "TCP/IP 127.0.0.1 port 2000 state: Listening for connection"}, {3, "UTC 12:00:00"}});
+    ASSERT_TRUE(alike());
+    EXPECT_GT(panel(3)->width(), 0);
+
+    // The next second needs as much room: no new layout, and the other panels stay as drawn.
+    ASSERT_EQ(QLabel("UTC 12:00:00").sizeHint(), QLabel("UTC 12:00:01").sizeHint());
+    QTest::qWait(50);  // the panels drawn as laid out
+    EventCount layouts(QEvent::LayoutRequest), first(QEvent::Paint), second(QEvent::Paint),
+        clock(QEvent::Paint);
+    m.statusBar()->installEventFilter(&layouts);
+    panel(1)->installEventFilter(&first);
+    panel(2)->installEventFilter(&second);
+    panel(3)->installEventFilter(&clock);
+    show({{3, "UTC 12:00:01"}});
+    QApplication::processEvents();
+    EXPECT_EQ(layouts.count, 0);
+    EXPECT_EQ(first.count + second.count, 0);
+    EXPECT_GT(clock.count, 0);
+    EXPECT_TRUE(alike());
+
+    // A text that needs more room gets it, and one set while a message hides the panels too.
+    show({{3, "UTC 12:00:01 and some more"}});
+    EXPECT_TRUE(alike());
+    m.statusBar()->showMessage("A message");
+    plain.statusBar()->showMessage("A message");
+    show({{3, "UTC"}});
+    m.statusBar()->clearMessage();
+    plain.statusBar()->clearMessage();
+    QApplication::processEvents();
+    EXPECT_TRUE(alike());
 }
 
 TEST_F(ProgramTest, ARestartListensAgainWithNoClientCounted) {

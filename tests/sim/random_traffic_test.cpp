@@ -6,6 +6,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "core/geodesy.h"
@@ -305,6 +306,27 @@ TEST(RandomTraffic, ClassBPartBFollowsPartAAfterItsDelayOnTheSameChannel) {
     EXPECT_EQ(cs_parts[1].ms - cs_parts[0].ms, (delay - 1) * 100);
     EXPECT_EQ(cs_parts[3].ms - cs_parts[2].ms, (delay - 1) * 100);
     EXPECT_EQ(cs_parts[1].channel, cs_parts[0].channel);
+}
+
+// A countdown steps once a pass whether or not its object reports in that
+// pass, and part B keeps its place in the sending order among the reports.
+TEST(RandomTraffic, PartBCountdownStepsOncePerPassInTheSendingOrder) {
+    Scene s;
+    s.Obj(ObjectKind::ClassB_SO, 1, 0.5f, 0).SOG = 25;  // every 5 s: 0.1, 4.5, 9.5 s
+    s.g.RndTraffic.Msg24BClassBSO.Delay[1] = 100;
+    s.Obj(ObjectKind::ClassB_SO, 2, 0).SOG = 25;  // 0.1, 5, 10 s
+    s.Run(10050);
+    // (MMSI, message id, part number of a message 24) of what left at 10 s.
+    std::vector<std::tuple<std::int64_t, int, std::int64_t>> at10s;
+    for (const Sent& r : s.host.sent) {
+        if (r.ms == 10000)
+            at10s.emplace_back(r.MMSI(), r.MsgId(),
+                               r.MsgId() == 24 ? test::FieldValue(r.Bits(), {39, 40}) : -1);
+    }
+    // Part B of the first, 99 passes after part A as if it had not reported
+    // meanwhile, then the second's position.
+    EXPECT_EQ(at10s, (std::vector<std::tuple<std::int64_t, int, std::int64_t>>{{4000001, 24, 1},
+                                                                               {4000002, 18, -1}}));
 }
 
 TEST(RandomTraffic, AtoNModeCKeepsRandomAidsOnChannelA) {

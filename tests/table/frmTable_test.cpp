@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QBackingStore>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHeaderView>
@@ -12,6 +13,8 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPainter>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSettings>
@@ -23,6 +26,7 @@
 #include "core/global_module.h"
 #include "core/program_info.h"
 #include "object_window/frmAISVessel.h"
+#include "shell/caret_frame.h"
 #include "shell/channels.h"
 #include "shell/frmDisplayFormat.h"
 #include "shell/frmMain.h"
@@ -69,6 +73,16 @@ class frmTableTest : public ::testing::Test {
         }
     };
     QTemporaryDir dir;
+};
+
+// The program's style, counting the group boxes it draws.
+struct FrameDraws : QProxyStyle {
+    mutable int draws = 0;
+    void drawComplexControl(ComplexControl cc, const QStyleOptionComplex* o, QPainter* p,
+                            const QWidget* w) const override {
+        if (cc == CC_GroupBox) ++draws;
+        QProxyStyle::drawComplexControl(cc, o, p, w);
+    }
 };
 
 TEST_F(frmTableTest, TheTableStandsInTheCornerAndAClickOnSlotOneShowsItsWindow) {
@@ -284,6 +298,81 @@ TEST_F(frmTableTest, PauseAllStopsEveryReportOnATcpClientAndContinueResumesThem)
     EXPECT_EQ(t.cmdPause[1]->text(), "PAUSE ALL");
     EXPECT_FALSE(t.lblPause->isVisible());
     EXPECT_TRUE(WaitFor([&] { return reports() >= 1; }, 20000));
+}
+
+TEST_F(frmTableTest, TheCaretRepaintsTheReferenceBoxWithoutItsFrameAndTheBoxLooksAsDrawnAfresh) {
+    FrameDraws frame;
+    Run run(dir.path());
+    frmTable& t = run.Table();
+    QWidget* main = t.window();
+    main->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(main));
+    // A caret that stays on, so that the two drawings compared show the same.
+    const int flash = QApplication::cursorFlashTime();
+    QApplication::setCursorFlashTime(0);
+    t.txtRefLon->setFocus();
+    t.txtRefLat->setFocus();
+    QApplication::processEvents();
+    auto* store = dynamic_cast<QImage*>(main->backingStore()->paintDevice());
+    ASSERT_NE(store, nullptr);
+    t.frameRefPos->setStyle(&frame);
+    QApplication::processEvents();
+    const QRect box(t.txtRefLat->mapTo(main, QPoint()), t.txtRefLat->size());
+    // Spoils what the window holds under part of the box and has that part
+    // drawn again: whether the frame was drawn, and whether the box then
+    // looks as a fresh drawing of the window shows it.
+    const auto repaint = [&](const QRect& part) {
+        QPainter(store).fillRect(part.translated(box.topLeft()), Qt::magenta);
+        frame.draws = 0;
+        t.txtRefLat->update(part);
+        QApplication::processEvents();
+        const bool drawn = frame.draws > 0;
+        const QImage afresh = main->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        return std::pair(drawn, store->convertToFormat(QImage::Format_RGB32).copy(box) == afresh.copy(box));
+    };
+    const QRect caret = t.txtRefLat->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+    ASSERT_TRUE(t.txtRefLat->rect().contains(caret)) << caret.x() << "," << caret.y();
+    EXPECT_EQ(repaint(caret), std::pair(false, true));
+    // The whole box: the frame shows through its rounded corners.
+    EXPECT_EQ(repaint(t.txtRefLat->rect()), std::pair(true, true));
+    QApplication::setCursorFlashTime(flash);
+}
+
+TEST_F(frmTableTest, TheReferenceFrameSkipsOnlyWhatItsBoxesPaintOpaque) {
+    Run run(dir.path());
+    frmTable& t = run.Table();
+    auto* frame = qobject_cast<CaretFrame*>(t.frameRefPos);
+    ASSERT_NE(frame, nullptr);
+    t.window()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(t.window()));
+    t.txtRefLat->setFocus();
+    ASSERT_TRUE(t.txtRefLat->hasFocus());
+    const auto check = [&](QLineEdit* box) {
+        QImage alone(box->size(), QImage::Format_ARGB32_Premultiplied);
+        alone.fill(Qt::transparent);
+        box->render(&alone, QPoint(), QRegion(), QWidget::RenderFlags());
+        int covered = 0;
+        for (int y = 0; y < alone.height(); ++y) {
+            for (int x = 0; x < alone.width(); ++x) {
+                if (!frame->CoveredByTextBox(QRegion(box->x() + x, box->y() + y, 1, 1))) continue;
+                ++covered;
+                EXPECT_EQ(qAlpha(alone.pixel(x, y)), 255)
+                    << box->objectName().toStdString() << " " << x << "," << y;
+            }
+        }
+        // Most of the box, and not its corners.
+        EXPECT_GT(covered, box->width() * box->height() * 3 / 4);
+        EXPECT_FALSE(frame->CoveredByTextBox(QRegion(box->geometry())));
+    };
+    check(t.txtRefLat);
+    check(t.txtRefLon);
+    // Position input greys the boxes out.
+    t.chkNMEARecieve->click();
+    check(t.txtRefLat);
+    // A hidden box covers nothing.
+    t.txtRefLon->hide();
+    EXPECT_FALSE(frame->CoveredByTextBox(
+        QRegion(t.txtRefLon->geometry().center().x(), t.txtRefLon->geometry().center().y(), 1, 1)));
 }
 
 }  // namespace
