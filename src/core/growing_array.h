@@ -31,7 +31,10 @@ class GrowingArray {
         if (i < Lo) return;
         if (i > Hi) i = Hi;
         const auto blocks = static_cast<std::size_t>((i - Lo) / kBlock + 1);
-        while (blocks_.size() < blocks) blocks_.push_back(std::make_unique<T[]>(kBlock));
+        // The last block ends at Hi: nothing is built beyond the array.
+        while (blocks_.size() < blocks)
+            blocks_.push_back(
+                std::make_unique<T[]>(std::min<std::size_t>(kBlock, size() - blocks_.size() * kBlock)));
     }
     // Number of elements built so far (whole blocks, at most size()).
     std::size_t built() const { return std::min(blocks_.size() * kBlock, size()); }
