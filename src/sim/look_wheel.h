@@ -20,7 +20,6 @@ class LookWheel {
 
     // Objects 0 to count - 1, with no look planned; the wheel starts at nowMs.
     void Reset(std::size_t count, std::int64_t nowMs);
-    std::size_t Count() const { return slotOf_.size(); }
 
     // Plans object i's next look at ms, replacing one still planned. A look
     // is kept after the last take and at most kHorizonMs after it: a later
