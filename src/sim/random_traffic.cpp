@@ -38,8 +38,11 @@ std::int64_t FloorDiv(std::int64_t a, std::int64_t b) {
 PassClock ReadPassClock(Global_Module& g) {
     RandomTrafficState& s = g.RndTraffic;
     PassClock c;
+    const double now = g.host->Now();
+    g.HeldNow = now;  // for the messages of the pass
+    g.HeldAtHubMs = g.hub.NowMs();
     // Whole milliseconds, so that 12:00:01 does not read as 12:00:00.999.
-    const auto localMs = static_cast<std::int64_t>(std::llround(g.host->Now() * kMsPerDay));
+    const auto localMs = static_cast<std::int64_t>(std::llround(now * kMsPerDay));
     // A timer running late reads its due time on the hub's clock; the pass
     // counts from when it really runs, as the computer's clock does.
     c.HubMs = g.hub.NowMs() + g.hub.LateMs();

@@ -43,7 +43,12 @@ class TimedHost : public test::RecordingHost {
         sent.push_back({hub_->NowMs(), text.substr(0, text.size() - 2)});
         return RecordingHost::WriteChannel(text);
     }
+    double Now() override {
+        ++clockReads;
+        return RecordingHost::Now();
+    }
     std::vector<Sent> sent;
+    int clockReads = 0;
 
   private:
     const TimerHub* hub_;
@@ -223,6 +228,15 @@ TEST(RandomTraffic, EveryKindSendsItsPositionAndStaticMessages) {
         }
         EXPECT_EQ(ids, c.msgIds) << "kind " << c.kind;
     }
+}
+
+// A pass reads the clock once for all it sends.
+TEST(RandomTraffic, APassReadsTheClockOnce) {
+    Scene s;
+    for (int n = 1; n <= 40; ++n) s.Obj(ObjectKind::ClassA, n, 0, 0);  // all due in the first pass
+    s.Run(150);
+    EXPECT_EQ(s.host.sent.size(), 40u * 3);  // a position report and two sentences of static data each
+    EXPECT_EQ(s.host.clockReads, 1);
 }
 
 // Decision: the "2 s since the last report" guard runs on a clock that never
