@@ -38,6 +38,11 @@ struct Global_Module {
 
     // The outside world (not owned); set before anything runs.
     Host* host = nullptr;
+    // A pass that sends many messages reads the host's clock once: the
+    // reading, which the encoders take while the hub's clock stays at the
+    // time it was read at (the pass runs at one time of the hub).
+    double HeldNow = 0;
+    std::int64_t HeldAtHubMs = -1;
     // Every timer of the program.
     TimerHub hub;
     // The program-wide random generator.

@@ -48,7 +48,7 @@ int AIS_ROT(Single ROT) {
 
 UTCClock Read_UTCClock(Global_Module& g) {
     UTCClock c;
-    const double local = g.host ? g.host->Now() : 0.0;
+    const double local = g.HeldAtHubMs == g.hub.NowMs() ? g.HeldNow : g.host ? g.host->Now() : 0.0;
     const double utc = local + g.UTCOffset / 1440.0;
     // Whole milliseconds of the day, so that 12:00:30 does not read as 12:00:29.999.
     double day = std::floor(utc);

@@ -27,7 +27,7 @@ qint64 HubDriver::SinceStep() const {
 
 void HubDriver::Rearm() {
     if (!timer_.isActive() || depth_ > 0) return;  // a running wake plans the next itself
-    const qint64 due = hub_.NextDueIn();
+    const qint64 due = hub_.NextWakeIn();
     if (due >= 0 && due < timer_.remainingTime()) timer_.start(static_cast<int>(due));
 }
 
@@ -45,7 +45,7 @@ qint64 HubDriver::Step(qint64 nowMs) {
     // nested event loop, and its wakes must count only the time after this one.
     last_ = nowMs;
     hub_.Advance(step);
-    const qint64 due = hub_.NextDueIn();
+    const qint64 due = hub_.NextWakeIn();
     return due < 0 ? kMaxSleepMs : std::clamp<qint64>(due, 0, kMaxSleepMs);
 }
 

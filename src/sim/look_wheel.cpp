@@ -64,10 +64,15 @@ bool LookWheel::AnyBy(std::int64_t limitMs, std::int64_t& soonest) const {
     if (heads_.empty()) return false;
     const std::int64_t last = std::min(SlotOf(limitMs), cursor_ + kSlots - 1);
     for (std::int64_t s = cursor_; s <= last; ++s) {
-        if (heads_[IndexOf(s)] < 0) continue;
-        // What waits in the slot of the last take is due after it.
-        soonest = s == cursor_ ? nowMs_ + 1 : s * kSlotMs;
-        return true;
+        std::uint32_t first = kOffsetMask + 1;
+        for (std::int32_t c = heads_[IndexOf(s)]; c >= 0; c = pool_[static_cast<std::size_t>(c)].Next) {
+            const Chunk& chunk = pool_[static_cast<std::size_t>(c)];
+            for (std::uint16_t k = 0; k < chunk.Count; ++k) first = std::min(first, chunk.Entries[k] & kOffsetMask);
+        }
+        if (first > kOffsetMask) continue;
+        // What waits in the slot of the last take is all due after it.
+        soonest = s * kSlotMs + first;
+        return soonest <= limitMs;
     }
     return false;
 }

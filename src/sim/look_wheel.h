@@ -65,9 +65,8 @@ class LookWheel {
         nowMs_ = nowMs;
     }
 
-    // Whether a look is planned after the last take and by limitMs. It may
-    // say so of one a little later (in the same slot), never miss one;
-    // soonest is then the earliest that look can be.
+    // Whether a look is planned after the last take and by limitMs; soonest
+    // is then the first of them.
     bool AnyBy(std::int64_t limitMs, std::int64_t& soonest) const;
 
   private:

@@ -26,7 +26,7 @@ struct PassClock {
     std::int64_t NowSec = 0;  // monotonic local time in whole seconds since 1899-12-30
     std::int64_t AnchorSec = 0;
     std::int32_t NowRel = 0;       // NowSec - AnchorSec
-    std::int64_t HubMs = 0;        // the hub's time of the pass
+    std::int64_t HubMs = 0;        // the hub's time of the pass (as it runs, however late)
     std::int64_t LocalMs = 0;      // the computer's clock, local ms since 1899-12-30
     std::int64_t MsToNextSec = 0;  // until NowSec steps on
 };
@@ -37,10 +37,15 @@ std::int64_t FloorDiv(std::int64_t a, std::int64_t b) {
 
 PassClock ReadPassClock(Global_Module& g) {
     RandomTrafficState& s = g.RndTraffic;
-    // Whole milliseconds, so that 12:00:01 does not read as 12:00:00.999.
-    const auto localMs = static_cast<std::int64_t>(std::llround(g.host->Now() * kMsPerDay));
     PassClock c;
-    c.HubMs = g.hub.NowMs();
+    const double now = g.host->Now();
+    g.HeldNow = now;  // for the messages of the pass
+    g.HeldAtHubMs = g.hub.NowMs();
+    // Whole milliseconds, so that 12:00:01 does not read as 12:00:00.999.
+    const auto localMs = static_cast<std::int64_t>(std::llround(now * kMsPerDay));
+    // A timer running late reads its due time on the hub's clock; the pass
+    // counts from when it really runs, as the computer's clock does.
+    c.HubMs = g.hub.NowMs() + g.hub.LateMs();
     c.LocalMs = localMs;
     if (!s.ClockAnchored) {
         s.ClockAnchored = true;
@@ -272,29 +277,29 @@ void TakeWork(Global_Module& g, std::int64_t nowLocalMs, bool countdown, std::ve
                work.end());
 }
 
-// Between two 100 ms passes, the output wakes once, halfway, when a look
-// falls in the first half: a report leaves at most 50 ms after its second
-// begins, plus the timer's own lateness, and a full population with its
-// phases spread over every millisecond costs 20 wakes a second (each wake is
-// a poll, a socket write and a pass of the event loop).
+// The output wakes for the first look planned before the next 100 ms pass
+// (the pass takes the later ones). The passes and these wakes may run up to
+// kOutputSlackMs late, so that the app serves them all in a few shared wakes:
+// with a full population, whose report phases are spread over every
+// millisecond, about one wake every kOutputSlackMs instead of one for each
+// look or two for each pass, and never a report more than that after its
+// second begins (plus the timer's own lateness).
+constexpr int kOutputSlackMs = 75;
+
 void PlanWake(Global_Module& g, const PassClock& clock) {
     RandomTrafficState& s = g.RndTraffic;
-    constexpr std::int64_t kStepMs = 50;
     Timer* wake = s.timerRndOutputDue;
     const std::int64_t nextPass = s.LastPassMs + s.timerRndOutput->Interval();
-    std::int64_t at = nextPass;
     std::int64_t soonest = 0;
-    if (s.Looks.AnyBy(clock.LocalMs + (nextPass - clock.HubMs), soonest)) {
-        // The first look on the hub's clock, then on the passes' 50 ms steps.
-        const std::int64_t look = clock.HubMs + std::max<std::int64_t>(0, soonest - clock.LocalMs);
-        const std::int64_t steps = (std::max(look, s.LastPassMs) - s.LastPassMs + kStepMs - 1) / kStepMs;
-        at = std::max(clock.HubMs + 1, s.LastPassMs + steps * kStepMs);
-    }
+    std::int64_t at = nextPass;
+    if (s.Looks.AnyBy(clock.LocalMs + (nextPass - 1 - clock.HubMs), soonest))
+        at = clock.HubMs + std::max<std::int64_t>(1, soonest - clock.LocalMs);
     if (!s.timerRndOutput->Enabled() || at >= nextPass) {
         if (wake->Enabled()) wake->SetEnabled(false);
         return;
     }
-    wake->SetInterval(static_cast<int>(at - clock.HubMs));
+    // The hub counts the interval from a late timer's due time.
+    wake->SetInterval(static_cast<int>(at - g.hub.NowMs()));
     if (!wake->Enabled()) wake->SetEnabled(true);
 }
 
@@ -374,6 +379,8 @@ void Update_RandomTimers(Global_Module& g) {
         s.timerRndSimulator = MakeTimer(g, "timerRndSimulator", 1000, timerRndSimulator_Timer);
         // After timerRndOutput, so that at the same instant the 100 ms pass goes first.
         s.timerRndOutputDue = g.hub.Create("timerRndOutputDue", [&g] { RunOutputPass(g, false); });
+        for (Timer* t : {s.timerRndOutput, s.timerRndOutputAIS_SART, s.timerRndSimulator, s.timerRndOutputDue})
+            t->SetSlack(kOutputSlackMs);
     }
     bool anyButSART = false;
     for (int kind = 0; kind < ObjectKind::Count; ++kind) {

@@ -5,7 +5,9 @@
 //                           every kind but AIS-SART, message 24 part B; it
 //                           looks only at the objects whose report second
 //                           has come, and a report due between two passes
-//                           wakes it there (timerRndOutputDue)
+//                           wakes it there (timerRndOutputDue); these
+//                           timers may run a little late so that the app
+//                           serves them in shared wakes
 //   timerRndOutputAIS_SART  every 1000 ms: the AIS-SART bursts
 //   timerRndSimulator       every 1000 ms: dead reckoning on the ellipsoid
 // The schedule follows the host's clock (seconds since local midnight), so

@@ -82,6 +82,8 @@ Timer* TimerHub::NextDue(std::int64_t limit) const {
 void TimerHub::Advance(std::int64_t ms) {
     if (ms < 0) ms = 0;
     const std::int64_t target = now_ + ms;
+    const std::int64_t outerTarget = target_;
+    target_ = target;
     ++running_;
     // A timer that is due keeps its schedule: the next tick is one interval
     // after the one that ran, however late the hub was advanced.
@@ -96,6 +98,7 @@ void TimerHub::Advance(std::int64_t ms) {
     // A nested Advance (a handler that ran an event loop) may have gone further.
     now_ = std::max(now_, target);
     --running_;
+    target_ = std::max(outerTarget, now_);  // back to the advance around this one, if any
     if (running_ == 0) Sweep();
 }
 
@@ -109,4 +112,15 @@ std::int64_t TimerHub::NextDueIn() const {
     return best;
 }
 
+std::int64_t TimerHub::NextWakeIn() const {
+    const std::int64_t now = NowMs();
+    std::int64_t best = -1;
+    for (const Timer* t : live_) {
+        std::int64_t in = std::max<std::int64_t>(0, t->due_ + t->slack_ - now);
+        if (best < 0 || in < best) best = in;
+    }
+    return best;
+}
+
 }  // namespace kw
+

@@ -5,6 +5,7 @@
 // Classic timer semantics: an interval of 0 never fires; assigning an
 // interval or enabling starts a new countdown; a timer fires every interval
 // after that for as long as it stays enabled.
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -23,6 +24,11 @@ class Timer {
     void SetEnabled(bool on);
     const std::string& Name() const { return name_; }
     void SetHandler(std::function<void()> h) { handler_ = std::move(h); }
+    // Milliseconds the timer may run late in the app, so that one wake serves
+    // it together with other timers (0: on time). On the hub's own clock it
+    // still runs at its due time, and it keeps its schedule.
+    int Slack() const { return slack_; }
+    void SetSlack(int ms) { slack_ = ms < 0 ? 0 : ms; }
 
     // Free state carried by the timer, as the classic Tag property.
     std::string Tag;
@@ -37,6 +43,7 @@ class Timer {
     std::string name_;
     std::uint64_t order_;
     int interval_ = 0;
+    int slack_ = 0;
     bool enabled_ = false;
     bool removed_ = false;
     bool listed_ = false;  // in the hub's list of running timers
@@ -74,7 +81,17 @@ class TimerHub {
 
     // Milliseconds until the next timer falls due, or -1 when none runs.
     std::int64_t NextDueIn() const;
-
+    // Milliseconds until the app must next advance the hub: the first due
+    // time plus its timer's slack (-1 when none runs). Every timer due by
+    // then runs in that one advance.
+    std::int64_t NextWakeIn() const;
+    // While a timer runs in an advance that catches up with the app's clock
+    // (the idle clock is set), how far that advance reaches beyond the
+    // timer's due time, which the hub's clock reads: how late it really runs.
+    // 0 on virtual time alone, where each timer runs at its due time.
+    std::int64_t LateMs() const {
+        return running_ > 0 && sinceAdvance_ ? std::max<std::int64_t>(0, target_ - now_) : 0;
+    }
     std::size_t Count() const;
 
   private:
@@ -95,6 +112,7 @@ class TimerHub {
     std::vector<std::unique_ptr<Timer>> timers_;
     std::vector<Timer*> live_;
     std::int64_t now_ = 0;
+    std::int64_t target_ = 0;  // where the running advance goes
     std::uint64_t nextOrder_ = 0;
     int running_ = 0;
     bool removedAny_ = false;  // a timer waits to be swept out

@@ -4,6 +4,9 @@
 
 #include <QElapsedTimer>
 #include <QTimer>
+#include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "shell/shell_fixture.h"
 
@@ -34,6 +37,40 @@ TEST(HubDriver, AStallFiresAtMostASecondOfCatchUpTicks) {
     // Then on in step with real time again.
     d.Step(61000);
     EXPECT_EQ(ticks, 2);
+}
+
+// Timers with slack share wakes: a look planned a millisecond after each run
+// (as a busy schedule is) and a 100 ms pass are served together about once
+// per slack, never later than it, the pass on its schedule; a timer without
+// slack still wakes the driver on time.
+TEST(HubDriver, TimersWithSlackShareWakes) {
+    TimerHub hub;
+    std::vector<std::int64_t> late, exactLate;
+    int passes = 0;
+    Timer* look = hub.Create("look");
+    look->SetHandler([&] {
+        late.push_back(hub.LateMs());
+        look->SetInterval(static_cast<int>(hub.LateMs() + 1));  // 1 ms after it really ran
+    });
+    Timer* pass = hub.Create("pass", [&] {
+        late.push_back(hub.LateMs());
+        ++passes;
+    });
+    Timer* exact = hub.Create("exact", [&] { exactLate.push_back(hub.LateMs()); });
+    for (auto [t, ms] : {std::pair{look, 1}, {pass, 100}, {exact, 1000}}) {
+        t->SetInterval(ms);
+        t->SetEnabled(true);
+    }
+    look->SetSlack(75);
+    pass->SetSlack(75);
+    HubDriver d(hub);
+    int wakes = 0;
+    for (qint64 now = 0; now <= 10000; ++wakes) now += d.Step(now);
+    EXPECT_GE(wakes, 125);
+    EXPECT_LE(wakes, 145);  // a wake per look would be thousands, two per pass 200
+    EXPECT_EQ(*std::max_element(late.begin(), late.end()), 75);
+    EXPECT_GE(passes, 99);
+    EXPECT_EQ(exactLate, std::vector<std::int64_t>(10, 0));
 }
 
 // With nothing due the driver sleeps long; a timer started from outside the

@@ -65,18 +65,21 @@ TEST(LookWheel, LooksOutOfReachComeAtTheNearestTakeThatCanServeThem) {
     EXPECT_EQ(Take(w, 3 * LookWheel::kHorizonMs + 10), Objects{0});
 }
 
-// The wake planning asks whether anything is due by a time: never a miss, and
-// the soonest it gives is never after the look it stands for.
-TEST(LookWheel, AnyByNeverMissesALook) {
+// The wake planning asks whether anything is due by a time, and when the
+// first look is.
+TEST(LookWheel, AnyByFindsTheFirstLook) {
     LookWheel w;
     w.Reset(2, 1000);
     std::int64_t soonest = -1;
     EXPECT_FALSE(w.AnyBy(5000, soonest));
     w.Plan(0, 1137);
     EXPECT_FALSE(w.AnyBy(1124, soonest));
+    EXPECT_FALSE(w.AnyBy(1136, soonest));  // in the same slot, a little earlier
     ASSERT_TRUE(w.AnyBy(1137, soonest));
-    EXPECT_LE(soonest, 1137);
-    EXPECT_GT(soonest, 1000);
+    EXPECT_EQ(soonest, 1137);
+    w.Plan(1, 1131);
+    ASSERT_TRUE(w.AnyBy(5000, soonest));
+    EXPECT_EQ(soonest, 1131);
     w.Plan(1, 1003);  // in the slot of the last take
     Take(w, 1002);
     ASSERT_TRUE(w.AnyBy(1010, soonest));

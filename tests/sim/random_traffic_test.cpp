@@ -43,7 +43,12 @@ class TimedHost : public test::RecordingHost {
         sent.push_back({hub_->NowMs(), text.substr(0, text.size() - 2)});
         return RecordingHost::WriteChannel(text);
     }
+    double Now() override {
+        ++clockReads;
+        return RecordingHost::Now();
+    }
     std::vector<Sent> sent;
+    int clockReads = 0;
 
   private:
     const TimerHub* hub_;
@@ -137,9 +142,9 @@ TEST(RandomTraffic, ClassAReportsOnItsPeriodAndAlternatesChannels) {
     } cases[] = {
         {15, 0, 0, 19000, {100, 6000, 12000, 18000}},
         // A fractional phase: due from 12:00:05.45 on, it leaves then, between
-        // two 100 ms passes; due from 12:00:05.463, at the next 50 ms step.
+        // two 100 ms passes (the output wakes for it); so at 12:00:05.463.
         {15, 0, 0.55f, 12000, {100, 5450, 11450}},
-        {15, 0, 0.537f, 12000, {100, 5500, 11500}},
+        {15, 0, 0.537f, 12000, {100, 5463, 11463}},
         {15, 1, 0, 400000, {100, 180000, 360000}},
         {0, 5, 0, 200000, {100, 180000}},
         {5, 0, 0, 21000, {100, 10000, 20000}},
@@ -168,22 +173,22 @@ TEST(RandomTraffic, ClassAReportsOnItsPeriodAndAlternatesChannels) {
     }
 }
 
-// The wake between two passes falls halfway between them, whatever the
-// computer's clock reads against the hub's (here 30 ms ahead): one wake in
-// each 100 ms, never a report more than 50 ms after its second begins.
-TEST(RandomTraffic, WakesBetweenPassesFollowThePasses) {
+// A report due between two passes leaves when its second begins on the
+// computer's clock, whatever that reads against the hub's (here 30 ms ahead).
+TEST(RandomTraffic, ReportsBetweenPassesLeaveWhenTheirSecondBegins) {
     Scene s;
     s.host.SetClock(46370.5 + 0.030 / 86400);
     s.Obj(ObjectKind::ClassA, 1, 0.55f).SOG = 15;   // due from 12:00:05.45, hub 5420
     s.Obj(ObjectKind::ClassA, 2, 0.537f).SOG = 15;  // due from 12:00:05.463, hub 5433
-    s.Obj(ObjectKind::ClassA, 3, 0.525f).SOG = 15;  // due from 12:00:05.475, hub 5445
+    s.Obj(ObjectKind::ClassA, 3, 0.525f).SOG = 15;  // 0.525f is a hair under: 12:00:05.476, hub 5446
     s.Run(12000);
+    const std::vector<std::int64_t> expected[] = {{100, 5420, 11420}, {100, 5433, 11433}, {100, 5446, 11446}};
     for (std::int64_t mmsi = 1000001; mmsi <= 1000003; ++mmsi) {
         std::vector<std::int64_t> times;
         for (const Sent& r : s.Messages(1)) {
             if (r.MMSI() == mmsi) times.push_back(r.ms);
         }
-        EXPECT_EQ(times, (std::vector<std::int64_t>{100, 5450, 11450})) << mmsi;
+        EXPECT_EQ(times, expected[mmsi - 1000001]) << mmsi;
     }
 }
 
@@ -223,6 +228,15 @@ TEST(RandomTraffic, EveryKindSendsItsPositionAndStaticMessages) {
         }
         EXPECT_EQ(ids, c.msgIds) << "kind " << c.kind;
     }
+}
+
+// A pass reads the clock once for all it sends.
+TEST(RandomTraffic, APassReadsTheClockOnce) {
+    Scene s;
+    for (int n = 1; n <= 40; ++n) s.Obj(ObjectKind::ClassA, n, 0, 0);  // all due in the first pass
+    s.Run(150);
+    EXPECT_EQ(s.host.sent.size(), 40u * 3);  // a position report and two sentences of static data each
+    EXPECT_EQ(s.host.clockReads, 1);
 }
 
 // Decision: the "2 s since the last report" guard runs on a clock that never
