@@ -22,5 +22,28 @@ TEST(GrowingArray, BuildsAsFarAsUsedUpToItsUpperBound) {
     EXPECT_EQ(a[100], 100);
 }
 
+// Records of some kilobytes, whose blocks span many pages: each one built
+// with its initial values and destroyed once with the array.
+struct Record {
+    static inline int built = 0, destroyed = 0;
+    Record() { ++built; }
+    ~Record() { ++destroyed; }
+    char text[3000] = {};
+    int value = 5;
+};
+
+TEST(GrowingArray, LargeElementsAreBuiltAndDestroyedOnce) {
+    {
+        GrowingArray<Record, 1, 130> a;
+        a.GrowTo(130);  // two whole blocks and two elements
+        EXPECT_EQ(Record::built, 130);
+        for (int i = 1; i <= 130; ++i) {
+            EXPECT_EQ(a[i].value, 5);
+            EXPECT_EQ(a[i].text[2999], 0);
+        }
+    }
+    EXPECT_EQ(Record::destroyed, 130);
+}
+
 }  // namespace
 }  // namespace kw
