@@ -102,25 +102,14 @@ void TimerHub::Advance(std::int64_t ms) {
     if (running_ == 0) Sweep();
 }
 
-std::int64_t TimerHub::NextDueIn() const {
+std::int64_t TimerHub::NextIn(bool withSlack) const {
     const std::int64_t now = NowMs();
     std::int64_t best = -1;
     for (const Timer* t : live_) {
-        std::int64_t in = std::max<std::int64_t>(0, t->due_ - now);
-        if (best < 0 || in < best) best = in;
-    }
-    return best;
-}
-
-std::int64_t TimerHub::NextWakeIn() const {
-    const std::int64_t now = NowMs();
-    std::int64_t best = -1;
-    for (const Timer* t : live_) {
-        std::int64_t in = std::max<std::int64_t>(0, t->due_ + t->slack_ - now);
+        const std::int64_t in = std::max<std::int64_t>(0, t->due_ + (withSlack ? t->slack_ : 0) - now);
         if (best < 0 || in < best) best = in;
     }
     return best;
 }
 
 }  // namespace kw
-

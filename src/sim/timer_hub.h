@@ -27,7 +27,6 @@ class Timer {
     // Milliseconds the timer may run late in the app, so that one wake serves
     // it together with other timers (0: on time). On the hub's own clock it
     // still runs at its due time, and it keeps its schedule.
-    int Slack() const { return slack_; }
     void SetSlack(int ms) { slack_ = ms < 0 ? 0 : ms; }
 
     // Free state carried by the timer, as the classic Tag property.
@@ -80,11 +79,11 @@ class TimerHub {
     void Advance(std::int64_t ms);
 
     // Milliseconds until the next timer falls due, or -1 when none runs.
-    std::int64_t NextDueIn() const;
+    std::int64_t NextDueIn() const { return NextIn(false); }
     // Milliseconds until the app must next advance the hub: the first due
     // time plus its timer's slack (-1 when none runs). Every timer due by
     // then runs in that one advance.
-    std::int64_t NextWakeIn() const;
+    std::int64_t NextWakeIn() const { return NextIn(true); }
     // While a timer runs in an advance that catches up with the app's clock
     // (the idle clock is set), how far that advance reaches beyond the
     // timer's due time, which the hub's clock reads: how late it really runs.
@@ -97,6 +96,7 @@ class TimerHub {
   private:
     friend class Timer;
     Timer* NextDue(std::int64_t limit) const;
+    std::int64_t NextIn(bool withSlack) const;
     void Sweep();
     // Keeps the list of timers that run (enabled, with an interval) up to
     // date: the program has hundreds of timers, few of them running.
