@@ -23,11 +23,9 @@ namespace {
 struct State {
     kw::Global_Module g;
     kw::fuzz::NullHost host;
-    std::string nested;  // the line a nested receive event hands in while a box is open
     std::uint64_t inputs = 0;
     State() {
         g.host = &host;
-        host.onBox = [] {};
         // Stations to answer, and a channel for the replies to go out on.
         kw::Load_DefaultSetup(g);
         kw::Init_AISTables(g);
@@ -40,16 +38,12 @@ State& S() {
     return *s;
 }
 
-void NestedReceive() {
-    State& s = S();
-    if (s.nested.empty()) return;
-    std::string line = s.nested;
-    kw::Handle_InputSentence(s.g, line);
-}
-
 // What must hold after every input, whatever came in.
-void CheckInvariants(const kw::Global_Module& g) {
-    if (g.Rx.ErrorBoxOpen) std::abort();
+void CheckInvariants(const kw::Global_Module& g, const kw::fuzz::NullHost& host) {
+    // An error box is open only while one waits for its answer, and never
+    // more than one box waits (the error box and the reference question).
+    if (g.Rx.ErrorBoxOpen && host.open.empty()) std::abort();
+    if (host.open.size() > 2) std::abort();
     if (!(std::fabs(g.RefLat) <= 90) || !(std::fabs(g.RefLon) <= 180)) std::abort();
     const kw::AISObject& own = g.AISObjects[1];
     if (own.ShipType < 0 || own.ShipType > 99 || !(own.Draught >= 0 && own.Draught <= 25.5f) ||
@@ -70,7 +64,9 @@ void CheckInvariants(const kw::Global_Module& g) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     State& s = S();
-    s.host.onBox = NestedReceive;
+    // Now and then the person at the screen closes the open boxes, in
+    // between the inputs (yes or no to a question).
+    if (s.inputs % 3 == 0) s.host.Answer(s.inputs % 2 == 0 ? kw::vbYes : kw::vbNo);
     // Every acknowledgement mode, with and without an own ship.
     s.g.AcknowledgementMode = static_cast<kw::Integer>(s.inputs % 4);
     s.g.OwnShipObjectNo = static_cast<kw::Integer>((s.inputs / 4) % 2);
@@ -84,8 +80,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::size_t lf = input.find('\n', start);
         const std::size_t end = lf == std::string::npos ? input.size() : lf + 1;
         std::string line = input.substr(start, end - start);
-        s.nested = line;
-        kw::Handle_InputSentence(s.g, line);
+        kw::Handle_InputSentence(s.g, line, 1 + static_cast<int>(s.inputs % 3));
         start = end;
     }
     if (input.empty()) {
@@ -93,6 +88,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         kw::Handle_InputSentence(s.g, line);
     }
     if (++s.inputs % 8 == 0) s.g.hub.Advance(1000 + static_cast<std::int64_t>(size % 5000));
-    CheckInvariants(s.g);
+    CheckInvariants(s.g, s.host);
     return 0;
 }

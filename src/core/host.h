@@ -2,6 +2,7 @@
 // The engine's one seam to the outside world. The Qt shell implements it;
 // tests implement it with a recorder that answers scripted replies.
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace kw {
@@ -29,6 +30,19 @@ public:
     virtual int MsgBox(const std::string& prompt, int buttons = vbOKOnly, const std::string& title = "") = 0;
     // The program's own message box (program title, OK button, icon by style).
     virtual void ShowMsgBox(const std::string& text, int style) = 0;
+    // A box whose answer is acted on when the user gives it: shown without
+    // waiting where the host can, and `answered` runs once with the button
+    // pressed (a host that answers at once runs it before returning).
+    virtual void MsgBoxLater(const std::string& prompt, int buttons, const std::string& title,
+                             std::function<void(int answer)> answered) {
+        answered(MsgBox(prompt, buttons, title));
+    }
+    // Above zero while a received sentence is handled. Received input never
+    // waits for a person: a box raised meanwhile is shown without waiting,
+    // at most one of a kind at a time, and a box that asks answers with its
+    // default button.
+    int ReceivingInput = 0;
+
     // Modal input box; returns the typed text, or "" when cancelled.
     virtual std::string InputBox(const std::string& prompt, const std::string& title,
                                  const std::string& defaultText) = 0;

@@ -62,9 +62,24 @@ const InputRouteRow* Find_InputRoute(std::string_view Sentence) {
     return nullptr;
 }
 
-void Handle_InputSentence(Global_Module& g, std::string& Sentence) {
+void Handle_InputSentence(Global_Module& g, std::string& Sentence, int Source) {
     const InputRouteRow* row = Find_InputRoute(Sentence);
     if (!row || !row->Handler) return;
+    // Kept for the reassembly, and for the host, which must not wait on a
+    // person while received input is handled; put back on the way out, as a
+    // handler that yields may let another sentence in.
+    struct Scope {
+        Global_Module& g;
+        int source;
+        Scope(Global_Module& gm, int s) : g(gm), source(gm.Rx.Source) {
+            g.Rx.Source = s;
+            if (g.host) ++g.host->ReceivingInput;
+        }
+        ~Scope() {
+            g.Rx.Source = source;
+            if (g.host) --g.host->ReceivingInput;
+        }
+    } scope(g, Source);
     if (Check_SentenceChecksum(Sentence) == ChecksumState::Bad) {
         ++g.Rx.ChecksumErrors;
         if (g.host) g.host->InputStatusChanged();
@@ -84,6 +99,7 @@ std::string InputStatusText(const ReceiveState& rx) {
     add(rx.ChecksumErrors, "wrong checksums:");
     add(rx.DroppedPartialMessages, "incomplete messages:");
     add(rx.DroppedSentences, "stray sentences:");
+    add(rx.DroppedOverLimit, "lines beyond the input limit:");
     return t;
 }
 
@@ -98,11 +114,8 @@ void Report_InputError(Global_Module& g, const std::string& Title, const std::st
     }
     g.Rx.ErrorBoxOpen = true;
     g.Rx.ErrorsWhileBoxOpen = 0;
-    struct Closed {
-        ReceiveState& rx;
-        ~Closed() { rx.ErrorBoxOpen = false; }
-    } closed{g.Rx};
-    g.host->MsgBox(Text, vbOKOnly, Title);
+    ReceiveState& rx = g.Rx;
+    g.host->MsgBoxLater(Text, vbOKOnly, Title, [&rx](int) { rx.ErrorBoxOpen = false; });
 }
 
 }  // namespace kw

@@ -30,16 +30,17 @@ const InputRouteRow* Find_InputRoute(std::string_view Sentence);
 // Sentence: the received text as handed over, a line with its line end or a
 // whole datagram. Routes it; a sentence carrying a wrong checksum is dropped
 // and counted (Global_Module::Rx.ChecksumErrors) before its handler sees it.
-// Replies leave through Output_Message from inside the call.
-void Handle_InputSentence(Global_Module& g, std::string& Sentence);
+// Replies leave through Output_Message from inside the call. Source: where
+// the sentence came from (ReceiveState::Source), 0 when there is one source.
+void Handle_InputSentence(Global_Module& g, std::string& Sentence, int Source = 0);
 
-// The box of a parser's error: only an OK button, no icon, the title given.
-// While such a box is open (a receive event can run inside it), further
-// errors open no box: they are counted and the count shown in the second
-// panel of the status bar.
 // The traffic monitor's status: the input dropped so far, empty when none.
 std::string InputStatusText(const ReceiveState& rx);
 
+// The box of a parser's error: only an OK button, no icon, the title given.
+// It does not hold up the input: while it is open, further errors open no
+// box; they are counted and the count shown in the second panel of the
+// status bar.
 void Report_InputError(Global_Module& g, const std::string& Title, const std::string& Text);
 
 }  // namespace kw

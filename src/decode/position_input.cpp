@@ -154,12 +154,14 @@ void Update_RefPosition(Global_Module& g, std::string_view Sentence, std::string
     if (g.AskMoveTargets) {
         // Cleared first: a position arriving while the box is open asks nothing.
         g.AskMoveTargets = false;
-        const int answer = g.host->MsgBox(
+        // The question does not hold up the input; Yes moves the objects
+        // to the reference current when it is given.
+        g.host->MsgBoxLater(
             "Reference position about to be changed. Do you want to move all targets accordingly?",
-            vbYesNo + vbQuestion, ProgramTitle);
-        if (answer == vbYes) {
-            for (Integer slot = 1; slot <= UserSlots::Count; ++slot) Set_PosFromRangeBearing(g, slot);
-        }
+            vbYesNo + vbQuestion, ProgramTitle, [&g](int answer) {
+                if (answer != vbYes) return;
+                for (Integer slot = 1; slot <= UserSlots::Count; ++slot) Set_PosFromRangeBearing(g, slot);
+            });
     }
     g.host->RecordChanged(0);  // the object table shows the new reference
 }

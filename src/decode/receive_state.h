@@ -14,6 +14,7 @@ namespace kw {
 // One message of two or three sentences waiting for its next sentence.
 struct VDMPartial {
     bool Used = false;
+    int Source = 0;  // where its sentences came from (ReceiveState::Source)
     char Channel = ' ';
     Integer SeqMsgId = 0;        // -9999 when the field was empty
     Integer TotalSentences = 0;  // 2 or 3
@@ -29,8 +30,8 @@ struct VDMPartial {
 };
 
 // Reassembly of multi-sentence messages, bounded so that lost or forged
-// sentences cannot spoil later messages or grow memory: one partial message per channel letter and
-// sequential identifier, at most kSlots of them, each dropped when a new first
+// sentences cannot spoil later messages or grow memory: one partial message per source, channel
+// letter and sequential identifier, at most kSlots of them, each dropped when a new first
 // sentence arrives for it, when the next sentence's numbers do not fit, or
 // kTimeoutMs after its first sentence.
 struct VDMReassembly {
@@ -48,10 +49,16 @@ struct ReceiveState {
     VDMReassembly ABM{.MaxSentences = 9, .Partials = {}};
     VDMReassembly BBM{.MaxSentences = 9, .Partials = {}};
 
+    // Where the sentence being handled came from: one number per serial port,
+    // TCP connection and UDP peer, so that parts of messages from two senders
+    // are never joined. 0: not known (one source).
+    int Source = 0;
+
     // Counted for the traffic monitor's status (Host::InputStatusChanged).
     long ChecksumErrors = 0;          // sentences dropped for a wrong checksum
     long DroppedPartialMessages = 0;  // multi-sentence messages never completed
     long DroppedSentences = 0;        // sentences that belonged to no message
+    long DroppedOverLimit = 0;        // lines that arrived faster than they could be handled
 
     // Errors of the parsers: the first one opens its box; while that box is
     // open further errors are only counted and shown in the status bar.

@@ -74,12 +74,12 @@ void Drop(ReceiveState& rx, VDMPartial& p) {
     p.Sentences.clear();
 }
 
-// The live partial message of a channel and identifier, or nullptr; one that
-// has timed out is dropped on the way.
+// The live partial message of the current source, a channel and an
+// identifier, or nullptr; one that has timed out is dropped on the way.
 VDMPartial* Find_Partial(ReceiveState& rx, VDMReassembly& Parts, char Channel, Integer SeqMsgId,
                          std::int64_t nowMs) {
     for (auto& p : Parts.Partials) {
-        if (!p.Used || p.Channel != Channel || p.SeqMsgId != SeqMsgId) continue;
+        if (!p.Used || p.Source != rx.Source || p.Channel != Channel || p.SeqMsgId != SeqMsgId) continue;
         if (Expired(p, nowMs)) {
             Drop(rx, p);
             return nullptr;
@@ -135,6 +135,7 @@ bool Assemble_Parts(ReceiveState& rx, VDMReassembly& Parts, const VDMRecord& Fie
         if (p) Drop(rx, *p);  // a new first sentence: the message before it is lost
         VDMPartial& n = New_Partial(rx, Parts, nowMs);
         n.Used = true;
+        n.Source = rx.Source;
         n.Channel = Fields.Channel;
         n.SeqMsgId = Fields.SeqMsgId;
         n.TotalSentences = static_cast<Integer>(total);

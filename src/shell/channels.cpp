@@ -2,6 +2,7 @@
 
 #include <sys/socket.h>
 
+#include <QElapsedTimer>
 #include <QNetworkDatagram>
 #include <QNetworkInterface>
 #include <QSerialPort>
@@ -22,11 +23,19 @@
 
 namespace kw {
 
+struct Channels::InputSource {
+    int id = 0;
+    LineSplitter lines;  // the serial port's and a connection's stream
+    std::deque<std::string> waiting;
+    bool queued = false;  // in Channels::waiting_
+    bool gone = false;    // its channel was left: nothing more is handed over
+};
+
 struct Channels::TcpClient {
     int index = 0;
     long long entry = 0;  // its entry in the connection list, counted from the first ever
     QPointer<QTcpSocket> socket;
-    LineSplitter lines;
+    std::shared_ptr<InputSource> input;
     // Set while the connection counts among NoOfTCPClients, so that its loss
     // is counted once.
     bool counted = true;
@@ -82,6 +91,9 @@ Channels::Channels(Global_Module& gm, QObject* parent) : QObject(parent), g(gm) 
     flushTimer_ = new QTimer(this);
     flushTimer_->setSingleShot(true);
     connect(flushTimer_, &QTimer::timeout, this, &Channels::FlushOutput);
+    inputTimer_ = new QTimer(this);
+    inputTimer_->setSingleShot(true);
+    connect(inputTimer_, &QTimer::timeout, this, &Channels::HandOverWaiting);
 }
 
 Channels::~Channels() {
@@ -111,7 +123,8 @@ void Channels::CloseSerial() {
     serial_->close();
     serial_->deleteLater();
     serial_ = nullptr;
-    serialLines_.Clear();
+    ForgetWaiting(serialInput_);
+    serialInput_.reset();
 }
 
 bool Channels::OpenSerialPort(int portNo) {
@@ -132,7 +145,7 @@ bool Channels::OpenSerialPort(int portNo) {
         return false;
     }
     serial_ = port;
-    serialLines_.Clear();
+    serialInput_ = NewSource();
     serialReadErrors_ = 0;
     connect(port, &QSerialPort::readyRead, this, &Channels::SerialReadyRead);
     connect(port, &QSerialPort::errorOccurred, this,
@@ -177,18 +190,19 @@ void Channels::SerialReadyRead() {
     if (!serial_) return;
     const QByteArray data = serial_->readAll();
     if (!data.isEmpty()) serialReadErrors_ = 0;
-    serialLines_.Feed(std::string_view(data.constData(), static_cast<std::size_t>(data.size())),
-                      [this](std::string& line) {
-                          if (echoInput) echoInput(line);
-                          Dispatch(line);
-                      });
+    const std::shared_ptr<InputSource> source = serialInput_;
+    source->lines.Feed(std::string_view(data.constData(), static_cast<std::size_t>(data.size())),
+                       [this, &source](std::string& line) {
+                           if (echoInput) echoInput(line);
+                           Receive(source, line);
+                       });
 }
 
 void Channels::SerialError(int error) {
     if (!serial_ || error == QSerialPort::NoError) return;
     if (error == QSerialPort::ReadError && ++serialReadErrors_ < kReadErrorsForFailure) {
         // A line error: the partial line is lost.
-        serialLines_.Clear();
+        serialInput_->lines.Clear();
         serial_->clearError();
         return;
     }
@@ -267,6 +281,7 @@ void Channels::NewConnection() {
         // The index of a connection that has gone is taken again.
         c->index = LowestFreeIndex();
         c->socket = sock;
+        c->input = NewSource();
         c->entry = accepted_++;
         clients_[c->index] = c;
         if (g.NoOfTCPClients < std::numeric_limits<Integer>::max()) ++g.NoOfTCPClients;
@@ -310,13 +325,12 @@ void Channels::MarkDisconnected(const TcpClient& c) {
 }
 
 void Channels::ClientReadyRead(const std::shared_ptr<TcpClient>& c) {
-    // c stays alive through the hand-overs even when the connection closes
-    // meanwhile (a handler that runs an event loop).
     if (!c->socket) return;
     const QByteArray data = c->socket->readAll();
     const std::string text(data.constData(), static_cast<std::size_t>(data.size()));
     if (echoInput) echoInput(text);
-    c->lines.Feed(text, [this](std::string& line) { Dispatch(line); });
+    // What a connection sent before it closed is still handled.
+    c->input->lines.Feed(text, [this, &c](std::string& line) { Receive(c->input, line); });
 }
 
 // The client closed the connection, it failed, or it could not keep up:
@@ -345,6 +359,7 @@ void Channels::CloseTcp(bool discardOnly) {
     std::map<int, std::shared_ptr<TcpClient>> clients;
     clients.swap(clients_);
     for (auto& [index, c] : clients) {
+        ForgetWaiting(c->input);
         if (c->socket) DiscardClientSocket(c->socket, this);
         if (!discardOnly && c->counted) MarkDisconnected(*c);
     }
@@ -370,6 +385,8 @@ void Channels::CloseUdp() {
     udp_->close();
     udp_->deleteLater();
     udp_ = nullptr;
+    for (auto& [peer, source] : udpSources_) ForgetWaiting(source);
+    udpSources_.clear();
 }
 
 void Channels::Open_WinsockUDP() {
@@ -411,11 +428,32 @@ void Channels::UdpReadyRead() {
                              static_cast<Long>(senderPort) != g.UDPPort))
             continue;
         const QByteArray bytes = d.data();
-        std::string data(bytes.constData(), static_cast<std::size_t>(bytes.size()));
-        Dispatch(data);
+        const std::string data(bytes.constData(), static_cast<std::size_t>(bytes.size()));
         g.UDPReceived = true;
         if (echoInput) echoInput(data);
+        // A datagram may carry several sentences (the parts of a message, a
+        // feed that packs them): each line is one, and so is text after the
+        // last line end.
+        const std::shared_ptr<InputSource> source = UdpSource(d.senderAddress(), senderPort);
+        std::string_view rest(data);
+        while (!rest.empty()) {
+            const std::size_t lf = rest.find('\n');
+            const std::size_t length = lf == std::string_view::npos ? rest.size() : lf + 1;
+            std::string line(rest.substr(0, length));
+            rest.remove_prefix(length);
+            if (line.size() <= LineSplitter::kMaxLine) Receive(source, line);
+        }
     }
+}
+
+std::shared_ptr<Channels::InputSource> Channels::UdpSource(const QHostAddress& address, quint16 port) {
+    const std::pair<QString, quint16> peer{AddressText(address), port};
+    auto it = udpSources_.find(peer);
+    if (it != udpSources_.end()) return it->second;
+    // Peers beyond the limit take the place of one that was heard before;
+    // its waiting lines are still handed over.
+    if (udpSources_.size() >= kMaxUdpPeers) udpSources_.erase(udpSources_.begin());
+    return udpSources_[peer] = NewSource();
 }
 
 bool Channels::FromOurselves(const QHostAddress& sender, quint16 port) const {
@@ -425,19 +463,87 @@ bool Channels::FromOurselves(const QHostAddress& sender, quint16 port) const {
     return false;
 }
 
-// ---- Both directions -------------------------------------------------------------
+// ---- Received lines ----------------------------------------------------------------
 
-void Channels::Dispatch(std::string& line) {
+std::shared_ptr<Channels::InputSource> Channels::NewSource() {
+    auto source = std::make_shared<InputSource>();
+    source->id = nextSource_;
+    nextSource_ = nextSource_ == std::numeric_limits<int>::max() ? 1 : nextSource_ + 1;
+    return source;
+}
+
+void Channels::Receive(const std::shared_ptr<InputSource>& source, std::string& line) {
+    if (source->gone) return;
+    if (source->waiting.size() >= kMaxWaitingLines) {
+        ++g.Rx.DroppedOverLimit;
+        return;
+    }
+    source->waiting.push_back(std::move(line));
+    if (!source->queued) {
+        source->queued = true;
+        waiting_.push_back(source);
+    }
+    // A pass that is under way (its handler let the event loop run) asks for
+    // the next one itself.
+    if (!handingOver_ && !inputTimer_->isActive()) inputTimer_->start(0);
+}
+
+void Channels::HandOverWaiting() {
+    if (handingOver_) return;
+    handingOver_ = true;
+    QElapsedTimer pass;
+    pass.start();
+    // Each source in turn, a few lines at a time, so that one busy sender
+    // does not keep the others waiting.
+    while (!waiting_.empty() && pass.elapsed() < kPassMs) {
+        const std::shared_ptr<InputSource> source = waiting_.front();
+        waiting_.pop_front();
+        for (int n = 0; n < kLinesPerTurn && !source->waiting.empty(); ++n) {
+            std::string line = std::move(source->waiting.front());
+            source->waiting.pop_front();
+            Dispatch(line, source->id);
+        }
+        if (source->waiting.empty() || source->gone) {
+            source->queued = false;
+        } else {
+            waiting_.push_back(source);
+        }
+    }
+    handingOver_ = false;
+    if (g.Rx.DroppedOverLimit != reportedOverLimit_) {
+        reportedOverLimit_ = g.Rx.DroppedOverLimit;
+        if (g.host) g.host->InputStatusChanged();
+    }
+    if (!waiting_.empty()) inputTimer_->start(0);
+}
+
+void Channels::ForgetWaiting(const std::shared_ptr<InputSource>& source) {
+    if (!source) return;
+    source->gone = true;
+    source->waiting.clear();
+    std::erase(waiting_, source);
+    source->queued = false;
+}
+
+std::size_t Channels::WaitingLines() const {
+    std::size_t n = 0;
+    for (const auto& source : waiting_) n += source->waiting.size();
+    return n;
+}
+
+void Channels::Dispatch(std::string& line, int source) {
     try {
         if (inputSentence) {
-            inputSentence(line);
+            inputSentence(line, source);
         } else {
-            Handle_InputSentence(g, line);
+            Handle_InputSentence(g, line, source);
         }
     } catch (...) {
         // A sentence the dispatcher cannot take is dropped; the channel goes on.
     }
 }
+
+// ---- Output ------------------------------------------------------------------------
 
 bool Channels::Write(const std::string& text) {
     const auto bytes = [&text] { return QByteArray(text.data(), static_cast<qsizetype>(text.size())); };

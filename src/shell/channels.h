@@ -38,6 +38,19 @@ class Channels : public QObject {
     static constexpr int kReadErrorsForFailure = 3;
     // The connection list keeps the most recent entries only.
     static constexpr std::size_t kMaxConnectionHistory = 1000;
+    // Received lines wait for the input pass, which runs from the event loop
+    // and never inside a read. Each source (the serial port, each TCP
+    // connection, each UDP peer) keeps at most this many waiting; beyond it
+    // whole lines are dropped and counted, so that a flood neither grows
+    // memory nor pushes the timers back.
+    static constexpr std::size_t kMaxWaitingLines = 2000;
+    // One pass hands over at most this many lines of a source before the
+    // next source's turn, and stops after kPassMs so that the timers and the
+    // other events keep their place; the rest waits for the next pass.
+    static constexpr int kLinesPerTurn = 50;
+    static constexpr int kPassMs = 10;
+    // UDP peers remembered as sources (their partial messages kept apart).
+    static constexpr std::size_t kMaxUdpPeers = 64;
 
     explicit Channels(Global_Module& g, QObject* parent = nullptr);
     ~Channels() override;
@@ -65,13 +78,15 @@ class Channels : public QObject {
     bool Write(const std::string& text);
     void FlushOutput();
 
-    // Received text for the traffic monitor, handed over before the lines of
-    // a TCP segment are cut, per line from the serial port, per datagram from
-    // UDP. The main window decides whether the monitor shows it.
+    // Received text for the traffic monitor, as it arrives: a TCP segment
+    // before its lines are cut, a line of the serial port, a datagram. The
+    // main window decides whether the monitor shows it.
     std::function<void(const std::string& text)> echoInput;
-    // Where each received line or datagram goes: the input dispatcher unless
-    // another receiver is set (tests).
-    std::function<void(std::string& sentence)> inputSentence;
+    // Where each received line goes, with its source's number: the input
+    // dispatcher unless another receiver is set (tests).
+    std::function<void(std::string& sentence, int source)> inputSentence;
+    // Lines received and not yet handed over, of every source.
+    std::size_t WaitingLines() const;
 
     // The TCP connection list, oldest first: one entry per accepted
     // connection, the most recent kMaxConnectionHistory of them.
@@ -96,6 +111,7 @@ class Channels : public QObject {
 
   private:
     struct TcpClient;
+    struct InputSource;
 
     void CloseSerial();
     // discardOnly: the channels are going away; nothing is recorded.
@@ -110,7 +126,15 @@ class Channels : public QObject {
     void ClientReadyRead(const std::shared_ptr<TcpClient>& c);
     void ClientClosed(int index);
     void UdpReadyRead();
-    void Dispatch(std::string& line);
+    std::shared_ptr<InputSource> NewSource();
+    // A received line joins its source's queue, or is dropped when the
+    // queue is full; the input pass is asked for.
+    void Receive(const std::shared_ptr<InputSource>& source, std::string& line);
+    void HandOverWaiting();
+    // A channel that is left: what its sources still hold is not handled.
+    void ForgetWaiting(const std::shared_ptr<InputSource>& source);
+    std::shared_ptr<InputSource> UdpSource(const QHostAddress& address, quint16 port);
+    void Dispatch(std::string& line, int source);
     void TcpStatus(const QString& localIp, const char* portWord);
     int LowestFreeIndex() const;
     void AddConnectionEntry(const std::string& entry);
@@ -119,7 +143,7 @@ class Channels : public QObject {
 
     Global_Module& g;
     QSerialPort* serial_ = nullptr;
-    LineSplitter serialLines_;
+    std::shared_ptr<InputSource> serialInput_;
     int serialReadErrors_ = 0;
     std::size_t droppedSerial_ = 0;
     // A port error's reset and box wait for the event loop, never inside a
@@ -133,8 +157,15 @@ class Channels : public QObject {
     long long droppedEntries_ = 0;  // entries removed from the front so far
     long long accepted_ = 0;        // connections accepted, for the entries' numbers
     QUdpSocket* udp_ = nullptr;
+    std::map<std::pair<QString, quint16>, std::shared_ptr<InputSource>> udpSources_;
     QHostAddress udpRemote_;
     QList<QHostAddress> localAddresses_;
+    // Sources with lines waiting, in turn.
+    std::deque<std::shared_ptr<InputSource>> waiting_;
+    QTimer* inputTimer_ = nullptr;
+    bool handingOver_ = false;
+    long reportedOverLimit_ = 0;  // the count the traffic monitor was last told
+    int nextSource_ = 1;
 };
 
 // The address of this machine as the status texts show it.

@@ -82,6 +82,15 @@ frmMsgBox::frmMsgBox(const std::string& caption, const std::string& text, int st
         setWindowIcon(QIcon(shown->pixmap()));
     }
 
+    Arrange();
+}
+
+void frmMsgBox::SetMessage(const QString& text) {
+    lblMessage->setText(text);
+    Arrange();
+}
+
+void frmMsgBox::Arrange() {
     // The label keeps the same distance from both sides; the height follows
     // the wrapped text.
     const int width = std::max(2 * kLabelLeft + kLabelWidth, kMinWidth);

@@ -21,6 +21,9 @@ class frmMsgBox : public QDialog {
     // the standard message box shows the text with the same style instead.
     static void Show(QWidget* owner, const std::string& caption, const std::string& text, int style);
 
+    // Another text for a box already shown; its height follows the text.
+    void SetMessage(const QString& text);
+
     QLabel* picInfo;
     QLabel* picCritical;
     QLabel* picError;
@@ -30,6 +33,7 @@ class frmMsgBox : public QDialog {
 
   private:
     void cmdOK_Click();
+    void Arrange();
 };
 
 }  // namespace kw

@@ -7,6 +7,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
+#include <algorithm>
+#include <vector>
 
 #include "core/program_info.h"
 #include "shell/channels.h"
@@ -52,6 +54,17 @@ QMessageBox::Icon IconOf(int style) {
         default:
             return QMessageBox::NoIcon;
     }
+}
+
+// The answer of the style's default button (bits 256 and 512), as a box
+// answered at once with Enter would give it.
+int DefaultAnswerOf(int style) {
+    static const std::vector<std::vector<int>> answers = {
+        {vbOK}, {vbOK, vbCancel}, {vbAbort, vbRetry, vbIgnore}, {vbYes, vbNo, vbCancel}, {vbYes, vbNo},
+        {vbRetry, vbCancel}};
+    const auto& list = answers[static_cast<std::size_t>(std::min(style & 7, 5))];
+    const auto first = static_cast<std::size_t>((style >> 8) & 3);
+    return list[first < list.size() ? first : 0];
 }
 
 int AnswerOf(int button) {
@@ -106,15 +119,77 @@ int ExecFocused(QDialog& dialog) {
     return dialog.exec();
 }
 
+QtHost::~QtHost() {
+    // What the boxes would run on closing refers to the state, which may go
+    // before the widgets do.
+    for (const QPointer<QDialog>& box : waitingBoxes_) {
+        if (!box) continue;
+        box->disconnect();
+        delete box;
+    }
+}
+
 void QtHost::SetMainWindow(frmMain* w) { main_ = w; }
 frmMain* QtHost::MainWindow() const { return main_; }
 
 int QtHost::MsgBox(const std::string& prompt, int buttons, const std::string& title) {
-    return ShowBox(FromWin1252(prompt), buttons,
-                   FromWin1252(title.empty() ? std::string(ProgramTitle) : title));
+    const QString shownTitle = FromWin1252(title.empty() ? std::string(ProgramTitle) : title);
+    if (ReceivingInput > 0) {
+        ShowWithoutWaiting(false, FromWin1252(prompt), buttons, shownTitle);
+        return DefaultAnswerOf(buttons);
+    }
+    return ShowBox(FromWin1252(prompt), buttons, shownTitle);
 }
 
-void QtHost::ShowMsgBox(const std::string& text, int style) { ShowOwnBox(text, style); }
+void QtHost::ShowMsgBox(const std::string& text, int style) {
+    if (ReceivingInput > 0) {
+        ShowWithoutWaiting(true, FromWin1252(text), style, FromWin1252(ProgramTitle));
+        return;
+    }
+    ShowOwnBox(text, style);
+}
+
+void QtHost::MsgBoxLater(const std::string& prompt, int buttons, const std::string& title,
+                         std::function<void(int)> answered) {
+    ShowWithoutWaiting(false, FromWin1252(prompt), buttons,
+                       FromWin1252(title.empty() ? std::string(ProgramTitle) : title), std::move(answered));
+}
+
+void QtHost::ShowWithoutWaiting(bool own, const QString& text, int style, const QString& title,
+                                std::function<void(int)> answered) {
+    const QString kind = QString(own ? "own " : "standard ") + QString::number(style) + ' ' + title;
+    QPointer<QDialog>& box = waitingBoxes_[kind];
+    if (box) {
+        if (auto* ownBox = qobject_cast<frmMsgBox*>(box.data())) ownBox->SetMessage(text);
+        if (auto* standard = qobject_cast<QMessageBox*>(box.data())) standard->setText(text);
+    } else {
+        for (QWidget* w = main_; w; w = w->parentWidget())
+            if (w->isMinimized()) w->showNormal();
+        if (own) {
+            box = new frmMsgBox(ToWin1252(title), ToWin1252(text), style, main_);
+        } else {
+            box = MakeStandardBox(main_, text, style, title).release();
+        }
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        // Modal to the user as any box, but shown without a loop of its own:
+        // input and timers go on while it is open.
+        box->setWindowModality(Qt::ApplicationModal);
+        box->show();
+        box->raise();
+        box->activateWindow();
+    }
+    if (!answered) return;
+    // Once: when a button closes the box, or when the box goes with its owner.
+    auto pending = std::make_shared<std::function<void(int)>>(std::move(answered));
+    const auto answer = [pending](int a) {
+        if (!*pending) return;
+        auto f = std::move(*pending);
+        *pending = nullptr;
+        f(a);
+    };
+    QObject::connect(box, &QDialog::finished, [answer, own](int result) { answer(own ? vbOK : AnswerOf(result)); });
+    QObject::connect(box, &QObject::destroyed, [answer] { answer(vbCancel); });
+}
 
 std::string QtHost::InputBox(const std::string& prompt, const std::string& title,
                              const std::string& defaultText) {

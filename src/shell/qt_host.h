@@ -2,8 +2,10 @@
 // The engine's host on Qt: boxes, channel output, monitor echo, status bar
 // and the system clock. One instance for the whole run; the main window it
 // talks to comes and goes with each load.
+#include <QMap>
 #include <QPointer>
 #include <QString>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -31,11 +33,14 @@ int ExecFocused(QDialog& dialog);
 
 class QtHost : public Host {
   public:
+    ~QtHost() override;
     void SetMainWindow(frmMain* w);
     frmMain* MainWindow() const;
 
     int MsgBox(const std::string& prompt, int buttons = vbOKOnly, const std::string& title = "") override;
     void ShowMsgBox(const std::string& text, int style) override;
+    void MsgBoxLater(const std::string& prompt, int buttons, const std::string& title,
+                     std::function<void(int answer)> answered) override;
     std::string InputBox(const std::string& prompt, const std::string& title,
                          const std::string& defaultText) override;
     bool WriteChannel(const std::string& text) override;
@@ -62,6 +67,14 @@ class QtHost : public Host {
     virtual std::optional<QString> AskText(const QString& prompt, const QString& title, const QString& text);
 
   private:
+    // Shows a box without waiting for it (own: the program's own box), at
+    // most one of each kind (own or standard, style and title): a newer
+    // message of the same kind replaces the text of the open one. answered,
+    // when given, runs once when the box closes, with the button pressed.
+    void ShowWithoutWaiting(bool own, const QString& text, int style, const QString& title,
+                            std::function<void(int answer)> answered = {});
+    QMap<QString, QPointer<QDialog>> waitingBoxes_;
+
     // Local time's offset from UTC (ms) and when it was last looked up.
     qint64 utcOffsetMs_ = 0;
     qint64 utcOffsetCheckedMs_ = -1;

@@ -153,6 +153,26 @@ TEST_F(ReassemblyFixture, InterleavedOnTwoChannelsAndIdentifiers) {
     EXPECT_EQ(c.payload, "C1C2C3");
 }
 
+TEST_F(ReassemblyFixture, PartsFromTwoSourcesAreNeverJoined) {
+    // Two senders use the same channel and identifier at once: each gets
+    // its own message, and a second part alone belongs to nobody.
+    rx.Source = 1;
+    EXPECT_FALSE(Take(2, 1, 7, 'A', "X1").complete);
+    rx.Source = 2;
+    EXPECT_FALSE(Take(2, 2, 7, 'A', "Y2").complete);
+    EXPECT_EQ(rx.DroppedSentences, 1);
+    EXPECT_FALSE(Take(2, 1, 7, 'A', "Y1").complete);
+    rx.Source = 1;
+    auto x = Take(2, 2, 7, 'A', "X2");
+    EXPECT_TRUE(x.complete);
+    EXPECT_EQ(x.payload, "X1X2");
+    rx.Source = 2;
+    auto y = Take(2, 2, 7, 'A', "Y2");
+    EXPECT_TRUE(y.complete);
+    EXPECT_EQ(y.payload, "Y1Y2");
+    EXPECT_EQ(Live(), 0);
+}
+
 TEST_F(ReassemblyFixture, NewFirstSentenceDropsTheOldOne) {
     EXPECT_FALSE(Take(2, 1, 1, 'A', "old").complete);
     EXPECT_FALSE(Take(2, 1, 1, 'A', "new").complete);

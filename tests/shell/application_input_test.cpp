@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSettings>
 #include <QTcpSocket>
@@ -83,6 +84,12 @@ class ApplicationInputTest : public ::testing::Test {
             timer.start(20);
         }
     };
+    // The question a received position raises, while it is open.
+    static QMessageBox* OpenQuestion() {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible()) return box;
+        return nullptr;
+    }
     QTemporaryDir dir;
 };
 
@@ -96,15 +103,18 @@ TEST_F(ApplicationInputTest, AReceivedPositionMovesTheReferenceAndTheObjectsWith
     t.chkNMEARecieve->click();
     ASSERT_TRUE(g.NMEAFromECDIS);
     const double northOfRef = g.AISObjects[1].Lat - g.RefLat;
-    run.host.boxes.clear();
-    run.host.answers = {vbYes};
 
+    // The question does not hold up the input: the reference moves at once,
+    // the objects when the user says yes.
     client.Send("$GPGGA,123519,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,");
     ASSERT_TRUE(WaitFor([&] { return std::fabs(g.RefLat - 48.1173) < 1e-9; }));
     EXPECT_NEAR(g.RefLon, 11.5166666667, 1e-9);
-    ASSERT_EQ(run.host.boxes.size(), 1u);
-    EXPECT_EQ(run.host.boxes[0].text,
+    QMessageBox* question = nullptr;
+    ASSERT_TRUE(WaitFor([&] { return (question = OpenQuestion()) != nullptr; }));
+    EXPECT_EQ(question->text(),
               "Reference position about to be changed. Do you want to move all targets accordingly?");
+    question->button(QMessageBox::Yes)->click();
+    EXPECT_TRUE(WaitFor([&] { return OpenQuestion() == nullptr; }));
     EXPECT_EQ(t.txtRefLat->text(), FromWin1252(LatLon_To_Text(g, 48.1173, "LAT")));
     EXPECT_EQ(t.txtRefLon->text(), FromWin1252(LatLon_To_Text(g, 11.5166666667, "LON")));
     EXPECT_NEAR(g.AISObjects[1].Lat - g.RefLat, northOfRef, 0.01);
@@ -126,7 +136,7 @@ TEST_F(ApplicationInputTest, AReceivedPositionMovesTheReferenceAndTheObjectsWith
     client.Send("$GPGGA,123520,,,,,0,00,,,M,,M,,");
     client.Send("$GPGLL,4916.45,N,12311.12,W,225444,A,A");
     ASSERT_TRUE(WaitFor([&] { return std::fabs(g.RefLat - 49.274167) < 1e-6; }));
-    EXPECT_EQ(run.host.boxes.size(), 1u);
+    EXPECT_EQ(OpenQuestion(), nullptr);
 }
 
 TEST_F(ApplicationInputTest, AReceivedVSDChangesTheOwnShipItsWindowAndItsMessage5) {

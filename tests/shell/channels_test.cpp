@@ -54,7 +54,10 @@ class ChannelsTest : public ::testing::Test {
         test::App();
         g.host = &host;
         host.channels = &ch;
-        ch.inputSentence = [this](std::string& s) { received.push_back(s); };
+        ch.inputSentence = [this](std::string& s, int source) {
+            received.push_back(s);
+            sources.push_back(source);
+        };
     }
 
     void Send(const std::string& sentence) {
@@ -77,6 +80,7 @@ class ChannelsTest : public ::testing::Test {
     ChannelHost host;
     Channels ch;
     std::vector<std::string> received;
+    std::vector<int> sources;  // of each received line
 };
 
 // A client that collects what the server sends.
@@ -303,14 +307,16 @@ TEST_F(ChannelsTest, UdpUnicastReachesItsPeerAndListensOnlyToIt) {
     }));
     EXPECT_EQ(got, (std::vector<std::string>{"!AIVDM,1\r\n", "!AIVDM,2\r\n"}));
 
-    // A datagram is handed over whole; one from another address is not taken.
+    // Each sentence of a datagram is handed over, the last one also without
+    // a line end; a datagram from another address is not taken.
     QUdpSocket stranger;
     ASSERT_TRUE(stranger.bind(QHostAddress("127.0.0.3"), 0));
     stranger.writeDatagram("$GPGGA,stranger\r\n", QHostAddress::LocalHost, port);
-    peer.writeDatagram("$GPGGA,1\r\n$GPGGA,2\r\n", QHostAddress::LocalHost, port);
-    ASSERT_TRUE(WaitFor([&] { return !received.empty(); }));
+    peer.writeDatagram("$GPGGA,1\r\n$GPGGA,2\r\n$GPGGA,3", QHostAddress::LocalHost, port);
+    ASSERT_TRUE(WaitFor([&] { return received.size() >= 3; }));
     QTest::qWait(50);
-    EXPECT_EQ(received, std::vector<std::string>{"$GPGGA,1\r\n$GPGGA,2\r\n"});
+    EXPECT_EQ(received, (std::vector<std::string>{"$GPGGA,1\r\n", "$GPGGA,2\r\n", "$GPGGA,3"}));
+    EXPECT_EQ(sources, std::vector<int>(3, sources[0]));
     EXPECT_TRUE(g.UDPReceived);
 
     // After a datagram arrived, output still goes to the configured peer.

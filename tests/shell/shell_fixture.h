@@ -48,9 +48,12 @@ class BoxHost : public QtHost {
     };
     std::vector<Box> boxes;
     std::deque<int> answers;
+    // Off: the standard boxes are the real ones, as a user sees them.
+    bool answerAtOnce = true;
 
   protected:
     int ShowBox(const QString& text, int style, const QString& title) override {
+        if (!answerAtOnce) return QtHost::ShowBox(text, style, title);
         boxes.push_back({text, style, title});
         if (answers.empty()) return vbOK;
         const int a = answers.front();
