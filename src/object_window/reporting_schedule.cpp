@@ -3,6 +3,9 @@
 // status, own-ship mark and assigned mode; the message monitor that shows it;
 // the engine half of the window's load; and the switch of PAUSE ALL.
 #include <algorithm>
+#include <cstdint>
+#include <utility>
+#include <vector>
 
 #include "core/global_module.h"
 #include "core/vb.h"
@@ -78,6 +81,15 @@ void AISVesselForm::Init_MsgInterval(bool FirstMsg) {
         }
         return false;
     };
+    // Each timer set below starts its countdown afresh. A tick already on its
+    // way keeps its time where that comes first: otherwise every edit (or a
+    // received voyage data sentence, which sets the own ship's status) would
+    // put the next report off by up to a whole interval, and edits coming
+    // faster than the interval would stop the reports.
+    std::vector<std::pair<Timer*, std::int64_t>> wasDue;
+    if (!FirstMsg) {
+        for (Timer* tm : RegularTimers()) wasDue.emplace_back(tm, tm->DueAt());
+    }
     // The first position report comes the first-report offset later. The
     // offset stays pending (ReportOffset > 0) only while the interval holds
     // it, so that the timer takes it out again after exactly that report;
@@ -174,6 +186,7 @@ void AISVesselForm::Init_MsgInterval(bool FirstMsg) {
         v.ReportInterval[27] = t.LongRangeInterval;
         enable(Timer27);
     }
+    for (const auto& [tm, due] : wasDue) tm->DueNoLaterThan(due);
 
     Init_MsgMonitor();
 }

@@ -22,6 +22,12 @@ void Timer::SetEnabled(bool on) {
     if (on) Restart();
 }
 
+void Timer::DueNoLaterThan(std::int64_t at) {
+    if (!listed_ || at < 0 || at >= due_) return;
+    due_ = at;
+    hub_->ScheduleChanged();
+}
+
 void TimerHub::Track(Timer* t) {
     const bool runs = t->enabled_ && t->interval_ > 0 && !t->removed_;
     if (runs == t->listed_) return;

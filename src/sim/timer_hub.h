@@ -28,6 +28,14 @@ class Timer {
     // it together with other timers (0: on time). On the hub's own clock it
     // still runs at its due time, and it keeps its schedule.
     void SetSlack(int ms) { slack_ = ms < 0 ? 0 : ms; }
+    // The hub time of the next tick while the timer runs (enabled, with an
+    // interval), else -1.
+    std::int64_t DueAt() const { return listed_ ? due_ : -1; }
+    // Brings the next tick forward to the hub time `at` where the countdown
+    // now running would end later (a time already passed runs in the next
+    // advance); the interval stays and the ticks after follow it from there.
+    // Nothing while the timer is not running, or for -1.
+    void DueNoLaterThan(std::int64_t at);
 
     // Free state carried by the timer, as the classic Tag property.
     std::string Tag;

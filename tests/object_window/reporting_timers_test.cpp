@@ -4,11 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "core/global_module.h"
 #include "core/settings.h"
+#include "decode/input_dispatch.h"
+#include "encode/sentences.h"
+#include "object_window/object_entry.h"
 #include "object_window/vessel_form.h"
 #include "support/every_slot.h"
 #include "support/gpsdecode.h"
@@ -116,6 +120,69 @@ TEST_F(TimersTest, AnEditBeforeTheFirstReportDropsTheFirstReportDelay) {
     EXPECT_EQ(host.Of(1),
               (std::vector<Sent>{
                   {9000, "B", 1, ""}, {15000, "A", 1, ""}, {21000, "B", 1, ""}, {27000, "A", 1, ""}}));
+}
+
+// An edit or a received voyage data sentence sets the object's schedule
+// again. However often that comes, and wherever within the interval, the
+// position reports stay at most one interval apart.
+TEST_F(TimersTest, AScheduleSetAgainPutsOffNoReportThatWasDue) {
+    auto typeSpeed = [this](int slot, int n) {
+        ObjectEntry(g, slot).txtData_Commit(3, n % 2 == 0 ? "10.0" : "12.0");
+    };
+    struct Case {
+        const char* what;
+        int slot;
+        int type;  // message number of the position report
+        std::int64_t interval;
+        std::int64_t phase;                     // of the first re-schedule after the minute
+        std::int64_t every;                     // between two re-schedules
+        std::function<void(int n)> reschedule;  // the n-th
+    };
+    const Case cases[] = {
+        {"own ship, voyage data every 10 s", 2, 1, 1000, 10900, 10000,
+         [this](int n) {
+             std::string vsd =
+                 "$ECVSD,70,12.5,25,HAMBURG,143000,17,05," + std::to_string(n % 2 == 0 ? 0 : 8) + ",0";
+             AppendChecksum(vsd);
+             vsd += "\r\n";
+             Handle_InputSentence(g, vsd);
+         }},
+        {"Class A, speed typed every 9.5 s", 3, 1, 10000, 9500, 9500, [&](int n) { typeSpeed(3, n); }},
+        {"Class A, status chosen every 9.5 s", 4, 1, 10000, 9500, 9500,
+         [this](int n) { ObjectEntry(g, 4).cmbNavigationalStatus_Click(n % 2 == 0 ? 0 : 8); }},
+        {"Class B, speed typed every 25 s", 19, 18, 30000, 25000, 25000, [&](int n) { typeSpeed(19, n); }},
+        {"base station, speed typed every 9.5 s", 15, 4, 10000, 9500, 9500, [&](int n) { typeSpeed(15, n); }},
+    };
+    constexpr std::int64_t kStart = 60000;  // the first reports are out
+    constexpr int kTimes = 30;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::int64_t start = g.hub.NowMs() + kStart;
+        Obj(2).OwnShip = c.slot == 2;
+        Form(c.slot).Load();
+        host.sent.clear();
+        host.boxes.clear();
+        RunTo(start);
+        for (int n = 0; n < kTimes; ++n) {
+            RunTo(start + c.phase + n * c.every);
+            c.reschedule(n);
+        }
+        const std::int64_t end = start + c.phase + kTimes * c.every + c.interval;
+        RunTo(end);
+        Form(c.slot).Unload();
+        if (c.slot == 2) {
+            EXPECT_EQ(host.boxes.size(), static_cast<std::size_t>(kTimes));
+        }
+
+        std::vector<std::int64_t> at{start};
+        for (const Sent& s : host.Of(c.type)) {
+            if (s.ms >= start) at.push_back(s.ms);
+        }
+        at.push_back(end);
+        for (std::size_t i = 1; i < at.size(); ++i) {
+            EXPECT_LE(at[i] - at[i - 1], c.interval) << "after the report at " << at[i - 1] << " ms";
+        }
+    }
 }
 
 TEST_F(TimersTest, AidToNavigationReportsByItsReportingMode) {

@@ -48,19 +48,28 @@ TEST(TimerHub, HandlerMayDisableOrRemoveTimers) {
     EXPECT_EQ(hub.NextDueIn(), -1);
 }
 
-TEST(TimerHub, TimersStartedBetweenAdvancesCountFromTheIdleClock) {
+// A hub on the app's clock: idle is the time passed since the last advance,
+// announced counts the starts the hub tells of; t records when it ticks.
+class AppClockHub : public ::testing::Test {
+  protected:
+    AppClockHub() {
+        hub.SetIdleClock([this] { return idle; },
+                         [this] {
+                             const std::int64_t taken = idle;
+                             idle = 0;
+                             return taken;
+                         },
+                         [this] { ++announced; });
+        t = hub.Create("t", [this] { fired.push_back(hub.NowMs()); });
+    }
     TimerHub hub;
     std::int64_t idle = 0;
     int announced = 0;
-    hub.SetIdleClock([&] { return idle; },
-                     [&] {
-                         const std::int64_t taken = idle;
-                         idle = 0;
-                         return taken;
-                     },
-                     [&] { ++announced; });
     std::vector<std::int64_t> fired;
-    Timer* t = hub.Create("t", [&] { fired.push_back(hub.NowMs()); });
+    Timer* t = nullptr;
+};
+
+TEST_F(AppClockHub, TimersStartedBetweenAdvancesCountFromTheIdleClock) {
     hub.Advance(1000);
     idle = 700;  // a menu command 700 ms after the last advance
     EXPECT_EQ(hub.NowMs(), 1700);
@@ -85,6 +94,40 @@ TEST(TimerHub, TimersStartedBetweenAdvancesCountFromTheIdleClock) {
     EXPECT_EQ(t->Interval(), 100);
     idle = 0;
     EXPECT_EQ(hub.NextDueIn(), 50);
+}
+
+// A countdown started afresh may keep the tick that was already due: it comes
+// at that time, or in the next advance when its time has passed, and the
+// ticks after follow the interval from there.
+TEST_F(AppClockHub, ACountdownStartedAfreshCanKeepTheTickThatWasDue) {
+    t->SetInterval(1000);
+    EXPECT_EQ(t->DueAt(), -1);  // not running
+    t->DueNoLaterThan(0);
+    EXPECT_EQ(t->DueAt(), -1);
+    t->SetEnabled(true);
+    hub.Advance(1900);
+    std::int64_t due = t->DueAt();
+    EXPECT_EQ(due, 2000);
+    t->SetInterval(1000);
+    EXPECT_EQ(t->DueAt(), 2900);
+    t->DueNoLaterThan(due);
+    t->DueNoLaterThan(2500);  // later than the tick now due: no change
+    hub.Advance(1200);
+    EXPECT_EQ(fired, (std::vector<std::int64_t>{1000, 2000, 3000}));
+
+    // Restarted 600 ms after its tick fell due (the app was busy): the late
+    // tick runs at once, announced so that the app wakes for it.
+    due = t->DueAt();
+    EXPECT_EQ(due, 4000);
+    idle = 1500;
+    t->SetInterval(1000);
+    announced = 0;
+    t->DueNoLaterThan(due);
+    EXPECT_EQ(announced, 1);
+    EXPECT_EQ(hub.NextDueIn(), 0);
+    hub.Advance(0);
+    EXPECT_EQ(fired.back(), 4600);
+    EXPECT_EQ(t->DueAt(), 5000);
 }
 
 }  // namespace
