@@ -152,7 +152,7 @@ TEST_F(BinaryDispatch, ContentsAMessageDoesNotCarryGiveNoSentence) {
     };
     // Not in the catalogue, in no message, or only in the other message.
     const Case cases[] = {{0, 66},  {1, 88},  {5, 66},  {5, 88}, {10, 66}, {17, 66}, {17, 88},
-                          {19, 66}, {18, 88}, {31, 66}, {2, 88}, {63, 66}, {-1, 88}, {99, 66}};
+                          {40, 88}, {18, 88}, {31, 66}, {2, 88}, {63, 66}, {-1, 88}, {99, 66}};
     for (const Case& c : cases) {
         v.FI = c.fi;
         EXPECT_TRUE(Build(c.code).empty()) << "FI " << c.fi << " code " << c.code;
