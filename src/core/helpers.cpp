@@ -38,6 +38,17 @@ double ScaledMinutes(double degrees, double scale) {
     return std::fabs(v - whole) < 1e-6 ? whole : v;
 }
 
+double ScaledSingle(Single Value, Single Scale, Single Offset) {
+    const double v = (Value + Offset) * Scale;
+    const double whole = std::round(v);
+    // The stored value, the sum and the product are each rounded to half a
+    // single-precision step of their size: 2^-21 of the operands' size is
+    // above all three together and far below any step a user can give.
+    const double noise = (std::fabs(static_cast<double>(Value)) + std::fabs(static_cast<double>(Offset))) *
+                         std::fabs(static_cast<double>(Scale)) * 0x1p-21;
+    return std::fabs(v - whole) <= noise ? whole : v;
+}
+
 std::string Replace6BitChars(std::string& text) {
     std::string replaced;
     for (char& ch : text) {

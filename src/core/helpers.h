@@ -79,6 +79,13 @@ double DegToMin(double degrees);
 // unit short.
 double ScaledMinutes(double degrees, double scale);
 
+// (Value + Offset) x Scale of a Single field that then drops the fraction,
+// formed in single precision as the stored value was typed (12.7 x 10 gives
+// 127, where double arithmetic gives 126.99999). A result within rounding
+// noise of a whole number is that number: a stored -0.1 m plus 10 m in
+// hundredths is 989.99994 in single precision, which must not drop to 989.
+double ScaledSingle(Single Value, Single Scale, Single Offset = 0);
+
 // Lower-case letters become capitals; a character below 32 or above 122 is
 // reported in a box and becomes "*". Changes `text` and returns it.
 std::string Check6BitText(Global_Module& g, std::string& text);

@@ -24,7 +24,8 @@ inline double AIS_Position1000(double Degrees) { return ScaledMinutes(Degrees, 1
 inline Integer AIS_PersonsOnBoard(Integer Persons) { return Persons < 0 ? Integer{0} : Persons; }
 
 // A Single scaled by 100, the product formed in single precision as the stored
-// value was typed (the tenths are AIS_Tenths).
-inline float AIS_Hundredths(Single Value) { return Value * 100.0f; }
+// value was typed and kept whole within rounding noise (the tenths are
+// AIS_Tenths): a stored 0.53 gives 53, not 52.99999.
+inline double AIS_Hundredths(Single Value) { return ScaledSingle(Value, 100); }
 
 }  // namespace kw

@@ -40,7 +40,7 @@ constexpr FILength PerItem(Integer base, Integer perItem, FICount count, Integer
 constexpr FILength None{};
 
 constexpr BinaryFIEntry kCatalogue[] = {
-    // FI, title, writer, length in message 6, length in message 8
+    // FI, title, writer, length in message 6, length in message 8[, message 6's own writer]
     {2, "Interrogation for a specific IFM", Write_FI2, Fixed(168), None},
     {3, "Capability interrogation", Write_FI3, Fixed(168), None},
     {4, "Capability reply", Write_FI4, Fixed(352), None},
@@ -57,7 +57,8 @@ constexpr BinaryFIEntry kCatalogue[] = {
     // Sent as the VTS target messages (codes 616 and 816), not through this catalogue.
     {17, "VTS-generated/synthetic targets", nullptr, None, None},
     {18, "Clearance time to enter port (Base Stn only)", Write_FI18, Fixed(360), None},
-    {19, "Marine traffic signal (Base Stn only)", Write_FI19, None, Fixed(360)},
+    // Addressed, FI 19 is the air draught: the station's answer when asked for it.
+    {19, "Marine traffic signal (Base Stn only)", Write_FI19, Fixed(104), Fixed(360), FI15},
     {20, "Berthing data", Write_FI20, Fixed(360), None},
     {21, "Weather observation report from ship", Write_FI21, None, Fixed(360)},
     {22, "Area notice - broadcast", FI22, None, PerItem(198, 87, FICount::SubAreas, MaxSubAreas)},
@@ -75,6 +76,8 @@ constexpr BinaryFIEntry kCatalogue[] = {
      PerItem(98, 6, FICount::TextChars, MaxTextDescriptionFI30), None},
     {31, "Meteorological and Hydrographic data", Write_FI31, None, Fixed(360)},
     {32, "Tidal window", Write_FI32, Fixed(361), None},
+    // FI 16's content under the other numbering, as message 6 sends it.
+    {40, "Number of persons on board", FI16, Fixed(104), None},
 };
 
 }  // namespace

@@ -34,7 +34,8 @@ AISPayload Encode_MsgFI(Global_Module& g, const AISObject& Vessel, BitArray& Bit
     const FILength& rule = msg8 ? entry->Msg8 : entry->Msg6;
     if (!rule.Carried()) return {};
     Integer position = static_cast<Integer>(DataFirst);
-    entry->Write(g, Vessel, Bits, position);
+    const FIWriter write = !msg8 && entry->Write6 != nullptr ? entry->Write6 : entry->Write;
+    write(g, Vessel, Bits, position);
     int n = BinaryFI_Length(g, Vessel, rule);
     n += Calc_BytePadding(n);
     return Armour_Bits(Bits, n);
@@ -54,7 +55,8 @@ int BinaryFI_Length(const Global_Module& g, const AISObject& Vessel, const FILen
 
 Integer BinaryFI_MsgType(Integer FI) {
     const BinaryFIEntry* entry = Find_BinaryFI(FI);
-    const bool broadcastOnly = entry != nullptr && entry->Msg8.Carried() && !entry->Msg6.Carried();
+    const bool broadcastOnly =
+        entry != nullptr && entry->Msg8.Carried() && (!entry->Msg6.Carried() || entry->Write6 != nullptr);
     return broadcastOnly ? MsgType::Msg8FI : MsgType::Msg6FI;
 }
 

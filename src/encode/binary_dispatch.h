@@ -55,6 +55,11 @@ struct BinaryFIEntry {
     FIWriter Write = nullptr;
     FILength Msg6;
     FILength Msg8;
+    // Message 6's own writer where the FI names another content when
+    // addressed: FI 19, broadcast the marine traffic signal, is the air
+    // draught in message 6 (the numbering in which FI 19 and FI 40 stand for
+    // FI 15 and FI 16), which a station sends when asked for it.
+    FIWriter Write6 = nullptr;
 };
 
 // Every row, by ascending FI.
@@ -77,7 +82,8 @@ int BinaryFI_Length(const Global_Module& g, const AISObject& Vessel, const FILen
 
 // The message code by which the editor's send and a base station's six-minute
 // repetition send an FI: 88 (broadcast) for a content that only message 8
-// carries, 66 (addressed) for every other FI, listed or not.
+// carries (FI 19's message 6 is another content), 66 (addressed) for every
+// other FI, listed or not.
 Integer BinaryFI_MsgType(Integer FI);
 
 // The bit array of these messages: room for the longest content (FI 29 with

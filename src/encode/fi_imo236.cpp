@@ -18,7 +18,7 @@ void Write_OffsetTenths(Single Value, Single Offset, BitField f, BitArray& Bits)
     if (Value == BlockNA::Value) {
         Value_To_Bits(BlockNA::Value, f, Bits, kNA);
     } else {
-        Value_To_Bits((Value + Offset) * 10.0f, f, Bits);
+        Value_To_Bits(ScaledSingle(Value, 10, Offset), f, Bits);
     }
 }
 

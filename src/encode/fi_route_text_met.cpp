@@ -76,7 +76,7 @@ void Write_FI31(Global_Module&, const AISObject& Vessel, BitArray& Bits, Integer
     met(m.AirPressureTendency, m.AirPressureTendency, 3, L::AirPressureTendency);
     Value_To_Bits(m.VisibilityMaxRange ? 1 : 0, At(L::VisibilityMaxRange, d), Bits);
     met(m.Visibility, AIS_Tenths(m.Visibility), 127, L::Visibility);
-    met(m.WaterLevel, AIS_Hundredths(m.WaterLevel + L::WaterLevelOffset), 4001, L::WaterLevel);
+    met(m.WaterLevel, ScaledSingle(m.WaterLevel, 100, L::WaterLevelOffset), 4001, L::WaterLevel);
     met(m.WaterLevelTrend, m.WaterLevelTrend, 3, L::WaterLevelTrend);
     met(m.CurrentSpeed, AIS_Tenths(m.CurrentSpeed), 255, L::CurrentSpeed);
     met(m.CurrentDirection, m.CurrentDirection, 360, L::CurrentDirection);

@@ -34,7 +34,10 @@ void Write_FI21Type0(const WeatherReportData& w, int d, BitArray& Bits) {
     Value_To_Bits(w.RelHumidity, At(L::RelHumidity, d), Bits);
     Value_To_Bits(w.AvgWindSpeed, At(L::AvgWindSpeed, d), Bits);
     Value_To_Bits(w.WindDirection, At(L::WindDirection, d), Bits);
-    Value_To_Bits(w.AirPressure - L::AirPressureOffset, At(L::AirPressure, d), Bits);
+    // The codes start at 800 hPa, but the box takes 799 (a text without a
+    // number becomes 799): lower values go out as the lowest code, as FI 31
+    // sends 799, never as a negative number that fills the field.
+    Value_To_Bits(std::max(w.AirPressure - L::AirPressureOffset, 0), At(L::AirPressure, d), Bits);
     Value_To_Bits(w.AirPressureTendency, At(L::AirPressureTendency, d), Bits);
     Value_To_Bits(AIS_Tenths(w.AirTemperature), At(L::AirTemperature, d), Bits);
     Value_To_Bits(AIS_Tenths(w.WaterTemperature), At(L::WaterTemperature, d), Bits);

@@ -35,7 +35,7 @@ void Write_ClassBPosition(AISObject& Vessel, BitArray& Bits, int MsgId, const UT
 
 double AIS_Position(double Degrees) { return ScaledMinutes(Degrees, 10000); }
 
-float AIS_Tenths(Single Value) { return Value * 10.0f; }
+double AIS_Tenths(Single Value) { return ScaledSingle(Value, 10); }
 
 int AIS_ROT(Single ROT) {
     const double magnitude = std::fabs(static_cast<double>(ROT));

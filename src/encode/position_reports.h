@@ -139,8 +139,9 @@ inline constexpr Integer RepeatIndicatorValue = 3;
 // 108600000 and 91 gives 54600000, the not-available codes.
 double AIS_Position(double Degrees);
 // A Single scaled by 10 with the product formed in single precision, as the
-// stored value was typed (12.7 gives 127, where double arithmetic gives 126).
-float AIS_Tenths(Single Value);
+// stored value was typed (12.7 gives 127, where double arithmetic gives 126),
+// and kept whole when it is within rounding noise of a whole tenth.
+double AIS_Tenths(Single Value);
 // Rate-of-turn code: sign x (sqrt(|ROT|) x 4.733), rounded half to even. The
 // stored (128/4.733)^2 gives 128 (the bit pattern of -128, not available) and
 // +-(127/4.733)^2 gives +-127. Codes beyond +-128 are limited to +-127.

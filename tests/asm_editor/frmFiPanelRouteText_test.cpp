@@ -209,6 +209,7 @@ TEST_F(RouteTextPanelTest, FI30ShowsAndSendsItsLengthAndKeepsTheText) {
     }
     EXPECT_EQ(sent, text.substr(0, 155));
     EXPECT_EQ(bits.size(), 1032u);  // 1028 bits, to whole bytes
+    EXPECT_EQ(bits.substr(1028), "0000") << "no part of the 156th character";
     EXPECT_EQ(Station().TextDescription, text);
 }
 

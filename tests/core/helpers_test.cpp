@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "core/global_module.h"
@@ -93,6 +94,33 @@ TEST(Helpers, ScaledMinutesKeepsValuesExactInDecimalWhole) {
         {-12.3456789, 10000, -7407407},  // towards zero
     };
     for (const Case& c : cases) EXPECT_EQ(std::trunc(ScaledMinutes(c.degrees, c.scale)), c.code) << c.degrees;
+}
+
+// What the binary writers send for a Single scaled (and offset): the product
+// in single precision, whole when within rounding noise of a whole number.
+TEST(Helpers, ScaledSingleKeepsTypedValuesWhole) {
+    struct Case {
+        Single value, scale, offset;
+        double code;  // the fraction dropped
+    };
+    const Case cases[] = {
+        {-0.1f, 100, 10, 990},       // 989.99994 in single precision
+        {0.53f, 100, 0, 53},         // 52.999996
+        {10.23f, 100, 0, 1023},      // 1022.99994
+        {-327.61f, 100, 0, -32761},  // -32760.998, towards zero
+        {-59.9f, 10, 60, 1},         // 0.99998
+        {-9.3f, 10, 10, 7},          // 6.999998
+        {12.7f, 10, 0, 127},         // single precision: 127 (double gives 126.99999)
+        {12.34f, 10, 0, 123},        // 123.4: not whole, still truncated
+        {-12.34f, 10, 0, -123},      // towards zero
+        {9.899f, 100, 0, 989},       // 989.9: a typed fraction is no noise
+        {0.0f, 100, 0, 0},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(std::trunc(ScaledSingle(c.value, c.scale, c.offset)), c.code)
+            << c.value << " + " << c.offset;
+    // Not-a-number stays so: the field writer gives it its all-ones code.
+    EXPECT_TRUE(std::isnan(ScaledSingle(std::nanf(""), 10)));
 }
 
 TEST(Helpers, Check6BitTextReportsEachBadCharacter) {

@@ -15,6 +15,9 @@ constexpr const char* kTest = "D5CD";        // six-bit text "TEST", 0 fill bits
 constexpr const char* kFI0Hi = "04000PT";    // DAC 1 FI 0, no ack, sequence 0, "HI"; 2 fill bits
 constexpr const char* kFI2For16 = "0480D0";  // DAC 1 FI 2 asking for DAC 1 FI 16; 4 fill bits
 constexpr const char* kFI25 = "05T0";        // DAC 1 FI 25 and nothing more
+constexpr const char* kFI2For40 = "0480J0";  // DAC 1 FI 2 asking for DAC 1 FI 40; 4 fill bits
+constexpr const char* kFI2For19 = "0480Dh";  // DAC 1 FI 2 asking for DAC 1 FI 19; 4 fill bits
+constexpr const char* kFI40 = "06P0j0";      // DAC 1 FI 40, 25 persons on board; 4 fill bits
 
 // The own ship is Class A 1 (258000101); messages go to base station 11 (258000111).
 class HandleABMBBMTest : public test::ReplyTest {
@@ -161,6 +164,49 @@ TEST_F(HandleABMBBMTest, FunctionInterrogationGoesOutAndIsAnsweredInModeNone) {
     EXPECT_EQ(
         host.boxes[0].text,
         "Text message from application to MMSI 258000111 received 12:00:00 - FI Interrogation, DAC 1 FI 16");
+}
+
+// FI 40 and FI 19 stand for persons on board and air draught when addressed:
+// asked for them, the station answers with its own value (gpsdecode gives
+// the raw data after the FI).
+TEST_F(HandleABMBBMTest, InterrogationForPersonsOnBoardOrAirDraughtIsAnswered) {
+    g.AcknowledgementMode = AckMode::None;
+    g.PopupMsgDisabled = true;
+    AISObject& station = g.AISObjects[UserSlots::FirstBaseStation];
+    station.PersonsOnBoard = 25;
+    station.AirDraught = 12.3f;
+    const struct {
+        const char* data;
+        Integer fi;
+        const char* reply;
+    } cases[] = {
+        {kFI2For40, 40, "16:00c8"},  // 25 in 13 bits, 3 spare bits
+        {kFI2For19, 19, "16:0f60"},  // 123 decimetres in 11 bits, 5 spare bits
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fi);
+        host.written.clear();
+        Receive({ABM("0", 6, c.data, 4)});
+        EXPECT_EQ(Outputs(), (std::vector<std::string>{"VDO 6 from 258000101 to 258000111 on A",
+                                                       "VDM 6 from 258000111 to 258000101 on A"}));
+        const auto decoded = test::GpsDecode(Written());
+        ASSERT_EQ(decoded.size(), 2u);
+        EXPECT_EQ(decoded[0].at("fid"), "2");
+        EXPECT_EQ(decoded[1].at("fid"), std::to_string(c.fi));
+        EXPECT_EQ(decoded[1].count("data") ? decoded[1].at("data") : "", c.reply);
+    }
+
+    // The application's own message of FI 40: the own ship sends its persons on board.
+    g.AcknowledgementMode = AckMode::Transmit;
+    g.AISObjects[1].PersonsOnBoard = 7;
+    host.written.clear();
+    Receive({ABM("0", 6, kFI40, 4)});
+    EXPECT_EQ(Outputs(), (std::vector<std::string>{"VDO 6 from 258000101 to 258000111 on A",
+                                                   "$AIABK,258000111,,6,1,1*64"}));
+    const auto own = test::GpsDecode(Written());
+    ASSERT_EQ(own.size(), 1u);
+    EXPECT_EQ(own[0].at("fid"), "40");
+    EXPECT_EQ(own[0].count("data") ? own[0].at("data") : "", "16:0038");  // 7 in 13 bits
 }
 
 TEST_F(HandleABMBBMTest, PartsAreGatheredPerTypeAndIdentifier) {

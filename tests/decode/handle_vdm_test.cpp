@@ -125,23 +125,45 @@ TEST_F(HandleVDMTest, StationSearches) {
     }
 }
 
+// FI 40 and FI 19 stand for persons on board and air draught when addressed
+// (the numbering in which they replace FI 16 and FI 15): the station answers
+// with its own value, which gpsdecode gives as the raw data after the FI.
 TEST_F(HandleVDMTest, FunctionRequestIsAnsweredOnChannelAWithTheRequestedFI) {
-    Receive(BinaryRequest(258000111, 2, 1, 4));
-    EXPECT_EQ(g.AISObjects[FirstBaseStation].DAC, 1);
-    EXPECT_EQ(g.AISObjects[FirstBaseStation].FI, 4);  // and stays so
-    const auto sent = Written();
-    ASSERT_EQ(sent.size(), 1u);
-    EXPECT_EQ(sent[0].substr(0, 14), "!AIVDM,1,1,,A,");
-    const auto decoded = test::GpsDecode(sent);
-    ASSERT_EQ(decoded.size(), 1u);
-    EXPECT_EQ(decoded[0].at("type"), "6");
-    EXPECT_EQ(decoded[0].at("mmsi"), "258000111");
-    EXPECT_EQ(decoded[0].at("dest_mmsi"), "366000001");
-    EXPECT_EQ(decoded[0].at("dac"), "1");
-    EXPECT_EQ(decoded[0].at("fid"), "4");
-    EXPECT_EQ(LastStatus(),
-              "12:00:00 - Binary Message FI=2, FI Interrogation received by 258000111 from 366000001. "
-              "Reply with DAC 1 FI 4 (if relevant) sent");
+    AISObject& station = g.AISObjects[FirstBaseStation];
+    station.PersonsOnBoard = 25;
+    station.AirDraught = 12.3f;
+    const struct {
+        Integer fi;
+        const char* data;  // nullptr: gpsdecode reads the content field by field
+    } cases[] = {
+        {4, nullptr},
+        {40, "16:00c8"},  // 25 in 13 bits, 3 spare bits
+        {19, "16:0f60"},  // 123 decimetres in 11 bits, 5 spare bits
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fi);
+        host.written.clear();
+        Receive(BinaryRequest(258000111, 2, 1, c.fi));
+        EXPECT_EQ(station.DAC, 1);
+        EXPECT_EQ(station.FI, c.fi);  // and stays so
+        const auto sent = Written();
+        ASSERT_EQ(sent.size(), 1u);
+        EXPECT_EQ(sent[0].substr(0, 14), "!AIVDM,1,1,,A,");
+        const auto decoded = test::GpsDecode(sent);
+        ASSERT_EQ(decoded.size(), 1u);
+        EXPECT_EQ(decoded[0].at("type"), "6");
+        EXPECT_EQ(decoded[0].at("mmsi"), "258000111");
+        EXPECT_EQ(decoded[0].at("dest_mmsi"), "366000001");
+        EXPECT_EQ(decoded[0].at("dac"), "1");
+        EXPECT_EQ(decoded[0].at("fid"), std::to_string(c.fi));
+        if (c.data) {
+            EXPECT_EQ(decoded[0].count("data") ? decoded[0].at("data") : "", c.data);
+        }
+        EXPECT_EQ(LastStatus(),
+                  "12:00:00 - Binary Message FI=2, FI Interrogation received by 258000111 from 366000001. "
+                  "Reply with DAC 1 FI " +
+                      std::to_string(c.fi) + " (if relevant) sent");
+    }
 
     // Nobody has the MMSI: nothing is sent, the report is written all the same.
     host.written.clear();

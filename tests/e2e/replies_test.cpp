@@ -1,17 +1,22 @@
 // The running program answers what a client sends it over TCP: a UTC and
 // date inquiry with message 11 of the addressed Class A vessel, which
 // gpsdecode reads with the vessel's MMSI and the current UTC time; an AIR
-// interrogation with the requested message of the vessel and an ABK.
+// interrogation with the requested message of the vessel and an ABK; function
+// requests for persons on board (FI 40) and air draught (FI 19), from a
+// station on the channel and through the own ship's ABM, with the vessel's
+// values.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <ctime>
+#include <map>
 #include <memory>
 
 #include "core/global_module.h"
 #include "core/settings.h"
 #include "e2e/e2e_support.h"
 #include "encode/ais_message.h"
+#include "encode/sentences.h"
 
 namespace kw::e2e {
 namespace {
@@ -29,6 +34,14 @@ long long UTCSeconds(const std::string& text) {
 
 // Message 11 sentences: their payload starts with the six-bit code of 11.
 bool IsMsg11(const std::string& sentence) { return sentence.rfind("!AIVDM,1,1,,B,;", 0) == 0; }
+
+// One-sentence message 6, VDM or VDO: the payload starts with "6".
+bool IsMsg6(const std::string& sentence) {
+    if (sentence.rfind("!AIVD", 0) != 0 || sentence.compare(6, 5, ",1,1,") != 0) return false;
+    std::size_t at = 0;
+    for (int comma = 0; comma < 5 && at != std::string::npos; ++comma) at = sentence.find(',', at + 1);
+    return at != std::string::npos && sentence.compare(at + 1, 1, "6") == 0;
+}
 
 // The default scenario served over TCP, with what a test changes in it, run
 // by the real program with a client connected.
@@ -126,6 +139,66 @@ TEST_F(ProgramReplies, AIROverTcpIsAnsweredWithTheMessageAndAnABK) {
     ASSERT_EQ(decoded.size(), 1u) << reply;
     EXPECT_EQ(decoded[0].at("type"), "3");
     EXPECT_EQ(Num(decoded[0], "mmsi"), vessel2);
+    ExpectSoundLines(client.Lines());
+}
+
+TEST_F(ProgramReplies, FunctionRequestsForPersonsOnBoardAndAirDraughtAreAnswered) {
+    s.g().AcknowledgementMode = AckMode::None;
+    s.g().PopupMsgDisabled = true;
+    s.g().AISObjects[1].OwnShip = true;
+    s.g().AISObjects[2].PersonsOnBoard = 25;
+    s.g().AISObjects[2].AirDraught = 12.3f;
+    const Long own = s.g().AISObjects[1].MMSI;
+    const Long vessel2 = Vessel2();
+    ASSERT_NO_FATAL_FAILURE(Start());
+
+    // The application asks vessel 2 for FI 40 through the own ship (DAC 1 FI 2
+    // asking for DAC 1 FI 40); a station on the channel asks it for FI 19.
+    std::string abm = "!AIABM,1,1,1," + std::to_string(vessel2) + ",0,6,0480J0,4";
+    AppendChecksum(abm);
+    ASSERT_TRUE(client.Send(abm + "\r\n"));
+    test::RecordingHost host;
+    Global_Module g;
+    g.host = &host;
+    AISObject peer;
+    peer.MMSI = 366000001;
+    peer.DAC = 1;
+    peer.FI = 2;
+    peer.RequestedDAC = 1;
+    peer.RequestedFI = 19;
+    AISMessageArray request;
+    Integer n = 0;
+    Build_AISMessage(g, "AI", "B", peer, MsgType::Msg6FI, vessel2, {}, 0, request, n, false);
+    ASSERT_EQ(n, 1);
+    ASSERT_TRUE(client.Send(request[1] + "\r\n"));
+
+    // Message 6 of the program by its source and FI, as gpsdecode reads it.
+    std::map<std::pair<long, std::string>, test::GpsdObject> sent;
+    auto seen = [&](long mmsi, const char* fid) { return sent.count({mmsi, fid}) > 0; };
+    auto message = [&](long mmsi, const char* fid) { return sent.at({mmsi, fid}); };
+    std::size_t read = 0;
+    EXPECT_TRUE(WaitUntil(
+        [&] {
+            const auto sentences = client.Sentences();
+            for (; read < sentences.size(); ++read) {
+                if (!IsMsg6(sentences[read])) continue;
+                const auto decoded = test::GpsDecode({sentences[read]});
+                if (decoded.size() == 1 && decoded[0].count("fid"))
+                    sent[{Num(decoded[0], "mmsi"), decoded[0].at("fid")}] = decoded[0];
+            }
+            return (seen(vessel2, "40") && seen(vessel2, "19")) || !run->Running();
+        },
+        10000))
+        << client.Lines().size() << " lines, not both replies";
+    ASSERT_TRUE(run->Running()) << run->Output();
+    ASSERT_TRUE(seen(own, "2")) << "the own ship's interrogation";
+    EXPECT_EQ(Num(message(own, "2"), "dest_mmsi"), vessel2);
+    ASSERT_TRUE(seen(vessel2, "40"));
+    EXPECT_EQ(Num(message(vessel2, "40"), "dest_mmsi"), own);
+    EXPECT_EQ(message(vessel2, "40").at("data"), "16:00c8");  // 25 in 13 bits, 3 spare bits
+    ASSERT_TRUE(seen(vessel2, "19"));
+    EXPECT_EQ(Num(message(vessel2, "19"), "dest_mmsi"), 366000001);
+    EXPECT_EQ(message(vessel2, "19").at("data"), "16:0f60");  // 123 decimetres in 11 bits, 5 spare bits
     ExpectSoundLines(client.Lines());
 }
 

@@ -10,6 +10,7 @@
 #include "encode_test_util.h"
 #include "message_test_util.h"
 #include "support/gpsdecode.h"
+#include "support/libais.h"
 #include "support/recording_host.h"
 
 namespace kw {
@@ -152,7 +153,7 @@ TEST_F(BinaryDispatch, ContentsAMessageDoesNotCarryGiveNoSentence) {
     };
     // Not in the catalogue, in no message, or only in the other message.
     const Case cases[] = {{0, 66},  {1, 88},  {5, 66},  {5, 88}, {10, 66}, {17, 66}, {17, 88},
-                          {19, 66}, {18, 88}, {31, 66}, {2, 88}, {63, 66}, {-1, 88}, {99, 66}};
+                          {40, 88}, {18, 88}, {31, 66}, {2, 88}, {63, 66}, {-1, 88}, {99, 66}};
     for (const Case& c : cases) {
         v.FI = c.fi;
         EXPECT_TRUE(Build(c.code).empty()) << "FI " << c.fi << " code " << c.code;
@@ -211,6 +212,80 @@ TEST_F(BinaryDispatch, DecodedByGpsdecode) {
     const test::GpsdObject expected8 = {
         {"type", "8"}, {"mmsi", "244123456"}, {"dac", "1"}, {"fid", "15"}, {"airdraught", "122"}};
     for (const auto& [key, value] : expected8) EXPECT_EQ(decoded[1].at(key), value) << key;
+}
+
+// Typed values whose scaled product falls a hair short of its step in single
+// precision, and so used to go out one step low: read back by gpsdecode
+// (raw codes) and libais (values; this libais reads the FI 24 air draught and
+// the FI 26 air gap in tenths, so 0.53 m reads 5.3).
+TEST_F(BinaryDispatch, ScaledFieldsKeepTheirLastStep) {
+    ASSERT_TRUE(test::GpsDecodeAvailable()) << "gpsdecode (gpsd-clients) is not installed";
+    ASSERT_TRUE(test::LibaisAvailable()) << "libais (python3-ais) is not installed";
+    enum Reader { Gpsd, Libais, LibaisReport };
+    struct Case {
+        const char* what;
+        Integer fi;
+        std::function<void(AISObject&)> set;
+        Reader reader;
+        const char* key;
+        double expected;  // the raw code (gpsdecode) or the value (libais)
+    };
+    auto sensor = [](int type, Single SensorReportData::*field, Single value) {
+        return [=](AISObject& o) {
+            SetSensorReportSelected(o.Sensor, type, true);
+            o.Sensor.*field = value;
+        };
+    };
+    using S = SensorReportData;
+    const Case cases[] = {
+        {"FI 31 water level -0.10 m: 989.99994", 31, [](AISObject& o) { o.Met.WaterLevel = -0.1f; }, Gpsd,
+         "waterlevel", 990},
+        {"FI 31 water level 0.23 m", 31, [](AISObject& o) { o.Met.WaterLevel = 0.23f; }, Gpsd, "waterlevel",
+         1023},
+        {"FI 31 water level 6.05 m", 31, [](AISObject& o) { o.Met.WaterLevel = 6.05f; }, Gpsd, "waterlevel",
+         1605},
+        {"FI 11 air temperature -59.9: 0.99998", 11, [](AISObject& o) { o.Met.AirTemperature = -59.9f; },
+         Gpsd, "airtemp", 1},
+        {"FI 11 dew point -19.7", 11, [](AISObject& o) { o.Met.DewPoint = -19.7f; }, Gpsd, "dewpoint", 3},
+        {"FI 11 water level -9.8 m", 11, [](AISObject& o) { o.Met.WaterLevel = -9.8f; }, Gpsd, "waterlevel",
+         2},
+        {"FI 11 water temperature -9.3", 11, [](AISObject& o) { o.Met.WaterTemperature = -9.3f; }, Gpsd,
+         "watertemp", 7},
+        {"FI 24 air draught 0.53 m: 52.999996", 24, [](AISObject& o) { o.ExtShip.AirDraught = 0.53f; },
+         Libais, "air_draught", 5.3},
+        {"FI 26 water level 1.05 m", 26, sensor(SensorReportType::WaterLevel, &S::WaterLevel, 1.05f),
+         LibaisReport, "level", 1.05},
+        {"FI 26 conductivity 2.09", 26, sensor(SensorReportType::Salinity, &S::Conductivity, 2.09f),
+         LibaisReport, "conductivity", 2.09},
+        {"FI 26 air draught 0.59 m", 26, sensor(SensorReportType::AirGap, &S::AirDraught, 0.59f),
+         LibaisReport, "draught", 0.59},
+        {"FI 26 air gap 1.17 m", 26, sensor(SensorReportType::AirGap, &S::AirGap, 1.17f), LibaisReport, "gap",
+         11.7},
+    };
+    const AISObject sender = v;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        v = sender;
+        v.FI = c.fi;
+        c.set(v);
+        const std::vector<std::string> s = Build(88);
+        if (c.reader == Gpsd) {
+            const auto decoded = test::GpsDecode(s);
+            ASSERT_EQ(decoded.size(), 1u);
+            EXPECT_EQ(decoded[0].at(c.key), std::to_string(static_cast<long>(c.expected)));
+            continue;
+        }
+        const auto decoded = test::LibaisDecode(s);
+        ASSERT_EQ(decoded.size(), 1u);
+        test::GpsdObject fields = decoded[0];
+        if (c.reader == LibaisReport) {
+            const auto reports = test::ParseJsonObjects(decoded[0].at("reports"));
+            ASSERT_TRUE(reports.has_value() && reports->size() == 1u) << decoded[0].at("reports");
+            fields = reports->front();
+        }
+        ASSERT_EQ(fields.count(c.key), 1u);
+        EXPECT_NEAR(std::stod(fields.at(c.key)), c.expected, 1e-4);
+    }
 }
 
 }  // namespace

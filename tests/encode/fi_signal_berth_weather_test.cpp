@@ -128,6 +128,19 @@ TEST(FISignalBerthWeatherWriters, WeatherReportType0) {
     EXPECT_EQ(Read(w)(246, 255), 501);
 }
 
+// The codes are hPa above 800; the box also takes 799, and a file may hold
+// less: none of them may fill the field with a negative number.
+TEST(FISignalBerthWeatherWriters, WeatherReportType0AirPressureBelowTheCodes) {
+    Global_Module g;
+    AISObject v;
+    const std::pair<Integer, std::int64_t> cases[] = {{799, 0}, {500, 0},    {-1, 0},    {800, 0},
+                                                      {801, 1}, {1201, 401}, {1203, 403}};
+    for (auto [hPa, code] : cases) {
+        v.Weather.AirPressure = hPa;
+        EXPECT_EQ(Read(RunWriter(Write_FI21, g, v))(222, 230), code) << hPa;
+    }
+}
+
 TEST(FISignalBerthWeatherWriters, WmoReportTimeAndLists) {
     Global_Module g;
     AISObject v;
