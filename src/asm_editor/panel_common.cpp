@@ -48,19 +48,9 @@ int RandomBelow(Global_Module& g, float n) { return static_cast<int>(Int(static_
 
 char RandomLetter(Global_Module& g) { return static_cast<char>('A' + RandomBelow(g, 25)); }
 
-Double RandomLatNear(Global_Module& g, double ownLat) {
-    const float r = g.Rnd();
-    if (ownLat == AISObject::LatNotAvailable) return BlockNA::Lat;
-    return std::clamp(ownLat + r, -90.0, 90.0);
-}
+Double RandomLatNear(Global_Module& g, double ownLat) { return LatNorthOf(ownLat, g.Rnd()); }
 
-Double RandomLonNear(Global_Module& g, double ownLon) {
-    const float r = g.Rnd();
-    if (ownLon == AISObject::LonNotAvailable) return BlockNA::Lon;
-    double lon = ownLon + r;
-    if (lon > 180) lon -= 360;
-    return lon;
-}
+Double RandomLonNear(Global_Module& g, double ownLon) { return LonEastOf(ownLon, g.Rnd()); }
 
 void PickRandomUTC(FieldEntry& e, std::span<const ListSpec> lists, std::span<const UTCPart> parts) {
     Global_Module& g = e.Global();

@@ -1,6 +1,20 @@
 #include "core/binary_blocks.h"
 
+#include <algorithm>
+
 namespace kw {
+
+double LatNorthOf(double OwnLat, float Offset) {
+    if (OwnLat == BlockNA::Lat) return BlockNA::Lat;
+    return std::clamp(OwnLat + Offset, -90.0, 90.0);
+}
+
+double LonEastOf(double OwnLon, float Offset) {
+    if (OwnLon == BlockNA::Lon) return BlockNA::Lon;
+    double lon = OwnLon + Offset;
+    if (lon > 180) lon -= 360;
+    return lon;
+}
 
 int SelectedSensorReports(const SensorReportData& s) {
     int count = 0;

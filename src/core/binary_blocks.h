@@ -26,6 +26,13 @@ inline constexpr Single Lat = 91;
 inline constexpr Single Lon = 181;
 }  // namespace BlockNA
 
+// Made-up positions near a sender, Offset degrees (0 to 1) north or east of
+// its own: the latitude held at the pole, the longitude taken round into
+// -180..180; a sender whose own coordinate is not available gives that
+// coordinate not available.
+double LatNorthOf(double OwnLat, float Offset);
+double LonEastOf(double OwnLon, float Offset);
+
 // Limits the payload writers rely on; the editor and the configuration
 // reader keep the counts within them.
 inline constexpr int MaxCargoRows = 28;             // DangerousCargo25Data.CargoCount

@@ -26,11 +26,6 @@ double NA(const BitArray& b, BitField f, double scale, double offset, bool Signe
     return v == -9999 ? v : v * scale - offset;
 }
 
-// The last bit of the message: 6 x NoOfChars - FillBits, never past the bit array.
-int MessageEnd(const RxMessage& m, int FillBits) {
-    const long end = 6L * m.NoOfChars - FillBits;
-    return static_cast<int>(std::clamp<long>(end, 0, kRxBits));
-}
 // Six-bit text from First for as long as a whole character fits.
 std::string Text(const RxMessage& m, int First, int End) { return Bits_To_Text(m.Bits, First, End - 5); }
 
@@ -127,7 +122,7 @@ std::string Decode_Contents(const RxMessage& m, Content c, RxBinaryMessage& r, I
 // Messages 6 and 8 after their header: the contents from DataFirst.
 void Decode_BinaryData(const RxMessage& m, RxBinaryMessage& r, int DataFirst, bool addressed) {
     const Content c = ContentOf(r.FI, m.BinaryMsgStandard);
-    const int end = MessageEnd(m, m.FillBits);
+    const int end = Rx_MessageEnd(m, m.FillBits);
     if (c == Content::Text) {
         r.Text = Text(m, DataFirst + FI0TextLayout::TextOffset, end);
     } else if (c == Content::FI2 && addressed) {
@@ -328,7 +323,7 @@ void Decode_Msg12(const RxMessage& m, RxSafetyMessage& r) {
     r.DestMMSI = L(b, F::DestID);
     r.Retransmit = I(b, F::Retransmit);
     r.Spare = I(b, F::Spare);
-    r.Text = Text(m, F::TextFirst, MessageEnd(m, m.FillBits));
+    r.Text = Text(m, F::TextFirst, Rx_MessageEnd(m, m.FillBits));
     r.ReceiveTime = m.Now;
 }
 
@@ -338,7 +333,7 @@ void Decode_Msg14(const RxMessage& m, RxBroadcastSafetyMessage& r) {
     r.MsgId = I(b, F::MessageID);
     r.RepeatIndicator = I(b, F::RepeatIndicator);
     r.SourceMMSI = L(b, F::SourceID);
-    r.Text = Text(m, F::TextFirst, MessageEnd(m, 2));  // a well-formed message 14 has 2 fill bits
+    r.Text = Text(m, F::TextFirst, Rx_MessageEnd(m, 2));  // a well-formed message 14 has 2 fill bits
     r.ReceiveTime = m.Now;
 }
 
@@ -370,9 +365,12 @@ int Decode_SlotHeader(const RxMessage& m, RxSlotBinary& r, int& DataFirst) {
 void Decode_Msg25(const RxMessage& m, RxSingleSlotBinary& r) {
     int dataFirst = 0;
     const int contents = Decode_SlotHeader(m, r, dataFirst);
-    const int end = MessageEnd(m, m.FillBits);
+    const int end = Rx_MessageEnd(m, m.FillBits);
     const Content c = ContentOf(r.FI, m.BinaryMsgStandard);
-    if (c == Content::Text) {
+    if (r.BinaryDataFlag != 1) {
+        // Without an application identifier the data is the text itself.
+        r.Text = Text(m, dataFirst, end);
+    } else if (c == Content::Text) {
         // The text sequence number comes between the FI and the text.
         r.Text = Text(m, dataFirst + Msg25Layout::TextOffset, end);
     } else if (c == Content::AirDraught || c == Content::Persons) {
@@ -391,7 +389,7 @@ void Decode_Msg26(const RxMessage& m, RxMultiSlotBinary& r) {
     const int contents = Decode_SlotHeader(m, r, dataFirst);
     // The data field ends before the communication-state selector and the
     // 19 bits of the communication state that close the message.
-    const int end = MessageEnd(m, m.FillBits);
+    const int end = Rx_MessageEnd(m, m.FillBits);
     const int dataEnd = end - Msg26Layout::CommStateBits;
     if (r.BinaryDataFlag == 1) {
         const Content c = ContentOf(r.FI, m.BinaryMsgStandard);
@@ -408,6 +406,11 @@ void Decode_Msg26(const RxMessage& m, RxMultiSlotBinary& r) {
     }
     r.CommStateFlag = I(m.Bits, BitField{dataEnd + 1, dataEnd + 1});
     r.ReceiveTime = m.Now;
+}
+
+int Rx_MessageEnd(const RxMessage& m, int FillBits) {
+    const long end = 6L * m.NoOfChars - FillBits;
+    return static_cast<int>(std::clamp<long>(end, 0, kRxBits));
 }
 
 }  // namespace kw

@@ -55,6 +55,8 @@ Single Rx_SOG(const BitArray& Bits, BitField f);      // 0.1 knot; 1023 gives -9
 Single Rx_COG(const BitArray& Bits, BitField f);      // 0.1 degree; 3600 gives -9999
 Single Rx_Heading(const BitArray& Bits, BitField f);  // degrees; 511 gives -9999
 Single Rx_ROT(const BitArray& Bits, BitField f);      // (v / 4.733)^2 signed; |v| 128 gives -9999
+// The last bit of the message: 6 x NoOfChars - FillBits, never past the bit array.
+int Rx_MessageEnd(const RxMessage& m, int FillBits);
 // Ship type above 99 becomes 0; its short text and the cargo text.
 void Rx_ShipType(const AISTables& t, Integer& ShipType, std::string& ShipTypeText, std::string& CargoText);
 

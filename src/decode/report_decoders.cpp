@@ -1,5 +1,6 @@
 // Decoders of the position and static reports (messages 1 to 5, 9, 18, 19,
 // 21, 24).
+#include <algorithm>
 #include <cmath>
 
 #include "core/ais_tables.h"
@@ -284,8 +285,13 @@ void Decode_Msg21(const RxMessage& m, RxAtoNReport& r) {
     r.RAIM = I(b, F::RAIM);
     r.AtoNVirtual = I(b, F::VirtualAtoN);
     r.AssignedModeFlag = I(b, F::AssignedMode);
-    r.NameExtension =
-        Bits_To_Text(b, F::NameExtensionFirst, F::NameExtensionFirst + 6 * F::MaxNameExtension - 1);
+    // The extension is the whole characters that the message holds past the
+    // spare bit; the fill bits that round it up to a byte are none.
+    const int extensionEnd =
+        std::min(Rx_MessageEnd(m, m.FillBits), F::NameExtensionFirst - 1 + 6 * F::MaxNameExtension);
+    const int chars = std::max(0, (extensionEnd - (F::NameExtensionFirst - 1)) / 6);
+    r.NameExtension = Bits_To_Text(b, F::NameExtensionFirst, F::NameExtensionFirst + 6 * chars - 1);
+    r.NameExtension.resize(F::MaxNameExtension, ' ');  // blanks where the message has no characters
     r.ReceiveTime = m.Now;
 }
 

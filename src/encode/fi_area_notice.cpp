@@ -151,7 +151,8 @@ Integer RandomCode(Global_Module& g, float Range) {
 }
 
 // A random sub-area of the given shape within one degree east and north of
-// the sender. One fraction per field, in field order: a different order would
+// the sender (on the globe; not available from a sender without a
+// position). One fraction per field, in field order: a different order would
 // give other sub-areas for the same seed.
 SubAreaValues RandomSubArea(Global_Module& g, const AISObject& Vessel, Integer Shape) {
     SubAreaValues s;
@@ -161,8 +162,8 @@ SubAreaValues RandomSubArea(Global_Module& g, const AISObject& Vessel, Integer S
         case AreaShape::Rectangle:
         case AreaShape::Sector:
             s.ScaleFactor = RandomCode(g, 4);
-            s.Lon = Vessel.Lon + g.Rnd();
-            s.Lat = Vessel.Lat + g.Rnd();
+            s.Lon = LonEastOf(Vessel.Lon, g.Rnd());
+            s.Lat = LatNorthOf(Vessel.Lat, g.Rnd());
             s.Precision = RandomCode(g, 4);
             if (Shape == AreaShape::Rectangle) {
                 s.DimE = RandomCode(g, 254);

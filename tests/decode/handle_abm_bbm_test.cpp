@@ -38,13 +38,15 @@ class HandleABMBBMTest : public test::ReplyTest {
     }
 };
 
-// Acknowledgement mode x formatter x channel field; sequential identifier 1.
+// Acknowledgement mode x formatter x channel field; sequential identifier 1
+// unless the row says otherwise. Every VDO carries the sentence's identifier.
 TEST_F(HandleABMBBMTest, AcknowledgementModesFormattersAndChannels) {
     const struct {
         const char* what;
         Integer mode;
         std::string sentence;
         std::vector<std::string> out;
+        std::string seqId = "1";
     } cases[] = {
         {"ABM 12, Transmit, channel 0",
          AckMode::Transmit,
@@ -87,6 +89,11 @@ TEST_F(HandleABMBBMTest, AcknowledgementModesFormattersAndChannels) {
          ABM("0", 6, kFI25, 0),
          {"$AIABK,258000111,,6,1,2*67"}},
         {"message 25 is not handled", AckMode::TransmitAndReceive, ABM("0", 25, kTest, 0), {}},
+        {"identifier 9, the highest, stays the message's",
+         AckMode::Transmit,
+         "!AIBBM,1,1,9,1,14,D5CD,0\r\n",
+         {"VDO 14 from 258000101 on A", "$AIABK,,,14,9,3*63"},
+         "9"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -94,6 +101,11 @@ TEST_F(HandleABMBBMTest, AcknowledgementModesFormattersAndChannels) {
         host.written.clear();
         Receive({c.sentence});
         EXPECT_EQ(Outputs(), c.out);
+        for (const std::string& w : Written()) {
+            if (w.rfind("!AIVDO,", 0) == 0) {
+                EXPECT_EQ(w.substr(0, 13), "!AIVDO,1,1," + c.seqId + ",") << w;
+            }
+        }
     }
 }
 

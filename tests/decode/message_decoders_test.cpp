@@ -278,6 +278,7 @@ TEST_F(Fixture, AidToNavigationAndStaticDataReport) {
     v.MMSI = 992111111;
     v.AtoNType = 9;
     v.Name = "EAST ENTRANCE BUOY NO";
+    v.NameExtension = "RTH";
     v.PosAccuracy = 1;
     v.Lon = 4.5;
     v.Lat = 51.75;
@@ -295,6 +296,7 @@ TEST_F(Fixture, AidToNavigationAndStaticDataReport) {
     EXPECT_EQ(r.AtoNType, 9);
     EXPECT_EQ(r.AtoNTypeText, g.Tables.AtoNTypeText[9]);
     EXPECT_EQ(r.Name, "EAST ENTRANCE BUOY N");
+    EXPECT_EQ(r.NameExtension, Padded("RTH", 14));
     EXPECT_NEAR(r.Lon, 4.5, 2e-6);
     EXPECT_NEAR(r.Lat, 51.75, 2e-6);
     EXPECT_EQ(r.DimD, 4);
@@ -668,6 +670,42 @@ TEST_F(Fixture, SlotBinaryMessages) {
                 EXPECT_EQ(r.Text, "SLOT TEXT");
             }
         }
+    }
+}
+
+// Sentences from other stations, with what an independent decoder reads in
+// them: no stray extension from the fill bits of a message 21 that has none,
+// and the text of a message 25 without an application identifier from the
+// start of its data.
+TEST_F(Fixture, ReportsWithoutExtensionOrIdentifier) {
+    const struct {
+        const char* sentence;
+        Integer id;
+        std::function<void(const DecodedMsgRecord&)> check;
+    } cases[] = {
+        {"!AIVDM,1,1,,A,E>jMjbiRpsPnPP000000000000007d>E?NT8PD2RRSv00?,4*79", 21,
+         [](const DecodedMsgRecord& d) {
+             EXPECT_EQ(d.Msg21.MMSI, 992441003);
+             EXPECT_EQ(d.Msg21.Name, Padded("E17A-A", 20));
+             EXPECT_EQ(d.Msg21.NameExtension, Padded("", 14));
+         }},
+        {"!AIVDM,1,1,,A,I3P7@h@PDhhv1Lu8h@,2*2B", 25,
+         [](const DecodedMsgRecord& d) {
+             EXPECT_EQ(d.Msg25.SourceMMSI, 235000001);
+             EXPECT_EQ(d.Msg25.DestIndicator, 0);
+             EXPECT_EQ(d.Msg25.BinaryDataFlag, 0);
+             EXPECT_EQ(d.Msg25.FI, 0);
+             EXPECT_EQ(d.Msg25.Text, "HELLO WORLD");
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sentence);
+        DecodedMsgRecord d;
+        VDMRecord f;
+        Integer id = -99;
+        Receive_VDM(g, c.sentence, f, d, id);
+        ASSERT_EQ(id, c.id);
+        c.check(d);
     }
 }
 

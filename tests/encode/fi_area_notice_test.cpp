@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "core/global_module.h"
 #include "core/helpers.h"
@@ -247,6 +249,42 @@ TEST_F(AreaNoticeFixture, RandomSubAreasOfAllShapesFollowTheGeneratorInFieldOrde
         EXPECT_LE(d(s + 5, s + 29, true), Pos1000(v.Lon + 1)) << j;
         EXPECT_GE(d(s + 30, s + 53, true), Pos1000(v.Lat)) << j;
         EXPECT_LE(d(s + 30, s + 53, true), Pos1000(v.Lat + 1)) << j;
+    }
+}
+
+// Random positions stay on the globe: the latitude is held at the pole, the
+// longitude goes round past 180 degrees; a sender without a position gives
+// none.
+TEST_F(AreaNoticeFixture, RandomPositionsStayOnTheGlobe) {
+    struct Case {
+        double lon, lat;
+    };
+    const Case cases[] = {{179.9, 10}, {-179.99, -30}, {10, 89.8}, {179.95, 89.95}, {-5, -89.5}, {181, 91}};
+    constexpr std::int64_t kLonNA = 10860000, kLatNA = 5460000;
+    g.RndSubAreaType = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.lon) + " " + std::to_string(c.lat));
+        v.Lon = c.lon;
+        v.Lat = c.lat;
+        bits = BitArray(1032);
+        pos = kMsg8DataStart;
+        const DataBits d = Write(9);
+        for (int j : {2, 3, 4, 5, 7}) {  // the circles, the rectangle and the sector
+            const int s = SubAreaAt(j);
+            const auto lon = d(s + 5, s + 29, true), lat = d(s + 30, s + 53, true);
+            if (c.lon == 181) {
+                EXPECT_EQ(lon, kLonNA) << j;
+                EXPECT_EQ(lat, kLatNA) << j;
+                continue;
+            }
+            EXPECT_GE(lon, -10800000) << j;
+            EXPECT_LE(lon, 10800000) << j;
+            // East of the sender by up to one degree, across 180 degrees too.
+            const auto east = (lon - Pos1000(c.lon) + 21600000) % 21600000;
+            EXPECT_LE(east, 60000) << j;
+            EXPECT_GE(lat, Pos1000(c.lat)) << j;
+            EXPECT_LE(lat, std::min<std::int64_t>(Pos1000(c.lat + 1), 5400000)) << j;
+        }
     }
 }
 

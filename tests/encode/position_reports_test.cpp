@@ -281,10 +281,10 @@ struct SOTDMACase {
     const char* kindText;
     bool manual;
     Integer subMessage;  // expected in bits 155-168 and in the record afterwards
+    double clockSecond = 30.0;  // seconds past 12:34 of the local clock
 };
 
 TEST_F(PositionReports, SOTDMASubMessages) {
-    host.SetClock(ClockAt(12, 34, 30.0));
     g.NoOfObjects = 5;
     const SOTDMACase cases[] = {
         {1, 0, "", false, 2250},                                 // slot offset
@@ -295,8 +295,10 @@ TEST_F(PositionReports, SOTDMASubMessages) {
         {2, 7, "AIS-SART", false, 0},  {9, 3, "AIS-SART", false, 4},  // but not in 9 and 18
         {18, 3, "AIS-SART", false, 4}, {1, 0, "", true, 1234},        // set by hand: sent as it is
         {1, 2, "", true, 77},          {9, 7, "AIS-SART", true, 99},
+        {1, 2, "", false, 2249, 59.99},  // the slot number is truncated: never 2250
     };
     for (const SOTDMACase& c : cases) {
+        host.SetClock(ClockAt(12, 34, c.clockSecond));
         AISObject v;
         v.KindText = c.kindText;
         v.SlotTimeout = c.slotTimeout;

@@ -628,10 +628,14 @@ TEST_F(ObjectEntryTest, AtoNDimensionBoxes) {
 TEST_F(ObjectEntryTest, PositionRangeAndBearingMoveTogether) {
     g.RefLat = 54.5;
     g.RefLon = 10.25;
-    // A range of 0 puts the object on the reference position.
+    g.DistFormat = {"Nautical miles", 2, 2, 1.0 / 1852, " nmile", "0.00"};
+    // A range of 0 puts an object from elsewhere on the reference position.
+    g.AISObjects[kBase].Lat = 55.75;
+    g.AISObjects[kBase].Lon = 11.5;
     const EntryShown s = Type(kBase, 7, "0");
     EXPECT_DOUBLE_EQ(g.AISObjects[kBase].Lat, 54.5);
     EXPECT_DOUBLE_EQ(g.AISObjects[kBase].Lon, 10.25);
+    EXPECT_EQ(s.txtData.at(7), " 0.00 nmile");
     EXPECT_TRUE(s.txtData.count(1) && s.txtData.count(2));
     // A base station's latitude goes into its row; a Class A vessel's does not.
     Clear();
