@@ -217,8 +217,8 @@ std::string FloodBlock() {
 }
 
 struct Flood {
-    std::atomic<bool> stop{false};   // no line after the one under way
-    std::atomic<bool> leave{false};  // the connections close
+    std::atomic<bool> stop{false};    // no line after the one under way
+    std::atomic<bool> leave{false};   // the connections close
     std::atomic<long long> lines{0};  // whole lines the clients handed to the system
     std::atomic<int> stopped{0};      // clients that have sent their last line
     std::atomic<int> lost{0};         // connections the program closed
@@ -237,6 +237,45 @@ int ConnectLoopback(quint16 port) {
         return -1;
     }
     return fd;
+}
+
+// The local port of a connected socket.
+quint16 LocalPort(int fd) {
+    sockaddr_in a{};
+    socklen_t size = sizeof a;
+    return ::getsockname(fd, reinterpret_cast<sockaddr*>(&a), &size) == 0 ? ntohs(a.sin_port) : 0;
+}
+
+// Bytes the flood clients have sent that the program has not read yet: what
+// waits in the clients' send queues and in the program's receive queues
+// (from the system's table of TCP sockets, in which the program's dual-stack
+// sockets are IPv6 ones).
+long long InFlightBytes(quint16 port, const std::vector<quint16>& clientPorts) {
+    const auto isClient = [&](unsigned p) {
+        return std::find(clientPorts.begin(), clientPorts.end(), p) != clientPorts.end();
+    };
+    long long bytes = 0;
+    for (const char* table : {"/proc/net/tcp", "/proc/net/tcp6"}) {
+        std::ifstream in(table);
+        std::string line;
+        std::getline(in, line);  // the heading
+        while (std::getline(in, line)) {
+            std::istringstream row(line);
+            std::string slot, local, remote, state, queues;
+            if (!(row >> slot >> local >> remote >> state >> queues)) continue;
+            const auto portOf = [](const std::string& address) {
+                return static_cast<unsigned>(std::stoul(address.substr(address.rfind(':') + 1), nullptr, 16));
+            };
+            const unsigned from = portOf(local), to = portOf(remote);
+            const std::size_t colon = queues.find(':');
+            if (isClient(from) && to == port) {
+                bytes += std::stoll(queues.substr(0, colon), nullptr, 16);  // unsent
+            } else if (from == port && isClient(to)) {
+                bytes += std::stoll(queues.substr(colon + 1), nullptr, 16);  // unread
+            }
+        }
+    }
+    return bytes;
 }
 
 // One flooding client: sends the block over and over as fast as the program
@@ -314,18 +353,29 @@ struct Lateness {
 };
 
 // The flood's figures, after the run's own.
-void ReportFlood(const Flood& f, double floodWall, bool statusRead, const std::string& inputStatus,
-                const std::vector<ReportInterval>& intervals, double floodStart, double floodEnd,
-                double warmUp, double rssBefore, double rssPeak, double afterSeconds, double rssAfter) {
+void ReportFlood(const Flood& f, double takenSeconds, bool statusRead, const std::string& inputStatus,
+                 const std::vector<ReportInterval>& intervals, double floodStart, double floodEnd,
+                 double warmUp, double rssBefore, double rssPeak, double afterSeconds, double rssAfter) {
     const long long sent = f.lines;
     const long long dropped = StatusCount(inputStatus, "lines beyond the input limit:");
-    std::printf("  %-34s %10.0f\n", "input lines sent per second", static_cast<double>(sent) / floodWall);
+    std::printf("  %-34s %10.0f\n", "input lines sent per second",
+                static_cast<double>(sent) / (floodEnd - floodStart));
+    if (takenSeconds > 0) {
+        std::printf("  %-34s %10.1f s\n", "all of it read after the flood",
+                    floodStart + takenSeconds - floodEnd);
+    } else {
+        // The rates below then leave out what was read after the flood.
+        takenSeconds = floodEnd - floodStart;
+        std::printf("  the flood's input was still being read at the end of the run\n");
+    }
     if (statusRead) {
-        // Every line sent is handled or dropped: the run goes on well after
-        // the flood, until the lines still waiting have been handled.
+        // Every line sent is handled or dropped, over the time the program
+        // took to read them all; the run goes on well after that, until the
+        // lines still waiting have been handled.
         std::printf("  %-34s %10.0f\n", "input lines handled per second",
-                    static_cast<double>(sent - dropped) / floodWall);
-        std::printf("  %-34s %10.0f\n", "input lines dropped per second", static_cast<double>(dropped) / floodWall);
+                    static_cast<double>(sent - dropped) / takenSeconds);
+        std::printf("  %-34s %10.0f\n", "input lines dropped per second",
+                    static_cast<double>(dropped) / takenSeconds);
         std::printf("  traffic monitor: \"%s\"\n", inputStatus.c_str());
     } else {
         std::printf("  the traffic monitor's input status could not be read: lines handled not known\n");
@@ -424,8 +474,8 @@ int main(int argc, char** argv) {
     env.insert("XDG_RUNTIME_DIR", dir.path());  // private (0700), as Qt wants it
     if (flood) {
         const QString path = env.value("QT_PLUGIN_PATH");
-        env.insert("QT_PLUGIN_PATH", path.isEmpty() ? KELPWIND_BENCH_PLUGINS
-                                                    : KELPWIND_BENCH_PLUGINS ":" + path);
+        env.insert("QT_PLUGIN_PATH",
+                   path.isEmpty() ? KELPWIND_BENCH_PLUGINS : KELPWIND_BENCH_PLUGINS ":" + path);
         env.insert("QT_QPA_GENERIC_PLUGINS", "monitorprobe");
     }
     kelpwind.setProcessEnvironment(env);
@@ -515,11 +565,21 @@ int main(int argc, char** argv) {
 
     // The flood: four clients, each in a thread of its own so that this
     // client's arrival times stay true; resident memory read every 100 ms.
+    // Once the clients have stopped, the program still reads what the
+    // system holds for it: the flood ends for the program when none is left.
     Flood f;
     std::vector<std::thread> floodClients;
-    double floodStart = 0, floodEnd = 0, rssBefore = 0, rssPeak = 0;
+    std::vector<quint16> clientPorts;
+    double floodStart = 0, floodEnd = 0, takenEnd = 0, rssBefore = 0, rssPeak = 0;
     QTimer rssTimer;
-    QObject::connect(&rssTimer, &QTimer::timeout, [&] { rssPeak = std::max(rssPeak, StatusMB(pid, "VmRSS:")); });
+    QObject::connect(&rssTimer, &QTimer::timeout, [&] {
+        rssPeak = std::max(rssPeak, StatusMB(pid, "VmRSS:"));
+        if (floodEnd > 0 && f.stopped == static_cast<int>(floodClients.size()) &&
+            InFlightBytes(port, clientPorts) == 0) {
+            takenEnd = now();
+            rssTimer.stop();
+        }
+    });
     if (flood) {
         QTimer::singleShot(kQuietSeconds * 1000, &app, [&] {
             if (kelpwind.state() != QProcess::Running) return;
@@ -530,16 +590,15 @@ int main(int argc, char** argv) {
                     std::fprintf(stderr, "program_run: a flood client could not connect\n");
                     continue;
                 }
+                clientPorts.push_back(LocalPort(fd));
                 floodClients.emplace_back(FloodClient, fd, std::cref(floodBlock), std::ref(f));
             }
             floodStart = now();
-            rssTimer.start(100);
+            rssTimer.start(50);
         });
         QTimer::singleShot((kQuietSeconds + floodSeconds) * 1000, &app, [&] {
             f.stop = true;
             floodEnd = now();
-            rssTimer.stop();
-            rssPeak = std::max(rssPeak, StatusMB(pid, "VmRSS:"));
         });
     }
     QTimer::singleShot(runSeconds * 1000, &app, &QCoreApplication::quit);
@@ -568,9 +627,10 @@ int main(int argc, char** argv) {
     }
 
     if (flood) {
-        std::printf("whole program, full random population with the own ship, TCP to one client;\n"
-                    "input flood from %d more clients on 127.0.0.1 for %.0f s after %d s quiet\n",
-                    kFloodClients, floodEnd - floodStart, kQuietSeconds);
+        std::printf(
+            "whole program, full random population with the own ship, TCP to one client;\n"
+            "input flood from %d more clients on 127.0.0.1 for %.0f s after %d s quiet\n",
+            kFloodClients, floodEnd - floodStart, kQuietSeconds);
     } else {
         std::printf("whole program, %s, TCP to one client for %.0f s\n",
                     full ? "full random population" : "default scenario", wall);
@@ -585,8 +645,8 @@ int main(int argc, char** argv) {
     std::printf("  %-34s %10.1f MB\n", "peak resident (VmHWM)", peakMB);
     std::printf("  %-34s %10.1f MB\n", "resident at the end (VmRSS)", rssMB);
     if (flood) {
-        ReportFlood(f, floodEnd - floodStart, statusRead, inputStatus, intervals, floodStart, floodEnd,
-                    warmUpMs / 1000.0, rssBefore, rssPeak, wall - floodEnd, rssMB);
+        ReportFlood(f, takenEnd > 0 ? takenEnd - floodStart : 0, statusRead, inputStatus, intervals,
+                    floodStart, floodEnd, warmUpMs / 1000.0, rssBefore, rssPeak, wall - floodEnd, rssMB);
         return 0;
     }
     std::printf("  %-34s %10.1f\n", "sentences per second", static_cast<double>(sentences) / wall);
