@@ -11,8 +11,21 @@
 // CPU use is given for the whole run and again from ten seconds in, once the
 // start-up's own work is done. It measures; it asserts nothing about time.
 //
-//   program_run --program build-bench/app/kelpwind [--seconds 60] [--default]
+//   program_run --program build-bench/app/kelpwind [--seconds 60] [--default | --flood]
 // --default runs the default scenario (no random objects) instead, for its memory.
+// --flood sets the first vessel as the own ship (a VDO report every second)
+// and, after kQuietSeconds, lets four more clients send real position reports
+// of other stations as fast as the program takes them, for --seconds (30
+// here unless given), then watches kAfterSeconds more. It prints the input
+// lines handled and dropped per second (dropped as the traffic monitor's
+// input status counts them, read by the monitor_probe plugin; handled =
+// sent - dropped), the reports' lateness against their periods before,
+// during and after the flood, and the resident memory before, at its peak
+// during and after the flood.
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 #include <QCoreApplication>
@@ -24,6 +37,8 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <algorithm>
+#include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -31,6 +46,7 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "core/config_file.h"
@@ -62,7 +78,8 @@ class WriterHost : public kw::Host {
     int SystemUTCOffsetMinutes() override { return 0; }
 };
 
-bool WriteConfig(const QString& dir, quint16 port, bool full) {
+// The own ship, when set, is the first vessel; its MMSI is given back.
+bool WriteConfig(const QString& dir, quint16 port, bool full, bool ownShip, long& ownShipMMSI) {
     WriterHost host;
     auto g = std::make_unique<kw::Global_Module>();
     g->host = &host;
@@ -77,6 +94,12 @@ bool WriteConfig(const QString& dir, quint16 port, bool full) {
         g->NoOfRndAtoN = kw::Global_Module::MaxRndAtoN;
         g->NoOfRndSART = kw::Global_Module::MaxRndSART;
         g->NoOfRndLongRange = kw::Global_Module::MaxRndLongRange;
+    }
+    ownShipMMSI = 0;
+    if (ownShip) {
+        kw::AISObject& o = g->AISObjects[kw::UserSlots::FirstClassA];
+        o.OwnShip = true;
+        ownShipMMSI = o.MMSI;
     }
     g->CommType = kw::CommKind::TCPServer;
     g->TCPPort = port;
@@ -164,29 +187,271 @@ int ReportPeriod(const std::string& bits, int type, long mmsi) {
     }
 }
 
+// One interval between two position reports of an object, as they arrived.
+struct ReportInterval {
+    double start = 0, end = 0;  // s since the client connected
+    int period = 0;             // s
+    bool ownShip = false;
+    bool first = false;  // the object's first interval
+    // An interval of about k periods means k - 1 reports went missing.
+    double Periods() const { return std::max(1.0, std::round((end - start) / period)); }
+    long long Missing() const { return static_cast<long long>(Periods()) - 1; }
+    // How much later (> 0) or earlier than its due time the report came.
+    double Late() const { return end - start - Periods() * period; }
+    // A first interval shorter than the period is short on purpose.
+    bool ShortFirst() const { return first && end - start < period; }
+};
+
+// The flood: real position reports of other stations (no station of the
+// scenario, so nothing is answered), every line whole and with a good
+// checksum, repeated into one block a client sends over and over.
+std::string FloodBlock() {
+    std::ifstream in(KELPWIND_TEST_DATA "/position_reports.aivdm");
+    std::vector<std::string> reports;
+    for (std::string l; std::getline(in, l);)
+        if (l.rfind("!AIVDM,1,1,", 0) == 0) reports.push_back(l + "\r\n");
+    std::string block;
+    while (!reports.empty() && block.size() < 64 * 1024)
+        for (const std::string& r : reports) block += r;
+    return block;
+}
+
+struct Flood {
+    std::atomic<bool> stop{false};    // no line after the one under way
+    std::atomic<bool> leave{false};   // the connections close
+    std::atomic<long long> lines{0};  // whole lines the clients handed to the system
+    std::atomic<int> stopped{0};      // clients that have sent their last line
+    std::atomic<int> lost{0};         // connections the program closed
+};
+
+// A blocking connection to the program on the loopback address; -1 when none.
+int ConnectLoopback(quint16 port) {
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    if (fd < 0) return -1;
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_port = htons(port);
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    if (::connect(fd, reinterpret_cast<const sockaddr*>(&a), sizeof a) != 0) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+// The local port of a connected socket.
+quint16 LocalPort(int fd) {
+    sockaddr_in a{};
+    socklen_t size = sizeof a;
+    return ::getsockname(fd, reinterpret_cast<sockaddr*>(&a), &size) == 0 ? ntohs(a.sin_port) : 0;
+}
+
+// Bytes the flood clients have sent that the program has not read yet: what
+// waits in the clients' send queues and in the program's receive queues
+// (from the system's table of TCP sockets, in which the program's dual-stack
+// sockets are IPv6 ones).
+long long InFlightBytes(quint16 port, const std::vector<quint16>& clientPorts) {
+    const auto isClient = [&](unsigned p) {
+        return std::find(clientPorts.begin(), clientPorts.end(), p) != clientPorts.end();
+    };
+    long long bytes = 0;
+    for (const char* table : {"/proc/net/tcp", "/proc/net/tcp6"}) {
+        std::ifstream in(table);
+        std::string line;
+        std::getline(in, line);  // the heading
+        while (std::getline(in, line)) {
+            std::istringstream row(line);
+            std::string slot, local, remote, state, queues;
+            if (!(row >> slot >> local >> remote >> state >> queues)) continue;
+            const auto portOf = [](const std::string& address) {
+                return static_cast<unsigned>(std::stoul(address.substr(address.rfind(':') + 1), nullptr, 16));
+            };
+            const unsigned from = portOf(local), to = portOf(remote);
+            const std::size_t colon = queues.find(':');
+            if (isClient(from) && to == port) {
+                bytes += std::stoll(queues.substr(0, colon), nullptr, 16);  // unsent
+            } else if (from == port && isClient(to)) {
+                bytes += std::stoll(queues.substr(colon + 1), nullptr, 16);  // unread
+            }
+        }
+    }
+    return bytes;
+}
+
+// One flooding client: sends the block over and over as fast as the program
+// takes it, and reads (and drops) what the program sends to every client, so
+// that it is never cut off as a client that does not read. Once told to stop
+// it finishes the line under way, so that every line it sent is whole.
+void FloodClient(int fd, const std::string& block, Flood& f) {
+    std::size_t at = 0;  // in block
+    long long lines = 0;
+    bool sending = true;
+    std::vector<char> sink(64 * 1024);
+    const auto finish = [&] {
+        if (!sending) return;
+        sending = false;
+        f.lines += lines;
+        ++f.stopped;
+    };
+    while (!f.leave) {
+        if (sending && f.stop && (at == 0 || block[at - 1] == '\n')) finish();
+        pollfd p{fd, static_cast<short>(POLLIN | (sending ? POLLOUT : 0)), 0};
+        if (::poll(&p, 1, 50) < 0) {
+            if (errno == EINTR) continue;
+            break;
+        }
+        if (p.revents & POLLIN) {
+            const ssize_t n = ::recv(fd, sink.data(), sink.size(), MSG_DONTWAIT);
+            if (n == 0 || (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR)) {
+                ++f.lost;
+                break;
+            }
+        } else if (p.revents & (POLLERR | POLLHUP)) {
+            ++f.lost;
+            break;
+        }
+        if (!sending || !(p.revents & POLLOUT)) continue;
+        const std::size_t end = f.stop ? block.find('\n', at) + 1 : block.size();
+        const ssize_t n = ::send(fd, block.data() + at, end - at, MSG_NOSIGNAL | MSG_DONTWAIT);
+        if (n > 0) {
+            lines += std::count(block.begin() + static_cast<std::ptrdiff_t>(at),
+                                block.begin() + static_cast<std::ptrdiff_t>(at) + n, '\n');
+            at = (at + static_cast<std::size_t>(n)) % block.size();
+        } else if (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR) {
+            ++f.lost;
+            break;
+        }
+    }
+    finish();
+    ::close(fd);
+}
+
+// The count of one item of the traffic monitor's input status ("..., what: N"); 0 when absent.
+long long StatusCount(const std::string& status, const std::string& what) {
+    const auto p = status.find(what);
+    return p == std::string::npos ? 0 : std::atoll(status.c_str() + p + what.size());
+}
+
 }  // namespace
+
+// The flood's timeline: quiet before (start-up done, a steady state to
+// compare with), then the flood, then a while for memory to come back.
+constexpr int kQuietSeconds = 20;
+constexpr int kAfterSeconds = 15;
+constexpr int kFloodClients = 4;
+
+// Lateness of the reports of one group over one stretch of the run.
+struct Lateness {
+    long long intervals = 0, late = 0, missing = 0;
+    double worst = 0;  // latest report, s (< 0: all early)
+    void Add(const ReportInterval& i) {
+        worst = intervals == 0 ? i.Late() : std::max(worst, i.Late());
+        ++intervals;
+        if (i.Late() > 0.1) ++late;
+        missing += i.Missing();
+    }
+};
+
+// The flood's figures, after the run's own.
+void ReportFlood(const Flood& f, double takenSeconds, bool statusRead, const std::string& inputStatus,
+                 const std::vector<ReportInterval>& intervals, double floodStart, double floodEnd,
+                 double warmUp, double rssBefore, double rssPeak, double afterSeconds, double rssAfter) {
+    const long long sent = f.lines;
+    const long long dropped = StatusCount(inputStatus, "lines beyond the input limit:");
+    std::printf("  %-34s %10.0f\n", "input lines sent per second",
+                static_cast<double>(sent) / (floodEnd - floodStart));
+    if (takenSeconds > 0) {
+        std::printf("  %-34s %10.1f s\n", "all of it read after the flood",
+                    floodStart + takenSeconds - floodEnd);
+    } else {
+        // The rates below then leave out what was read after the flood.
+        takenSeconds = floodEnd - floodStart;
+        std::printf("  the flood's input was still being read at the end of the run\n");
+    }
+    if (statusRead) {
+        // Every line sent is handled or dropped, over the time the program
+        // took to read them all; the run goes on well after that, until the
+        // lines still waiting have been handled.
+        std::printf("  %-34s %10.0f\n", "input lines handled per second",
+                    static_cast<double>(sent - dropped) / takenSeconds);
+        std::printf("  %-34s %10.0f\n", "input lines dropped per second",
+                    static_cast<double>(dropped) / takenSeconds);
+        std::printf("  traffic monitor: \"%s\"\n", inputStatus.c_str());
+    } else {
+        std::printf("  the traffic monitor's input status could not be read: lines handled not known\n");
+    }
+    if (f.lost > 0) std::printf("  %-34s %10d\n", "flood connections lost", f.lost.load());
+
+    // Before: from the warm-up to the flood; during: every interval the
+    // flood overlaps; after: begun once the flood had ended.
+    Lateness late[2][3];  // [own ship, others][before, during, after]
+    for (const ReportInterval& i : intervals) {
+        if (i.ShortFirst()) continue;
+        int stretch = -1;
+        if (i.end > floodStart && i.start < floodEnd) {
+            stretch = 1;
+        } else if (i.start >= floodEnd) {
+            stretch = 2;
+        } else if (i.start >= warmUp) {
+            stretch = 0;
+        }
+        if (stretch >= 0) late[i.ownShip ? 0 : 1][stretch].Add(i);
+    }
+    std::printf("  %-34s %10s %10s %10s\n", "reports against their periods", "before", "during", "after");
+    const char* group[2] = {"own ship", "random objects"};
+    for (int k = 0; k < 2; ++k) {
+        const auto label = [&](const char* what) { return std::string(group[k]) + ": " + what; };
+        std::printf("  %-34s", label("intervals").c_str());
+        for (const Lateness& l : late[k]) std::printf(" %10lld", l.intervals);
+        std::printf("\n  %-34s", label("latest, s").c_str());
+        for (const Lateness& l : late[k]) std::printf(" %10.3f", l.worst);
+        std::printf("\n  %-34s", label("later than 100 ms").c_str());
+        for (const Lateness& l : late[k]) std::printf(" %10lld", l.late);
+        std::printf("\n  %-34s", label("skipped").c_str());
+        for (const Lateness& l : late[k]) std::printf(" %10lld", l.missing);
+        std::printf("\n");
+    }
+    std::printf("  %-34s %10.1f MB\n", "resident before the flood", rssBefore);
+    std::printf("  %-34s %10.1f MB\n", "resident peak during the flood", rssPeak);
+    char label[64];
+    std::snprintf(label, sizeof label, "resident %.0f s after the flood", afterSeconds);
+    std::printf("  %-34s %10.1f MB\n", label, rssAfter);
+}
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     QString program;
-    int seconds = 60;
-    bool full = true;
+    int seconds = 0;
+    bool full = true, flood = false;
+    const char* usage = "usage: program_run --program PATH [--seconds N] [--default | --flood]\n";
     const QStringList args = app.arguments();
     for (int i = 1; i < args.size(); ++i) {
         if (args[i] == "--program" && i + 1 < args.size()) {
             program = args[++i];
         } else if (args[i] == "--seconds" && i + 1 < args.size()) {
             seconds = args[++i].toInt();
+            if (seconds <= 0) seconds = -1;
         } else if (args[i] == "--default") {
             full = false;
+        } else if (args[i] == "--flood") {
+            flood = true;
         } else {
-            std::fprintf(stderr, "usage: program_run --program PATH [--seconds N] [--default]\n");
+            std::fprintf(stderr, "%s", usage);
             return 2;
         }
     }
-    if (program.isEmpty() || seconds <= 0) {
-        std::fprintf(stderr, "usage: program_run --program PATH [--seconds N] [--default]\n");
+    if (seconds == 0) seconds = flood ? 30 : 60;
+    if (program.isEmpty() || seconds < 0 || (flood && !full)) {
+        std::fprintf(stderr, "%s", usage);
         return 2;
+    }
+    // With a flood, --seconds is its length.
+    const int floodSeconds = flood ? seconds : 0;
+    const int runSeconds = flood ? kQuietSeconds + floodSeconds + kAfterSeconds : seconds;
+    const std::string floodBlock = flood ? FloodBlock() : std::string();
+    if (flood && floodBlock.empty()) {
+        std::fprintf(stderr, "program_run: no position reports to flood with\n");
+        return 1;
     }
 
     QTemporaryDir dir;
@@ -196,7 +461,8 @@ int main(int argc, char** argv) {
         probe.listen(QHostAddress::LocalHost, 0);
         port = probe.serverPort();
     }
-    if (!dir.isValid() || port == 0 || !WriteConfig(dir.path(), port, full)) {
+    long ownShipMMSI = 0;
+    if (!dir.isValid() || port == 0 || !WriteConfig(dir.path(), port, full, flood, ownShipMMSI)) {
         std::fprintf(stderr, "program_run: the configuration could not be written\n");
         return 1;
     }
@@ -206,8 +472,25 @@ int main(int argc, char** argv) {
     env.insert("QT_QPA_PLATFORM", "offscreen");
     env.insert("XDG_CONFIG_HOME", dir.filePath("settings"));
     env.insert("XDG_RUNTIME_DIR", dir.path());  // private (0700), as Qt wants it
+    if (flood) {
+        const QString path = env.value("QT_PLUGIN_PATH");
+        env.insert("QT_PLUGIN_PATH",
+                   path.isEmpty() ? KELPWIND_BENCH_PLUGINS : KELPWIND_BENCH_PLUGINS ":" + path);
+        env.insert("QT_QPA_GENERIC_PLUGINS", "monitorprobe");
+    }
     kelpwind.setProcessEnvironment(env);
     kelpwind.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    // The traffic monitor's input status as the probe last read it.
+    std::string inputStatus;
+    bool statusRead = false;
+    QObject::connect(&kelpwind, &QProcess::readyReadStandardOutput, [&] {
+        while (kelpwind.canReadLine()) {
+            const QList<QByteArray> f = kelpwind.readLine().trimmed().split('\t');
+            if (f.size() < 2 || f[0] != "input status") continue;
+            statusRead = true;
+            inputStatus = f.size() > 2 ? f[2].toStdString() : std::string();
+        }
+    });
     QElapsedTimer sinceStart;
     sinceStart.start();
     kelpwind.start(program, {"--program-dir", dir.path()});
@@ -233,18 +516,18 @@ int main(int argc, char** argv) {
     // Counting starts with the connection.
     QElapsedTimer clock;
     clock.start();
+    const auto now = [&clock] { return static_cast<double>(clock.nsecsElapsed()) / 1e9; };
     const double cpu0 = CpuSeconds(pid);
     std::string partial;
-    long long sentences = 0, messages = 0, missing = 0;
-    std::vector<double> offsets;  // |interval - period| of every interval, s
-    long long firstShort = 0;     // first intervals shorter than the period
+    long long sentences = 0, messages = 0;
+    std::vector<ReportInterval> intervals;
     struct Seen {
         double last = 0;  // arrival, seconds
         int reports = 0;
     };
     std::map<long long, Seen> seen;  // by MMSI and type
     QObject::connect(&client, &QTcpSocket::readyRead, [&] {
-        const double now = static_cast<double>(clock.nsecsElapsed()) / 1e9;
+        const double arrival = now();
         const QByteArray data = client.readAll();
         partial.append(data.constData(), static_cast<std::size_t>(data.size()));
         std::size_t end;
@@ -258,41 +541,75 @@ int main(int argc, char** argv) {
             if (bits.size() < 168) continue;
             const int type = static_cast<int>(Field(bits, 0, 5));
             const long mmsi = Field(bits, 8, 37);
-            const int period = ReportPeriod(bits, type, mmsi);
+            const bool ownShip = ownShipMMSI != 0 && mmsi == ownShipMMSI && type == 1;
+            // The own ship reports every second whatever its speed.
+            const int period = ownShip ? 1 : ReportPeriod(bits, type, mmsi);
             if (period == 0) continue;
-            // Every interval after an object's first report against its period;
-            // an interval of about k periods means k - 1 reports went missing.
             const long long key = (static_cast<long long>(mmsi) << 6) | type;
             Seen& s = seen[key];
-            if (s.reports > 0) {
-                const double d = now - s.last;
-                const double periods = std::max(1.0, std::round(d / period));
-                missing += static_cast<long long>(periods) - 1;
-                if (s.reports == 1 && d < period) {
-                    ++firstShort;
-                } else {
-                    offsets.push_back(std::fabs(d - periods * period));
-                }
-            }
-            s.last = now;
+            if (s.reports > 0) intervals.push_back({s.last, arrival, period, ownShip, s.reports == 1});
+            s.last = arrival;
             ++s.reports;
         }
     });
     // The start-up goes on after the port listens (the random population is
     // built, every window painted, each object's first report sent): the
     // steady figure counts from a while after the connection.
-    const int warmUpMs = std::min(10000, seconds * 1000 / 4);
+    const int warmUpMs = std::min(10000, runSeconds * 1000 / 4);
     double cpuWarm = -1, wallWarm = 0;
     QTimer::singleShot(warmUpMs, &app, [&] {
         if (kelpwind.state() != QProcess::Running) return;
         cpuWarm = CpuSeconds(pid);
-        wallWarm = static_cast<double>(clock.nsecsElapsed()) / 1e9;
+        wallWarm = now();
     });
-    QTimer::singleShot(seconds * 1000, &app, &QCoreApplication::quit);
+
+    // The flood: four clients, each in a thread of its own so that this
+    // client's arrival times stay true; resident memory read every 100 ms.
+    // Once the clients have stopped, the program still reads what the
+    // system holds for it: the flood ends for the program when none is left.
+    Flood f;
+    std::vector<std::thread> floodClients;
+    std::vector<quint16> clientPorts;
+    double floodStart = 0, floodEnd = 0, takenEnd = 0, rssBefore = 0, rssPeak = 0;
+    QTimer rssTimer;
+    QObject::connect(&rssTimer, &QTimer::timeout, [&] {
+        rssPeak = std::max(rssPeak, StatusMB(pid, "VmRSS:"));
+        if (floodEnd > 0 && f.stopped == static_cast<int>(floodClients.size()) &&
+            InFlightBytes(port, clientPorts) == 0) {
+            takenEnd = now();
+            rssTimer.stop();
+        }
+    });
+    if (flood) {
+        QTimer::singleShot(kQuietSeconds * 1000, &app, [&] {
+            if (kelpwind.state() != QProcess::Running) return;
+            rssBefore = rssPeak = StatusMB(pid, "VmRSS:");
+            for (int i = 0; i < kFloodClients; ++i) {
+                const int fd = ConnectLoopback(port);
+                if (fd < 0) {
+                    std::fprintf(stderr, "program_run: a flood client could not connect\n");
+                    continue;
+                }
+                clientPorts.push_back(LocalPort(fd));
+                floodClients.emplace_back(FloodClient, fd, std::cref(floodBlock), std::ref(f));
+            }
+            floodStart = now();
+            rssTimer.start(50);
+        });
+        QTimer::singleShot((kQuietSeconds + floodSeconds) * 1000, &app, [&] {
+            f.stop = true;
+            floodEnd = now();
+        });
+    }
+    QTimer::singleShot(runSeconds * 1000, &app, &QCoreApplication::quit);
     QObject::connect(&kelpwind, &QProcess::finished, &app, &QCoreApplication::quit);
     app.exec();
 
-    const double wall = static_cast<double>(clock.nsecsElapsed()) / 1e9;
+    const double wall = now();
+    rssTimer.stop();
+    f.stop = true;
+    f.leave = true;
+    for (std::thread& t : floodClients) t.join();
     const bool running = kelpwind.state() == QProcess::Running;
     const double cpuEnd = running ? CpuSeconds(pid) : 0;
     const double cpu = running ? cpuEnd - cpu0 : 0;
@@ -304,9 +621,20 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "program_run: the program ended during the run\n");
         return 1;
     }
+    if (flood && (floodClients.empty() || floodEnd <= floodStart)) {
+        std::fprintf(stderr, "program_run: the flood did not run\n");
+        return 1;
+    }
 
-    std::printf("whole program, %s, TCP to one client for %.0f s\n",
-                full ? "full random population" : "default scenario", wall);
+    if (flood) {
+        std::printf(
+            "whole program, full random population with the own ship, TCP to one client;\n"
+            "input flood from %d more clients on 127.0.0.1 for %.0f s after %d s quiet\n",
+            kFloodClients, floodEnd - floodStart, kQuietSeconds);
+    } else {
+        std::printf("whole program, %s, TCP to one client for %.0f s\n",
+                    full ? "full random population" : "default scenario", wall);
+    }
     std::printf("  %-34s %10.1f s\n", "start-up until listening", startupSeconds);
     std::printf("  %-34s %10.1f %% of one core\n", "CPU use, whole run", 100.0 * cpu / wall);
     if (cpuWarm >= 0 && wall > wallWarm) {
@@ -316,8 +644,23 @@ int main(int argc, char** argv) {
     }
     std::printf("  %-34s %10.1f MB\n", "peak resident (VmHWM)", peakMB);
     std::printf("  %-34s %10.1f MB\n", "resident at the end (VmRSS)", rssMB);
+    if (flood) {
+        ReportFlood(f, takenEnd > 0 ? takenEnd - floodStart : 0, statusRead, inputStatus, intervals,
+                    floodStart, floodEnd, warmUpMs / 1000.0, rssBefore, rssPeak, wall - floodEnd, rssMB);
+        return 0;
+    }
     std::printf("  %-34s %10.1f\n", "sentences per second", static_cast<double>(sentences) / wall);
     std::printf("  %-34s %10.1f\n", "AIS messages per second", static_cast<double>(messages) / wall);
+    std::vector<double> offsets;  // |interval - period| of every interval, s
+    long long missing = 0, firstShort = 0;
+    for (const ReportInterval& i : intervals) {
+        missing += i.Missing();
+        if (i.ShortFirst()) {
+            ++firstShort;
+        } else {
+            offsets.push_back(std::fabs(i.Late()));
+        }
+    }
     std::sort(offsets.begin(), offsets.end());
     const double p999 = offsets.empty() ? 0.0 : offsets[(offsets.size() - 1) * 999 / 1000];
     const auto over = offsets.end() - std::upper_bound(offsets.begin(), offsets.end(), 0.1);

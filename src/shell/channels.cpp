@@ -277,6 +277,7 @@ void Channels::Open_Winsock() {
 void Channels::NewConnection() {
     while (server_ && server_->hasPendingConnections()) {
         QTcpSocket* sock = server_->nextPendingConnection();
+        sock->setReadBufferSize(kMaxReadPerTurn);
         auto c = std::make_shared<TcpClient>();
         // The index of a connection that has gone is taken again.
         c->index = LowestFreeIndex();

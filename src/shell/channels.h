@@ -49,6 +49,12 @@ class Channels : public QObject {
     // other events keep their place; the rest waits for the next pass.
     static constexpr int kLinesPerTurn = 50;
     static constexpr int kPassMs = 10;
+    // A connection's data is taken from the system at most this much at a
+    // time: a client that sends faster than the program reads then costs one
+    // short read per turn of the event loop, not everything the system has
+    // buffered for it (tens of megabytes), so the timers keep their place and
+    // memory does not grow with the system's buffers.
+    static constexpr qint64 kMaxReadPerTurn = 64 * 1024;
     // UDP peers remembered as sources (their partial messages kept apart).
     static constexpr std::size_t kMaxUdpPeers = 64;
 

@@ -16,6 +16,7 @@
 #include <QTcpSocket>
 #include <QTimer>
 #include <QUdpSocket>
+#include <algorithm>
 #include <memory>
 
 #include "core/global_module.h"
@@ -210,6 +211,26 @@ TEST_F(TcpTest, AClientThatDoesNotReadIsDisconnectedAndTheOthersGoOn) {
     EXPECT_EQ(ch.OpenConnections(), 1);
     ASSERT_TRUE(WaitFor([&] { return fast.Take().size() >= sent; }, 20000));
     EXPECT_EQ(fast.data.size(), sent);
+}
+
+TEST_F(TcpTest, AClientThatSendsFasterThanItIsReadIsTakenAPieceAtATime) {
+    Client a(port);
+    ASSERT_TRUE(WaitFor([&] { return g.NoOfTCPClients == 1; }));
+    std::size_t largest = 0;
+    ch.echoInput = [&](const std::string& text) { largest = std::max(largest, text.size()); };
+    // About 10 MB at once: the system buffers far more than one piece of it
+    // while the program is busy with the rest.
+    const std::string line = "!AIVDM,1,1,,A,15RTgt0PAso;90TKcjM8h6g208CQ,0*4A\r\n";
+    constexpr long kLines = 200000;
+    QByteArray all;
+    for (long i = 0; i < kLines; ++i) all.append(line.data(), static_cast<qsizetype>(line.size()));
+    a.sock.write(all);
+    // Every line is handed over whole or counted as dropped.
+    ASSERT_TRUE(
+        WaitFor([&] { return static_cast<long>(received.size()) + g.Rx.DroppedOverLimit == kLines; }, 60000))
+        << received.size() << " handed over, " << g.Rx.DroppedOverLimit << " dropped";
+    EXPECT_LE(largest, static_cast<std::size_t>(Channels::kMaxReadPerTurn));
+    EXPECT_EQ(std::count(received.begin(), received.end(), line), static_cast<long>(received.size()));
 }
 
 TEST_F(TcpTest, APortInUseIsReported) {
