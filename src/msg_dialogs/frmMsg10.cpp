@@ -5,7 +5,7 @@
 #include <QSignalBlocker>
 
 #include "core/global_module.h"
-#include "msg_dialogs/dialog_common.h"
+#include "msg_dialogs/frmDialogCommon.h"
 #include "shell/qt_host.h"
 
 namespace kw {
