@@ -16,11 +16,10 @@
 #include <string>
 #include <vector>
 
-#if defined(__has_include)
-#if __has_include(<sanitizer/common_interface_defs.h>)
+// The death callback lives in the sanitizer runtime, which only a sanitized
+// build links; the header alone says nothing about that.
+#ifdef KELPWIND_SANITIZED
 #include <sanitizer/common_interface_defs.h>
-#define KW_HAVE_SANITIZER_CALLBACK 1
-#endif
 #endif
 
 namespace kw::fuzz {
@@ -241,7 +240,7 @@ int main(int argc, char** argv) {
     if (seeds.empty()) Usage("no seed files");
     if (runs < 0 && seconds < 0) runs = 1000;
 
-#ifdef KW_HAVE_SANITIZER_CALLBACK
+#ifdef KELPWIND_SANITIZED
     __sanitizer_set_death_callback(KeepInput);
 #endif
     std::signal(SIGABRT, OnSignal);

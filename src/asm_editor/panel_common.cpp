@@ -1,7 +1,5 @@
 #include "asm_editor/panel_common.h"
 
-#include <algorithm>
-
 #include "core/global_module.h"
 #include "core/vb.h"
 

@@ -41,8 +41,9 @@ TEST(ALR, TakesTheLocalClockWithoutUTCOffset) {
 }
 
 TEST(TLB, KnownSentences) {
-    TLBRecord tlb;
-    tlb.Talker = "AI";
+    // Built with its talker rather than assigned one: GCC 12 at -O2 and above
+    // warns falsely of an uninitialised read in the short-string assignment.
+    TLBRecord tlb{"AI", {}, {}};
     tlb.TargetNo[1] = 3;
     tlb.Label[1] = "MMSI=258000103";
     // The label timer always asks for the checksum.

@@ -31,8 +31,13 @@ class ScriptHost : public BoxHost {
   protected:
     std::optional<QString> AskText(const QString& prompt, const QString&, const QString&) override {
         prompts.push_back(prompt);
-        if (inputs.empty()) return std::nullopt;
-        auto a = inputs.front();
+        if (inputs.empty() || !inputs.front()) {
+            if (!inputs.empty()) inputs.pop_front();
+            return std::nullopt;
+        }
+        // Through a plain QString: a copied optional<QString> makes GCC 12 at
+        // -O2 warn falsely of an uninitialised read.
+        QString a = *inputs.front();
         inputs.pop_front();
         return a;
     }
