@@ -10,6 +10,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QSettings>
 #include <QStatusBar>
 #include <QTcpSocket>
@@ -160,6 +161,26 @@ TEST_F(ProgramTest, PlacementIsKeptButNotWhileMinimised) {
     }
     QSettings s(ProgramTitle, ProgramTitle);
     EXPECT_EQ(s.value("Settings/MainLeft").toString(), QString::number(ToTwips(90)));
+}
+
+TEST_F(ProgramTest, AnObjectWindowBelowTheVisibleAreaIsReachedWithTheScrollBar) {
+    Run run(dir.path(), test::TableAndObjectWindows());
+    frmMain& m = run.Main();
+    m.resize(1366, 700);  // the main window on an ordinary screen
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&m));
+    QMdiArea* area = m.mdiArea();
+    run.Window(UserSlots::FirstClassA).ShowFromTable(area, 0, 0);
+    QWidget* frame = run.Window(UserSlots::FirstClassA).SubWindow();
+    ASSERT_TRUE(WaitFor([&] { return frame->isVisible(); }));
+    QApplication::processEvents();
+    ASSERT_GT(frame->geometry().bottom(), area->viewport()->height()) << "the window is placed lower";
+
+    QScrollBar* bar = area->verticalScrollBar();
+    EXPECT_TRUE(bar->isVisible());
+    // Scrolled down, the window's lower edge (its buttons) comes into view.
+    bar->setValue(bar->maximum());
+    QApplication::processEvents();
+    EXPECT_LE(frame->geometry().bottom(), area->viewport()->height());
 }
 
 // Counts the events of one kind a widget gets.
