@@ -87,6 +87,7 @@ frmCommSetup::frmCommSetup(Global_Module& gm, frmMain& main) : QDialog(&main), g
     WideEnoughFor(txtUDP_RemoteIP, "255.255.255.255");
     txtUDP_RemoteIP->setEnabled(false);
 
+    for (QLineEdit* box : {txtPort, txtUDP_port}) SetLargestValues(box, {Q(Str(LastPort))});
     WatchFocus(txtPort, [this] { return txtPort_LostFocus(); });
     WatchFocus(txtUDP_port, [this] { return txtUDP_port_LostFocus(); });
     WatchFocus(txtUDP_RemoteIP, [this] { return txtUDP_RemoteIP_LostFocus(); });
