@@ -9,6 +9,7 @@
 #include "core/global_module.h"
 #include "core/program_info.h"
 #include "object_window/frmAISVessel.h"
+#include "shell/close_signals.h"
 #include "shell/program.h"
 #include "shell/program_icon.h"
 #include "shell/qt_host.h"
@@ -46,6 +47,9 @@ int main(int argc, char** argv) {
     windows.objectWindow = kw::Create_frmAISVessel;
     windows.objectTable = kw::Create_frmTable;
     kw::Program program(*g, host, QString::fromStdString(configDir), windows);
+    // Ctrl+C in the terminal and the system's requests to end close the
+    // program as File Exit does, so the session is saved.
+    kw::CloseSignals closeSignals([&program] { program.RequestClose(); });
     program.Start();
     return app.exec();
 }

@@ -50,6 +50,14 @@ T Limited(T v, const NumberRule& rule) {
     return v;
 }
 
+// A value as a field of type T holds it: within the type, then within the
+// rule's limits.
+template <class T>
+T Held(double v, const NumberRule& rule) {
+    constexpr double lowest = std::numeric_limits<T>::lowest(), highest = std::numeric_limits<T>::max();
+    return Limited(static_cast<T>(std::clamp(v, lowest, highest)), rule);
+}
+
 bool IsLatitude(const FieldSpec& f) { return f.Kind == EntryKind::Latitude; }
 
 double PositionNA(const FieldSpec& f) {
@@ -226,6 +234,37 @@ std::string FieldEntry::ShownWith(const FieldSpec& f, const char* pattern) {
     }
     const double v = NumberOf(r);
     return v == PositionNA(f) ? kNA : LatLon_To_Text(g, v, PositionKind(f));
+}
+
+std::vector<std::string> FieldEntry::LargestShown(const FieldSpec& f) {
+    std::vector<std::string> texts;
+    switch (f.Kind) {
+        case EntryKind::Text:
+            return texts;
+        case EntryKind::Latitude:
+        case EntryKind::Longitude:
+            texts.push_back(WidestLatLonText(g, PositionKind(f)));
+            texts.push_back(kNA);
+            return texts;
+        case EntryKind::Number:
+            break;
+    }
+    const NumberRule& rule = f.Number;
+    // What an entry can leave in the field: its limits (within its type) and
+    // the code for more than the range.
+    std::vector<double> values = {rule.Max, rule.Signed ? rule.Min : std::max(rule.Min, 0.0)};
+    if (!std::isnan(rule.AboveMax)) values.push_back(rule.AboveMax);
+    std::visit(Overloaded{[](std::string*) {},
+                          [&](auto* field) {
+                              for (double v : values) {
+                                  auto held = Held<std::remove_reference_t<decltype(*field)>>(v, rule);
+                                  for (const char* pattern : {rule.Pattern, rule.SetUpPattern})
+                                      if (pattern) texts.push_back(FormatField(g, FieldRef(&held), pattern));
+                              }
+                          }},
+               f.Field(g, Record()));
+    texts.push_back(kNA);
+    return texts;
 }
 
 void FieldEntry::ListClick(const ListSpec& l, int index) {

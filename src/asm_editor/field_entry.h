@@ -153,6 +153,10 @@ class FieldEntry : public BoxEdit {
     // The same after a value was stored in the box: numbers in the entry's
     // pattern, where the set-up's differs.
     std::string Formatted(const FieldSpec& f);
+    // The texts of the largest values the box can show: a number's limits
+    // (and the code above them) in its patterns and "n/a"; a position far
+    // west or south in the user's format. None for a text, which scrolls.
+    std::vector<std::string> LargestShown(const FieldSpec& f);
 
     void ListClick(const ListSpec& l, int index);
     // The item that shows the stored value (may lie outside the list when a

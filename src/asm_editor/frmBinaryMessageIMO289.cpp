@@ -48,6 +48,7 @@ frmBinaryMessageIMO289::frmBinaryMessageIMO289(Global_Module& gm, frmMain& main,
     frmMsg6 = Place(new QGroupBox("Msg 6 addressed message", this), "frmMsg6", 240, 720, 2655, 855);
     Label(frmMsg6, "Label1(1)", "Send to MMSI :", 120, 360, 1110);
     txtMMSI_Target = Box(frmMsg6, "txtMMSI_Target", 1320, 360, 1095);
+    SetLargestValues(txtMMSI_Target, {"999999999"});
     lblMsg8 = Label(this, "lblMsg8", "Msg 8 Broadcast message", 360, 720, 1875);
     const bool broadcast = FIBroadcast(FI);
     frmMsg6->setVisible(!broadcast);

@@ -29,8 +29,11 @@ FiPanel::~FiPanel() {
 
 QLineEdit* FiPanel::AddBox(const FieldSpec& f, int left, int top, int width, QWidget* on) {
     QLineEdit* box = Box(on ? on : this, Indexed(f.Box, f.Index), left, top, width);
-    // Enter and Esc move the focus to "SEND Ch A"; a double-click sets n/a.
     FieldEntry& entry = editor.Engine().Entry;
+    QStringList largest;
+    for (const std::string& text : entry.LargestShown(f)) largest << Q(text);
+    SetLargestValues(box, largest);
+    // Enter and Esc move the focus to "SEND Ch A"; a double-click sets n/a.
     QObject* conventions = WatchEntryBox(
         box, {.edit = &entry,
               .focusTarget = editor.cmdSend[0],

@@ -11,6 +11,7 @@
 #include "asm_editor/frmEditorWidgets.h"
 #include "asm_editor/frmFiPanel.h"
 #include "asm_editor/frmFiPanelWeather.h"
+#include "core/coord_text.h"
 #include "core/global_module.h"
 
 namespace kw {
@@ -30,8 +31,10 @@ class FI31Panel : public FiPanel {
         AddLabel("lblMeasuring", "Measuring Position and Date", kLeftLabel, 240, 3000);
         AddLabel("lblLat31", " Latitude", kLeftLabel, 540, 1695);
         txtLat = Fixed("txtData31(1)", kLeftBox, 540, kListWidth);
+        SetLargestValues(txtLat, {Q(WidestLatLonText(Entry().Global(), "LAT"))});
         AddLabel("lblLon31", " Longitude", kLeftLabel, 840, 1695);
         txtLon = Fixed("txtData31(2)", kLeftBox, 840, kListWidth);
+        SetLargestValues(txtLon, {Q(WidestLatLonText(Entry().Global(), "LON"))});
         AddLabel("lblDate31", "Date and Time (UTC)", kLeftLabel, 1140, 1695);
         cmdDate = Button(this, "cmdDate", "", kLeftBox, 1110, kListWidth);
         cmdDate->resize(cmdDate->width(), Px(315));

@@ -71,6 +71,7 @@ class FI16Panel : public FiPanel {
   public:
     FI16Panel(frmBinaryMessageIMO289& e, QWidget* parent) : FiPanel(e, Design(16), parent) {
         txtPAX = Box(this, "txtPAX", 240, 360, 855);
+        SetLargestValues(txtPAX, {" 8191", "n/a"});
         AddLabel("lblMaxPAX", " Max 8191", 1200, 360, 1095);
         AddLabel("lblCrew", "Incl. crew members", 2400, 360, 1695);
         WatchFocus(txtPAX, [this] {

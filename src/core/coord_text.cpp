@@ -420,4 +420,18 @@ double Text_To_Bearing(Global_Module& g, std::string& text) {
     return v;
 }
 
+std::string WidestLatLonText(Global_Module& g, std::string_view kind) {
+    // Two or three degree digits, the wider hemisphere letter; a value that
+    // cannot round up to the next degree.
+    return LatLon_To_Text(g, UCase(kind) == "LAT" ? -89.5 : -179.5, kind);
+}
+
+std::string WidestDistanceText(Global_Module& g) {
+    // No two places on the earth lie further apart.
+    constexpr double kHalfCircumference = 20015087;
+    return Distance_To_Text(g, kHalfCircumference);
+}
+
+std::string WidestBearingText(Global_Module& g) { return Bearing_To_Text(g, 359.5 * kDegToRad); }
+
 }  // namespace kw

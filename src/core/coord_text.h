@@ -45,4 +45,12 @@ double Text_To_Distance(Global_Module& g, const std::string& text);
 std::string Bearing_To_Text(Global_Module& g, double radians);
 double Text_To_Bearing(Global_Module& g, std::string& text);
 
+// The widest texts of the above in the formats now in force, which a box of
+// them must show whole: a latitude far south ("LAT") or a longitude far west
+// (any other kind), half the earth's circumference, a bearing just short of
+// a full turn.
+std::string WidestLatLonText(Global_Module& g, std::string_view kind);
+std::string WidestDistanceText(Global_Module& g);
+std::string WidestBearingText(Global_Module& g);
+
 }  // namespace kw

@@ -26,6 +26,7 @@ std::array<QLineEdit*, 4> MakeAreaCorners(QWidget* parent, Global_Module& g, int
         QLineEdit* box = Box(parent, Indexed("txtData", i + 1), left + 720, rowTop, 2040);
         Double& field = g.AISObjects[slot].*c.Field;
         box->setText(Q(LatLon_To_Text(g, field, c.Kind)));
+        SetLargestValues(box, {Q(WidestLatLonText(g, c.Kind))});
         WatchPositionBox(box, edit, next, [&g, &edit, &field, kind = c.Kind](const std::string& text) {
             return edit.LostFocus(g, text, field, kind);
         });

@@ -41,6 +41,7 @@ frmMessage::frmMessage(Global_Module& g, QWidget* owner, int slot) : QDialog(own
     Label(this, "lblTarget", "Send to MMSI :", kLeft, 690, 1560);
     txtMMSI_Target = Box(this, "txtMMSI_Target", 1800, 660, 1440);
     txtMMSI_Target->setAlignment(Qt::AlignCenter);
+    SetLargestValues(txtMMSI_Target, {"999999999", "Broadcast"});
     WatchBox(txtMMSI_Target, true, [this] {
         const bool ok = engine_.txtMMSI_Target_LostFocus(ToWin1252(txtMMSI_Target->text()));
         ShowState();

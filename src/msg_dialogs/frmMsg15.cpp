@@ -7,6 +7,7 @@
 #include <QSignalBlocker>
 
 #include "core/global_module.h"
+#include "core/vb.h"
 #include "msg_dialogs/frmDialogCommon.h"
 #include "shell/qt_host.h"
 
@@ -45,6 +46,7 @@ frmMsg15::frmMsg15(Global_Module& g, QWidget* owner, int slot) : QDialog(owner),
                 [this, i](int e) { engine_.cmbMsgType_Click(i, e); });
         txtSlotOffset[k] = Box(this, Indexed("txtSlotOffset", i), kOffsetLeft, top, kOffsetWidth);
         QLineEdit* box = txtSlotOffset[k];
+        SetLargestValues(box, {Q(Str(Msg15MaxSlotOffset))});
         WatchBox(box, true, [this, box, i] {
             engine_.txtSlotOffset_LostFocus(i, ToWin1252(box->text()));
             ShowState();

@@ -112,6 +112,7 @@ frmMsg17::~frmMsg17() { EndFocusChecks(this); }
 void frmMsg17::MakeStationControls() {
     Label(this, "lblStnID", "Station ID", 120, 495, 1200);
     txtStnID = Box(this, "txtStnID", 1380, 480, 900);
+    SetLargestValues(txtStnID, {" 1023"});  // ten bits
     Label(this, "lblLatitude", "Latitude", 120, 840, 1200);
     lblLat = Label(this, "lblLat", "", 1380, 840, 1800);
     Label(this, "lblDatum", "Geodetic datum WGS84", 120, 1440, 3000);
@@ -119,6 +120,8 @@ void frmMsg17::MakeStationControls() {
     lblLon = Label(this, "lblLon", "", 1380, 1140, 1800);
     Label(this, "lblHeight", "Height", 120, 1815, 1200);
     txtHgt = Box(this, "txtHgt", 1380, 1800, 1080);
+    // Any height is taken; a station's lies within four digits of metres.
+    SetLargestValues(txtHgt, {"-9999.99"});
     Label(this, "lblEllipsoid", "/ Height above ellipsoide", 2520, 1815, 1800);
     const char* axes[] = {"X", "Y", "Z"};
     for (int k = 0; k < 3; ++k) {

@@ -8,6 +8,7 @@
 #include <QSignalBlocker>
 
 #include "core/global_module.h"
+#include "core/vb.h"
 #include "msg_dialogs/frmDialogCommon.h"
 #include "shell/qt_host.h"
 
@@ -26,6 +27,7 @@ frmMsg24VendorID::frmMsg24VendorID(Global_Module& g, QWidget* owner, int slot)
     cmbModelCode = List(frame, "cmbModelCode", 240, 1260, 975, false);
     Label(frame, "lblModelCode", " Unit model code, number 1-15", 1320, 1260, 3840);
     txtSerialNo = Box(frame, "txtSerialNo", 240, 1740, 975);
+    SetLargestValues(txtSerialNo, {Q(Str(VendorIdDialog::MaxSerialNumber))});
     Label(frame, "lblSerialNo", " Unit Serial Number, number 0-1048575", 1320, 1740, 3840);
     for (QLineEdit* box : {txtManufacturerID, txtSerialNo}) box->setAlignment(Qt::AlignCenter);
     {

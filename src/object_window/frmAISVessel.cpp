@@ -236,6 +236,7 @@ void frmAISVessel::ShowRecord() {
         if (txtData[i] && !t.txtData[i].empty()) txtData[i]->setText(FromWin1252(t.txtData[i]));
     }
     for (int i : {11, 12, 18, 20}) txtData[i]->setText(FromWin1252(t.txtData[i]));  // texts may be empty
+    ShowLargestValues();
     chkHDG_n_a->setChecked(t.headingNA);
     chkROTOption->setChecked(t.rotOption);
     // A coded rate of turn is chosen with the option buttons, not typed.
@@ -244,6 +245,23 @@ void frmAISVessel::ShowRecord() {
     lblBredth->setText(FromWin1252(t.lblBredth));
     cmdETA->setText(FromWin1252(t.cmdETA));
     FillLists();
+}
+
+namespace {
+QStringList Texts(const std::vector<std::string>& texts) {
+    QStringList out;
+    for (const std::string& t : texts) out << FromWin1252(t);
+    return out;
+}
+}  // namespace
+
+void frmAISVessel::ShowLargestValues() {
+    // What each box must show whole, in the formats now in force.
+    for (int i = 1; i <= 23; ++i)
+        if (txtData[i]) SetLargestValues(txtData[i], Texts(entry_.LargestShown(i)));
+    for (int i = 0; i <= 3; ++i)
+        SetLargestValues(txtDimension[i], Texts(entry_.txtDimension_LargestShown(i)));
+    SetLargestValues(txtHex, Texts(ObjectEntry::txtHex_LargestShown()));
 }
 
 namespace {

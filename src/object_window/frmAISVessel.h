@@ -174,6 +174,7 @@ class frmAISVessel : public QWidget, public ObjectWindowSlot, public VesselFormV
     // Takes the boxes out of the editing idiom before they go.
     void EndEdits();
     void ShowRecord();
+    void ShowLargestValues();
     void FillLists();
     // Sizes the frame to the design's size in twips, grown to hold the controls.
     void ResizeTwips(int width, int height, bool expanded);

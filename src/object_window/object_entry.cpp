@@ -89,6 +89,51 @@ std::string ObjectEntry::Number(Single v, const char* pattern) const {
 
 void ObjectEntry::Resend(Integer MsgType) { form_.Send_Msg(MsgType, "A", ""); }
 
+std::vector<std::string> ObjectEntry::LargestShown(int Index) const {
+    const auto n_a = [](std::string text) { return std::vector<std::string>{std::move(text), "n/a"}; };
+    switch (Index) {
+        case 1:
+            return n_a(WidestLatLonText(g, "LAT"));
+        case 2:
+            return n_a(WidestLatLonText(g, "LON"));
+        case 3:
+            return n_a(Number(KindOfSlot(slot_) == WindowKind::SARAircraft ? 1023 : 102.3f, "0.0"));
+        case 4:
+            return n_a(Number(359.9f, "000.0"));
+        case 5:
+            return n_a(Number(359, "000"));
+        case 6:
+            return n_a(Number(-AISObject::ROTManualLimit, "0.0"));
+        case 7:
+            return n_a(WidestDistanceText(g));
+        case 8:
+            return n_a(WidestBearingText(g));
+        case 9:
+            return n_a(Format(4095, "0000"));
+        case 10:
+            return n_a(Format(999999999L, kNineDigits));
+        case 13:
+            return n_a(Str(999999999L));
+        case 14:
+        case 15:
+            return n_a(Str(Integer{511}));
+        case 16:
+        case 17:
+            return n_a(Str(Integer{63}));
+        case 23:
+            return n_a(Number(25.5f, "0.0"));
+        default:
+            return {};  // names, call sign, vendor, destination: texts
+    }
+}
+
+std::vector<std::string> ObjectEntry::txtDimension_LargestShown(int Index) const {
+    return {Str(static_cast<Integer>(Index <= 1 ? 511 : 63)), "n/a"};
+}
+
+// Fifteen of the widest hexadecimal digit.
+std::vector<std::string> ObjectEntry::txtHex_LargestShown() { return {"DDDDDDDDDDDDDDD"}; }
+
 void ObjectEntry::Cell(int col, const std::string& text) {
     Set_TableCell(g, GridOf(KindOfSlot(slot_)), NumberInKind(slot_), col, text);
 }

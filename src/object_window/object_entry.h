@@ -78,6 +78,14 @@ class ObjectEntry {
     // set, each with a box, and the length limit. Other boxes pass unchanged.
     FilteredText txtData_Change(int Index, const std::string& text);
 
+    // The texts of the largest values box Index can show after a commit, as
+    // the box's rule leaves them (positions, range and bearing in the user's
+    // formats); none for a free text, which the box scrolls.
+    std::vector<std::string> LargestShown(int Index) const;
+    // The same for the aid's dimension boxes and the EPIRB identifier.
+    std::vector<std::string> txtDimension_LargestShown(int Index) const;
+    static std::vector<std::string> txtHex_LargestShown();
+
     // The SSD's source identifier while typed: capitals, at most two
     // characters (a third brings a box and is cut).
     FilteredText txtSourceId_Change(const std::string& text);

@@ -30,9 +30,8 @@ constexpr int kLastOfferedPort = 16;
 
 QString Q(const std::string& s) { return FromWin1252(s); }
 
-// Port n can be opened now (it exists and no program holds it).
-bool CanOpen(int n) {
-    const QString device = ComPortDevice(n);
+// The device can be opened now (it exists and no program holds it).
+bool CanOpen(const QString& device) {
     if (device.isEmpty()) return false;
     QSerialPort port;
     port.setPortName(device);
@@ -88,6 +87,7 @@ frmCommSetup::frmCommSetup(Global_Module& gm, frmMain& main) : QDialog(&main), g
     WideEnoughFor(txtUDP_RemoteIP, "255.255.255.255");
     txtUDP_RemoteIP->setEnabled(false);
 
+    for (QLineEdit* box : {txtPort, txtUDP_port}) SetLargestValues(box, {Q(Str(LastPort))});
     WatchFocus(txtPort, [this] { return txtPort_LostFocus(); });
     WatchFocus(txtUDP_port, [this] { return txtUDP_port_LostFocus(); });
     WatchFocus(txtUDP_RemoteIP, [this] { return txtUDP_RemoteIP_LostFocus(); });
@@ -174,8 +174,10 @@ void frmCommSetup::ProbePorts() {
     main_.channels()->CloseCom(openAgain);
     cmbComport->clear();
     for (int n = 1; n <= kLastOfferedPort; ++n) {
-        if (!CanOpen(n)) continue;
-        cmbComport->addItem("COM" + Q(Str(n)), n);
+        const QString device = ComPortDevice(n);
+        if (!CanOpen(device)) continue;
+        // The device beside its number: the numbers follow the devices present.
+        cmbComport->addItem("COM" + Q(Str(n)) + " (" + device + ")", n);
         if (n == g.CommType) cmbComport->setCurrentIndex(cmbComport->count() - 1);
     }
     if (!CommKind::IsSerialPort(g.CommType)) cmbComport->setCurrentIndex(-1);

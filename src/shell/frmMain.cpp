@@ -92,6 +92,10 @@ class StatusPanel : public QWidget {
 frmMain::frmMain(Global_Module& gm, Program& program) : g(gm), program_(program) {
     setObjectName("frmMain");
     mdiArea_ = new QMdiArea(this);
+    // Object windows stand below the object table, often below the bottom of
+    // a small screen: scroll bars reach them.
+    mdiArea_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    mdiArea_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setCentralWidget(mdiArea_);
     // Before the menus, which listen to the channels.
     channels_ = new Channels(g, this);

@@ -7,6 +7,7 @@
 #include <QRadioButton>
 
 #include "core/global_module.h"
+#include "core/vb.h"
 #include "shell/focus_check.h"
 #include "shell/text_1252.h"
 #include "shell/tidewell_link.h"
@@ -38,6 +39,7 @@ frmNMEA_Connect::frmNMEA_Connect(Global_Module& gm, TidewellLink& link) : g(gm),
     for (int i = 0; i < 2; ++i) {
         QLineEdit* box = txtUDP_port[static_cast<std::size_t>(i)];
         box->setObjectName(QString("txtUDP_port(%1)").arg(i));
+        SetLargestValues(box, {Q(Str(LastPort))});
         WatchFocus(box, [this, i] { return txtUDP_port_LostFocus(i); });
     }
     WatchFocus(txtUDP_RemoteIP, [this] { return txtUDP_RemoteIP_LostFocus(); });

@@ -1,6 +1,8 @@
 #include "shell/program.h"
 
 #include <QApplication>
+#include <QDialog>
+#include <QThread>
 #include <QTimer>
 
 #include "core/global_module.h"
@@ -35,6 +37,34 @@ void Program::Start() {
         vesselForm_[static_cast<std::size_t>(slot - 1)] = factory_.objectWindow(g, slot);
     ShowMainWindow();
     driver_.Start();
+    started_ = true;
+}
+
+void Program::RequestClose() {
+    if (closeRequested_) return;  // already under way
+    closeRequested_ = true;
+    CloseWhenFree();
+}
+
+void Program::CloseWhenFree() {
+    // How often to look again while the program is not ready to close.
+    constexpr int kAgainMs = 10;
+    if (QWidget* modal = QApplication::activeModalWidget()) {
+        // File Exit cannot be reached past a modal dialog either: the dialog
+        // goes first. A box without a cancelling button refuses its close box.
+        if (!modal->close())
+            if (auto* dialog = qobject_cast<QDialog*>(modal)) dialog->reject();
+        QTimer::singleShot(kAgainMs, this, &Program::CloseWhenFree);
+        return;
+    }
+    // Not while the start-up or a restart is under way, nor before the
+    // dialog's event loop (or another nested one) has returned: the code
+    // after it must not run on an unloaded main window.
+    if (!started_ || restartPending_ || !main_ || QThread::currentThread()->loopLevel() > 1) {
+        QTimer::singleShot(kAgainMs, this, &Program::CloseWhenFree);
+        return;
+    }
+    main_->close();
 }
 
 void Program::ShowMainWindow() {

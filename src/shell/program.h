@@ -34,6 +34,13 @@ class Program : public QObject {
     // so that no window is destroyed inside its own event.
     void Restart_MainWindow();
 
+    // Closes the main window as File Exit does, with its exit save, once
+    // that can be done: an open dialog or box is closed first as its close
+    // box closes it, and the main window closes after the dialog's own event
+    // loop has returned and the start-up or a restart is over. For a request
+    // from outside the program (a signal).
+    void RequestClose();
+
     frmMain* MainWindow() const;
     ObjectWindowSlot& VesselForm(int slot) { return *vesselForm_[static_cast<std::size_t>(slot - 1)]; }
     const ChildWindowFactory& Factory() const { return factory_; }
@@ -41,6 +48,7 @@ class Program : public QObject {
   private:
     void ShowMainWindow();
     void DoRestart();
+    void CloseWhenFree();
 
     Global_Module& g;
     QtHost& host_;
@@ -50,6 +58,8 @@ class Program : public QObject {
     QPointer<frmMain> main_;
     HubDriver driver_;
     bool restartPending_ = false;
+    bool started_ = false;
+    bool closeRequested_ = false;
 };
 
 }  // namespace kw

@@ -72,7 +72,12 @@ void StandsOver(QWidget* w) {
     w->raise();
 }
 
+void SetLargestValues(QWidget* box, const QStringList& texts) {
+    box->setProperty(kLargestValuesProperty, texts);
+}
+
 void WideEnoughFor(QWidget* box, const QString& sample) {
+    SetLargestValues(box, {sample});
     // The box's frame and its text margins take a few pixels either side.
     box->setMinimumWidth(box->fontMetrics().horizontalAdvance(sample) + 12);
 }

@@ -4,6 +4,7 @@
 // window draws its captions with.
 #include <QFont>
 #include <QRect>
+#include <QStringList>
 
 class QWidget;
 
@@ -33,7 +34,15 @@ QRect PxRect(int left, int top, int width, int height);
 void StandsOver(QWidget* w);
 inline constexpr const char* kStandsOverProperty = "standsOver";
 
-// Makes a box at least wide enough to show sample whole ("255.255.255.255").
+// The texts of the largest values a box or a list legally holds (the widest
+// of them decides): the box must show each whole, and the fit check measures
+// the box with them. An empty list says the box holds free text, which
+// scrolls; a box that holds numbers declares them.
+inline constexpr const char* kLargestValuesProperty = "largestValues";
+void SetLargestValues(QWidget* box, const QStringList& texts);
+
+// Makes a box at least wide enough to show sample whole ("255.255.255.255"),
+// its largest value.
 void WideEnoughFor(QWidget* box, const QString& sample);
 
 // The placement kept under <prefix>Left, <prefix>Top, <prefix>Width and

@@ -85,15 +85,16 @@ constexpr CountRow kCountRows[] = {
 };
 constexpr const char* kGridNames[] = {"hfgAISVessels", "hfgBaseStation", "hfgSARAircraft", "hfgClassB",
                                       "hfgNavAid",     "hfgAIS_SART",    "hfgLongrange"};
-// The random-object columns, each as wide as its caption with the program's font.
+// The random-object columns, each as wide as its caption with the program's
+// font and as its largest count (10000 Class A, 1000 of the most others).
 struct RandomColumn {
     const char* caption;
     int left, width;
 };
-constexpr RandomColumn kRandomColumns[] = {{"Class A", 100, 600},       {"Base Stns", 775, 720},
-                                           {"SAR Aircraft", 1570, 860}, {"Class B -SO", 2505, 860},
-                                           {"Class B -CS", 3440, 860},  {"Aid to Nav", 4375, 740},
-                                           {"AIS-SART", 5190, 720},     {"Long-range", 5985, 800}};
+constexpr RandomColumn kRandomColumns[] = {{"Class A", 100, 840},       {"Base Stns", 980, 740},
+                                           {"SAR Aircraft", 1760, 860}, {"Class B -SO", 2660, 860},
+                                           {"Class B -CS", 3560, 860},  {"Aid to Nav", 4460, 740},
+                                           {"AIS-SART", 5240, 740},     {"Long-range", 6020, 800}};
 
 QStringList Numbers(int first, int last, int step = 1) {
     QStringList items;
@@ -208,9 +209,10 @@ void frmTable::CreateControls() {
         cmbRandomObjects[k]->setProperty("Index", k);
     }
     Label(frmRandomVessels, "Max radius ", 100, 900, 820);
-    cmbMaxRadius = List(frmRandomVessels, "cmbMaxRadius", 940, 860, 600, false);
+    // As wide as its largest radius (100).
+    cmbMaxRadius = List(frmRandomVessels, "cmbMaxRadius", 940, 860, 660, false);
     cmbMaxRadius->setToolTip("Max radius in nmiles from refpos. (Not valid for Long-range)");
-    Label(frmRandomVessels, "from Refpos", 1580, 900, 860);
+    Label(frmRandomVessels, "from Refpos", 1620, 900, 860);
     cmdRndZero = Place(new QPushButton("Set all =0", frmRandomVessels), "cmdRndZero", 2500, 840, 800, 375);
     cmdRndReset = Place(new QPushButton("Reset All", frmRandomVessels), "cmdRndReset", 3340, 840, 800, 375);
     // The test's two options stand one under the other beside its box.
@@ -435,6 +437,8 @@ void frmTable::HideScenarioLabels() {
 void frmTable::ShowReference() {
     txtRefLat->setText(FromWin1252(LatLon_To_Text(g, g.RefLat, "LAT")));
     txtRefLon->setText(FromWin1252(LatLon_To_Text(g, g.RefLon, "LON")));
+    SetLargestValues(txtRefLat, {FromWin1252(WidestLatLonText(g, "LAT"))});
+    SetLargestValues(txtRefLon, {FromWin1252(WidestLatLonText(g, "LON"))});
 }
 
 void frmTable::ShowRandomSelections() {

@@ -129,6 +129,7 @@ void frmVTSTarget::CreateSendFrame() {
     QGroupBox* f = frameSendMessage;
     optMsgType[0] = Place(new QRadioButton("6 - Addressed Msg to", f), "optMsgType(0)", 120, 300, 1800, 255);
     txtMMSI_Target = Place(new QLineEdit(f), "txtMMSI_Target", 1950, 300, 1100, 255);
+    SetLargestValues(txtMMSI_Target, {"999999999"});
     optMsgType[1] = Place(new QRadioButton("8 - Broadcast Msg ", f), "optMsgType(1)", 120, 660, 1800, 255);
     chkRegularMsg = Place(new QCheckBox("Send VTS Tarrget msg (ASM Fi 17) on a regular basis", f),
                           "chkRegularMsg", 3300, 300, 4300, 255);
@@ -230,9 +231,14 @@ void frmVTSTarget::Load(QMdiArea* area) {
         const Integer type = g.VTSTargets[row].IdType;
         // A type no item stands for (a hand-edited file) selects none.
         cmbIdType[row]->setCurrentIndex(type >= 0 && type < cmbIdType[row]->count() ? type : -1);
-        for (int b = 0; b < VTSBox::Count; ++b)
-            txtBox[row][static_cast<std::size_t>(b)]->setText(
-                Q(form_.Shown(row, static_cast<VTSBox::Value>(b))));
+        for (int b = 0; b < VTSBox::Count; ++b) {
+            QLineEdit* box = txtBox[row][static_cast<std::size_t>(b)];
+            box->setText(Q(form_.Shown(row, static_cast<VTSBox::Value>(b))));
+            QStringList largest;
+            for (const std::string& text : form_.LargestShown(static_cast<VTSBox::Value>(b)))
+                largest << Q(text);
+            SetLargestValues(box, largest);
+        }
     }
     cmbTargets->setCurrentIndex(g.NoOfVTSTargets - 1);
     for (int i = 0; i <= MaxRndVTSTargets; ++i) cmbRandomTargets->addItem(QString::number(i));

@@ -178,6 +178,26 @@ void VTSTargetForm::RangeBearing(int row) {
     if (PositionAvailable(Target(row))) Calc_VTSRangeBearing(g, row);
 }
 
+std::vector<std::string> VTSTargetForm::LargestShown(VTSBox::Value box) {
+    switch (box) {
+        case VTSBox::TargetID:
+            return {Format(kMaxIdNumber, "000000000")};
+        case VTSBox::Lat:
+            return {WidestLatLonText(g, "LAT"), kNA};
+        case VTSBox::Lon:
+            return {WidestLatLonText(g, "LON"), kNA};
+        case VTSBox::SOG:
+            return {SOGText(VTSTarget::SOGNotAvailable - 1), kNA};
+        case VTSBox::COG:
+            return {COGText(VTSTarget::COGNotAvailable - 1), kNA};
+        case VTSBox::Dist:
+            return {WidestDistanceText(g)};
+        case VTSBox::Brg:
+            break;
+    }
+    return {WidestBearingText(g)};
+}
+
 std::string VTSTargetForm::LostFocus(int row, VTSBox::Value box, const std::string& text) {
     return Edit.Leave(text, [&](const std::string& changed) { return Commit(row, box, changed); });
 }

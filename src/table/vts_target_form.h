@@ -10,6 +10,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "core/box_edit.h"
 #include "core/vb_types.h"
@@ -126,6 +127,9 @@ class VTSTargetForm {
     // box's commit rule; returns the text the box then shows. Boxes of the
     // row that follow the commit are shown through the view.
     std::string LostFocus(int row, VTSBox::Value box, const std::string& text);
+    // The texts of the largest values the box shows after a commit (an
+    // identifier number, positions, range and bearing in the user's formats).
+    std::vector<std::string> LargestShown(VTSBox::Value box);
     // The movement tick: every target in use whose position is available
     // runs its speed for one second along its course (rhumb line), then its
     // range and bearing follow; its position and range boxes are refreshed.

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "asm_editor/panel_engine_fixture.h"
 #include "core/coord_text.h"
 #include "core/global_module.h"
@@ -154,6 +156,25 @@ TEST_F(FieldEntryTest, PositionsAreReadAndShownInTheUsersFormat) {
     EXPECT_EQ(Type(kLon, "n/a", "-10.25"), LatLon_To_Text(g, -10.25, "LON"));
     EXPECT_EQ(v().TidalWindow.Lon[2], -10.25);
     EXPECT_EQ(entry.Shown(kLat), LatLon_To_Text(g, 59.5, "LAT"));
+}
+
+// What each box must show whole: what typing its extremes leaves there.
+TEST_F(FieldEntryTest, TheLargestValuesAreTheLimitsInThePatternAndNotAvailable) {
+    using Texts = std::vector<std::string>;
+    EXPECT_EQ(entry.LargestShown(kLinkage), (Texts{"1023", "0", "n/a"}));
+    EXPECT_EQ(entry.LargestShown(kAirTemp), (Texts{"60.0\xB0", "-60.0\xB0", "n/a"}));
+    EXPECT_EQ(entry.LargestShown(kDuration), (Texts{"262142", "0", "n/a"}));
+    EXPECT_EQ(entry.LargestShown(kLat), (Texts{" -89.5000 deg", "n/a"}));
+    EXPECT_EQ(entry.LargestShown(kLon), (Texts{" -179.5000 deg", "n/a"}));
+    // Free text scrolls in its box.
+    EXPECT_TRUE(entry.LargestShown(kPortBerth).empty());
+    for (const FieldSpec* f : {&kLinkage, &kDepth, &kAirTemp, &kDuration}) {
+        for (const char* typed : {"1e9", "-1e9"}) {
+            const std::string shown = Type(*f, "n/a", typed);
+            const Texts largest = entry.LargestShown(*f);
+            EXPECT_NE(std::find(largest.begin(), largest.end(), shown), largest.end()) << typed;
+        }
+    }
 }
 
 TEST_F(FieldEntryTest, ListsStoreTheirIndexByRule) {

@@ -2,10 +2,12 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QNetworkDatagram>
 #include <QProcessEnvironment>
@@ -295,6 +297,30 @@ ProgramRun::ProgramRun(const QString& programDir, const QStringList& extraEnv) {
 ProgramRun::~ProgramRun() { Stop(process_); }
 
 bool ProgramRun::Running() const { return process_.state() == QProcess::Running; }
+
+bool ProgramRun::Catches(int signal) const {
+    QFile status(QString("/proc/%1/status").arg(Pid()));
+    if (Pid() <= 0 || !status.open(QIODevice::ReadOnly)) return false;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (!line.startsWith("SigCgt:")) continue;
+        bool ok = false;
+        const qulonglong caught = line.mid(7).trimmed().toULongLong(&ok, 16);
+        return ok && (caught >> (signal - 1) & 1u);
+    }
+    return false;
+}
+
+void ProgramRun::Signal(int signal) {
+    if (Pid() > 0) ::kill(static_cast<pid_t>(Pid()), signal);
+}
+
+bool ProgramRun::WaitForEnd(int ms) {
+    return WaitUntil([this] { return !Running(); }, ms);
+}
+
+bool ProgramRun::EndedNormally() const {
+    return !Running() && process_.exitStatus() == QProcess::NormalExit && process_.exitCode() == 0;
+}
 
 std::string ProgramRun::Output() {
     output_ += process_.readAllStandardOutput();

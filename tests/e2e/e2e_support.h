@@ -151,6 +151,13 @@ class ProgramRun {
     bool Running() const;
     qint64 ElapsedMs() const { return clock_.elapsed(); }
     qint64 Pid() const { return process_.processId(); }
+    // True once the program has a handler of its own for the signal.
+    bool Catches(int signal) const;
+    void Signal(int signal);
+    // Waits until the program has ended; false when it runs after ms.
+    bool WaitForEnd(int ms);
+    // Ended by returning from main with exit code 0, not by a signal.
+    bool EndedNormally() const;
     // Its output so far, for a failure message.
     std::string Output();
 

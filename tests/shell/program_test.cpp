@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMainWindow>
@@ -10,16 +11,19 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QSettings>
 #include <QStatusBar>
 #include <QTcpSocket>
 #include <array>
+#include <csignal>
 
 #include "core/global_module.h"
 #include "core/program_info.h"
 #include "core/startup.h"
 #include "decode/nmea_fields.h"
 #include "shell/channels.h"
+#include "shell/close_signals.h"
 #include "shell/frmMain.h"
 #include "shell/frmMonitor.h"
 #include "shell/program_run.h"
@@ -160,6 +164,53 @@ TEST_F(ProgramTest, PlacementIsKeptButNotWhileMinimised) {
     }
     QSettings s(ProgramTitle, ProgramTitle);
     EXPECT_EQ(s.value("Settings/MainLeft").toString(), QString::number(ToTwips(90)));
+}
+
+TEST_F(ProgramTest, SIGTERMClosesTheProgramAsFileExitDoes) {
+    const auto contents = [](const QTemporaryDir& d) {
+        QFile f(d.filePath("Kelpwind10.ini"));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    const auto mainLeft = [] { return QSettings(ProgramTitle, ProgramTitle).value("Settings/MainLeft"); };
+    QTemporaryDir exitDir;
+    {
+        Run run(exitDir.path());
+        run.Main().move(70, 80);
+        run.Main().mnuFileExit->trigger();
+        EXPECT_TRUE(run.g.MainClosing);
+    }
+    ASSERT_FALSE(contents(exitDir).isEmpty());
+    const QVariant exitLeft = mainLeft();
+    QSettings(ProgramTitle, ProgramTitle).clear();
+
+    Run run(dir.path());
+    run.Main().move(70, 80);
+    CloseSignals closeSignals([&] { run.program.RequestClose(); });
+    ASSERT_EQ(::raise(SIGTERM), 0);
+    ASSERT_TRUE(WaitFor([&] { return run.g.MainClosing; }));
+    EXPECT_FALSE(run.Main().isVisible());
+    EXPECT_EQ(contents(dir), contents(exitDir));
+    EXPECT_EQ(mainLeft(), exitLeft);
+}
+
+TEST_F(ProgramTest, AnObjectWindowBelowTheVisibleAreaIsReachedWithTheScrollBar) {
+    Run run(dir.path(), test::TableAndObjectWindows());
+    frmMain& m = run.Main();
+    m.resize(1366, 700);  // the main window on an ordinary screen
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&m));
+    QMdiArea* area = m.mdiArea();
+    run.Window(UserSlots::FirstClassA).ShowFromTable(area, 0, 0);
+    QWidget* frame = run.Window(UserSlots::FirstClassA).SubWindow();
+    ASSERT_TRUE(WaitFor([&] { return frame->isVisible(); }));
+    QApplication::processEvents();
+    ASSERT_GT(frame->geometry().bottom(), area->viewport()->height()) << "the window is placed lower";
+
+    QScrollBar* bar = area->verticalScrollBar();
+    EXPECT_TRUE(bar->isVisible());
+    // Scrolled down, the window's lower edge (its buttons) comes into view.
+    bar->setValue(bar->maximum());
+    QApplication::processEvents();
+    EXPECT_LE(frame->geometry().bottom(), area->viewport()->height());
 }
 
 // Counts the events of one kind a widget gets.

@@ -17,6 +17,7 @@
 #include "shell/frmIEC61162.h"
 #include "shell/frmTCPIPConnections.h"
 #include "shell/menus_fixture.h"
+#include "windows/window_fit.h"
 
 namespace kw {
 namespace {
@@ -159,7 +160,7 @@ TEST_F(CommSetupWindowTest, OkOpensTheChosenChannel) {
     EXPECT_EQ(g.CommType, CommKind::UDP);
 }
 
-TEST_F(CommSetupWindowTest, TheProbeListsThePortInUseAndOpensItAgain) {
+TEST_F(CommSetupWindowTest, TheProbeListsThePortInUseWithItsDeviceAndOpensItAgain) {
     QTemporaryDir ptys;
     const QString ours = ptys.filePath("ours"), theirs = ptys.filePath("theirs");
     QProcess socat;
@@ -174,7 +175,10 @@ TEST_F(CommSetupWindowTest, TheProbeListsThePortInUseAndOpensItAgain) {
 
     frmCommSetup& d = Open();
     EXPECT_TRUE(d.optComm[0]->isChecked());
-    EXPECT_EQ(d.cmbComport->currentText(), "COM 3");
+    // The number first, then the device it stands for, shown whole.
+    EXPECT_EQ(d.cmbComport->currentText(), "COM 3 (" + ours + ")");
+    const QStringList faults = test::FitFaults(&d);
+    EXPECT_TRUE(faults.isEmpty()) << faults.join("\n").toStdString();
     EXPECT_EQ(d.cmbComport->currentData().toInt(), 3);
     EXPECT_EQ(d.cmbBaudrate->currentText(), "38400");
     EXPECT_EQ(d.cmbBaudrate->count(), 9);

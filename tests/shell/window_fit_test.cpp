@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 
 #include "shell/twips.h"
@@ -55,6 +57,49 @@ TEST(WindowFitCheck, FindsClippedCutOffAndOverlappingControls) {
 
     StandsOver(over);
     EXPECT_FALSE(FitFaults(&window).join("\n").contains("over \"B\""));
+}
+
+// Boxes and lists are measured with their largest legal values, not only
+// with what they hold now: any item of a list of values, the values a box
+// declares; a box holding a number must declare them.
+TEST(WindowFitCheck, MeasuresBoxesAndListsWithTheirLargestValues) {
+    App();
+    QWidget window;
+    window.resize(400, 200);
+    const auto place = [](auto* w, const char* name, int top, int width) {
+        w->setObjectName(name);
+        w->setGeometry(0, top, width, 22);
+        return w;
+    };
+    // Room for "0" and "100", not for "10000".
+    auto* counts = place(new QComboBox(&window), "counts", 0, 48);
+    for (int i = 0; i <= 10000; i += 100) counts->addItem(QString::number(i));
+    counts->setCurrentIndex(0);
+    auto* port = place(new QLineEdit(" 80", &window), "port", 30, 120);
+    SetLargestValues(port, {" 65535", "n/a"});
+    auto* undeclared = place(new QLineEdit("0.0", &window), "undeclared", 60, 120);
+    // Free text scrolls; a list of descriptions is read in its drop-down.
+    auto* name = place(new QLineEdit("9V1234", &window), "name", 90, 120);
+    SetLargestValues(name, {});
+    auto* described = place(new QComboBox(&window), "described", 120, 80);
+    described->addItems({"0 - n/a", "1 - a description far wider than the list"});
+    described->setCurrentIndex(0);
+
+    const auto faults = [&] { return FitFaults(&window).join("\n"); };
+    EXPECT_TRUE(faults().contains("counts: largest value \"10000\" does not fit")) << faults().toStdString();
+    EXPECT_TRUE(faults().contains("undeclared: holds a number but declares no largest value"));
+    EXPECT_FALSE(faults().contains("port"));
+    EXPECT_FALSE(faults().contains("name"));
+    EXPECT_FALSE(faults().contains("described"));
+
+    SetLargestValues(undeclared, {"-708.0"});
+    port->resize(30, 22);  // room for " 80" alone
+    EXPECT_TRUE(faults().contains("port: largest value \" 65535\" does not fit")) << faults().toStdString();
+    EXPECT_FALSE(faults().contains("undeclared"));
+    counts->resize(120, 22);
+    port->resize(120, 22);
+    EXPECT_FALSE(faults().contains("counts"));
+    EXPECT_FALSE(faults().contains("port"));
 }
 
 }  // namespace

@@ -24,6 +24,9 @@ namespace {
 
 QString Name(const QWidget* w) {
     QString n = w->objectName().isEmpty() ? QString(w->metaObject()->className()) : w->objectName();
+    // A list's own box by its list.
+    if (w->objectName().isEmpty() && qobject_cast<const QComboBox*>(w->parentWidget()))
+        n = w->parentWidget()->objectName() + "'s " + n;
     if (const auto* b = qobject_cast<const QAbstractButton*>(w)) n += " \"" + b->text() + "\"";
     if (const auto* l = qobject_cast<const QLabel*>(w)) n += " \"" + l->text() + "\"";
     return n;
@@ -32,6 +35,9 @@ QString Name(const QWidget* w) {
 bool Internal(const QWidget* w) { return w->objectName().startsWith("qt_"); }
 
 bool StandsOverOthers(const QWidget* w) { return w->property(kStandsOverProperty).toBool(); }
+
+// The largest values the box or list legally holds, as its window declares them.
+QStringList LargestValues(const QWidget* w) { return w->property(kLargestValuesProperty).toStringList(); }
 
 QString Plain(QString text) {
     text.replace("&&", "\x01");
@@ -50,6 +56,45 @@ bool Fits(const QFontMetrics& fm, const QRect& room, const QString& text, bool w
         if (fm.horizontalAdvance(word) > room.width()) return false;
     return fm.boundingRect(QRect(0, 0, room.width(), 1 << 20), Qt::TextWordWrap, text).height() <=
            room.height();
+}
+
+// A number, with a unit or a position's marks after it ("0.0 m", " 64.4 deg",
+// " 69° 38.649' N"); "n/a" where a number is not available.
+bool IsValue(const QString& text) {
+    static const QRegularExpression number("^\\s*[-+]?[0-9.,]*[0-9]");
+    return text == "n/a" || number.match(text).hasMatch();
+}
+
+// Every item a number alone, or "n/a".
+bool IsValueList(const QComboBox& c) {
+    static const QRegularExpression number("^\\s*[-+]?[0-9]*[.,]?[0-9]+\\s*$");
+    for (int i = 0; i < c.count(); ++i)
+        if (c.itemText(i) != "n/a" && !number.match(c.itemText(i)).hasMatch()) return false;
+    return c.count() > 0;
+}
+
+// The widest of the values, when it does not fit the room.
+QString ValueFault(const QFontMetrics& fm, const QRect& room, const QStringList& values) {
+    QString widest;
+    for (const QString& v : values)
+        if (fm.horizontalAdvance(v) > fm.horizontalAdvance(widest)) widest = v;
+    if (Fits(fm, room, widest, false)) return {};
+    return QString("largest value \"%1\" does not fit (%2 of %3 pixels)")
+        .arg(widest)
+        .arg(fm.horizontalAdvance(widest))
+        .arg(room.width());
+}
+
+// Where a box draws its text: 2 pixels either side and one for the cursor
+// inside its contents.
+QRect LineEditRoom(const QLineEdit& e) {
+    QStyleOptionFrame opt;
+    opt.initFrom(&e);
+    opt.lineWidth = e.hasFrame() ? e.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, &e) : 0;
+    const QMargins m = e.textMargins();
+    return e.style()
+        ->subElementRect(QStyle::SE_LineEditContents, &opt, &e)
+        .adjusted(m.left() + 2, m.top(), -m.right() - 3, -m.bottom());
 }
 
 QRect LabelRoom(const QLabel& l) {
@@ -116,19 +161,33 @@ QString TextFault(const QWidget* w) {
         opt.initFrom(c);
         opt.editable = c->isEditable();
         opt.frame = c->hasFrame();
-        const QRect room = style->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, c);
-        return Fits(fm, room.adjusted(1, 0, -1, 0), c->currentText(), false) ? QString()
-                                                                             : "selected item does not fit";
+        QRect room = style->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, c)
+                         .adjusted(1, 0, -1, 0);
+        // A list the user types into shows its value in its own box.
+        if (const QLineEdit* e = c->lineEdit())
+            room = room.intersected(LineEditRoom(*e).translated(e->pos()));
+        if (!Fits(fm, room, c->currentText(), false)) return "selected item does not fit";
+        // A list of values (counts, rates, codes): any item may be picked
+        // and must then show whole, as must a value typed into the list.
+        QStringList values = LargestValues(w);
+        if (IsValueList(*c))
+            for (int i = 0; i < c->count(); ++i) values << c->itemText(i);
+        return ValueFault(fm, room, values);
     }
     if (const auto* e = qobject_cast<const QLineEdit*>(w)) {
-        QStyleOptionFrame opt;
-        opt.initFrom(e);
-        opt.lineWidth = e->hasFrame() ? style->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, e) : 0;
-        const QMargins m = e->textMargins();
-        // The box keeps 2 pixels either side of its text and one for the cursor.
-        const QRect room = style->subElementRect(QStyle::SE_LineEditContents, &opt, e)
-                               .adjusted(m.left() + 2, m.top(), -m.right() - 3, -m.bottom());
-        return Fits(fm, room, e->text(), false) ? QString() : "text does not fit";
+        const QRect room = LineEditRoom(*e);
+        if (!Fits(fm, room, e->text(), false))
+            return QString("text does not fit (%1 of %2 pixels)")
+                .arg(fm.horizontalAdvance(e->text()))
+                .arg(room.width());
+        // A box of the program that the user types a number into says how
+        // large it may be (a list's own box is judged with its list).
+        const bool programs =
+            !e->objectName().isEmpty() && !qobject_cast<const QComboBox*>(e->parentWidget());
+        if (programs && !e->isReadOnly() && !w->property(kLargestValuesProperty).isValid() &&
+            IsValue(e->text()))
+            return "holds a number but declares no largest value";
+        return ValueFault(fm, room, LargestValues(w));
     }
     if (const auto* t = qobject_cast<const QTableWidget*>(w)) {
         for (int r = 0; r < t->rowCount(); ++r)

@@ -1,7 +1,10 @@
 #pragma once
 // What reads badly in a window, as a user would see it with the program's
 // font: a caption, text or selected list item wider or taller than its
-// control; a control cut off by its frame or the window's edge; two sibling
+// control; a box or list too narrow for its largest legal value (any item of
+// a list of values, the largest values a box declares, kLargestValuesProperty),
+// or a box holding a number that declares none; a control cut off by its
+// frame or the window's edge; two sibling
 // controls drawn over each other where the layout does not stack them (a
 // control marked with StandsOver may cover what lies under it). A control
 // wholly out of view (a collapsed window's right part) is not judged.

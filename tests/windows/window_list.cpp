@@ -44,6 +44,7 @@
 #include "table/frmRandomObjectsSetup.h"
 #include "table/frmTable.h"
 #include "table/frmVTSTarget.h"
+#include "table/random_settings.h"
 
 namespace kw::test {
 
@@ -302,6 +303,16 @@ std::vector<WindowEntry> MakeList() {
                  MakeTextPrompt(&s.Main(), QString::fromLatin1(ApplicationMMSIPrompt), ProgramTitle, "0"));
          }},
         {"object-table", [](WindowStage& s) { return Frame(s.Main().frmTable()); }},
+        {"object-table-largest-counts",
+         [](WindowStage& s) {
+             // Every random count and the radius at their largest, as the
+             // table shows them once loaded again.
+             for (int kind = 0; kind < ObjectKind::Count; ++kind) NoOfRnd(s.g, kind) = MaxRnd(kind);
+             s.g.MaxRadius = kRadiusEntries * 5;
+             auto& table = dynamic_cast<frmTable&>(*s.Main().frmTable());
+             table.Reload();
+             return Frame(&table);
+         }},
         {"random-mmsi-prefixes",
          [](WindowStage& s) { return s.Show(std::make_unique<frmRandomObjectsSetup>(s.g, &s.Main())); }},
         {"iec-62388-scenario",

@@ -1,0 +1,97 @@
+// Ctrl+C in the terminal (SIGINT), SIGTERM and SIGHUP close the real program
+// as File Exit does: the exit save writes the configuration, the placement is
+// kept, and the program returns from main rather than dying of the signal.
+// A box the program shows when the signal comes is closed first, and the
+// exit save keeps its rule for a file that must not be written over.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSettings>
+#include <csignal>
+
+#include "core/global_module.h"
+#include "core/settings.h"
+#include "e2e/e2e_support.h"
+
+namespace kw::e2e {
+namespace {
+
+QByteArray Contents(const QString& file) {
+    QFile f(file);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QString Ini(const QTemporaryDir& dir) { return dir.filePath("Kelpwind10.ini"); }
+
+// The placement the close keeps, in the run's own settings directory.
+QString MainLeft(const QTemporaryDir& dir) {
+    QSettings s(dir.filePath("settings/Kelpwind/Kelpwind.conf"), QSettings::IniFormat);
+    return s.value("Settings/MainLeft").toString();
+}
+
+class ProgramCloseSignals : public ::testing::Test {
+  protected:
+    void SetUp() override { EnsureApp(); }
+};
+
+TEST_F(ProgramCloseSignals, EachSignalClosesTheProgramWithTheExitSave) {
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
+        SCOPED_TRACE("signal " + std::to_string(signal));
+        QTemporaryDir dir;
+        Scenario s;
+        const quint16 port = FreeTcpPort();
+        s.g().CommType = CommKind::TCPServer;
+        s.g().TCPPort = port;
+        ASSERT_TRUE(s.Write(dir.path()));
+
+        ProgramRun run(dir.path());
+        LineClient client;
+        ASSERT_TRUE(client.Connect(port, kStartMs)) << run.Output();
+        ASSERT_TRUE(WaitUntil([&] { return run.Catches(signal); }, kStartMs))
+            << "the program leaves the signal to its default action";
+        // Whatever is in the file now comes from the exit save.
+        ASSERT_TRUE(QFile::remove(Ini(dir)));
+        ASSERT_TRUE(MainLeft(dir).isEmpty());
+
+        run.Signal(signal);
+        ASSERT_TRUE(run.WaitForEnd(kStartMs)) << run.Output();
+        EXPECT_TRUE(run.EndedNormally()) << run.Output();
+        // A whole configuration, the session's channel in it, and the
+        // placement: the main window closed as File Exit closes it (the
+        // shell tests compare the file with File Exit's own).
+        ASSERT_TRUE(QFileInfo::exists(Ini(dir)));
+        test::RecordingHost host;
+        const auto saved = ReadBack(Ini(dir), host);
+        EXPECT_TRUE(saved->SaveSetupAtExit) << "read whole";
+        EXPECT_EQ(saved->CommType, CommKind::TCPServer);
+        EXPECT_EQ(saved->TCPPort, port);
+        EXPECT_FALSE(MainLeft(dir).isEmpty());
+    }
+}
+
+TEST_F(ProgramCloseSignals, ABoxOpenAtStartIsClosedAndADamagedFileIsNotWrittenOver) {
+    QTemporaryDir dir;
+    Scenario s;
+    ASSERT_TRUE(s.Write(dir.path()));
+    // Cut short: the program says so in a box and keeps the file at exit.
+    QByteArray damaged = Contents(Ini(dir));
+    damaged.truncate(damaged.size() / 2);
+    {
+        QFile f(Ini(dir));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ASSERT_EQ(f.write(damaged), damaged.size());
+    }
+
+    ProgramRun run(dir.path());
+    ASSERT_TRUE(WaitUntil([&] { return run.Catches(SIGTERM); }, kStartMs)) << run.Output();
+    run.Signal(SIGTERM);
+    ASSERT_TRUE(run.WaitForEnd(kStartMs)) << run.Output();
+    EXPECT_TRUE(run.EndedNormally()) << run.Output();
+    EXPECT_EQ(Contents(Ini(dir)), damaged);
+    EXPECT_FALSE(MainLeft(dir).isEmpty()) << "the main window closed as File Exit closes it";
+}
+
+}  // namespace
+}  // namespace kw::e2e
