@@ -220,9 +220,11 @@ TEST_F(frmVTSTargetTest, SentMessagesReachATcpClientAndGpsdecodeReadsThem) {
     for (std::size_t at = 0, end; (end = received.find("\r\n", at)) != std::string::npos; at = end + 2)
         sentences.push_back(received.substr(at, end - at));
     const auto decoded = test::GpsDecode(sentences);
-    ASSERT_EQ(decoded.size(), 3u) << received;
+    // The first three are the ones sent; on a slow machine the window's
+    // periodic message may follow them.
+    ASSERT_GE(decoded.size(), 3u) << received;
     const VTSTarget* firsts[] = {&g.VTSTargets[1], &g.RndVTSTargets[1], &g.RndVTSTargets[5]};
-    for (std::size_t m = 0; m < decoded.size(); ++m) {
+    for (std::size_t m = 0; m < 3; ++m) {
         EXPECT_EQ(decoded[m].at("type"), "8");
         EXPECT_EQ(decoded[m].at("mmsi"), std::to_string(g.AISObjects[11].MMSI));
         EXPECT_EQ(decoded[m].at("fid"), "17");
