@@ -398,7 +398,8 @@ void ReportFlood(const Flood& f, double takenSeconds, bool statusRead, const std
         if (stretch >= 0) late[i.ownShip ? 0 : 1][stretch].Add(i);
     }
     std::printf("  %-34s %10s %10s %10s\n", "reports against their periods", "before", "during", "after");
-    const char* group[2] = {"own ship", "random objects"};
+    // The others: the random population and the scenario's few other objects.
+    const char* group[2] = {"own ship", "other objects"};
     for (int k = 0; k < 2; ++k) {
         const auto label = [&](const char* what) { return std::string(group[k]) + ": " + what; };
         std::printf("  %-34s", label("intervals").c_str());
