@@ -60,11 +60,16 @@ QMessageBox::Icon IconOf(int style) {
 // answered at once with Enter would give it.
 int DefaultAnswerOf(int style) {
     static const std::vector<std::vector<int>> answers = {
-        {vbOK}, {vbOK, vbCancel}, {vbAbort, vbRetry, vbIgnore}, {vbYes, vbNo, vbCancel}, {vbYes, vbNo},
-        {vbRetry, vbCancel}};
+        {vbOK},        {vbOK, vbCancel},   {vbAbort, vbRetry, vbIgnore}, {vbYes, vbNo, vbCancel},
+        {vbYes, vbNo}, {vbRetry, vbCancel}};
     const auto& list = answers[static_cast<std::size_t>(std::min(style & 7, 5))];
     const auto first = static_cast<std::size_t>((style >> 8) & 3);
     return list[first < list.size() ? first : 0];
+}
+
+// A box's title: the program's when none is given.
+QString TitleOf(const std::string& title) {
+    return FromWin1252(title.empty() ? std::string(ProgramTitle) : title);
 }
 
 int AnswerOf(int button) {
@@ -133,7 +138,7 @@ void QtHost::SetMainWindow(frmMain* w) { main_ = w; }
 frmMain* QtHost::MainWindow() const { return main_; }
 
 int QtHost::MsgBox(const std::string& prompt, int buttons, const std::string& title) {
-    const QString shownTitle = FromWin1252(title.empty() ? std::string(ProgramTitle) : title);
+    const QString shownTitle = TitleOf(title);
     if (ReceivingInput > 0) {
         ShowWithoutWaiting(false, FromWin1252(prompt), buttons, shownTitle);
         return DefaultAnswerOf(buttons);
@@ -151,8 +156,7 @@ void QtHost::ShowMsgBox(const std::string& text, int style) {
 
 void QtHost::MsgBoxLater(const std::string& prompt, int buttons, const std::string& title,
                          std::function<void(int)> answered) {
-    ShowWithoutWaiting(false, FromWin1252(prompt), buttons,
-                       FromWin1252(title.empty() ? std::string(ProgramTitle) : title), std::move(answered));
+    ShowWithoutWaiting(false, FromWin1252(prompt), buttons, TitleOf(title), std::move(answered));
 }
 
 void QtHost::ShowWithoutWaiting(bool own, const QString& text, int style, const QString& title,
@@ -187,14 +191,14 @@ void QtHost::ShowWithoutWaiting(bool own, const QString& text, int style, const 
         *pending = nullptr;
         f(a);
     };
-    QObject::connect(box, &QDialog::finished, [answer, own](int result) { answer(own ? vbOK : AnswerOf(result)); });
+    QObject::connect(box, &QDialog::finished,
+                     [answer, own](int result) { answer(own ? vbOK : AnswerOf(result)); });
     QObject::connect(box, &QObject::destroyed, [answer] { answer(vbCancel); });
 }
 
 std::string QtHost::InputBox(const std::string& prompt, const std::string& title,
                              const std::string& defaultText) {
-    auto answer = AskText(FromWin1252(prompt), FromWin1252(title.empty() ? std::string(ProgramTitle) : title),
-                          FromWin1252(defaultText));
+    auto answer = AskText(FromWin1252(prompt), TitleOf(title), FromWin1252(defaultText));
     return answer ? ToWin1252(*answer) : std::string();
 }
 

@@ -54,7 +54,8 @@ std::vector<QDialog*> OpenBoxes() {
     std::vector<QDialog*> boxes;
     for (QWidget* w : QApplication::topLevelWidgets()) {
         if (!w->isVisible()) continue;
-        if (qobject_cast<frmMsgBox*>(w) || qobject_cast<QMessageBox*>(w)) boxes.push_back(static_cast<QDialog*>(w));
+        if (qobject_cast<frmMsgBox*>(w) || qobject_cast<QMessageBox*>(w))
+            boxes.push_back(static_cast<QDialog*>(w));
     }
     return boxes;
 }
@@ -105,7 +106,9 @@ class TcpPeer : public Peer {
   public:
     explicit TcpPeer(quint16 port) { socket_.connectToHost(QHostAddress::LocalHost, port); }
     bool Connected() { return socket_.state() == QAbstractSocket::ConnectedState; }
-    void Send(const std::string& text) override { socket_.write(text.data(), static_cast<qint64>(text.size())); }
+    void Send(const std::string& text) override {
+        socket_.write(text.data(), static_cast<qint64>(text.size()));
+    }
 
   protected:
     std::string Receive() override { return socket_.readAll().toStdString(); }
@@ -118,7 +121,8 @@ class UdpPeer : public Peer {
   public:
     // On another loopback address, on the program's port, as on another machine.
     explicit UdpPeer(quint16 port) : port_(port) {
-        socket_.bind(QHostAddress("127.0.0.2"), port, QUdpSocket::ShareAddress | QUdpSocket::ReuseAddressHint);
+        socket_.bind(QHostAddress("127.0.0.2"), port,
+                     QUdpSocket::ShareAddress | QUdpSocket::ReuseAddressHint);
     }
     void Send(const std::string& text) override {
         socket_.writeDatagram(text.data(), static_cast<qint64>(text.size()), QHostAddress::LocalHost, port_);
@@ -184,7 +188,8 @@ class ReceivedInputTest : public ::testing::Test {
     void Reopen() {
         frmMain* before = run_->program.MainWindow();
         run_->program.Restart_MainWindow();
-        ASSERT_TRUE(WaitFor([&] { return run_->program.MainWindow() && run_->program.MainWindow() != before; }));
+        ASSERT_TRUE(
+            WaitFor([&] { return run_->program.MainWindow() && run_->program.MainWindow() != before; }));
     }
 
     std::unique_ptr<Peer> Connect(const std::string& channel) {
@@ -241,7 +246,8 @@ class ReceivedInputTest : public ::testing::Test {
         const char first = static_cast<char>(type + 48);
         std::vector<std::string> ais;
         for (const std::string& line : peer.Lines())
-            if (line.rfind("!AIVDM,1,1,,", 0) == 0 && line.size() > 14 && line[14] == first) ais.push_back(line);
+            if (line.rfind("!AIVDM,1,1,,", 0) == 0 && line.size() > 14 && line[14] == first)
+                ais.push_back(line);
         for (const auto& m : test::GpsDecode(ais))
             if (m.at("type") == std::to_string(type) && m.at("mmsi") == mmsi) return true;
         return false;
@@ -353,9 +359,11 @@ TEST_F(ReceivedInputTest, ManyBoxRaisingSentencesOnShortConnectionsOpenOneBox) {
         ASSERT_TRUE(shortConnection(4)) << "connection " << c;
         QCoreApplication::processEvents();
     }
-    ASSERT_TRUE(WaitFor([&] {
-        return g().NoOfTCPClients == 0 && run_->program.MainWindow()->channels()->WaitingLines() == 0;
-    }, 20000));
+    ASSERT_TRUE(WaitFor(
+        [&] {
+            return g().NoOfTCPClients == 0 && run_->program.MainWindow()->channels()->WaitingLines() == 0;
+        },
+        20000));
     EXPECT_EQ(OpenBoxes().size(), 1u);
 
     // Still answering, with the box open.
