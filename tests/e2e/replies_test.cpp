@@ -61,6 +61,35 @@ class ProgramReplies : public ::testing::Test {
         ASSERT_TRUE(client.Connect(port, kStartMs)) << run->Output();
     }
     Long Vessel2() { return s.g().AISObjects[2].MMSI; }
+    // A station's UTC inquiry to the vessel in slot 2, on channel B.
+    std::string InquiryToVessel2() {
+        test::RecordingHost host;
+        Global_Module g;
+        g.host = &host;
+        AISObject peer;
+        peer.MMSI = 366000001;
+        peer.DestMMSI1 = Vessel2();
+        AISMessageArray inquiry;
+        Integer n = 0;
+        Build_AISMessage(g, "AI", "B", peer, 10, 0, {}, 0, inquiry, n, false);
+        EXPECT_EQ(n, 1);
+        return inquiry[1] + "\r\n";
+    }
+    // Waits for the first message 11 at or after line `from`; empty when none came.
+    std::string AwaitMsg11(std::size_t from = 0) {
+        std::string reply;
+        WaitUntil(
+            [&] {
+                const auto sentences = client.Sentences();
+                const auto it = std::find_if(
+                    sentences.begin() + static_cast<std::ptrdiff_t>(std::min(from, sentences.size())),
+                    sentences.end(), IsMsg11);
+                if (it != sentences.end()) reply = *it;
+                return !reply.empty() || !run->Running();
+            },
+            10000);
+        return reply;
+    }
 
     QTemporaryDir dir;
     Scenario s;
@@ -74,29 +103,9 @@ TEST_F(ProgramReplies, UTCInquiryOverTcpIsAnsweredWithMessage11) {
     const Long vessel2 = Vessel2();
     ASSERT_NO_FATAL_FAILURE(Start({"TZ=UTC"}));
 
-    // The inquiry of a station on the channel, on channel B.
-    test::RecordingHost host;
-    Global_Module g;
-    g.host = &host;
-    AISObject peer;
-    peer.MMSI = 366000001;
-    peer.DestMMSI1 = vessel2;
-    AISMessageArray inquiry;
-    Integer n = 0;
-    Build_AISMessage(g, "AI", "B", peer, 10, 0, {}, 0, inquiry, n, false);
-    ASSERT_EQ(n, 1);
-    ASSERT_TRUE(client.Send(inquiry[1] + "\r\n"));
-
-    std::string reply;
-    EXPECT_TRUE(WaitUntil(
-        [&] {
-            const auto sentences = client.Sentences();
-            const auto it = std::find_if(sentences.begin(), sentences.end(), IsMsg11);
-            if (it != sentences.end()) reply = *it;
-            return !reply.empty() || !run->Running();
-        },
-        10000))
-        << client.Lines().size() << " lines, none of them message 11";
+    ASSERT_TRUE(client.Send(InquiryToVessel2()));
+    const std::string reply = AwaitMsg11();
+    EXPECT_FALSE(reply.empty()) << client.Lines().size() << " lines, none of them message 11";
     ASSERT_TRUE(run->Running()) << run->Output();
     ASSERT_FALSE(reply.empty());
     const long long now = static_cast<long long>(std::time(nullptr));
@@ -200,6 +209,36 @@ TEST_F(ProgramReplies, FunctionRequestsForPersonsOnBoardAndAirDraughtAreAnswered
     EXPECT_EQ(Num(message(vessel2, "19"), "dest_mmsi"), 366000001);
     EXPECT_EQ(message(vessel2, "19").at("data"), "16:0f60");  // 123 decimetres in 11 bits, 5 spare bits
     ExpectSoundLines(client.Lines());
+}
+
+// The program as a user runs it: a received sentence that opens a box does
+// not hold up the next one on the same connection.
+TEST_F(ProgramReplies, ABoxRaisedByInputDoesNotHoldUpTheNextSentence) {
+    s.g().AISObjects[1].OwnShip = true;  // a VSD opens its pop-up
+    ASSERT_NO_FATAL_FAILURE(Start());
+    ASSERT_TRUE(client.Send("$ECVSD,70,12.5,25,HAMBURG,143000,17,05,0,0*" +
+                            NMEA_Checksum("$ECVSD,70,12.5,25,HAMBURG,143000,17,05,0,0") + "\r\n"));
+    ASSERT_TRUE(client.Send("$ECAIR,99999999999999,3,,,,,,,B,,,\r\n"));  // the parser's error box
+    QElapsedTimer clock;
+    clock.start();
+    ASSERT_TRUE(client.Send(InquiryToVessel2()));
+    const std::string reply = AwaitMsg11();
+    const qint64 took = clock.elapsed();
+    ASSERT_TRUE(run->Running()) << run->Output();
+    ASSERT_FALSE(reply.empty()) << client.Lines().size() << " lines, none of them message 11";
+    EXPECT_LT(took, 1000);
+    const auto decoded = test::GpsDecode({reply});
+    ASSERT_EQ(decoded.size(), 1u) << reply;
+    EXPECT_EQ(Num(decoded[0], "mmsi"), Vessel2());
+    // The VSD was taken (its pop-up opens whenever one is): the own ship's
+    // message 5 carries the new destination.
+    std::vector<std::string> own;
+    for (const std::string& line : client.Sentences())
+        if (line.rfind("!AIVDO", 0) == 0) own.push_back(line);
+    bool hamburg = false;
+    for (const auto& m : test::GpsDecode(own))
+        hamburg = hamburg || (m.at("type") == "5" && m.at("destination") == "HAMBURG");
+    EXPECT_TRUE(hamburg);
 }
 
 }  // namespace
