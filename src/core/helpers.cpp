@@ -49,6 +49,17 @@ double ScaledSingle(Single Value, Single Scale, Single Offset) {
     return std::fabs(v - whole) <= noise ? whole : v;
 }
 
+double WithinField(double Code, double Lowest, double Highest) {
+    if (!(Code >= Lowest)) return Lowest;
+    if (Code > Highest) return Highest;
+    return Code;
+}
+
+double WithinField(double Code, const FieldCodes& Codes) {
+    if (Code == Codes.NotAvailable) return Code;
+    return WithinField(Code, Codes.Lowest, Codes.Highest);
+}
+
 std::string Replace6BitChars(std::string& text) {
     std::string replaced;
     for (char& ch : text) {

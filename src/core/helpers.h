@@ -86,6 +86,23 @@ double ScaledMinutes(double degrees, double scale);
 // hundredths is 989.99994 in single precision, which must not drop to 989.
 double ScaledSingle(Single Value, Single Scale, Single Offset = 0);
 
+// The codes of a numeric field of a message: Lowest to Highest carry values,
+// NotAvailable says "not available" (inside that span or outside it).
+struct FieldCodes {
+    double Lowest;
+    double Highest;
+    double NotAvailable;
+};
+
+// A scaled or offset value as its field carries it, before its fraction is
+// dropped: below Lowest the lowest code, above Highest the highest, so that
+// no value wraps round into a false reading or turns into a code of another
+// meaning. No number (NaN) gives the lowest.
+double WithinField(double Code, double Lowest, double Highest);
+// The same for a field whose stored not-available value becomes its
+// not-available code by the same scaling: that code stays as it is.
+double WithinField(double Code, const FieldCodes& Codes);
+
 // Lower-case letters become capitals; a character below 32 or above 122 is
 // reported in a box and becomes "*". Changes `text` and returns it.
 std::string Check6BitText(Global_Module& g, std::string& text);

@@ -3,6 +3,7 @@
 // persons on board), their acknowledgements 7 and 13, the UTC inquiry 10,
 // safety messages 12 and 14, the interrogation 15 and the binary messages 25
 // and 26 carrying text.
+#include "core/helpers.h"
 #include "core/vb_types.h"
 #include "encode/bits.h"
 #include "encode/relative_fields.h"
@@ -69,6 +70,8 @@ inline constexpr int TextOffset = 12;  // six bits per character
 namespace AirDraughtLayout {                  // FI 15 (and 19 in messages 6 and 8 with text)
 inline constexpr BitField AirDraught{0, 10};  // 0.1 m
 inline constexpr BitField Spare{11, 15};
+// 0.1 to 204.7 m; 0 not available.
+inline constexpr FieldCodes AirDraughtCodes{1, 2047, 0};
 }  // namespace AirDraughtLayout
 namespace PersonsOnBoardLayout {  // FI 16 (and 40 in messages 6 and 8 with text)
 inline constexpr BitField PersonsOnBoard{0, 12};

@@ -3,6 +3,7 @@
 // FI 18 (clearance time to enter port, message 6), FI 24 (extended ship
 // static and voyage-related data, message 8) and FI 25 (dangerous cargo
 // indication, message 6).
+#include "core/helpers.h"
 #include "core/vb_types.h"
 #include "encode/bits.h"
 
@@ -54,6 +55,8 @@ inline constexpr BitField Spare{295, 304};
 // tonnage and bunker oil.
 inline constexpr Integer LinkageIdNotAvailable = 0;
 inline constexpr Integer AirDraughtNotAvailable = 0;
+// 0.01 m to 81.91 m or more; 0 not available.
+inline constexpr FieldCodes AirDraughtCodes{1, 8191, AirDraughtNotAvailable};
 }  // namespace FI24Layout
 
 namespace FI25Layout {

@@ -12,13 +12,14 @@ namespace {
 static_assert(FI4Layout::Reserved(FI4Layout::NoOfFIs - 1).Last == FI4Layout::NoOfBits);
 static_assert(FI14Layout::PositionStart(FI14Layout::NoOfPositions + 1) - 1 == FI14Layout::NoOfBits);
 
-// Fields sent as (value + offset) x 10: the offset must not turn a stored
-// -9999 into a number, so that one goes out as all ones.
-void Write_OffsetTenths(Single Value, Single Offset, BitField f, BitArray& Bits) {
+// A field sent as (value + offset) x scale whose codes 0 to Highest carry
+// values: a stored -9999 goes out as all ones (the offset must not turn it
+// into a number), any other value within the field's codes.
+void Write_Scaled(Single Value, Single Scale, Single Offset, double Highest, BitField f, BitArray& Bits) {
     if (Value == BlockNA::Value) {
         Value_To_Bits(BlockNA::Value, f, Bits, kNA);
     } else {
-        Value_To_Bits(ScaledSingle(Value, 10, Offset), f, Bits);
+        Value_To_Bits(WithinField(ScaledSingle(Value, Scale, Offset), 0, Highest), f, Bits);
     }
 }
 
@@ -65,38 +66,37 @@ void Write_FI11(Global_Module& g, const AISObject& Vessel, BitArray& Bits, Integ
     Value_To_Bits(m.WindGust, At(L::WindGust, d), Bits, kNA);
     Value_To_Bits(m.WindDirection, At(L::WindDirection, d), Bits, kNA);
     Value_To_Bits(m.WindGustDirection, At(L::WindGustDirection, d), Bits, kNA);
-    Write_OffsetTenths(m.AirTemperature, L::AirTemperatureOffset, At(L::AirTemperature, d), Bits);
+    // The highest codes: +60 degrees, +50 degrees, 1200 hPa, 25 nautical
+    // miles, +30 m, 25 knots, 25 m, +50 degrees and 50 per mille.
+    Write_Scaled(m.AirTemperature, 10, L::AirTemperatureOffset, 1200, At(L::AirTemperature, d), Bits);
     Value_To_Bits(m.RelHumidity, At(L::RelHumidity, d), Bits, kNA);
-    Write_OffsetTenths(m.DewPoint, L::DewPointOffset, At(L::DewPoint, d), Bits);
-    if (m.AirPressure == BlockNA::Value) {
-        Value_To_Bits(BlockNA::Value, At(L::AirPressure, d), Bits, kNA);
-    } else {
-        Value_To_Bits(m.AirPressure - L::AirPressureOffset, At(L::AirPressure, d), Bits);
-    }
+    Write_Scaled(m.DewPoint, 10, L::DewPointOffset, 700, At(L::DewPoint, d), Bits);
+    Write_Scaled(static_cast<Single>(m.AirPressure), 1, static_cast<Single>(-L::AirPressureOffset), 400,
+                 At(L::AirPressure, d), Bits);
     Value_To_Bits(m.AirPressureTendency, At(L::AirPressureTendency, d), Bits, kNA);
-    Value_To_Bits(AIS_Tenths(m.Visibility), At(L::Visibility, d), Bits, kNA);
-    Write_OffsetTenths(m.WaterLevel, L::WaterLevelOffset, At(L::WaterLevel, d), Bits);
+    Write_Scaled(m.Visibility, 10, 0, 250, At(L::Visibility, d), Bits);
+    Write_Scaled(m.WaterLevel, 10, L::WaterLevelOffset, 400, At(L::WaterLevel, d), Bits);
     Value_To_Bits(m.WaterLevelTrend, At(L::WaterLevelTrend, d), Bits, kNA);
     // The surface current is the met/hydro block's own (the tidal window's
     // currents are per position and belong to FI 14).
-    Value_To_Bits(AIS_Tenths(m.CurrentSpeed), At(L::CurrentSpeed, d), Bits, kNA);
+    Write_Scaled(m.CurrentSpeed, 10, 0, 250, At(L::CurrentSpeed, d), Bits);
     Value_To_Bits(m.CurrentDirection, At(L::CurrentDirection, d), Bits, kNA);
-    Value_To_Bits(AIS_Tenths(m.Current2Speed), At(L::Current2Speed, d), Bits, kNA);
+    Write_Scaled(m.Current2Speed, 10, 0, 250, At(L::Current2Speed, d), Bits);
     Value_To_Bits(m.Current2Direction, At(L::Current2Direction, d), Bits, kNA);
     Value_To_Bits(m.Current2Level, At(L::Current2Level, d), Bits, kNA);
-    Value_To_Bits(AIS_Tenths(m.Current3Speed), At(L::Current3Speed, d), Bits, kNA);
+    Write_Scaled(m.Current3Speed, 10, 0, 250, At(L::Current3Speed, d), Bits);
     Value_To_Bits(m.Current3Direction, At(L::Current3Direction, d), Bits, kNA);
     Value_To_Bits(m.Current3Level, At(L::Current3Level, d), Bits, kNA);
-    Value_To_Bits(AIS_Tenths(m.WaveHeight), At(L::WaveHeight, d), Bits, kNA);
+    Write_Scaled(m.WaveHeight, 10, 0, 250, At(L::WaveHeight, d), Bits);
     Value_To_Bits(m.WavePeriod, At(L::WavePeriod, d), Bits, kNA);
     Value_To_Bits(m.WaveDirection, At(L::WaveDirection, d), Bits, kNA);
-    Value_To_Bits(AIS_Tenths(m.SwellHeight), At(L::SwellHeight, d), Bits, kNA);
+    Write_Scaled(m.SwellHeight, 10, 0, 250, At(L::SwellHeight, d), Bits);
     Value_To_Bits(m.SwellPeriod, At(L::SwellPeriod, d), Bits, kNA);
     Value_To_Bits(m.SwellDirection, At(L::SwellDirection, d), Bits, kNA);
     Value_To_Bits(m.SeaState, At(L::SeaState, d), Bits, kNA);
-    Write_OffsetTenths(m.WaterTemperature, L::WaterTemperatureOffset, At(L::WaterTemperature, d), Bits);
+    Write_Scaled(m.WaterTemperature, 10, L::WaterTemperatureOffset, 600, At(L::WaterTemperature, d), Bits);
     Value_To_Bits(m.Precipitation, At(L::Precipitation, d), Bits, kNA);
-    Value_To_Bits(AIS_Tenths(m.Salinity), At(L::Salinity, d), Bits, kNA);
+    Write_Scaled(m.Salinity, 10, 0, 500, At(L::Salinity, d), Bits);
     Value_To_Bits(m.Ice, At(L::Ice, d), Bits, kNA);
     Position = static_cast<Integer>(d + L::NoOfBits);
 }
@@ -161,9 +161,13 @@ void Write_FI14(Global_Module&, const AISObject& Vessel, BitArray& Bits, Integer
         Value_To_Bits(t.ToHour[i], At(P::ToHour, s), Bits);
         Value_To_Bits(t.ToMinute[i], At(P::ToMinute, s), Bits);
         Value_To_Bits(t.CurrentDirection[i], At(P::CurrentDirection, s), Bits);
-        // The stored 25.5 (not available) gives 255, too large for 7 bits:
-        // all ones, the field's own not-available code.
-        Value_To_Bits(AIS_Tenths(t.CurrentSpeed[i]), At(P::CurrentSpeed, s), Bits);
+        // The stored 25.5 (not available) and -9999 go out as all ones, the
+        // field's own not-available code; any other speed at most 12.6 knots.
+        const Single speed = t.CurrentSpeed[i];
+        const bool notAvailable =
+            speed == TidalWindowData::CurrentSpeedNotAvailable || speed == BlockNA::Value;
+        Value_To_Bits(notAvailable ? P::CurrentSpeedNotAvailable : WithinField(AIS_Tenths(speed), 0, 126),
+                      At(P::CurrentSpeed, s), Bits);
     }
     Position = static_cast<Integer>(d + L::NoOfBits);
 }

@@ -139,6 +139,7 @@ inline constexpr BitField ToHour{67, 71};
 inline constexpr BitField ToMinute{72, 77};
 inline constexpr BitField CurrentDirection{78, 86};
 inline constexpr BitField CurrentSpeed{87, 93};  // 0.1 knot
+inline constexpr double CurrentSpeedNotAvailable = 127;
 }  // namespace TidalPositionLayout
 
 // ---- Writers. Position: the first data bit in, the bit after the data out.

@@ -64,38 +64,44 @@ void Write_FI31(Global_Module&, const AISObject& Vessel, BitArray& Bits, Integer
     auto met = [&](double stored, double sent, double notAvailableCode, BitField f) {
         Value_To_Bits(stored == BlockNA::Value ? notAvailableCode : sent, At(f, d), Bits, kNA);
     };
+    // A scaled or offset field: any value but -9999 within the codes that
+    // carry values, never wrapped round or turned into the not-available code.
+    auto scaled = [&](double stored, double sent, const FieldCodes& codes, BitField f) {
+        met(stored, WithinField(sent, codes.Lowest, codes.Highest), codes.NotAvailable, f);
+    };
     met(m.AvgWindSpeed, m.AvgWindSpeed, 127, L::AvgWindSpeed);
     met(m.WindGust, m.WindGust, 127, L::WindGust);
     met(m.WindDirection, m.WindDirection, 360, L::WindDirection);
     met(m.WindGustDirection, m.WindGustDirection, 360, L::WindGustDirection);
-    met(m.AirTemperature, AIS_Tenths(m.AirTemperature), -1024, L::AirTemperature);
+    scaled(m.AirTemperature, AIS_Tenths(m.AirTemperature), {-600, 600, -1024}, L::AirTemperature);
     met(m.RelHumidity, m.RelHumidity, 101, L::RelHumidity);
-    met(m.DewPoint, AIS_Tenths(m.DewPoint), 501, L::DewPoint);
-    // Not available is all ones here (511), which the request writes from -9999 itself.
-    met(m.AirPressure, m.AirPressure - L::AirPressureOffset, BlockNA::Value, L::AirPressure);
+    scaled(m.DewPoint, AIS_Tenths(m.DewPoint), {-200, 500, 501}, L::DewPoint);
+    // 0 is 799 hPa or less, 402 is 1201 hPa or more; not available is all ones (511).
+    scaled(m.AirPressure, m.AirPressure - L::AirPressureOffset, {0, 402, 511}, L::AirPressure);
     met(m.AirPressureTendency, m.AirPressureTendency, 3, L::AirPressureTendency);
     Value_To_Bits(m.VisibilityMaxRange ? 1 : 0, At(L::VisibilityMaxRange, d), Bits);
-    met(m.Visibility, AIS_Tenths(m.Visibility), 127, L::Visibility);
-    met(m.WaterLevel, ScaledSingle(m.WaterLevel, 100, L::WaterLevelOffset), 4001, L::WaterLevel);
+    scaled(m.Visibility, AIS_Tenths(m.Visibility), {0, 127, 127}, L::Visibility);  // 127: more than 12.6
+    scaled(m.WaterLevel, ScaledSingle(m.WaterLevel, 100, L::WaterLevelOffset), {0, 4000, 4001},
+           L::WaterLevel);
     met(m.WaterLevelTrend, m.WaterLevelTrend, 3, L::WaterLevelTrend);
-    met(m.CurrentSpeed, AIS_Tenths(m.CurrentSpeed), 255, L::CurrentSpeed);
+    scaled(m.CurrentSpeed, AIS_Tenths(m.CurrentSpeed), {0, 250, 255}, L::CurrentSpeed);
     met(m.CurrentDirection, m.CurrentDirection, 360, L::CurrentDirection);
-    met(m.Current2Speed, AIS_Tenths(m.Current2Speed), 255, L::Current2Speed);
+    scaled(m.Current2Speed, AIS_Tenths(m.Current2Speed), {0, 250, 255}, L::Current2Speed);
     met(m.Current2Direction, m.Current2Direction, 360, L::Current2Direction);
     met(m.Current2Level, m.Current2Level, 31, L::Current2Level);
-    met(m.Current3Speed, AIS_Tenths(m.Current3Speed), 255, L::Current3Speed);
+    scaled(m.Current3Speed, AIS_Tenths(m.Current3Speed), {0, 250, 255}, L::Current3Speed);
     met(m.Current3Direction, m.Current3Direction, 360, L::Current3Direction);
     met(m.Current3Level, m.Current3Level, 31, L::Current3Level);
-    met(m.WaveHeight, AIS_Tenths(m.WaveHeight), 255, L::WaveHeight);
+    scaled(m.WaveHeight, AIS_Tenths(m.WaveHeight), {0, 250, 255}, L::WaveHeight);
     met(m.WavePeriod, m.WavePeriod, 63, L::WavePeriod);
     met(m.WaveDirection, m.WaveDirection, 360, L::WaveDirection);
-    met(m.SwellHeight, AIS_Tenths(m.SwellHeight), 255, L::SwellHeight);
+    scaled(m.SwellHeight, AIS_Tenths(m.SwellHeight), {0, 250, 255}, L::SwellHeight);
     met(m.SwellPeriod, m.SwellPeriod, 63, L::SwellPeriod);
     met(m.SwellDirection, m.SwellDirection, 360, L::SwellDirection);
     met(m.SeaState, m.SeaState, 13, L::SeaState);
-    met(m.WaterTemperature, AIS_Tenths(m.WaterTemperature), 501, L::WaterTemperature);
+    scaled(m.WaterTemperature, AIS_Tenths(m.WaterTemperature), {-100, 500, 501}, L::WaterTemperature);
     met(m.Precipitation, m.Precipitation, 7, L::Precipitation);
-    met(m.Salinity, AIS_Tenths(m.Salinity), 511, L::Salinity);
+    scaled(m.Salinity, AIS_Tenths(m.Salinity), {0, 501, 511}, L::Salinity);
     met(m.Ice, m.Ice, 3, L::Ice);
     Position = static_cast<Integer>(d + L::NoOfDataBits);
 }
@@ -120,7 +126,10 @@ void Write_FI32(Global_Module& g, const AISObject& Vessel, BitArray& Bits, Integ
         const double direction = t.CurrentDirection[i] == BlockNA::Value
                                      ? TidalWindowData::CurrentDirectionNotAvailable
                                      : t.CurrentDirection[i];
-        const double speed = t.CurrentSpeed[i] == BlockNA::Value ? 255.0 : AIS_Tenths(t.CurrentSpeed[i]);
+        // 0 to 25 knots; the stored 25.5 and -9999 give 255, not available.
+        const double speed = t.CurrentSpeed[i] == BlockNA::Value
+                                 ? 255.0
+                                 : WithinField(AIS_Tenths(t.CurrentSpeed[i]), FieldCodes{0, 250, 255});
         Value_To_Bits(direction, At(until ? L::CurrentDirection : L::ShortCurrentDirection, p), Bits);
         Value_To_Bits(speed, At(until ? L::CurrentSpeed : L::ShortCurrentSpeed, p), Bits);
         Position = static_cast<Integer>(p + (until ? L::PositionBits : L::ShortPositionBits));

@@ -10,14 +10,37 @@ namespace {
 
 namespace L = FI26Layout;
 
+// The codes of the scaled and offset fields: those that carry values (the
+// range the field's box keeps) and the not-available code, which the block
+// stores as its value.
+constexpr FieldCodes kAltitude{0, 2001, 2002};            // 0 to 200.1 m; 200.2
+constexpr FieldCodes kWaterLevel{-32767, 32767, -32768};  // +-327.67 m; -327.68
+constexpr FieldCodes kSpeed{0, 246, 247};                 // 0 to 24.6 knots; 24.7
+constexpr FieldCodes kHeight{0, 246, 247};                // 0 to 24.6 m; 24.7
+constexpr FieldCodes kWaterTemperature{-100, 500, 601};   // -10 to +50 degrees; 60.1
+constexpr FieldCodes kWaterTempDepth{0, 121, 122};        // 0 to 12.1 m; 12.2
+constexpr FieldCodes kSalinity{0, 501, 502};              // 0 to 50.1 per mille; 50.2
+constexpr FieldCodes kWeatherSalinity{0, 501, 511};       // 0 to 50.1 per mille; 51.1
+constexpr FieldCodes kConductivity{0, 701, 702};          // 0 to 7.01 S/m; 7.02
+constexpr FieldCodes kWaterPressure{0, 60001, 60002};     // 0 to 6000.1 dbar; 6000.2
+constexpr FieldCodes kAirTemperature{-600, 600, -1024};   // -60 to +60 degrees; -102.4
+constexpr FieldCodes kVisibility{0, 241, 242};            // 0 to 24.1 nautical miles; 24.2
+constexpr FieldCodes kDewPoint{-200, 500, 501};           // -20 to +50 degrees; 50.1
+constexpr FieldCodes kAirPressure{0, 400, 403};           // 800 to 1200 hPa; 1203
+constexpr FieldCodes kAirGap{1, 8191, 0};                 // 0.01 to 81.91 m; 0
+
 void WriteReportBody(const SensorReportData& s, int t, BitArray& Bits, int r) {
     auto put = [&](double value, BitField f) { Value_To_Bits(value, At(f, r), Bits); };
+    // A scaled or offset field: the block's not-available value gives the
+    // field's not-available code, any other value stays within the codes that
+    // the field's box keeps.
+    auto putIn = [&](double code, BitField f, const FieldCodes& codes) { put(WithinField(code, codes), f); };
     switch (t) {
         case SensorReportType::SiteLocation: {
             namespace F = L::SiteLocation;
             put(AIS_Position(s.Lon), F::Lon);
             put(AIS_Position(s.Lat), F::Lat);
-            put(AIS_Tenths(s.Altitude), F::Altitude);
+            putIn(AIS_Tenths(s.Altitude), F::Altitude, kAltitude);
             put(s.SensorOwner, F::SensorOwner);
             put(s.DataTimeout, F::DataTimeout);
             break;
@@ -44,12 +67,12 @@ void WriteReportBody(const SensorReportData& s, int t, BitArray& Bits, int r) {
         case SensorReportType::WaterLevel: {
             namespace F = L::WaterLevel;
             put(s.WaterLevelType, F::WaterLevelType);
-            put(AIS_Hundredths(s.WaterLevel), F::WaterLevel);
+            putIn(AIS_Hundredths(s.WaterLevel), F::WaterLevel, kWaterLevel);
             put(s.WaterLevelTrend, F::Trend);
             put(s.VerticalDatum, F::VerticalDatum);
             put(s.SensorDescription[1], F::SensorDescription);
             put(s.ForecastLevelType, F::ForecastLevelType);
-            put(AIS_Hundredths(s.ForecastWaterLevel), F::ForecastWaterLevel);
+            putIn(AIS_Hundredths(s.ForecastWaterLevel), F::ForecastWaterLevel, kWaterLevel);
             put(s.ForecastDay[1], F::ForecastDay);
             put(s.ForecastHour[1], F::ForecastHour);
             put(s.ForecastMinute[1], F::ForecastMinute);
@@ -59,7 +82,7 @@ void WriteReportBody(const SensorReportData& s, int t, BitArray& Bits, int r) {
         case SensorReportType::CurrentFlow2D: {
             namespace F = L::CurrentFlow2D;
             for (int i = 0; i <= 2; ++i) {
-                put(AIS_Tenths(s.Current2DSpeed[i]), F::Speed(i));
+                putIn(AIS_Tenths(s.Current2DSpeed[i]), F::Speed(i), kSpeed);
                 put(s.Current2DDirection[i], F::Direction(i));
                 put(s.Current2DLevel[i], F::Level(i));
             }
@@ -69,9 +92,9 @@ void WriteReportBody(const SensorReportData& s, int t, BitArray& Bits, int r) {
         case SensorReportType::CurrentFlow3D: {
             namespace F = L::CurrentFlow3D;
             for (int i = 0; i <= 1; ++i) {
-                put(AIS_Tenths(s.Current3DNorth[i]), F::North(i));
-                put(AIS_Tenths(s.Current3DEast[i]), F::East(i));
-                put(AIS_Tenths(s.Current3DUp[i]), F::Up(i));
+                putIn(AIS_Tenths(s.Current3DNorth[i]), F::North(i), kSpeed);
+                putIn(AIS_Tenths(s.Current3DEast[i]), F::East(i), kSpeed);
+                putIn(AIS_Tenths(s.Current3DUp[i]), F::Up(i), kSpeed);
                 put(s.Current3DLevel[i], F::Level(i));
             }
             put(s.SensorDescription[3], F::SensorDescription);
@@ -82,7 +105,7 @@ void WriteReportBody(const SensorReportData& s, int t, BitArray& Bits, int r) {
             for (int i = 0; i <= 1; ++i) {
                 put(s.HorCurrentBearing[i], F::Bearing(i));
                 put(s.HorCurrentDistance[i], F::Distance(i));
-                put(AIS_Tenths(s.HorCurrentSpeed[i]), F::Speed(i));
+                putIn(AIS_Tenths(s.HorCurrentSpeed[i]), F::Speed(i), kSpeed);
                 put(s.HorCurrentDirection[i], F::Direction(i));
                 put(s.HorCurrentLevel[i], F::Level(i));
             }
@@ -90,51 +113,51 @@ void WriteReportBody(const SensorReportData& s, int t, BitArray& Bits, int r) {
         }
         case SensorReportType::SeaState: {
             namespace F = L::SeaState;
-            put(AIS_Tenths(s.SwellHeight), F::SwellHeight);
+            putIn(AIS_Tenths(s.SwellHeight), F::SwellHeight, kHeight);
             put(s.SwellPeriod, F::SwellPeriod);
             put(s.SwellDirection, F::SwellDirection);
             put(s.SeaState, F::SeaState);
             put(s.SensorDescription[4], F::SwellSensorDescription);
-            put(AIS_Tenths(s.SeaWaterTemperature), F::WaterTemperature);
-            put(AIS_Tenths(s.WaterTempDepth), F::WaterTempDepth);
+            putIn(AIS_Tenths(s.SeaWaterTemperature), F::WaterTemperature, kWaterTemperature);
+            putIn(AIS_Tenths(s.WaterTempDepth), F::WaterTempDepth, kWaterTempDepth);
             put(s.SensorDescription[5], F::WaterTempSensorDescription);
-            put(AIS_Tenths(s.WaveHeight), F::WaveHeight);
+            putIn(AIS_Tenths(s.WaveHeight), F::WaveHeight, kHeight);
             put(s.WavePeriod, F::WavePeriod);
             put(s.WaveDirection, F::WaveDirection);
             put(s.SensorDescription[6], F::WaveSensorDescription);
-            put(AIS_Tenths(s.SeaSalinity), F::Salinity);
+            putIn(AIS_Tenths(s.SeaSalinity), F::Salinity, kSalinity);
             break;
         }
         case SensorReportType::Salinity: {
             namespace F = L::Salinity;
-            put(AIS_Tenths(s.SalWaterTemperature), F::WaterTemperature);
-            put(AIS_Hundredths(s.Conductivity), F::Conductivity);
-            put(AIS_Tenths(s.WaterPressure), F::WaterPressure);
-            put(AIS_Tenths(s.SalSalinity), F::Salinity);
+            putIn(AIS_Tenths(s.SalWaterTemperature), F::WaterTemperature, kWaterTemperature);
+            putIn(AIS_Hundredths(s.Conductivity), F::Conductivity, kConductivity);
+            putIn(AIS_Tenths(s.WaterPressure), F::WaterPressure, kWaterPressure);
+            putIn(AIS_Tenths(s.SalSalinity), F::Salinity, kSalinity);
             put(s.SalinityType, F::SalinityType);
             put(s.SensorDescription[7], F::SensorDescription);
             break;
         }
         case SensorReportType::Weather: {
             namespace F = L::Weather;
-            put(AIS_Tenths(s.AirTemperature), F::AirTemperature);
+            putIn(AIS_Tenths(s.AirTemperature), F::AirTemperature, kAirTemperature);
             put(s.SensorDescription[8], F::AirTempSensorDescription);
             put(s.PrecipitationType, F::PrecipitationType);
-            put(AIS_Tenths(s.Visibility), F::Visibility);
-            put(AIS_Tenths(s.DewPoint), F::DewPoint);
+            putIn(AIS_Tenths(s.Visibility), F::Visibility, kVisibility);
+            putIn(AIS_Tenths(s.DewPoint), F::DewPoint, kDewPoint);
             put(s.SensorDescription[9], F::DewPointSensorDescription);
-            put(s.AirPressure - F::AirPressureOffset, F::AirPressure);
+            putIn(s.AirPressure - F::AirPressureOffset, F::AirPressure, kAirPressure);
             put(s.AirPressureTendency, F::AirPressureTendency);
             put(s.SensorDescription[10], F::AirPressureSensorDescription);
-            put(AIS_Tenths(s.WeatherSalinity), F::Salinity);
+            putIn(AIS_Tenths(s.WeatherSalinity), F::Salinity, kWeatherSalinity);
             break;
         }
         case SensorReportType::AirGap: {
             namespace F = L::AirGap;
-            put(AIS_Hundredths(s.AirDraught), F::AirDraught);
-            put(AIS_Hundredths(s.AirGap), F::AirGap);
+            putIn(AIS_Hundredths(s.AirDraught), F::AirDraught, kAirGap);
+            putIn(AIS_Hundredths(s.AirGap), F::AirGap, kAirGap);
             put(s.AirGapTrend, F::AirGapTrend);
-            put(AIS_Hundredths(s.ForecastAirGap), F::ForecastAirGap);
+            putIn(AIS_Hundredths(s.ForecastAirGap), F::ForecastAirGap, kAirGap);
             put(s.ForecastDay[2], F::ForecastDay);
             put(s.ForecastHour[2], F::ForecastHour);
             put(s.ForecastMinute[2], F::ForecastMinute);

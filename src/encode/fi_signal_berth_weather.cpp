@@ -30,21 +30,26 @@ void Write_FI21Type0(const WeatherReportData& w, int d, BitArray& Bits) {
     Value_To_Bits(w.UTCMinute, At(L::UTCMinute, d), Bits);
     Value_To_Bits(w.PresentWeather, At(L::PresentWeather, d), Bits);
     Value_To_Bits(w.VisibilityMaxRange ? 1 : 0, At(L::VisibilityMaxRange, d), Bits);
-    Value_To_Bits(AIS_Tenths(w.Visibility), At(L::Visibility, d), Bits);
+    // The block holds each field's not-available value, whose code goes out
+    // as it is; any other value stays within the field's codes.
+    Value_To_Bits(WithinField(AIS_Tenths(w.Visibility), L::VisibilityCodes), At(L::Visibility, d), Bits);
     Value_To_Bits(w.RelHumidity, At(L::RelHumidity, d), Bits);
     Value_To_Bits(w.AvgWindSpeed, At(L::AvgWindSpeed, d), Bits);
     Value_To_Bits(w.WindDirection, At(L::WindDirection, d), Bits);
     // The codes start at 800 hPa, but the box takes 799 (a text without a
     // number becomes 799): lower values go out as the lowest code, as FI 31
     // sends 799, never as a negative number that fills the field.
-    Value_To_Bits(std::max(w.AirPressure - L::AirPressureOffset, 0), At(L::AirPressure, d), Bits);
+    Value_To_Bits(WithinField(w.AirPressure - L::AirPressureOffset, L::AirPressureCodes),
+                  At(L::AirPressure, d), Bits);
     Value_To_Bits(w.AirPressureTendency, At(L::AirPressureTendency, d), Bits);
-    Value_To_Bits(AIS_Tenths(w.AirTemperature), At(L::AirTemperature, d), Bits);
-    Value_To_Bits(AIS_Tenths(w.WaterTemperature), At(L::WaterTemperature, d), Bits);
+    Value_To_Bits(WithinField(AIS_Tenths(w.AirTemperature), L::AirTemperatureCodes), At(L::AirTemperature, d),
+                  Bits);
+    Value_To_Bits(WithinField(AIS_Tenths(w.WaterTemperature), L::WaterTemperatureCodes),
+                  At(L::WaterTemperature, d), Bits);
     Value_To_Bits(w.WavePeriod, At(L::WavePeriod, d), Bits);
-    Value_To_Bits(AIS_Tenths(w.WaveHeight), At(L::WaveHeight, d), Bits);
+    Value_To_Bits(WithinField(AIS_Tenths(w.WaveHeight), L::HeightCodes), At(L::WaveHeight, d), Bits);
     Value_To_Bits(w.WaveDirection, At(L::WaveDirection, d), Bits);
-    Value_To_Bits(AIS_Tenths(w.SwellHeight), At(L::SwellHeight, d), Bits);
+    Value_To_Bits(WithinField(AIS_Tenths(w.SwellHeight), L::HeightCodes), At(L::SwellHeight, d), Bits);
     Value_To_Bits(w.SwellDirection, At(L::SwellDirection, d), Bits);
     Value_To_Bits(w.SwellPeriod, At(L::SwellPeriod, d), Bits);
 }
@@ -134,7 +139,7 @@ void Write_FI20(Global_Module&, const AISObject& Vessel, BitArray& Bits, Integer
     const BerthingData& b = Vessel.Berthing;
     Value_To_Bits(Vessel.LinkageId, At(L::LinkageId, d), Bits);
     Value_To_Bits(b.BerthLength, At(L::BerthLength, d), Bits);
-    Value_To_Bits(AIS_Tenths(b.WaterDepth), At(L::WaterDepth, d), Bits);
+    Value_To_Bits(WithinField(AIS_Tenths(b.WaterDepth), L::WaterDepthCodes), At(L::WaterDepth, d), Bits);
     Value_To_Bits(b.MooringPosition, At(L::MooringPosition, d), Bits);
     Value_To_Bits(b.UTCMonth, At(L::UTCMonth, d), Bits, kNA);
     Value_To_Bits(b.UTCDay, At(L::UTCDay, d), Bits, kNA);

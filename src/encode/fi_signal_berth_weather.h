@@ -3,6 +3,7 @@
 // FI 19 (marine traffic signal, message 8), FI 20 (berthing data, message 6)
 // and FI 21 (weather observation report from ship, message 8, as a plain
 // report, type 0, or a WMO report, type 1).
+#include "core/helpers.h"
 #include "core/vb_types.h"
 #include "encode/bits.h"
 
@@ -32,6 +33,8 @@ inline constexpr int NoOfBits = 272;
 inline constexpr BitField LinkageId{1, 10};
 inline constexpr BitField BerthLength{11, 19};  // metres
 inline constexpr BitField WaterDepth{20, 27};   // 0.1 m
+// 0.1 to 25.5 m; 0 not available.
+inline constexpr FieldCodes WaterDepthCodes{1, 255, 0};
 inline constexpr BitField MooringPosition{28, 30};
 inline constexpr BitField UTCMonth{31, 34};
 inline constexpr BitField UTCDay{35, 39};
@@ -78,6 +81,14 @@ inline constexpr BitField SwellHeight{279, 286};  // 0.1 m
 inline constexpr BitField SwellDirection{287, 295};
 inline constexpr BitField SwellPeriod{296, 301};
 inline constexpr Integer AirPressureOffset = 800;
+// The codes that carry values and the not-available code of each scaled or
+// offset field: 0 to 12.6 nautical miles; 799 or less to 1201 hPa; -60 to
+// +60 and -10 to +50 degrees; 0 to 25 m.
+inline constexpr FieldCodes VisibilityCodes{0, 126, 127};
+inline constexpr FieldCodes AirPressureCodes{0, 401, 403};
+inline constexpr FieldCodes AirTemperatureCodes{-600, 600, -1024};
+inline constexpr FieldCodes WaterTemperatureCodes{-100, 500, 501};
+inline constexpr FieldCodes HeightCodes{0, 250, 255};
 }  // namespace FI21Type0Layout
 
 // WMO weather observation report (type 1).

@@ -24,7 +24,7 @@ TEST(FISignalBerthWeatherWriters, FillExactlyTheirDataBits) {
     const Case cases[] = {
         {"FI 19", 0, Write_FI19, 304, 102},
         {"FI 20", 0, Write_FI20, 272, 0},
-        {"FI 21 type 0", 0, Write_FI21, 301, 1},  // the type bit
+        {"FI 21 type 0", 0, Write_FI21, 301, 6},  // the type bit, and 1201 hPa - 800 in 9 bits
         {"FI 21 type 1", 1, Write_FI21, 304, 0},
     };
     Global_Module g;

@@ -81,7 +81,9 @@ inline AISObject SaturatedRecord() {
     for (int i = 1; i <= 3; ++i) {
         t.Lat[i] = t.Lon[i] = 1e9;
         t.FromHour[i] = t.FromMinute[i] = t.ToHour[i] = t.ToMinute[i] = t.CurrentDirection[i] = big;
-        t.CurrentSpeed[i] = 1e6f;
+        // A speed above the field goes out as its highest speed, 126; the
+        // not-available 25.5 as all ones.
+        t.CurrentSpeed[i] = TidalWindowData::CurrentSpeedNotAvailable;
     }
     v.LinkageId = big;
     ClearanceTimeData& ct = v.Clearance;
@@ -123,7 +125,12 @@ inline AISObject SaturatedRecord() {
     w.VisibilityMaxRange = true;
     w.RelHumidity = w.AvgWindSpeed = w.WindDirection = w.AirPressure = w.AirPressureTendency = big;
     w.WavePeriod = w.WaveDirection = w.SwellDirection = w.SwellPeriod = big;
-    w.Visibility = w.AirTemperature = w.WaterTemperature = w.WaveHeight = w.SwellHeight = 1e9f;
+    // Scaled fields stay within their codes: all ones are the not-available
+    // codes of visibility and heights, and -0.1 degrees in the signed
+    // temperatures. The pressure's highest code, 401, has five zero bits.
+    w.Visibility = WeatherReportData::VisibilityNotAvailable;
+    w.WaveHeight = w.SwellHeight = WeatherReportData::HeightNotAvailable;
+    w.AirTemperature = w.WaterTemperature = -0.1f;
     // The ship's data go out as steps of their unit: all ones are the not-available codes.
     w.WMOCOG = w.WMOHeading = WeatherReportData::WMOCOGNotAvailable;
     w.WMOSOG = WeatherReportData::WMOSOGNotAvailable;
