@@ -60,6 +60,14 @@ double WithinField(double Code, const FieldCodes& Codes) {
     return WithinField(Code, Codes.Lowest, Codes.Highest);
 }
 
+double ScaledDouble(double Value, double Scale) {
+    const double v = Value * Scale;
+    const double whole = std::round(v);
+    // The stored value and the product are each rounded to half a step of
+    // double precision: 2^-50 of the product is above both together.
+    return std::fabs(v - whole) <= std::fabs(v) * 0x1p-50 ? whole : v;
+}
+
 std::string Replace6BitChars(std::string& text) {
     std::string replaced;
     for (char& ch : text) {

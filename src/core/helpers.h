@@ -103,6 +103,12 @@ double WithinField(double Code, double Lowest, double Highest);
 // not-available code by the same scaling: that code stays as it is.
 double WithinField(double Code, const FieldCodes& Codes);
 
+// Value x Scale of a Double field that then drops the fraction: a product
+// within rounding noise of a whole number is that number (0.29 m in
+// centimetres is 28.999999999999996 in double arithmetic and must not drop
+// to 28).
+double ScaledDouble(double Value, double Scale);
+
 // Lower-case letters become capitals; a character below 32 or above 122 is
 // reported in a box and becomes "*". Changes `text` and returns it.
 std::string Check6BitText(Global_Module& g, std::string& text);

@@ -33,9 +33,14 @@ void Write_Corrections(const Msg17Record& DGNSS, int NoOfSat, BitArray& Bits) {
         Value_To_Bits(DGNSS.ScaleFactor[e], At(c, L::ScaleFactor), Bits);
         Value_To_Bits(DGNSS.UDRE[e], At(c, L::UDRE), Bits);
         Value_To_Bits(DGNSS.SatID[e], At(c, L::SatID), Bits);
-        // Plain numbers: a correction that equals -9999 after scaling is a correction.
-        Value_To_Bits(static_cast<double>(DGNSS.PRC[e]) / (coarse ? 0.32 : 0.02), At(c, L::PRC), Bits);
-        Value_To_Bits(static_cast<double>(DGNSS.RRC[e]) / (coarse ? 0.032 : 0.002), At(c, L::RRC), Bits);
+        // Steps of 0.02 m (0.32 m) and 0.002 m/s (0.032 m/s), formed as the
+        // other scaled fields are, so that a typed 0.10 m is 5 steps and not
+        // 4.9999. Plain numbers: a correction that equals -9999 after scaling
+        // is a correction.
+        Value_To_Bits(ScaledSingle(DGNSS.PRC[e], coarse ? L::PRCStepsCoarse : L::PRCSteps), At(c, L::PRC),
+                      Bits);
+        Value_To_Bits(ScaledSingle(DGNSS.RRC[e], coarse ? L::RRCStepsCoarse : L::RRCSteps), At(c, L::RRC),
+                      Bits);
         Value_To_Bits(DGNSS.IOD[e], At(c, L::IOD), Bits);
     }
 }
@@ -95,9 +100,10 @@ AISPayload Encode_Msg17(Global_Module& g, const AISObject& Vessel, Msg17Record& 
         }
         case 3:
         case 32:
-            Value_To_Bits(DGNSS.X * 100, L::X, bits);
-            Value_To_Bits(DGNSS.Y * 100, L::Y, bits);
-            Value_To_Bits(DGNSS.Z * 100, L::Z, bits);
+            // Centimetres: 0.29 m is 29, not the 28.999999999999996 of a plain product.
+            Value_To_Bits(ScaledDouble(DGNSS.X, 100), L::X, bits);
+            Value_To_Bits(ScaledDouble(DGNSS.Y, 100), L::Y, bits);
+            Value_To_Bits(ScaledDouble(DGNSS.Z, 100), L::Z, bits);
             DGNSS.NoOfWords = L::StationWords;
             break;
         default:  // no data; the number of words stays as it was

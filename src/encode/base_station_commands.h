@@ -56,6 +56,13 @@ inline constexpr BitField UDRE{1, 2};
 inline constexpr BitField SatID{3, 7};
 inline constexpr BitField PRC{8, 23};
 inline constexpr BitField RRC{24, 31};
+// Steps per metre of the pseudo-range correction (0.02 m, with the scale
+// factor 0.32 m) and per metre per second of the range-rate correction
+// (0.002 m/s, with the scale factor 0.032 m/s).
+inline constexpr Single PRCSteps = 50;
+inline constexpr Single PRCStepsCoarse = 3.125f;
+inline constexpr Single RRCSteps = 500;
+inline constexpr Single RRCStepsCoarse = 31.25f;
 inline constexpr BitField IOD{32, 39};
 // Reference station (types 3 and 32): earth-centred position in centimetres.
 inline constexpr BitField X{121, 152};

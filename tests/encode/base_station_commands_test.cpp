@@ -7,8 +7,10 @@
 
 #include "core/global_module.h"
 #include "core/vb.h"
+#include "encode/ais_message.h"
 #include "encode_test_util.h"
 #include "message_test_util.h"
+#include "support/gpsdecode.h"
 #include "support/recording_host.h"
 
 namespace kw {
@@ -254,10 +256,76 @@ TEST_F(BaseStationCommands, DGNSSCorrectionsAndStationAsNumbers) {
     EXPECT_EQ(FieldValue(bits, {185, 216}, true), 637813700);
     d.MsgType = 1;
     d.NoOfSat = 1;
-    d.PRC[1] = -199.98f;  // -9998.9998 / 0.02: the fraction is dropped
+    d.PRC[1] = -199.98f;  // -9999 steps of 0.02 m
     d.RRC[1] = 0;
     bits = PayloadBits(Encode_Msg17(g, v, d).Payload);
-    EXPECT_EQ(FieldValue(bits, {129, 144}, true), -9998);
+    EXPECT_EQ(FieldValue(bits, {129, 144}, true), -9999);
+}
+
+// A correction typed as a whole number of steps goes out as that number,
+// read back by gpsdecode from the message's data words (its "data": the bits
+// from 81 on in hexadecimal; satellite 1's PRC is data bits 49-64, its RRC
+// 65-72). The single-precision value of a typed 0.10 m lies below 0.1, and
+// divided by 0.02 in double it gave 4.9999999 and so 4 steps.
+TEST_F(BaseStationCommands, DGNSSCorrectionsKeepEveryExactStep) {
+    ASSERT_TRUE(test::GpsDecodeAvailable()) << "gpsdecode (gpsd-clients) is not installed";
+    AISObject v;
+    Msg17Record& d = g.Msg17Data;
+    test::SetTwoSatelliteCorrections(v, d);
+    d.NoOfSat = 1;
+    const struct {
+        Single prc;
+        Single rrc;
+        Integer scale;
+        int prcCode;
+        int rrcCode;
+    } known[] = {
+        {0.02f, 0.010f, 0, 1, 5},
+        {-655.30f, -0.254f, 0, -32765, -127},
+        {0.10f, 0.002f, 0, 5, 1},
+        {0.96f, 0.096f, 1, 3, 3},  // steps of 0.32 m and 0.032 m/s
+    };
+    for (const auto& c : known) {
+        d.PRC[1] = c.prc;
+        d.RRC[1] = c.rrc;
+        d.ScaleFactor[1] = c.scale;
+        AISMessageArray msg;
+        Integer n = 0;
+        Build_AISMessage(g, "AI", "A", v, 17, 0, {}, 0, msg, n, false);
+        ASSERT_EQ(n, 1);
+        const auto decoded = test::GpsDecode({msg[1]});
+        ASSERT_EQ(decoded.size(), 1u);
+        const std::string data = decoded[0].at("data");  // "bits:hex"
+        const std::string hex = data.substr(data.find(':') + 1);
+        const auto word = [&](std::size_t firstDigit, std::size_t digits, int bits) {
+            const long raw = std::stol(hex.substr(firstDigit, digits), nullptr, 16);
+            return raw >= (1L << (bits - 1)) ? raw - (1L << bits) : raw;
+        };
+        EXPECT_EQ(word(12, 4, 16), c.prcCode) << c.prc;
+        EXPECT_EQ(word(16, 2, 8), c.rrcCode) << c.rrc;
+    }
+
+    // Every exact value of both fields at the fine scale, as the dialog
+    // stores a typed number: the single nearest to it.
+    d.ScaleFactor[1] = 0;
+    int wrong = 0;
+    for (int k = -32767; k <= 32767; ++k) {
+        d.PRC[1] = static_cast<Single>(k / 50.0);
+        d.RRC[1] = static_cast<Single>((k % 128) / 500.0);
+        const std::string bits = PayloadBits(Encode_Msg17(g, v, d).Payload);
+        if (FieldValue(bits, {129, 144}, true) != k || FieldValue(bits, {145, 152}, true) != k % 128) ++wrong;
+    }
+    EXPECT_EQ(wrong, 0);
+
+    // The station's position in centimetres, the same way.
+    d.MsgType = 3;
+    d.X = 0.29;    // 28.999999999999996 as a plain product
+    d.Y = -0.57;   // -56.99999999999999
+    d.Z = 655.31;  // 65530.99999999999
+    const std::string bits = PayloadBits(Encode_Msg17(g, v, d).Payload);
+    EXPECT_EQ(FieldValue(bits, {121, 152}, true), 29);
+    EXPECT_EQ(FieldValue(bits, {153, 184}, true), -57);
+    EXPECT_EQ(FieldValue(bits, {185, 216}, true), 65531);
 }
 
 }  // namespace
