@@ -288,6 +288,29 @@ TEST(FI2To25Messages, DecodeInGpsdecodeToTheRecordsValues) {
           {"destination", "NLRTM"},
           {"lat", "3450000"},
           {"lon", "-675000"}}},
+        // Broadcast, FI 19 is the marine traffic signal: the air draught,
+        // which message 6 carries under this number, has no place in it.
+        {"FI 19, marine traffic signal (message 8)",
+         19,
+         kMsg8FI,
+         [](AISObject& v, std::vector<VTSTarget>&) {
+             v.LinkageId = 5;
+             v.AirDraught = 12.3f;
+             TrafficSignalData& t = v.TrafficSignal;
+             t.StationName = "LOCK NORTH", t.Lon = 4.5f, t.Lat = -33.75f;
+             t.Status = 1, t.SignalInService = 3, t.UTCHour = 10, t.UTCMinute = 20, t.NextSignal = 4;
+         },
+         {{"type", "8"},
+          {"fid", "19"},
+          {"linkage", "5"},
+          {"station", "LOCK NORTH"},
+          {"lon", "4.5000"},
+          {"lat", "-33.7500"},
+          {"status", "1"},
+          {"signal", "3"},
+          {"hour", "10"},
+          {"minute", "20"},
+          {"nextsignal", "4"}}},
         {"FI 20, berthing data",
          20,
          kMsg6FI,

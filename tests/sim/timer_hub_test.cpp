@@ -105,7 +105,13 @@ TEST_F(AppClockHub, ACountdownStartedAfreshCanKeepTheTickThatWasDue) {
     t->DueNoLaterThan(0);
     EXPECT_EQ(t->DueAt(), -1);
     t->SetEnabled(true);
-    hub.Advance(1900);
+    // -1 is "no tick was due" (what DueAt gives for a stopped timer): the
+    // running countdown keeps its end.
+    t->DueNoLaterThan(-1);
+    EXPECT_EQ(t->DueAt(), 1000);
+    hub.Advance(999);
+    EXPECT_TRUE(fired.empty());
+    hub.Advance(901);
     std::int64_t due = t->DueAt();
     EXPECT_EQ(due, 2000);
     t->SetInterval(1000);

@@ -175,6 +175,23 @@ std::optional<std::vector<GpsdObject>> ParseJsonObjects(std::string_view text) {
 
 bool GpsDecodeAvailable() { return ::access(kGpsdecode, X_OK) == 0; }
 
+namespace {
+
+// This gpsdecode writes the marine traffic signal (DAC 1, FI 19) without the
+// comma between "nextsignal" and "nextsignal_text"; the comma is put back so
+// that the line reads as the object it is meant to be.
+std::string RepairLine(std::string line) {
+    static constexpr std::string_view kKey = "\"nextsignal\":";
+    const std::size_t at = line.find(kKey);
+    if (at == std::string::npos) return line;
+    std::size_t end = at + kKey.size();
+    while (end < line.size() && line[end] >= '0' && line[end] <= '9') ++end;
+    if (end < line.size() && line[end] == '"') line.insert(end, 1, ',');
+    return line;
+}
+
+}  // namespace
+
 std::vector<GpsdObject> GpsDecode(const std::vector<std::string>& sentences, bool scaled, bool split24) {
     std::vector<GpsdObject> result;
     // The input goes through a private temporary file: gpsdecode reads it as stdin.
@@ -194,11 +211,11 @@ std::vector<GpsdObject> GpsDecode(const std::vector<std::string>& sentences, boo
         while (std::fgets(buf, sizeof buf, out) != nullptr) {
             line += buf;
             if (line.empty() || line.back() != '\n') continue;
-            if (auto obj = ParseJsonObject(line)) result.push_back(std::move(*obj));
+            if (auto obj = ParseJsonObject(RepairLine(line))) result.push_back(std::move(*obj));
             line.clear();
         }
         if (!line.empty())
-            if (auto obj = ParseJsonObject(line)) result.push_back(std::move(*obj));
+            if (auto obj = ParseJsonObject(RepairLine(line))) result.push_back(std::move(*obj));
         ::pclose(out);
     }
     ::unlink(path);
