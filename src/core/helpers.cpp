@@ -50,9 +50,9 @@ double ScaledSingle(Single Value, Single Scale, Single Offset) {
 }
 
 double WithinField(double Code, double Lowest, double Highest) {
-    if (!(Code >= Lowest)) return Lowest;
+    if (Code < Lowest) return Lowest;
     if (Code > Highest) return Highest;
-    return Code;
+    return Code;  // also no number, which fails both tests
 }
 
 double WithinField(double Code, const FieldCodes& Codes) {

@@ -97,7 +97,7 @@ struct FieldCodes {
 // A scaled or offset value as its field carries it, before its fraction is
 // dropped: below Lowest the lowest code, above Highest the highest, so that
 // no value wraps round into a false reading or turns into a code of another
-// meaning. No number (NaN) gives the lowest.
+// meaning. No number (NaN) stays so, for the field writer's all-ones code.
 double WithinField(double Code, double Lowest, double Highest);
 // The same for a field whose stored not-available value becomes its
 // not-available code by the same scaling: that code stays as it is.

@@ -123,6 +123,30 @@ TEST(Helpers, ScaledSingleKeepsTypedValuesWhole) {
     EXPECT_TRUE(std::isnan(ScaledSingle(std::nanf(""), 10)));
 }
 
+// A field's code: below its codes the lowest, above them the highest, the
+// not-available code as it is, wherever it lies.
+TEST(Helpers, WithinFieldKeepsACodeAmongThoseThatCarryValues) {
+    const FieldCodes pressure{0, 400, 403};  // 800 to 1200 hPa, 1203 not available
+    const FieldCodes draught{1, 8191, 0};    // 0.01 to 81.91 m, 0 not available
+    const FieldCodes temperature{-600, 600, -1024};
+    const struct {
+        double code;
+        FieldCodes codes;
+        double sent;
+    } cases[] = {
+        {-800, pressure, 0},         {256, pressure, 256},
+        {450, pressure, 400},        {403, pressure, 403},
+        {402, pressure, 400},        {-500, draught, 1},
+        {0.4, draught, 1},           {0, draught, 0},
+        {9000, draught, 8191},       {-700, temperature, -600},
+        {-1024, temperature, -1024}, {700, temperature, 600},
+        {-0.5, temperature, -0.5},
+    };
+    for (const auto& c : cases) EXPECT_EQ(WithinField(c.code, c.codes), c.sent) << c.code;
+    EXPECT_EQ(WithinField(-99990, 0, 1200), 0);
+    EXPECT_TRUE(std::isnan(WithinField(std::nan(""), 0, 1200)));
+}
+
 TEST(Helpers, Check6BitTextReportsEachBadCharacter) {
     Global_Module g;
     test::RecordingHost host;
