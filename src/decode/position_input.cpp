@@ -9,6 +9,7 @@
 #include "core/vb.h"
 #include "decode/nmea_fields.h"
 #include "decode/sentence_fields.h"
+#include "sim/simulation_tick.h"
 
 namespace kw {
 
@@ -123,6 +124,28 @@ ReceivedPosition PositionOf(Global_Module& g, std::string_view Sentence, const c
     return {r.Lat, r.Lon, known};
 }
 
+// Yes to the move question: every slot 1-30 goes to the range and bearing
+// it has from the reference the question was asked about (From), now taken
+// from the current reference. Measured when the answer comes, not when the
+// question is asked: meanwhile the tick measures from the new reference,
+// and an object under way keeps the way it made while the question was open.
+// An object without a position keeps none; one whose range cannot be
+// measured (at a pole) stays where it is.
+void Move_AllTargets(Global_Module& g, double FromLat, double FromLon) {
+    for (Integer slot = 1; slot <= UserSlots::Count; ++slot) {
+        const AISObject& v = g.AISObjects[slot];
+        if (v.Lat == AISObject::LatNotAvailable || v.Lon == AISObject::LonNotAvailable) continue;
+        double distance = 0, course = 0;
+        if (!Calc_DistCourse(FromLat * kDegToRad, FromLon * kDegToRad, v.Lat * kDegToRad, v.Lon * kDegToRad,
+                             distance, course))
+            continue;
+        g.ObjRange[slot] = distance * kMetresPerNauticalMile;
+        g.ObjBearing[slot] = course;
+        Set_PosFromRangeBearing(g, slot);
+    }
+    Show_ObjectPositions(g);
+}
+
 }  // namespace
 
 void ExtractGGA(Global_Module& g, std::string_view Sentence, GGARecord& GGA) {
@@ -149,6 +172,7 @@ void Update_RefPosition(Global_Module& g, std::string_view Sentence, std::string
     // An application without a fix sends empty fields: no reason to move the
     // whole scenario to 0 N 0 E. A position off the globe is no position.
     if (!p.Known || !(std::fabs(lat) <= 90) || !(std::fabs(lon) <= 180)) return;
+    const double fromLat = g.RefLat, fromLon = g.RefLon;
     g.RefLat = lat;
     g.RefLon = lon;
     if (g.AskMoveTargets) {
@@ -158,9 +182,8 @@ void Update_RefPosition(Global_Module& g, std::string_view Sentence, std::string
         // to the reference current when it is given.
         g.host->MsgBoxLater(
             "Reference position about to be changed. Do you want to move all targets accordingly?",
-            vbYesNo + vbQuestion, ProgramTitle, [&g](int answer) {
-                if (answer != vbYes) return;
-                for (Integer slot = 1; slot <= UserSlots::Count; ++slot) Set_PosFromRangeBearing(g, slot);
+            vbYesNo + vbQuestion, ProgramTitle, [&g, fromLat, fromLon](int answer) {
+                if (answer == vbYes) Move_AllTargets(g, fromLat, fromLon);
             });
     }
     g.host->RecordChanged(0);  // the object table shows the new reference

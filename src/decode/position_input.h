@@ -32,8 +32,10 @@ void ExtractRMC(Global_Module& g, std::string_view Sentence, RMCRecord& RMC);
 // latitude or longitude field, as an application sends it without a fix) or
 // with one off the globe changes nothing. Otherwise RefLat and RefLon take
 // the position; an armed question (AskMoveTargets) is asked once, and Yes
-// puts every slot 1-30 at its range and bearing from the new reference; the
-// object table shows the new reference.
+// puts every slot 1-30 with a position at the range and bearing it has from
+// the reference as it was before this sentence, taken from the reference
+// current at the answer (the object table and the shown object windows then
+// show the positions); the object table shows the new reference.
 void Update_RefPosition(Global_Module& g, std::string_view Sentence, std::string_view Formatter);
 
 }  // namespace kw

@@ -174,6 +174,22 @@ void Tick_TurnAndMove(AISObject& v) {
     }
 }
 
+void Show_ObjectPositions(Global_Module& g) {
+    for (int grid = TableGrid::First; grid <= TableGrid::Last; ++grid) {
+        const auto gv = static_cast<TableGrid::Value>(grid);
+        const int first = TableKindOf(gv).firstSlot;
+        for (int row = 1; row <= TableGridRows(g, gv); ++row) {
+            const A& v = g.AISObjects[first + row - 1];
+            Set_TableCell(g, gv, row, 2, PositionCell(g, v.Lat, "LAT"));
+            Set_TableCell(g, gv, row, 3, PositionCell(g, v.Lon, "LON"));
+        }
+    }
+    for (int slot = 1; slot <= UserSlots::Count; ++slot) {
+        const A& v = g.AISObjects[slot];
+        if (v.Lat != A::LatNotAvailable && v.Lon != A::LonNotAvailable) Refresh_ObjectWindow(g, slot);
+    }
+}
+
 void timerSimulator_Timer(Global_Module& g) {
     g.host->SetStatusText(3, UTCClockText(g));
 

@@ -25,6 +25,12 @@ std::string IEC62388TimeText(Integer Seconds);
 // pole is refused.
 void Tick_TurnAndMove(AISObject& v);
 
+// After the objects were placed anew all at once: the position cells of every
+// row of the object table (base stations and aids to navigation included,
+// which the tick leaves alone) and, in every shown object window of an object
+// with a position, its position, range and bearing.
+void Show_ObjectPositions(Global_Module& g);
+
 // The Timer event of timerSimulator.
 void timerSimulator_Timer(Global_Module& g);
 

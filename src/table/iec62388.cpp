@@ -2,6 +2,7 @@
 
 #include "core/global_module.h"
 #include "core/range_bearing.h"
+#include "object_window/vessel_form.h"
 #include "table/object_table.h"
 
 namespace kw {
@@ -59,6 +60,11 @@ std::string IEC62388ActiveCaption(int ScenarioIndex) {
 
 void IEC62388_Start(Global_Module& g, int ScenarioIndex, bool DisableGUI, const ObjectWindowOps& ops) {
     IEC62388_Setup(g, ScenarioIndex);
+    // The targets already reporting report at the rate of their new speed,
+    // as after a typed speed; the others get theirs when they are loaded.
+    for (int slot = 1; slot <= kIEC62388Targets; ++slot) {
+        if (g.VesselForm[slot].Loaded) g.VesselForm[slot].Init_MsgInterval(false);
+    }
     if (DisableGUI) g.DisableGUIUpdate = true;
     cmbNoOf_Click(g, TableGrid::hfgAISVessels, kIEC62388Targets, ops);
     g.IEC62388Active = true;

@@ -31,10 +31,11 @@ void IEC62388_Setup(Global_Module& g, int ScenarioIndex);
 // "IEC 62388 Ed.2 Scenario 1 Active" or "... 2 Active".
 std::string IEC62388ActiveCaption(int ScenarioIndex);
 
-// START, as far as the engine goes: the ten targets placed, the GUI refresh
-// switched off when asked, ten Class A objects active (their windows loaded
-// as a rising count loads them, so that they report), and the scenario clock
-// started from 0. The caller then loads the object table again.
+// START, as far as the engine goes: the ten targets placed (those whose
+// windows are loaded set their reporting intervals from the new speed), the
+// GUI refresh switched off when asked, ten Class A objects active (their
+// windows loaded as a rising count loads them, so that they report), and the
+// scenario clock started from 0. The caller then loads the object table again.
 void IEC62388_Start(Global_Module& g, int ScenarioIndex, bool DisableGUI, const ObjectWindowOps& ops);
 
 // STOP: the scenario clock stops; the objects go on moving.

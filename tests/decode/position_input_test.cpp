@@ -3,13 +3,20 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
 
+#include "core/coord_text.h"
 #include "core/global_module.h"
 #include "core/range_bearing.h"
 #include "decode/input_dispatch.h"
 #include "encode/sentences.h"
+#include "sim/main_window.h"
 #include "support/recording_host.h"
+#include "table/object_table.h"
 
 namespace kw {
 namespace {
@@ -196,6 +203,95 @@ TEST_F(PositionInputTest, NoKeepsTheObjectsWhereTheyAre) {
     EXPECT_EQ(host.boxes.size(), 1u);
     EXPECT_EQ(g.AISObjects[1].Lat, 54.1);
     EXPECT_NEAR(g.RefLat, 48.1173, 1e-9);
+}
+
+// A host whose questions stay open, while virtual time runs, until the
+// test answers them.
+class QuestionHost : public test::RecordingHost {
+  public:
+    using RecordingHost::RecordingHost;
+    void MsgBoxLater(const std::string& prompt, int buttons, const std::string& title,
+                     std::function<void(int)> answered) override {
+        boxes.push_back({prompt, buttons, title});
+        open.push_back(std::move(answered));
+    }
+    void Answer(int answer) {
+        ASSERT_EQ(open.size(), 1u);
+        auto answered = std::move(open.front());
+        open.clear();
+        answered(answer);
+    }
+    std::vector<std::function<void(int)>> open;
+};
+
+// The user answers seconds after the question, while the simulation tick
+// measures every object from the new reference: Yes still moves the whole
+// scenario along, and every row of the object table shows where it went.
+TEST(PositionQuestion, YesSecondsLaterMovesTheObjectsByTheirRangeAndBearingFromTheOldReference) {
+    Global_Module g;
+    QuestionHost host(&g.hub);
+    g.host = &host;
+    MainTimers timers;
+    Create_MainTimers(g, timers);
+    g.RefLat = 54;
+    g.RefLon = 10;
+    g.NMEAFromECDIS = true;
+    g.AskMoveTargets = true;
+    g.NoOfVessels = 4;
+    g.NoOfBaseStations = 1;
+    g.NoOfAtoN = 1;
+    using A = AISObject;
+    auto place = [&g](int slot, double lat, double lon, Single sog, Single cog) {
+        A& v = g.AISObjects[slot];
+        v.Lat = lat;
+        v.Lon = lon;
+        v.SOG = sog;
+        v.COG = cog;
+        Calc_RangeBearing(g, slot);
+    };
+    place(1, 54.1, 10.2, 0, 0);
+    place(2, 54.1, 10.2, 0, 0);
+    place(3, 54.1, 10.2, 36, 0);                             // 0.01 nmile north every second
+    place(4, A::LatNotAvailable, A::LonNotAvailable, 0, 0);  // no position
+    place(11, 54.1, 10.2, A::SOGNotAvailable, 0);            // base station
+    place(22, 54.1, 10.2, A::SOGNotAvailable, 0);            // aid to navigation
+    const double range = g.ObjRange[1];
+    Init_Tables(g);
+
+    std::string gga = "$GPGGA,123519,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,";
+    AppendChecksum(gga);
+    gga += "\r\n";
+    Handle_InputSentence(g, gga);
+    ASSERT_EQ(host.boxes.size(), 1u);
+    EXPECT_EQ(host.boxes[0].text,
+              "Reference position about to be changed. Do you want to move all targets accordingly?");
+    g.hub.Advance(2000);
+    EXPECT_GT(g.ObjRange[1] / 1852, 300);  // measured from the new reference meanwhile
+    EXPECT_NEAR(g.AISObjects[3].Lat, 54.1 + 0.02 / 60, 1e-6);
+    host.Answer(vbYes);
+
+    for (int slot : {1, 2, 11, 22}) {
+        EXPECT_NEAR(g.AISObjects[slot].Lat, 48.2173, 0.0005) << slot;
+        EXPECT_NEAR(g.AISObjects[slot].Lon, 11.6927, 0.0005) << slot;
+    }
+    // Under way, an object keeps the way it made while the question was open.
+    EXPECT_NEAR((g.AISObjects[3].Lat - g.AISObjects[1].Lat) * 60, 0.02, 1e-4);
+    EXPECT_NEAR(g.AISObjects[3].Lon, g.AISObjects[1].Lon, 1e-5);
+    EXPECT_EQ(g.AISObjects[4].Lat, A::LatNotAvailable);
+    EXPECT_EQ(g.AISObjects[4].Lon, A::LonNotAvailable);
+    Calc_RangeBearing(g, 1);
+    EXPECT_NEAR(g.ObjRange[1], range, 1);  // beside the new reference again
+
+    // Every row shows the new position, the rows the tick leaves alone too.
+    for (auto [grid, row, slot] : {std::tuple{TableGrid::hfgAISVessels, 1, 1},
+                                   {TableGrid::hfgAISVessels, 3, 3},
+                                   {TableGrid::hfgBaseStation, 1, 11},
+                                   {TableGrid::hfgNavAid, 1, 22}}) {
+        const TableGridState& s = g.Table.Grids[grid];
+        EXPECT_EQ(s.Cell(row, 2).Text, LatLon_To_Text(g, g.AISObjects[slot].Lat, "LAT")) << slot;
+        EXPECT_EQ(s.Cell(row, 3).Text, LatLon_To_Text(g, g.AISObjects[slot].Lon, "LON")) << slot;
+    }
+    EXPECT_EQ(g.Table.Grids[TableGrid::hfgAISVessels].Cell(4, 2).Text, "n/a");
 }
 
 }  // namespace

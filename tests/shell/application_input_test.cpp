@@ -13,8 +13,13 @@
 #include <QTcpSocket>
 #include <QTimer>
 #include <cmath>
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <vector>
 
 #include "core/coord_text.h"
+#include "core/geodesy.h"
 #include "core/global_module.h"
 #include "core/program_info.h"
 #include "encode/sentences.h"
@@ -24,6 +29,7 @@
 #include "shell/program_run.h"
 #include "support/gpsdecode.h"
 #include "table/frmTable.h"
+#include "table/object_table.h"
 
 namespace kw {
 namespace {
@@ -102,10 +108,29 @@ TEST_F(ApplicationInputTest, AReceivedPositionMovesTheReferenceAndTheObjectsWith
     frmTable& t = run.Table();
     t.chkNMEARecieve->click();
     ASSERT_TRUE(g.NMEAFromECDIS);
-    const double northOfRef = g.AISObjects[1].Lat - g.RefLat;
+    // A vessel, the base station and the aid to navigation of the default
+    // scenario, each with its nautical miles from the reference.
+    ASSERT_GE(g.NoOfVessels, 1);
+    ASSERT_GE(g.NoOfBaseStations, 1);
+    ASSERT_GE(g.NoOfAtoN, 1);
+    struct Shown {
+        int slot;
+        TableGrid::Value grid;
+    };
+    const Shown shown[] = {
+        {1, TableGrid::hfgAISVessels}, {11, TableGrid::hfgBaseStation}, {22, TableGrid::hfgNavAid}};
+    auto fromRef = [&g](int slot) {
+        double nm = 0, course = 0;
+        const AISObject& v = g.AISObjects[slot];
+        Calc_DistCourse(g.RefLat * kDegToRad, g.RefLon * kDegToRad, v.Lat * kDegToRad, v.Lon * kDegToRad, nm,
+                        course);
+        return nm;
+    };
+    std::map<int, double> before;
+    for (const Shown& o : shown) before[o.slot] = fromRef(o.slot);
 
     // The question does not hold up the input: the reference moves at once,
-    // the objects when the user says yes.
+    // the objects when the user says yes, seconds later.
     client.Send("$GPGGA,123519,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,");
     ASSERT_TRUE(WaitFor([&] { return std::fabs(g.RefLat - 48.1173) < 1e-9; }));
     EXPECT_NEAR(g.RefLon, 11.5166666667, 1e-9);
@@ -113,24 +138,50 @@ TEST_F(ApplicationInputTest, AReceivedPositionMovesTheReferenceAndTheObjectsWith
     ASSERT_TRUE(WaitFor([&] { return (question = OpenQuestion()) != nullptr; }));
     EXPECT_EQ(question->text(),
               "Reference position about to be changed. Do you want to move all targets accordingly?");
+    const std::int64_t asked = g.hub.NowMs();
+    ASSERT_TRUE(WaitFor([&] { return g.hub.NowMs() >= asked + 2500; }));
+    EXPECT_GT(fromRef(1), 1000);  // still far away while the question is open
     question->button(QMessageBox::Yes)->click();
     EXPECT_TRUE(WaitFor([&] { return OpenQuestion() == nullptr; }));
     EXPECT_EQ(t.txtRefLat->text(), FromWin1252(LatLon_To_Text(g, 48.1173, "LAT")));
     EXPECT_EQ(t.txtRefLon->text(), FromWin1252(LatLon_To_Text(g, 11.5166666667, "LON")));
-    EXPECT_NEAR(g.AISObjects[1].Lat - g.RefLat, northOfRef, 0.01);
+    // Beside the new reference as they were beside the old one (the vessel
+    // may have made some way), and so in their rows of the table.
+    for (const Shown& o : shown) {
+        EXPECT_NEAR(fromRef(o.slot), before[o.slot], o.slot == 1 ? 0.5 : 0.01) << o.slot;
+        QAbstractItemModel* m = t.Model(o.grid);
+        const int row = o.slot - TableKindOf(o.grid).firstSlot + 1;
+        EXPECT_EQ(m->data(m->index(row, 2)).toString(),
+                  FromWin1252(LatLon_To_Text(g, g.AISObjects[o.slot].Lat, "LAT")))
+            << o.slot;
+        EXPECT_EQ(m->data(m->index(row, 3)).toString(),
+                  FromWin1252(LatLon_To_Text(g, g.AISObjects[o.slot].Lon, "LON")))
+            << o.slot;
+    }
 
-    // Slot 1 now reports from beside the new reference.
-    const long mmsi = g.AISObjects[1].MMSI;
-    std::optional<test::GpsdObject> report;
-    ASSERT_TRUE(WaitFor(
-        [&] {
-            for (int type : {1, 3})
-                if ((report = client.Last(type, mmsi))) return true;
-            return false;
-        },
-        30000));
-    EXPECT_NEAR(std::stod(report->at("lat")), g.AISObjects[1].Lat, 0.01);
-    EXPECT_NEAR(std::stod(report->at("lon")), g.AISObjects[1].Lon, 0.01);
+    // The vessel and the base station now report from beside the new
+    // reference: the next report of each (sent after the move) is read.
+    client.Sentences();
+    client.got.clear();
+    struct Report {
+        int slot;
+        std::vector<int> types;
+        double within;  // degrees: the vessel may move between report and check
+    };
+    for (const Report& r : {Report{1, {1, 3}, 0.01}, Report{11, {4}, 1e-3}}) {
+        const long mmsi = g.AISObjects[r.slot].MMSI;
+        std::optional<test::GpsdObject> report;
+        ASSERT_TRUE(WaitFor(
+            [&] {
+                for (int type : r.types)
+                    if ((report = client.Last(type, mmsi))) return true;
+                return false;
+            },
+            30000))
+            << r.slot;
+        EXPECT_NEAR(std::stod(report->at("lat")), g.AISObjects[r.slot].Lat, r.within) << r.slot;
+        EXPECT_NEAR(std::stod(report->at("lon")), g.AISObjects[r.slot].Lon, r.within) << r.slot;
+    }
 
     // A sentence without a fix leaves the reference; the question was asked once.
     client.Send("$GPGGA,123520,,,,,0,00,,,M,,M,,");

@@ -2,11 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
+#include "core/ais_tables.h"
 #include "core/global_module.h"
 #include "core/range_bearing.h"
+#include "core/settings.h"
 #include "core/vb.h"
 #include "support/recording_host.h"
 #include "table/random_prefixes.h"
@@ -94,6 +98,76 @@ TEST_F(ScenarioTest, StartStopAndCancelSetTheFlags) {
     EXPECT_FALSE(g.IEC62388Active);
     EXPECT_FALSE(g.DisableGUIUpdate);
     EXPECT_FALSE(g.IEC62388Freeze);
+}
+
+// Writes down, per MMSI, the virtual times of the position reports
+// (messages 1 to 3) that reach the channel.
+class ReportClock : public test::RecordingHost {
+  public:
+    explicit ReportClock(const TimerHub* hub) : RecordingHost(hub), hub_(hub) {}
+    bool WriteChannel(const std::string& text) override {
+        // !AIVDM,1,1,,A,<payload>,0*hh: the payload is the sixth field.
+        std::size_t at = 0;
+        for (int i = 0; i < 5; ++i) at = text.find(',', at) + 1;
+        const std::string payload = text.substr(at, text.find(',', at) - at);
+        std::string bits;
+        for (char c : payload) {
+            int v = c - 48;
+            if (v > 40) v -= 8;
+            for (int b = 5; b >= 0; --b) bits += (v >> b & 1) ? '1' : '0';
+        }
+        if (bits.size() >= 38) {
+            const long type = std::stol(bits.substr(0, 6), nullptr, 2);
+            if (type >= 1 && type <= 3)
+                reports[std::stol(bits.substr(8, 30), nullptr, 2)].push_back(hub_->NowMs());
+        }
+        return RecordingHost::WriteChannel(text);
+    }
+    std::map<long, std::vector<std::int64_t>> reports;
+
+  private:
+    const TimerHub* hub_;
+};
+
+// START gives every target the reporting rate of its new speed, the three
+// that were already reporting at a harbour speed too.
+TEST(ScenarioReports, EveryTargetReportsAtTheRateOfItsScenarioSpeed) {
+    Global_Module g;
+    ReportClock host(&g.hub);
+    g.host = &host;
+    g.TalkerID = "AI";
+    g.CommType = CommKind::TCPServer;
+    g.RefLat = 60;
+    g.RefLon = 5;
+    Init_AISTables(g);
+    for (int slot = 1; slot <= 30; ++slot) {
+        AISObject& v = g.AISObjects[slot];
+        v.MMSI = 258000100 + slot;
+        v.SOG = 10;  // every 10 s
+        v.COG = 45;
+    }
+    g.NoOfVessels = 3;
+    for (int slot = 1; slot <= 3; ++slot) g.VesselForm[slot].Load();
+    g.hub.Advance(35000);
+    ObjectWindowOps ops;
+    ops.LoadHidden = [&g](int slot) { g.VesselForm[slot].Load(); };
+    ops.Unload = [&g](int slot) { g.VesselForm[slot].Unload(); };
+    IEC62388_Start(g, 0, false, ops);
+
+    // A minute of reports, once the first-report offsets of the new ones are past.
+    const std::int64_t from = 35000 + 20000, to = from + 60000;
+    g.hub.Advance(to - 35000);
+    struct Case {
+        int slot;
+        Single knots;
+        int reports;
+    } cases[] = {{1, 20, 10}, {2, 30, 30}, {3, 40, 30}, {4, 0, 6}, {5, 60, 30}, {6, 20, 10}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(g.AISObjects[c.slot].SOG, c.knots);
+        int n = 0;
+        for (std::int64_t ms : host.reports[258000100 + c.slot]) n += ms >= from && ms < to;
+        EXPECT_EQ(n, c.reports) << "slot " << c.slot;
+    }
 }
 
 TEST(RandomPrefixes, TypedPrefixesAndTheirRefusals) {
