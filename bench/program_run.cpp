@@ -636,18 +636,22 @@ int main(int argc, char** argv) {
         wallWarm = now();
     });
 
-    // The flood: four clients, each in a thread of its own so that this
-    // client's arrival times stay true; resident memory read every 100 ms.
-    // Once the clients have stopped, the program still reads what the
-    // system holds for it: the flood ends for the program when none is left.
+    // The flood: the clients in threads of their own, connected by another
+    // (many connections take a while), so that this client's arrival times
+    // stay true; the flood counts from the first connection. Resident memory
+    // is read every 50 ms. Once the clients have stopped, the program still
+    // reads what the system holds for it: the flood ends for the program
+    // when none is left.
     Flood f;
     std::vector<std::thread> floodThreads;
+    std::thread connecting;
+    std::atomic<bool> connected{false};
     std::vector<quint16> clientPorts;
     double floodStart = 0, floodEnd = 0, takenEnd = 0, rssBefore = 0, rssPeak = 0, rssAfter = 0;
     QTimer rssTimer;
     QObject::connect(&rssTimer, &QTimer::timeout, [&] {
         rssPeak = std::max(rssPeak, StatusMB(pid, "VmRSS:"));
-        if (floodEnd > 0 && f.stopped == static_cast<int>(clientPorts.size()) &&
+        if (floodEnd > 0 && connected && f.stopped == static_cast<int>(clientPorts.size()) &&
             InFlightBytes(port, clientPorts) == 0) {
             takenEnd = now();
             rssTimer.stop();
@@ -657,26 +661,29 @@ int main(int argc, char** argv) {
         QTimer::singleShot(kQuietSeconds * 1000, &app, [&] {
             if (kelpwind.state() != QProcess::Running) return;
             rssBefore = rssPeak = StatusMB(pid, "VmRSS:");
-            std::vector<int> group;
-            const auto startGroup = [&] {
-                if (group.empty()) return;
-                floodThreads.emplace_back(FloodClients, group, std::cref(floodBlock), rate / floodClients,
-                                          std::ref(f));
-                group.clear();
-            };
-            for (int i = 0; i < floodClients; ++i) {
-                const int fd = ConnectLoopback(port);
-                if (fd < 0) {
-                    std::fprintf(stderr, "program_run: a flood client could not connect\n");
-                    continue;
-                }
-                clientPorts.push_back(LocalPort(fd));
-                group.push_back(fd);
-                if (group.size() == static_cast<std::size_t>(kClientsPerThread)) startGroup();
-            }
-            startGroup();
             floodStart = now();
             rssTimer.start(50);
+            connecting = std::thread([&] {
+                std::vector<int> group;
+                const auto startGroup = [&] {
+                    if (group.empty()) return;
+                    floodThreads.emplace_back(FloodClients, group, std::cref(floodBlock), rate / floodClients,
+                                              std::ref(f));
+                    group.clear();
+                };
+                for (int i = 0; i < floodClients && !f.stop; ++i) {
+                    const int fd = ConnectLoopback(port);
+                    if (fd < 0) {
+                        std::fprintf(stderr, "program_run: a flood client could not connect\n");
+                        continue;
+                    }
+                    clientPorts.push_back(LocalPort(fd));
+                    group.push_back(fd);
+                    if (group.size() == static_cast<std::size_t>(kClientsPerThread)) startGroup();
+                }
+                startGroup();
+                connected = true;
+            });
         });
         QTimer::singleShot((kQuietSeconds + floodSeconds) * 1000, &app, [&] {
             f.stop = true;
@@ -694,6 +701,7 @@ int main(int argc, char** argv) {
     rssTimer.stop();
     f.stop = true;
     f.leave = true;
+    if (connecting.joinable()) connecting.join();
     for (std::thread& t : floodThreads) t.join();
     const bool running = kelpwind.state() == QProcess::Running;
     const double cpuEnd = running ? CpuSeconds(pid) : 0;

@@ -371,8 +371,8 @@ TEST_F(TcpTest, WaitingLinesAreBoundedPerSourceAndOverAllWithoutLoss) {
         }
         const std::size_t total = static_cast<std::size_t>(c.clients * c.lines);
         ASSERT_TRUE(WaitFor([&] { return received.size() == total; }, 60000)) << received.size();
-        // A source stops within the piece it was cutting.
-        const std::size_t piece = Channels::kReadPiece / 20 + 1;
+        // A source stops within the piece it was cutting (lines of 13 bytes and more).
+        const std::size_t piece = Channels::kReadPiece / 13 + 1;
         EXPECT_LE(most, c.bound + piece);
         EXPECT_GE(most, c.bound / 2);  // the limit was reached
         EXPECT_GE(held, 1u);           // and a source held back
@@ -416,10 +416,12 @@ TEST_F(TcpTest, ReadingPerTurnIsBoundedOverAllSources) {
     EXPECT_TRUE(EachInOrder(received, counts));
 }
 
-// Connections that flood and one that sends a line now and then: its lines
-// are read and handed over in turn while the flood goes on, not after it.
+// Connections that flood as fast as the program reads and one that sends a
+// line now and then: the reading of a turn is spent long before every source
+// has had its turn, and yet the quiet one's lines are read and handed over in
+// turn while the flood goes on, not after it.
 TEST_F(TcpTest, AQuietSourceIsServedDuringAFlood) {
-    constexpr int kFlooders = 4, kFloodLines = 40000, kQuietLines = 10;
+    constexpr int kFlooders = 8, kFloodLines = 40000, kQuietLines = 10;
     std::vector<std::unique_ptr<Client>> flooders;
     for (int i = 0; i < kFlooders; ++i) {
         flooders.push_back(std::make_unique<Client>(port));
@@ -431,34 +433,34 @@ TEST_F(TcpTest, AQuietSourceIsServedDuringAFlood) {
     clock.start();
     std::map<std::string, qint64> sentAt;
     std::vector<qint64> delays;
-    std::size_t floodLeft = 0;  // when the last quiet line was handed over
+    std::size_t handed = 0, floodLeft = 0;  // floodLeft: when the last quiet line was handed over
+    bool inOrder = true;
+    std::map<std::string, int> next;
     const std::size_t total = kFlooders * kFloodLines + kQuietLines;
     ch.inputSentence = [&](std::string& s, int) {
-        received.push_back(s);
+        ++handed;
+        const std::size_t a = s.find(',') + 1, b = s.find(',', a);
+        inOrder = inOrder && std::atoi(s.c_str() + b + 1) == next[s.substr(a, b - a)]++;
         if (s.rfind("$GPGGA,Q,", 0) == 0) {
             delays.push_back(clock.elapsed() - sentAt[s]);
-            floodLeft = total - received.size();
+            floodLeft = total - handed;
         }
-        Busy(20);
     };
-    std::map<std::string, int> counts{{"Q", kQuietLines}};
-    for (int i = 0; i < kFlooders; ++i) {
-        const std::string tag = "F" + std::to_string(i);
-        Write(*flooders[static_cast<std::size_t>(i)], NumberedLines(tag, kFloodLines, 80));
-        counts[tag] = kFloodLines;
-    }
-    ASSERT_TRUE(WaitFor([&] { return received.size() >= 1000; }));
+    for (int i = 0; i < kFlooders; ++i)
+        Write(*flooders[static_cast<std::size_t>(i)],
+              NumberedLines("F" + std::to_string(i), kFloodLines, 80));
+    ASSERT_TRUE(WaitFor([&] { return handed >= 1000; }));
     for (int q = 0; q < kQuietLines; ++q) {
         const std::string line = "$GPGGA,Q," + std::to_string(q) + "\r\n";
         sentAt[line] = clock.elapsed();
         Write(quiet, line);
-        QTest::qWait(50);
+        QTest::qWait(20);
     }
     ASSERT_TRUE(WaitFor([&] { return delays.size() == kQuietLines; }, 30000)) << delays.size();
     EXPECT_GT(floodLeft, 0u) << "the flood had ended";
-    EXPECT_LT(*std::max_element(delays.begin(), delays.end()), 1000);
-    ASSERT_TRUE(WaitFor([&] { return received.size() == total; }, 60000)) << received.size();
-    EXPECT_TRUE(EachInOrder(received, counts));
+    EXPECT_LT(*std::max_element(delays.begin(), delays.end()), 500);
+    ASSERT_TRUE(WaitFor([&] { return handed == total; }, 60000)) << handed;
+    EXPECT_TRUE(inOrder);
 }
 
 TEST_F(TcpTest, APortInUseIsReported) {
