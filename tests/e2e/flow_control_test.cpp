@@ -18,8 +18,14 @@
 namespace kw::e2e {
 namespace {
 
-// How late an own-ship report may arrive at the client.
+// How late an own-ship report may arrive at the client: 100 ms; under the
+// sanitizers, with tests run side by side, the program and this client are
+// slower by several times (about 40 ms was seen with three runs at once).
+#if defined(__SANITIZE_ADDRESS__)
+constexpr qint64 kLateMs = 200;
+#else
 constexpr qint64 kLateMs = 100;
+#endif
 
 // The sixth field of a sentence: its payload.
 std::string Payload(const std::string& sentence) {
