@@ -383,6 +383,25 @@ TEST_F(TcpTest, WaitingLinesAreBoundedPerSourceAndOverAllWithoutLoss) {
     }
 }
 
+// A client that writes far more than waits and closes at once (a file piped
+// to the port): everything it sent before it closed is still handed over.
+TEST_F(TcpTest, WhatAClientSentBeforeClosingIsHandledWhole) {
+    Client a(port);
+    ASSERT_TRUE(WaitFor([&] { return ch.OpenConnections() == 1; }));
+    ch.inputSentence = [&](std::string& s, int) {
+        received.push_back(s);
+        Busy(20);
+    };
+    constexpr int kLines = 20000;
+    Write(a, NumberedLines("A", kLines));
+    a.sock.disconnectFromHost();
+    ASSERT_TRUE(WaitFor([&] { return received.size() == static_cast<std::size_t>(kLines); }, 30000))
+        << received.size();
+    ASSERT_TRUE(WaitFor([&] { return ch.OpenConnections() == 0; }));
+    EXPECT_EQ(g.Rx.DroppedOverLimit, 0);
+    EXPECT_TRUE(EachInOrder(received, {{"A", kLines}}));
+}
+
 // Many connections with data at once: what is read in one turn of the event
 // loop is bounded over all of them; every line arrives, each sender's in order.
 TEST_F(TcpTest, ReadingPerTurnIsBoundedOverAllSources) {
