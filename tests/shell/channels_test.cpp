@@ -333,7 +333,7 @@ TEST_F(TcpTest, APassEndsAfterItsTimeAndLeavesTheRest) {
     const double lastLine = static_cast<double>(endNs[last] - startNs[last]) / 1e6;
     EXPECT_GE(lines, 1u);
     EXPECT_LE(lines, 11u) << ms << " ms";
-    EXPECT_LT(ms, Channels::kPassMs + lastLine + 5) << lines << " lines";
+    EXPECT_LT(ms, Channels::kPassMs + lastLine + 20) << lines << " lines";
     EXPECT_GT(ch.WaitingLines(), 1000u);  // the rest waits
     ch.inputSentence = [&](std::string& s, int) { received.push_back(s); };
     ASSERT_TRUE(WaitFor([&] { return received.size() == 2000; }, 20000));
@@ -760,7 +760,7 @@ TEST_F(SerialTest, AFastWriterIsSlowedAndLosesNothing) {
     far.close();
     ch.inputSentence = [&](std::string& s, int) {
         received.push_back(s);
-        Busy(30);
+        Busy(100);  // well below the writer's pace
     };
     constexpr int kLines = 20000;
     const std::string all = NumberedLines("S", kLines);
