@@ -11,17 +11,22 @@
 // CPU use is given for the whole run and again from ten seconds in, once the
 // start-up's own work is done. It measures; it asserts nothing about time.
 //
-//   program_run --program build-bench/app/kelpwind [--seconds 60] [--default | --flood]
+//   program_run --program build-bench/app/kelpwind [--seconds 60] [--default |
+//               --flood [--clients N] [--line-bytes N] [--rate N]]
 // --default runs the default scenario (no random objects) instead, for its memory.
 // --flood sets the first vessel as the own ship (a VDO report every second)
-// and, after kQuietSeconds, lets four more clients send real position reports
-// of other stations as fast as the program takes them, for --seconds (30
-// here unless given), then watches kAfterSeconds more. It prints the input
-// lines handled and dropped per second (dropped as the traffic monitor's
-// input status counts them, read by the monitor_probe plugin; handled =
-// sent - dropped), the reports' lateness against their periods before,
-// during and after the flood, and the resident memory before, at its peak
-// during and after the flood.
+// and, after kQuietSeconds, lets more clients (--clients, four unless
+// given) send real position reports of other stations as fast as the
+// program takes them (or --rate lines a second in all), for --seconds (30
+// here unless given), then watches kAfterSeconds more; --line-bytes
+// lengthens the reports' payloads to lines of about that size (at most
+// 1000). A TCP sender is slowed when the program reads no faster, so the
+// lines it sends are those the program took. It prints the input lines
+// handled and dropped per second (dropped as the traffic monitor's input
+// status counts them, read by the monitor_probe plugin; handled = sent -
+// dropped), the reports' lateness against their periods before, during and
+// after the flood, and the resident memory before, at its peak during and
+// kMemoryAfterSeconds after the flood.
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <poll.h>
@@ -205,11 +210,27 @@ struct ReportInterval {
 // The flood: real position reports of other stations (no station of the
 // scenario, so nothing is answered), every line whole and with a good
 // checksum, repeated into one block a client sends over and over.
-std::string FloodBlock() {
+// With lineBytes, each report's payload is lengthened with zero bits to
+// make lines of about that size, their checksums made again.
+std::string FloodBlock(int lineBytes) {
     std::ifstream in(KELPWIND_TEST_DATA "/position_reports.aivdm");
     std::vector<std::string> reports;
-    for (std::string l; std::getline(in, l);)
-        if (l.rfind("!AIVDM,1,1,", 0) == 0) reports.push_back(l + "\r\n");
+    for (std::string l; std::getline(in, l);) {
+        if (l.rfind("!AIVDM,1,1,", 0) != 0) continue;
+        const std::size_t star = l.rfind('*');
+        if (lineBytes > 0 && star != std::string::npos) {
+            std::string body = l.substr(0, star);
+            const std::size_t fill = body.rfind(',');  // the fill bits' field follows the payload
+            if (static_cast<int>(l.size()) + 2 < lineBytes)
+                body.insert(fill, static_cast<std::size_t>(lineBytes - static_cast<int>(l.size()) - 2), '0');
+            unsigned char sum = 0;
+            for (std::size_t i = 1; i < body.size(); ++i) sum ^= static_cast<unsigned char>(body[i]);
+            char cs[4];
+            std::snprintf(cs, sizeof cs, "*%02X", sum);
+            l = body + cs;
+        }
+        reports.push_back(l + "\r\n");
+    }
     std::string block;
     while (!reports.empty() && block.size() < 64 * 1024)
         for (const std::string& r : reports) block += r;
@@ -278,52 +299,89 @@ long long InFlightBytes(quint16 port, const std::vector<quint16>& clientPorts) {
     return bytes;
 }
 
-// One flooding client: sends the block over and over as fast as the program
-// takes it, and reads (and drops) what the program sends to every client, so
-// that it is never cut off as a client that does not read. Once told to stop
-// it finishes the line under way, so that every line it sent is whole.
-void FloodClient(int fd, const std::string& block, Flood& f) {
-    std::size_t at = 0;  // in block
-    long long lines = 0;
-    bool sending = true;
+// A group of flooding clients, one thread for all: each sends the block
+// over and over as fast as the program takes it (or, with a rate, that many
+// lines a second), and reads (and drops) what the program sends to every
+// client, so that it is never cut off as a client that does not read. Once
+// told to stop each finishes the line under way, so that every line it sent
+// is whole.
+void FloodClients(std::vector<int> fds, const std::string& block, double linesPerSecond, Flood& f) {
+    struct Client {
+        int fd;
+        std::size_t at = 0;  // in block
+        long long lines = 0;
+        bool sending = true, open = true;
+    };
+    std::vector<Client> clients;
+    for (int fd : fds) clients.push_back({fd});
     std::vector<char> sink(64 * 1024);
-    const auto finish = [&] {
-        if (!sending) return;
-        sending = false;
-        f.lines += lines;
+    const auto finish = [&](Client& c) {
+        if (!c.sending) return;
+        c.sending = false;
+        f.lines += c.lines;
         ++f.stopped;
     };
+    const auto started = std::chrono::steady_clock::now();
+    std::vector<pollfd> polls(clients.size());
     while (!f.leave) {
-        if (sending && f.stop && (at == 0 || block[at - 1] == '\n')) finish();
-        pollfd p{fd, static_cast<short>(POLLIN | (sending ? POLLOUT : 0)), 0};
-        if (::poll(&p, 1, 50) < 0) {
+        const double elapsed =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+        const long long allowed = static_cast<long long>(linesPerSecond * elapsed);
+        bool any = false;
+        for (std::size_t i = 0; i < clients.size(); ++i) {
+            Client& c = clients[i];
+            if (c.sending && f.stop && (c.at == 0 || block[c.at - 1] == '\n')) finish(c);
+            const bool due = linesPerSecond <= 0 || c.lines < allowed;
+            polls[i] = {c.open ? c.fd : -1, static_cast<short>(POLLIN | (c.sending && due ? POLLOUT : 0)), 0};
+            any = any || c.open;
+        }
+        if (!any) break;
+        if (::poll(polls.data(), polls.size(), linesPerSecond > 0 ? 1 : 50) < 0) {
             if (errno == EINTR) continue;
             break;
         }
-        if (p.revents & POLLIN) {
-            const ssize_t n = ::recv(fd, sink.data(), sink.size(), MSG_DONTWAIT);
-            if (n == 0 || (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR)) {
+        for (std::size_t i = 0; i < clients.size(); ++i) {
+            Client& c = clients[i];
+            const short revents = polls[i].revents;
+            if (!c.open) continue;
+            const auto lose = [&] {
                 ++f.lost;
-                break;
+                finish(c);
+                c.open = false;
+            };
+            if (revents & POLLIN) {
+                const ssize_t n = ::recv(c.fd, sink.data(), sink.size(), MSG_DONTWAIT);
+                if (n == 0 || (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR)) {
+                    lose();
+                    continue;
+                }
+            } else if (revents & (POLLERR | POLLHUP)) {
+                lose();
+                continue;
             }
-        } else if (p.revents & (POLLERR | POLLHUP)) {
-            ++f.lost;
-            break;
-        }
-        if (!sending || !(p.revents & POLLOUT)) continue;
-        const std::size_t end = f.stop ? block.find('\n', at) + 1 : block.size();
-        const ssize_t n = ::send(fd, block.data() + at, end - at, MSG_NOSIGNAL | MSG_DONTWAIT);
-        if (n > 0) {
-            lines += std::count(block.begin() + static_cast<std::ptrdiff_t>(at),
-                                block.begin() + static_cast<std::ptrdiff_t>(at) + n, '\n');
-            at = (at + static_cast<std::size_t>(n)) % block.size();
-        } else if (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR) {
-            ++f.lost;
-            break;
+            if (!c.sending || !(revents & POLLOUT)) continue;
+            std::size_t end = f.stop ? block.find('\n', c.at) + 1 : block.size();
+            if (linesPerSecond > 0) {
+                // Up to the end of the last line due, within the block.
+                end = c.at;
+                for (long long due = allowed - c.lines; due > 0 && end < block.size(); --due)
+                    end = block.find('\n', end) + 1;
+            }
+            if (end <= c.at) continue;
+            const ssize_t n = ::send(c.fd, block.data() + c.at, end - c.at, MSG_NOSIGNAL | MSG_DONTWAIT);
+            if (n > 0) {
+                c.lines += std::count(block.begin() + static_cast<std::ptrdiff_t>(c.at),
+                                      block.begin() + static_cast<std::ptrdiff_t>(c.at) + n, '\n');
+                c.at = (c.at + static_cast<std::size_t>(n)) % block.size();
+            } else if (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR) {
+                lose();
+            }
         }
     }
-    finish();
-    ::close(fd);
+    for (Client& c : clients) {
+        finish(c);
+        ::close(c.fd);
+    }
 }
 
 // The count of one item of the traffic monitor's input status ("..., what: N"); 0 when absent.
@@ -338,7 +396,10 @@ long long StatusCount(const std::string& status, const std::string& what) {
 // compare with), then the flood, then a while for memory to come back.
 constexpr int kQuietSeconds = 20;
 constexpr int kAfterSeconds = 15;
-constexpr int kFloodClients = 4;
+// Memory is read again this long after the flood.
+constexpr int kMemoryAfterSeconds = 10;
+// Flood connections served by one thread of this program.
+constexpr int kClientsPerThread = 50;
 
 // Lateness of the reports of one group over one stretch of the run.
 struct Lateness {
@@ -424,7 +485,11 @@ int main(int argc, char** argv) {
     QString program;
     int seconds = 0;
     bool full = true, flood = false;
-    const char* usage = "usage: program_run --program PATH [--seconds N] [--default | --flood]\n";
+    int floodClients = 4, lineBytes = 0;
+    double rate = 0;
+    const char* usage =
+        "usage: program_run --program PATH [--seconds N] [--default | --flood [--clients N] [--line-bytes N] "
+        "[--rate N]]\n";
     const QStringList args = app.arguments();
     for (int i = 1; i < args.size(); ++i) {
         if (args[i] == "--program" && i + 1 < args.size()) {
@@ -436,20 +501,27 @@ int main(int argc, char** argv) {
             full = false;
         } else if (args[i] == "--flood") {
             flood = true;
+        } else if (args[i] == "--clients" && i + 1 < args.size()) {
+            floodClients = args[++i].toInt();
+        } else if (args[i] == "--line-bytes" && i + 1 < args.size()) {
+            lineBytes = args[++i].toInt();
+        } else if (args[i] == "--rate" && i + 1 < args.size()) {
+            rate = args[++i].toDouble();
         } else {
             std::fprintf(stderr, "%s", usage);
             return 2;
         }
     }
     if (seconds == 0) seconds = flood ? 30 : 60;
-    if (program.isEmpty() || seconds < 0 || (flood && !full)) {
+    if (program.isEmpty() || seconds < 0 || (flood && !full) || floodClients < 1 || lineBytes < 0 ||
+        lineBytes > 1000 || rate < 0) {
         std::fprintf(stderr, "%s", usage);
         return 2;
     }
     // With a flood, --seconds is its length.
     const int floodSeconds = flood ? seconds : 0;
     const int runSeconds = flood ? kQuietSeconds + floodSeconds + kAfterSeconds : seconds;
-    const std::string floodBlock = flood ? FloodBlock() : std::string();
+    const std::string floodBlock = flood ? FloodBlock(lineBytes) : std::string();
     if (flood && floodBlock.empty()) {
         std::fprintf(stderr, "program_run: no position reports to flood with\n");
         return 1;
@@ -564,18 +636,22 @@ int main(int argc, char** argv) {
         wallWarm = now();
     });
 
-    // The flood: four clients, each in a thread of its own so that this
-    // client's arrival times stay true; resident memory read every 100 ms.
-    // Once the clients have stopped, the program still reads what the
-    // system holds for it: the flood ends for the program when none is left.
+    // The flood: the clients in threads of their own, connected by another
+    // (many connections take a while), so that this client's arrival times
+    // stay true; the flood counts from the first connection. Resident memory
+    // is read every 50 ms. Once the clients have stopped, the program still
+    // reads what the system holds for it: the flood ends for the program
+    // when none is left.
     Flood f;
-    std::vector<std::thread> floodClients;
+    std::vector<std::thread> floodThreads;
+    std::thread connecting;
+    std::atomic<bool> connected{false};
     std::vector<quint16> clientPorts;
-    double floodStart = 0, floodEnd = 0, takenEnd = 0, rssBefore = 0, rssPeak = 0;
+    double floodStart = 0, floodEnd = 0, takenEnd = 0, rssBefore = 0, rssPeak = 0, rssAfter = 0;
     QTimer rssTimer;
     QObject::connect(&rssTimer, &QTimer::timeout, [&] {
         rssPeak = std::max(rssPeak, StatusMB(pid, "VmRSS:"));
-        if (floodEnd > 0 && f.stopped == static_cast<int>(floodClients.size()) &&
+        if (floodEnd > 0 && connected && f.stopped == static_cast<int>(clientPorts.size()) &&
             InFlightBytes(port, clientPorts) == 0) {
             takenEnd = now();
             rssTimer.stop();
@@ -585,21 +661,36 @@ int main(int argc, char** argv) {
         QTimer::singleShot(kQuietSeconds * 1000, &app, [&] {
             if (kelpwind.state() != QProcess::Running) return;
             rssBefore = rssPeak = StatusMB(pid, "VmRSS:");
-            for (int i = 0; i < kFloodClients; ++i) {
-                const int fd = ConnectLoopback(port);
-                if (fd < 0) {
-                    std::fprintf(stderr, "program_run: a flood client could not connect\n");
-                    continue;
-                }
-                clientPorts.push_back(LocalPort(fd));
-                floodClients.emplace_back(FloodClient, fd, std::cref(floodBlock), std::ref(f));
-            }
             floodStart = now();
             rssTimer.start(50);
+            connecting = std::thread([&] {
+                std::vector<int> group;
+                const auto startGroup = [&] {
+                    if (group.empty()) return;
+                    floodThreads.emplace_back(FloodClients, group, std::cref(floodBlock), rate / floodClients,
+                                              std::ref(f));
+                    group.clear();
+                };
+                for (int i = 0; i < floodClients && !f.stop; ++i) {
+                    const int fd = ConnectLoopback(port);
+                    if (fd < 0) {
+                        std::fprintf(stderr, "program_run: a flood client could not connect\n");
+                        continue;
+                    }
+                    clientPorts.push_back(LocalPort(fd));
+                    group.push_back(fd);
+                    if (group.size() == static_cast<std::size_t>(kClientsPerThread)) startGroup();
+                }
+                startGroup();
+                connected = true;
+            });
         });
         QTimer::singleShot((kQuietSeconds + floodSeconds) * 1000, &app, [&] {
             f.stop = true;
             floodEnd = now();
+        });
+        QTimer::singleShot((kQuietSeconds + floodSeconds + kMemoryAfterSeconds) * 1000, &app, [&] {
+            if (kelpwind.state() == QProcess::Running) rssAfter = StatusMB(pid, "VmRSS:");
         });
     }
     QTimer::singleShot(runSeconds * 1000, &app, &QCoreApplication::quit);
@@ -610,7 +701,8 @@ int main(int argc, char** argv) {
     rssTimer.stop();
     f.stop = true;
     f.leave = true;
-    for (std::thread& t : floodClients) t.join();
+    if (connecting.joinable()) connecting.join();
+    for (std::thread& t : floodThreads) t.join();
     const bool running = kelpwind.state() == QProcess::Running;
     const double cpuEnd = running ? CpuSeconds(pid) : 0;
     const double cpu = running ? cpuEnd - cpu0 : 0;
@@ -622,7 +714,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "program_run: the program ended during the run\n");
         return 1;
     }
-    if (flood && (floodClients.empty() || floodEnd <= floodStart)) {
+    if (flood && (clientPorts.empty() || floodEnd <= floodStart)) {
         std::fprintf(stderr, "program_run: the flood did not run\n");
         return 1;
     }
@@ -630,8 +722,13 @@ int main(int argc, char** argv) {
     if (flood) {
         std::printf(
             "whole program, full random population with the own ship, TCP to one client;\n"
-            "input flood from %d more clients on 127.0.0.1 for %.0f s after %d s quiet\n",
-            kFloodClients, floodEnd - floodStart, kQuietSeconds);
+            "input flood from %zu more clients on 127.0.0.1 for %.0f s after %d s quiet\n",
+            clientPorts.size(), floodEnd - floodStart, kQuietSeconds);
+        std::printf(
+            "  lines of about %zu bytes, %s\n", floodBlock.find('\n') + 1,
+            rate > 0 ? ("at most " + std::to_string(static_cast<long long>(rate)) + " lines a second in all")
+                           .c_str()
+                     : "as fast as the program takes them");
     } else {
         std::printf("whole program, %s, TCP to one client for %.0f s\n",
                     full ? "full random population" : "default scenario", wall);
@@ -647,7 +744,8 @@ int main(int argc, char** argv) {
     std::printf("  %-34s %10.1f MB\n", "resident at the end (VmRSS)", rssMB);
     if (flood) {
         ReportFlood(f, takenEnd > 0 ? takenEnd - floodStart : 0, statusRead, inputStatus, intervals,
-                    floodStart, floodEnd, warmUpMs / 1000.0, rssBefore, rssPeak, wall - floodEnd, rssMB);
+                    floodStart, floodEnd, warmUpMs / 1000.0, rssBefore, rssPeak, kMemoryAfterSeconds,
+                    rssAfter);
         return 0;
     }
     std::printf("  %-34s %10.1f\n", "sentences per second", static_cast<double>(sentences) / wall);

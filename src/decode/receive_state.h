@@ -58,7 +58,7 @@ struct ReceiveState {
     long ChecksumErrors = 0;          // sentences dropped for a wrong checksum
     long DroppedPartialMessages = 0;  // multi-sentence messages never completed
     long DroppedSentences = 0;        // sentences that belonged to no message
-    long DroppedOverLimit = 0;        // lines that arrived faster than they could be handled
+    long DroppedOverLimit = 0;        // UDP lines that arrived faster than they could be handled
 
     // Errors of the parsers: the first one opens its box; while that box is
     // open further errors are only counted and shown in the status bar.

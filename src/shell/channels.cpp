@@ -27,8 +27,16 @@ struct Channels::InputSource {
     int id = 0;
     LineSplitter lines;  // the serial port's and a connection's stream
     std::deque<std::string> waiting;
+    bool slowed = true;   // its sender is slowed, never its lines dropped
     bool queued = false;  // in Channels::waiting_
     bool gone = false;    // its channel was left: nothing more is handed over
+};
+
+// What reads a source (the serial port, a connection, the UDP socket) when
+// it gets its turn.
+struct Channels::Reader {
+    std::function<void()> read;
+    bool held = false;  // in Channels::held_
 };
 
 struct Channels::TcpClient {
@@ -36,6 +44,7 @@ struct Channels::TcpClient {
     long long entry = 0;  // its entry in the connection list, counted from the first ever
     QPointer<QTcpSocket> socket;
     std::shared_ptr<InputSource> input;
+    std::shared_ptr<Reader> reader;
     // Set while the connection counts among NoOfTCPClients, so that its loss
     // is counted once.
     bool counted = true;
@@ -125,6 +134,8 @@ void Channels::CloseSerial() {
     serial_ = nullptr;
     ForgetWaiting(serialInput_);
     serialInput_.reset();
+    ForgetReader(serialReader_);
+    serialReader_.reset();
 }
 
 bool Channels::OpenSerialPort(int portNo) {
@@ -144,8 +155,11 @@ bool Channels::OpenSerialPort(int portNo) {
         delete port;
         return false;
     }
+    // Unread input waits in the system, which slows the far end.
+    port->setReadBufferSize(kMaxReadPerTurn);
     serial_ = port;
-    serialInput_ = NewSource();
+    serialInput_ = NewSource(true);
+    serialReader_ = NewReader([this] { SerialReadyRead(); });
     serialReadErrors_ = 0;
     connect(port, &QSerialPort::readyRead, this, &Channels::SerialReadyRead);
     connect(port, &QSerialPort::errorOccurred, this,
@@ -187,15 +201,16 @@ void Channels::ReOpenCom(const std::array<bool, 2>& OpenAgain) {
 }
 
 void Channels::SerialReadyRead() {
-    if (!serial_) return;
-    const QByteArray data = serial_->readAll();
-    if (!data.isEmpty()) serialReadErrors_ = 0;
+    if (!serial_ || !TakeTurn(serialReader_)) return;
     const std::shared_ptr<InputSource> source = serialInput_;
-    source->lines.Feed(std::string_view(data.constData(), static_cast<std::size_t>(data.size())),
-                       [this, &source](std::string& line) {
-                           if (echoInput) echoInput(line);
-                           Receive(source, line);
-                       });
+    ReadStream(*serial_, serialReader_, *source, [this, &source](const QByteArray& data) {
+        serialReadErrors_ = 0;
+        source->lines.Feed(std::string_view(data.constData(), static_cast<std::size_t>(data.size())),
+                           [this, &source](std::string& line) {
+                               if (echoInput) echoInput(line);
+                               Receive(source, line);
+                           });
+    });
 }
 
 void Channels::SerialError(int error) {
@@ -282,7 +297,10 @@ void Channels::NewConnection() {
         // The index of a connection that has gone is taken again.
         c->index = LowestFreeIndex();
         c->socket = sock;
-        c->input = NewSource();
+        c->input = NewSource(true);
+        c->reader = NewReader([this, client = std::weak_ptr<TcpClient>(c)] {
+            if (const auto c = client.lock()) ClientReadyRead(c);
+        });
         c->entry = accepted_++;
         clients_[c->index] = c;
         if (g.NoOfTCPClients < std::numeric_limits<Integer>::max()) ++g.NoOfTCPClients;
@@ -326,12 +344,23 @@ void Channels::MarkDisconnected(const TcpClient& c) {
 }
 
 void Channels::ClientReadyRead(const std::shared_ptr<TcpClient>& c) {
-    if (!c->socket) return;
-    const QByteArray data = c->socket->readAll();
+    if (!c->socket || !TakeTurn(c->reader)) return;
+    ReadStream(*c->socket, c->reader, *c->input,
+               [this, &c](const QByteArray& data) { TakeClientData(c, data); });
+}
+
+void Channels::TakeClientData(const std::shared_ptr<TcpClient>& c, const QByteArray& data) {
     const std::string text(data.constData(), static_cast<std::size_t>(data.size()));
     if (echoInput) echoInput(text);
-    // What a connection sent before it closed is still handled.
     c->input->lines.Feed(text, [this, &c](std::string& line) { Receive(c->input, line); });
+}
+
+void Channels::ReadRest(const std::shared_ptr<TcpClient>& c) {
+    ForgetReader(c->reader);
+    if (!c->socket || c->input->gone) return;
+    // At most the connection's buffer, beyond the limits: no more comes.
+    const QByteArray data = c->socket->readAll();
+    if (!data.isEmpty()) TakeClientData(c, data);
 }
 
 // The client closed the connection, it failed, or it could not keep up:
@@ -340,6 +369,7 @@ void Channels::ClientClosed(int index) {
     auto it = clients_.find(index);
     if (it == clients_.end()) return;
     std::shared_ptr<TcpClient> c = it->second;
+    ReadRest(c);
     clients_.erase(it);
     QString localIp = LocalIP();
     if (c->socket) {
@@ -361,6 +391,7 @@ void Channels::CloseTcp(bool discardOnly) {
     clients.swap(clients_);
     for (auto& [index, c] : clients) {
         ForgetWaiting(c->input);
+        ForgetReader(c->reader);
         if (c->socket) DiscardClientSocket(c->socket, this);
         if (!discardOnly && c->counted) MarkDisconnected(*c);
     }
@@ -388,6 +419,8 @@ void Channels::CloseUdp() {
     udp_ = nullptr;
     for (auto& [peer, source] : udpSources_) ForgetWaiting(source);
     udpSources_.clear();
+    ForgetReader(udpReader_);
+    udpReader_.reset();
 }
 
 void Channels::Open_WinsockUDP() {
@@ -395,6 +428,7 @@ void Channels::Open_WinsockUDP() {
     CloseTcp();
     CloseUdp();
     udp_ = new QUdpSocket(this);
+    udpReader_ = NewReader([this] { UdpReadyRead(); });
     connect(udp_, &QUdpSocket::readyRead, this, &Channels::UdpReadyRead);
     localAddresses_ = QNetworkInterface::allAddresses();
     if (g.UDPUnicast) {
@@ -417,7 +451,9 @@ void Channels::Open_WinsockUDP() {
 }
 
 void Channels::UdpReadyRead() {
+    if (!udp_ || !TakeTurn(udpReader_)) return;
     while (udp_ && udp_->hasPendingDatagrams()) {
+        if (!ChargeRead(udpReader_, udp_->pendingDatagramSize())) break;
         const QNetworkDatagram d = udp_->receiveDatagram();
         if (!d.isValid()) continue;
         // What this program sent to itself (a unicast address of this
@@ -454,7 +490,7 @@ std::shared_ptr<Channels::InputSource> Channels::UdpSource(const QHostAddress& a
     // Peers beyond the limit take the place of one that was heard before;
     // its waiting lines are still handed over.
     if (udpSources_.size() >= kMaxUdpPeers) udpSources_.erase(udpSources_.begin());
-    return udpSources_[peer] = NewSource();
+    return udpSources_[peer] = NewSource(false);
 }
 
 bool Channels::FromOurselves(const QHostAddress& sender, quint16 port) const {
@@ -466,20 +502,86 @@ bool Channels::FromOurselves(const QHostAddress& sender, quint16 port) const {
 
 // ---- Received lines ----------------------------------------------------------------
 
-std::shared_ptr<Channels::InputSource> Channels::NewSource() {
+std::shared_ptr<Channels::InputSource> Channels::NewSource(bool slowed) {
     auto source = std::make_shared<InputSource>();
     source->id = nextSource_;
+    source->slowed = slowed;
     nextSource_ = nextSource_ == std::numeric_limits<int>::max() ? 1 : nextSource_ + 1;
     return source;
 }
 
+std::shared_ptr<Channels::Reader> Channels::NewReader(std::function<void()> read) {
+    auto reader = std::make_shared<Reader>();
+    reader->read = std::move(read);
+    return reader;
+}
+
+bool Channels::TakeTurn(const std::shared_ptr<Reader>& reader) {
+    if (!reader || reader->held) return false;
+    // Sources that came before it are read first.
+    if (!resuming_ && !held_.empty()) {
+        Hold(reader);
+        return false;
+    }
+    return true;
+}
+
+void Channels::Hold(const std::shared_ptr<Reader>& reader) {
+    if (!reader->held) {
+        reader->held = true;
+        held_.push_back(reader);
+    }
+    if (!handingOver_ && !inputTimer_->isActive()) inputTimer_->start(0);
+}
+
+void Channels::ForgetReader(const std::shared_ptr<Reader>& reader) {
+    if (!reader) return;
+    if (reader->held) std::erase(held_, reader);
+    reader->held = false;
+    reader->read = nullptr;
+}
+
+bool Channels::RoomToRead(const InputSource& source) const {
+    return readThisTurn_ < kMaxReadAllPerTurn && source.waiting.size() < kMaxWaitingLines &&
+           waitingAll_ < kMaxWaitingAll;
+}
+
+void Channels::ReadStream(QIODevice& device, const std::shared_ptr<Reader>& reader, const InputSource& source,
+                          const std::function<void(const QByteArray&)>& take) {
+    while (device.bytesAvailable() > 0) {
+        if (!RoomToRead(source)) {
+            Hold(reader);
+            return;
+        }
+        // The last piece by readAll, which lets the device take more from
+        // the system again.
+        const QByteArray data =
+            device.bytesAvailable() > kReadPiece ? device.read(kReadPiece) : device.readAll();
+        if (data.isEmpty()) return;
+        readThisTurn_ += data.size();
+        take(data);
+    }
+}
+
+bool Channels::ChargeRead(const std::shared_ptr<Reader>& reader, qint64 bytes) {
+    if (readThisTurn_ >= kMaxReadAllPerTurn) {
+        Hold(reader);
+        return false;
+    }
+    readThisTurn_ += std::max<qint64>(bytes, 1);
+    return true;
+}
+
 void Channels::Receive(const std::shared_ptr<InputSource>& source, std::string& line) {
     if (source->gone) return;
-    if (source->waiting.size() >= kMaxWaitingLines) {
+    // A stream stops being read at the limits and may pass them by the
+    // piece under way; a datagram's lines beyond them are lost.
+    if (!source->slowed && (source->waiting.size() >= kMaxWaitingLines || waitingAll_ >= kMaxWaitingAll)) {
         ++g.Rx.DroppedOverLimit;
         return;
     }
     source->waiting.push_back(std::move(line));
+    ++waitingAll_;
     if (!source->queued) {
         source->queued = true;
         waiting_.push_back(source);
@@ -492,16 +594,20 @@ void Channels::Receive(const std::shared_ptr<InputSource>& source, std::string& 
 void Channels::HandOverWaiting() {
     if (handingOver_) return;
     handingOver_ = true;
+    // A new turn of reading.
+    readThisTurn_ = 0;
     QElapsedTimer pass;
     pass.start();
     // Each source in turn, a few lines at a time, so that one busy sender
-    // does not keep the others waiting.
+    // does not keep the others waiting; the time is checked before every line.
     while (!waiting_.empty() && pass.elapsed() < kPassMs) {
         const std::shared_ptr<InputSource> source = waiting_.front();
         waiting_.pop_front();
-        for (int n = 0; n < kLinesPerTurn && !source->waiting.empty(); ++n) {
+        for (int n = 0; n < kLinesPerTurn && !source->waiting.empty() && (n == 0 || pass.elapsed() < kPassMs);
+             ++n) {
             std::string line = std::move(source->waiting.front());
             source->waiting.pop_front();
+            --waitingAll_;
             Dispatch(line, source->id);
         }
         if (source->waiting.empty() || source->gone) {
@@ -511,25 +617,35 @@ void Channels::HandOverWaiting() {
         }
     }
     handingOver_ = false;
+    ResumeHeld();
     if (g.Rx.DroppedOverLimit != reportedOverLimit_) {
         reportedOverLimit_ = g.Rx.DroppedOverLimit;
         if (g.host) g.host->InputStatusChanged();
     }
-    if (!waiting_.empty()) inputTimer_->start(0);
+    if (!waiting_.empty() || !held_.empty()) inputTimer_->start(0);
+}
+
+void Channels::ResumeHeld() {
+    // Each held source once at most, while there is room; one that still
+    // has more waits again behind the others.
+    resuming_ = true;
+    for (std::size_t n = held_.size();
+         n > 0 && !held_.empty() && readThisTurn_ < kMaxReadAllPerTurn && waitingAll_ < kMaxWaitingAll; --n) {
+        const std::shared_ptr<Reader> reader = held_.front();
+        held_.pop_front();
+        reader->held = false;
+        if (reader->read) reader->read();
+    }
+    resuming_ = false;
 }
 
 void Channels::ForgetWaiting(const std::shared_ptr<InputSource>& source) {
     if (!source) return;
     source->gone = true;
+    waitingAll_ -= std::min(waitingAll_, source->waiting.size());
     source->waiting.clear();
     std::erase(waiting_, source);
     source->queued = false;
-}
-
-std::size_t Channels::WaitingLines() const {
-    std::size_t n = 0;
-    for (const auto& source : waiting_) n += source->waiting.size();
-    return n;
 }
 
 void Channels::Dispatch(std::string& line, int source) {

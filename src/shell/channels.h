@@ -16,6 +16,7 @@
 
 #include "decode/line_splitter.h"
 
+class QIODevice;
 class QSerialPort;
 class QTimer;
 class QTcpServer;
@@ -40,21 +41,33 @@ class Channels : public QObject {
     static constexpr std::size_t kMaxConnectionHistory = 1000;
     // Received lines wait for the input pass, which runs from the event loop
     // and never inside a read. Each source (the serial port, each TCP
-    // connection, each UDP peer) keeps at most this many waiting; beyond it
-    // whole lines are dropped and counted, so that a flood neither grows
-    // memory nor pushes the timers back.
+    // connection, each UDP peer) keeps about kMaxWaitingLines waiting, and all
+    // sources together about kMaxWaitingAll. A source whose sender can be
+    // slowed (the serial port, a TCP connection) is not read while it, or all
+    // sources together, are at the limit: what it sends waits in the system,
+    // which slows the sender, and nothing is lost; it is read again once the
+    // pass has made room. A UDP peer cannot be slowed: its lines beyond the
+    // limits are dropped and counted. Either way a flood neither grows memory
+    // nor pushes the timers back.
     static constexpr std::size_t kMaxWaitingLines = 2000;
+    static constexpr std::size_t kMaxWaitingAll = 10000;
     // One pass hands over at most this many lines of a source before the
     // next source's turn, and stops after kPassMs so that the timers and the
     // other events keep their place; the rest waits for the next pass.
     static constexpr int kLinesPerTurn = 50;
     static constexpr int kPassMs = 10;
-    // A connection's data is taken from the system at most this much at a
-    // time: a client that sends faster than the program reads then costs one
-    // short read per turn of the event loop, not everything the system has
-    // buffered for it (tens of megabytes), so the timers keep their place and
-    // memory does not grow with the system's buffers.
-    static constexpr qint64 kMaxReadPerTurn = 64 * 1024;
+    // A stream's data is taken from the system at most this much at a time
+    // (the buffer of each connection and of the serial port): a sender faster
+    // than the program costs one short read per turn of the event loop, not
+    // everything the system holds for it.
+    static constexpr qint64 kMaxReadPerTurn = 32 * 1024;
+    // What a stream holds is cut into lines this much at a time, so that a
+    // source stops soon after it reaches its limit.
+    static constexpr qint64 kReadPiece = 8 * 1024;
+    // All sources together are read about this much between two passes
+    // (one turn of the event loop); beyond it they wait for a later turn, in
+    // the order they came, so that no number of sources delays the timers.
+    static constexpr qint64 kMaxReadAllPerTurn = 128 * 1024;
     // UDP peers remembered as sources (their partial messages kept apart).
     static constexpr std::size_t kMaxUdpPeers = 64;
 
@@ -92,7 +105,9 @@ class Channels : public QObject {
     // dispatcher unless another receiver is set (tests).
     std::function<void(std::string& sentence, int source)> inputSentence;
     // Lines received and not yet handed over, of every source.
-    std::size_t WaitingLines() const;
+    std::size_t WaitingLines() const { return waitingAll_; }
+    // Sources with data they may not read yet, waiting for their turn.
+    std::size_t HeldSources() const { return held_.size(); }
 
     // The TCP connection list, oldest first: one entry per accepted
     // connection, the most recent kMaxConnectionHistory of them.
@@ -118,6 +133,7 @@ class Channels : public QObject {
   private:
     struct TcpClient;
     struct InputSource;
+    struct Reader;
 
     void CloseSerial();
     // discardOnly: the channels are going away; nothing is recorded.
@@ -132,11 +148,32 @@ class Channels : public QObject {
     void ClientReadyRead(const std::shared_ptr<TcpClient>& c);
     void ClientClosed(int index);
     void UdpReadyRead();
-    std::shared_ptr<InputSource> NewSource();
-    // A received line joins its source's queue, or is dropped when the
-    // queue is full; the input pass is asked for.
+    // slowed: the sender can be slowed (its lines are never dropped).
+    std::shared_ptr<InputSource> NewSource(bool slowed);
+    std::shared_ptr<Reader> NewReader(std::function<void()> read);
+    // Whether a source may be read now; when others wait for their turn it
+    // joins them instead.
+    bool TakeTurn(const std::shared_ptr<Reader>& reader);
+    // Holds a reader until a pass gives it its turn.
+    void Hold(const std::shared_ptr<Reader>& reader);
+    void ForgetReader(const std::shared_ptr<Reader>& reader);
+    bool RoomToRead(const InputSource& source) const;
+    // Reads a stream a piece at a time while there is room; the rest waits
+    // in its buffer and the system's for the reader's next turn.
+    void ReadStream(QIODevice& device, const std::shared_ptr<Reader>& reader, const InputSource& source,
+                    const std::function<void(const QByteArray&)>& take);
+    // Charges this turn's reading with a datagram; false (and held) when the
+    // turn's reading is spent.
+    bool ChargeRead(const std::shared_ptr<Reader>& reader, qint64 bytes);
+    void TakeClientData(const std::shared_ptr<TcpClient>& c, const QByteArray& data);
+    // A connection that ends: what it sent before is still handled.
+    void ReadRest(const std::shared_ptr<TcpClient>& c);
+    // A received line joins its source's queue; a UDP peer's is dropped when
+    // the queue is full. The input pass is asked for.
     void Receive(const std::shared_ptr<InputSource>& source, std::string& line);
     void HandOverWaiting();
+    // Gives held sources their turn, in the order they were held.
+    void ResumeHeld();
     // A channel that is left: what its sources still hold is not handled.
     void ForgetWaiting(const std::shared_ptr<InputSource>& source);
     std::shared_ptr<InputSource> UdpSource(const QHostAddress& address, quint16 port);
@@ -150,6 +187,7 @@ class Channels : public QObject {
     Global_Module& g;
     QSerialPort* serial_ = nullptr;
     std::shared_ptr<InputSource> serialInput_;
+    std::shared_ptr<Reader> serialReader_;
     int serialReadErrors_ = 0;
     std::size_t droppedSerial_ = 0;
     // A port error's reset and box wait for the event loop, never inside a
@@ -163,11 +201,17 @@ class Channels : public QObject {
     long long droppedEntries_ = 0;  // entries removed from the front so far
     long long accepted_ = 0;        // connections accepted, for the entries' numbers
     QUdpSocket* udp_ = nullptr;
+    std::shared_ptr<Reader> udpReader_;
     std::map<std::pair<QString, quint16>, std::shared_ptr<InputSource>> udpSources_;
     QHostAddress udpRemote_;
     QList<QHostAddress> localAddresses_;
     // Sources with lines waiting, in turn.
     std::deque<std::shared_ptr<InputSource>> waiting_;
+    std::size_t waitingAll_ = 0;  // their lines
+    // Sources with data to read that wait for room or for the next turn, in turn.
+    std::deque<std::shared_ptr<Reader>> held_;
+    qint64 readThisTurn_ = 0;  // bytes read since the last pass began
+    bool resuming_ = false;
     QTimer* inputTimer_ = nullptr;
     bool handingOver_ = false;
     long reportedOverLimit_ = 0;  // the count the traffic monitor was last told

@@ -14,9 +14,11 @@
 #include <QSerialPort>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QThread>
 #include <QTimer>
 #include <QUdpSocket>
 #include <algorithm>
+#include <map>
 #include <memory>
 
 #include "core/global_module.h"
@@ -213,24 +215,271 @@ TEST_F(TcpTest, AClientThatDoesNotReadIsDisconnectedAndTheOthersGoOn) {
     EXPECT_EQ(fast.data.size(), sent);
 }
 
-TEST_F(TcpTest, AClientThatSendsFasterThanItIsReadIsTakenAPieceAtATime) {
+// About 10 MB at once, far more than the program keeps waiting: the client
+// is slowed, not cut short. Every line is handed over, none dropped, and the
+// system's buffers are taken a piece at a time.
+TEST_F(TcpTest, AClientThatSendsFasterThanItIsReadIsSlowedAndLosesNothing) {
     Client a(port);
     ASSERT_TRUE(WaitFor([&] { return g.NoOfTCPClients == 1; }));
     std::size_t largest = 0;
     ch.echoInput = [&](const std::string& text) { largest = std::max(largest, text.size()); };
-    // About 10 MB at once: the system buffers far more than one piece of it
-    // while the program is busy with the rest.
     const std::string line = "!AIVDM,1,1,,A,15RTgt0PAso;90TKcjM8h6g208CQ,0*4A\r\n";
     constexpr long kLines = 200000;
     QByteArray all;
     for (long i = 0; i < kLines; ++i) all.append(line.data(), static_cast<qsizetype>(line.size()));
     a.sock.write(all);
-    // Every line is handed over whole or counted as dropped.
-    ASSERT_TRUE(
-        WaitFor([&] { return static_cast<long>(received.size()) + g.Rx.DroppedOverLimit == kLines; }, 60000))
+    ASSERT_TRUE(WaitFor([&] { return static_cast<long>(received.size()) == kLines; }, 60000))
         << received.size() << " handed over, " << g.Rx.DroppedOverLimit << " dropped";
+    EXPECT_EQ(g.Rx.DroppedOverLimit, 0);
     EXPECT_LE(largest, static_cast<std::size_t>(Channels::kMaxReadPerTurn));
-    EXPECT_EQ(std::count(received.begin(), received.end(), line), static_cast<long>(received.size()));
+    EXPECT_EQ(std::count(received.begin(), received.end(), line), kLines);
+}
+
+// Numbered lines of one sender, "$GPGGA,<tag>,<n>" with CR LF.
+std::string NumberedLines(const std::string& tag, int count, std::size_t pad = 0) {
+    std::string text;
+    for (int i = 0; i < count; ++i)
+        text += "$GPGGA," + tag + "," + std::to_string(i) + std::string(pad, 'x') + "\r\n";
+    return text;
+}
+
+void Write(Client& c, const std::string& text) {
+    c.sock.write(text.data(), static_cast<qint64>(text.size()));
+    c.sock.flush();
+}
+
+// Whether each sender's lines came in their order, none missing: lines
+// "$GPGGA,<tag>,<n>..." counted by tag.
+bool EachInOrder(const std::vector<std::string>& lines, const std::map<std::string, int>& counts) {
+    std::map<std::string, int> next;
+    for (const std::string& l : lines) {
+        const std::size_t a = l.find(',') + 1, b = l.find(',', a);
+        const std::string tag = l.substr(a, b - a);
+        if (std::atoi(l.c_str() + b + 1) != next[tag]++) return false;
+    }
+    for (const auto& [tag, n] : counts)
+        if (next[tag] != n) return false;
+    return true;
+}
+
+// Spends about `us` microseconds, as a handler with work to do.
+void Busy(int us) {
+    QElapsedTimer t;
+    t.start();
+    while (t.nsecsElapsed() < us * 1000LL) {
+    }
+}
+
+// 200 lines of A wait, then one of B arrives: B's line is handed over within
+// A's first turn of 50 and the next line, not after all of A's.
+TEST_F(TcpTest, SourcesTakeTurnsInThePass) {
+    Client a(port);
+    ASSERT_TRUE(WaitFor([&] { return ch.OpenConnections() == 1; }));
+    Client b(port);
+    ASSERT_TRUE(WaitFor([&] { return ch.OpenConnections() == 2; }));
+    bool first = true;
+    ch.inputSentence = [&](std::string& s, int) {
+        received.push_back(s);
+        if (!first) return;
+        first = false;
+        // A's first line: B sends while A's other 199 wait.
+        Write(b, "$GPGGA,B,0\r\n");
+        ASSERT_TRUE(WaitFor([&] { return ch.WaitingLines() == 200; }));
+    };
+    Write(a, NumberedLines("A", 200));
+    ASSERT_TRUE(WaitFor([&] { return received.size() == 201; }));
+    const auto at = std::find(received.begin(), received.end(), "$GPGGA,B,0\r\n") - received.begin();
+    EXPECT_LE(at, 50);
+    EXPECT_TRUE(EachInOrder(received, {{"A", 200}, {"B", 1}}));
+}
+
+// A pass with a handler that takes 1 ms a line and 2,000 lines waiting
+// returns after about 10 ms and leaves the rest for the next pass. The
+// test runs the event loop one turn at a time to see where a pass ends.
+TEST_F(TcpTest, APassEndsAfterItsTimeAndLeavesTheRest) {
+    Client a(port);
+    ASSERT_TRUE(WaitFor([&] { return ch.OpenConnections() == 1; }));
+    int turn = 0;
+    std::vector<int> turnOf;  // of each line
+    std::vector<qint64> startNs, endNs;
+    QElapsedTimer clock;
+    clock.start();
+    ch.inputSentence = [&](std::string& s, int) {
+        if (turnOf.empty()) {
+            // Every line waits before the timed passes begin.
+            ASSERT_TRUE(WaitFor([&] { return ch.WaitingLines() == 1999; }));
+            ++turn;
+        }
+        turnOf.push_back(turn);
+        received.push_back(s);
+        startNs.push_back(clock.nsecsElapsed());
+        QThread::usleep(1000);
+        endNs.push_back(clock.nsecsElapsed());
+    };
+    Write(a, NumberedLines("A", 2000));
+    QElapsedTimer deadline;
+    deadline.start();
+    while (turnOf.size() < 40 && deadline.elapsed() < 20000) {
+        QCoreApplication::processEvents();
+        ++turn;
+    }
+    ASSERT_GE(turnOf.size(), 40u);
+    // The first whole pass after the wait: the lines of one turn.
+    const int passTurn = turnOf[1];
+    std::size_t last = 1;
+    while (last + 1 < turnOf.size() && turnOf[last + 1] == passTurn) ++last;
+    const std::size_t lines = last;
+    const double ms = static_cast<double>(endNs[last] - startNs[1]) / 1e6;
+    const double lastLine = static_cast<double>(endNs[last] - startNs[last]) / 1e6;
+    EXPECT_GE(lines, 1u);
+    EXPECT_LE(lines, 11u) << ms << " ms";
+    EXPECT_LT(ms, Channels::kPassMs + lastLine + 20) << lines << " lines";
+    EXPECT_GT(ch.WaitingLines(), 1000u);  // the rest waits
+    ch.inputSentence = [&](std::string& s, int) { received.push_back(s); };
+    ASSERT_TRUE(WaitFor([&] { return received.size() == 2000; }, 20000));
+    EXPECT_TRUE(EachInOrder(received, {{"A", 2000}}));
+}
+
+// Lines waiting are bounded per source (counting its lines) and over all
+// sources, while the senders are slowed and nothing is dropped. The handler
+// is slower than the reading, so that the limits are reached.
+TEST_F(TcpTest, WaitingLinesAreBoundedPerSourceAndOverAllWithoutLoss) {
+    struct Case {
+        int clients, lines;
+        std::size_t bound;
+    } cases[] = {{1, 20000, Channels::kMaxWaitingLines}, {12, 2000, Channels::kMaxWaitingAll}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.clients);
+        received.clear();
+        std::vector<std::unique_ptr<Client>> clients;
+        for (int i = 0; i < c.clients; ++i) {
+            clients.push_back(std::make_unique<Client>(port));
+            ASSERT_TRUE(WaitFor([&] { return ch.OpenConnections() == i + 1; }));
+        }
+        std::size_t most = 0, held = 0;
+        ch.inputSentence = [&](std::string& s, int) {
+            most = std::max(most, ch.WaitingLines());
+            held = std::max(held, ch.HeldSources());
+            received.push_back(s);
+            Busy(20);
+        };
+        std::map<std::string, int> counts;
+        for (int i = 0; i < c.clients; ++i) {
+            const std::string tag = "C" + std::to_string(i);
+            Write(*clients[static_cast<std::size_t>(i)], NumberedLines(tag, c.lines));
+            counts[tag] = c.lines;
+        }
+        const std::size_t total = static_cast<std::size_t>(c.clients * c.lines);
+        ASSERT_TRUE(WaitFor([&] { return received.size() == total; }, 60000)) << received.size();
+        // A source stops within the piece it was cutting (lines of 13 bytes and more).
+        const std::size_t piece = Channels::kReadPiece / 13 + 1;
+        EXPECT_LE(most, c.bound + piece);
+        EXPECT_GE(most, c.bound / 2);  // the limit was reached
+        EXPECT_GE(held, 1u);           // and a source held back
+        EXPECT_EQ(g.Rx.DroppedOverLimit, 0);
+        EXPECT_TRUE(EachInOrder(received, counts));
+        for (auto& client : clients) client->sock.abort();
+        ASSERT_TRUE(WaitFor([&] { return ch.OpenConnections() == 0; }));
+    }
+}
+
+// A client that writes far more than waits and closes at once (a file piped
+// to the port): everything it sent before it closed is still handed over.
+TEST_F(TcpTest, WhatAClientSentBeforeClosingIsHandledWhole) {
+    Client a(port);
+    ASSERT_TRUE(WaitFor([&] { return ch.OpenConnections() == 1; }));
+    ch.inputSentence = [&](std::string& s, int) {
+        received.push_back(s);
+        Busy(20);
+    };
+    constexpr int kLines = 20000;
+    Write(a, NumberedLines("A", kLines));
+    a.sock.disconnectFromHost();
+    ASSERT_TRUE(WaitFor([&] { return received.size() == static_cast<std::size_t>(kLines); }, 30000))
+        << received.size();
+    ASSERT_TRUE(WaitFor([&] { return ch.OpenConnections() == 0; }));
+    EXPECT_EQ(g.Rx.DroppedOverLimit, 0);
+    EXPECT_TRUE(EachInOrder(received, {{"A", kLines}}));
+}
+
+// Many connections with data at once: what is read in one turn of the event
+// loop is bounded over all of them; every line arrives, each sender's in order.
+TEST_F(TcpTest, ReadingPerTurnIsBoundedOverAllSources) {
+    constexpr int kClients = 20;
+    std::vector<std::unique_ptr<Client>> clients;
+    for (int i = 0; i < kClients; ++i) {
+        clients.push_back(std::make_unique<Client>(port));
+        ASSERT_TRUE(WaitFor([&] { return ch.OpenConnections() == i + 1; }));
+    }
+    long long turnBytes = 0, most = 0;
+    ch.echoInput = [&](const std::string& text) { turnBytes += static_cast<long long>(text.size()); };
+    // 1,000-byte lines, 30 kB a client: each fits the client's buffer.
+    std::map<std::string, int> counts;
+    for (int i = 0; i < kClients; ++i) {
+        const std::string tag = "C" + std::to_string(i);
+        Write(*clients[static_cast<std::size_t>(i)], NumberedLines(tag, 30, 980));
+        counts[tag] = 30;
+    }
+    QElapsedTimer deadline;
+    deadline.start();
+    while (received.size() < kClients * 30u && deadline.elapsed() < 20000) {
+        turnBytes = 0;
+        QCoreApplication::processEvents();
+        most = std::max(most, turnBytes);
+    }
+    ASSERT_EQ(received.size(), kClients * 30u);
+    // The sources read in one turn: those in the turn's budget as their
+    // data arrives, then those the pass gives their turn, each with a
+    // budget and at most one piece beyond it.
+    EXPECT_LE(most, 2 * (Channels::kMaxReadAllPerTurn + Channels::kReadPiece));
+    EXPECT_TRUE(EachInOrder(received, counts));
+}
+
+// Connections that flood as fast as the program reads and one that sends a
+// line now and then: the reading of a turn is spent long before every source
+// has had its turn, and yet the quiet one's lines are read and handed over in
+// turn while the flood goes on, not after it.
+TEST_F(TcpTest, AQuietSourceIsServedDuringAFlood) {
+    constexpr int kFlooders = 8, kFloodLines = 40000, kQuietLines = 10;
+    std::vector<std::unique_ptr<Client>> flooders;
+    for (int i = 0; i < kFlooders; ++i) {
+        flooders.push_back(std::make_unique<Client>(port));
+        ASSERT_TRUE(WaitFor([&] { return ch.OpenConnections() == i + 1; }));
+    }
+    Client quiet(port);
+    ASSERT_TRUE(WaitFor([&] { return ch.OpenConnections() == kFlooders + 1; }));
+    QElapsedTimer clock;
+    clock.start();
+    std::map<std::string, qint64> sentAt;
+    std::vector<qint64> delays;
+    std::size_t handed = 0, floodLeft = 0;  // floodLeft: when the last quiet line was handed over
+    bool inOrder = true;
+    std::map<std::string, int> next;
+    const std::size_t total = kFlooders * kFloodLines + kQuietLines;
+    ch.inputSentence = [&](std::string& s, int) {
+        ++handed;
+        const std::size_t a = s.find(',') + 1, b = s.find(',', a);
+        inOrder = inOrder && std::atoi(s.c_str() + b + 1) == next[s.substr(a, b - a)]++;
+        if (s.rfind("$GPGGA,Q,", 0) == 0) {
+            delays.push_back(clock.elapsed() - sentAt[s]);
+            floodLeft = total - handed;
+        }
+    };
+    for (int i = 0; i < kFlooders; ++i)
+        Write(*flooders[static_cast<std::size_t>(i)],
+              NumberedLines("F" + std::to_string(i), kFloodLines, 80));
+    ASSERT_TRUE(WaitFor([&] { return handed >= 1000; }));
+    for (int q = 0; q < kQuietLines; ++q) {
+        const std::string line = "$GPGGA,Q," + std::to_string(q) + "\r\n";
+        sentAt[line] = clock.elapsed();
+        Write(quiet, line);
+        QTest::qWait(20);
+    }
+    ASSERT_TRUE(WaitFor([&] { return delays.size() == kQuietLines; }, 30000)) << delays.size();
+    EXPECT_GT(floodLeft, 0u) << "the flood had ended";
+    EXPECT_LT(*std::max_element(delays.begin(), delays.end()), 500);
+    ASSERT_TRUE(WaitFor([&] { return handed == total; }, 60000)) << handed;
+    EXPECT_TRUE(inOrder);
 }
 
 TEST_F(TcpTest, APortInUseIsReported) {
@@ -365,6 +614,37 @@ TEST_F(ChannelsTest, UdpUnicastDoesNotReadItsOwnOutput) {
     EXPECT_FALSE(g.UDPReceived);
 }
 
+// A UDP peer cannot be slowed: while the pass is busy its lines beyond the
+// limit of a source are dropped and counted for the traffic monitor.
+TEST_F(ChannelsTest, UdpLinesBeyondTheLimitAreDroppedAndCounted) {
+    const quint16 port = FreeUdpPort();
+    QUdpSocket peer;
+    ASSERT_TRUE(
+        peer.bind(QHostAddress("127.0.0.2"), port, QUdpSocket::ShareAddress | QUdpSocket::ReuseAddressHint));
+    OpenUnicast(port, "127.0.0.2");
+    constexpr int kLines = 2500;
+    int sent = 0;
+    std::size_t most = 0;
+    ch.inputSentence = [&](std::string& s, int) {
+        received.push_back(s);
+        if (sent > 0) return;
+        // The first line's handler is busy while the rest arrives.
+        peer.writeDatagram("$GPGGA,U,0\r\n", QHostAddress::LocalHost, port);
+        for (sent = 1; sent < kLines; ++sent) {
+            const std::string line = "$GPGGA,U," + std::to_string(sent) + "\r\n";
+            peer.writeDatagram(line.data(), static_cast<qint64>(line.size()), QHostAddress::LocalHost, port);
+            if (sent % 50 == 0) QTest::qWait(2);
+        }
+        QTest::qWait(50);
+        most = ch.WaitingLines();
+    };
+    peer.writeDatagram("$GPGGA,first\r\n", QHostAddress::LocalHost, port);
+    ASSERT_TRUE(WaitFor([&] { return sent == kLines && ch.WaitingLines() == 0; }, 20000));
+    EXPECT_LE(most, Channels::kMaxWaitingLines);
+    EXPECT_GE(g.Rx.DroppedOverLimit, kLines - static_cast<long>(Channels::kMaxWaitingLines));
+    EXPECT_EQ(static_cast<long>(received.size()) + g.Rx.DroppedOverLimit, kLines + 1);
+}
+
 TEST_F(ChannelsTest, AnInvalidUnicastAddressIsReportedOnce) {
     OpenUnicast(FreeUdpPort(), "not.an.address");
     ASSERT_EQ(host.boxes.size(), 1u);
@@ -470,6 +750,40 @@ TEST_F(SerialTest, WritesAndReadsThroughAPseudoTerminal) {
     far.write(" half\r\nA\r\nB\n");
     ASSERT_TRUE(WaitFor([&] { return received.size() == 3; }));
     EXPECT_EQ(received, (std::vector<std::string>{"$GPGGA,first half\r\n", "A\r\n", "B\n"}));
+}
+
+// A far end that writes faster than the program hands its lines over is
+// slowed (the pseudo-terminal fills and its writes wait); nothing is dropped.
+TEST_F(SerialTest, AFastWriterIsSlowedAndLosesNothing) {
+    const int fd = ::open(theirs.toLocal8Bit().constData(), O_RDWR | O_NOCTTY | O_NONBLOCK);
+    ASSERT_GE(fd, 0);
+    far.close();
+    ch.inputSentence = [&](std::string& s, int) {
+        received.push_back(s);
+        Busy(100);  // well below the writer's pace
+    };
+    constexpr int kLines = 20000;
+    const std::string all = NumberedLines("S", kLines);
+    std::size_t at = 0;
+    int refused = 0;  // writes the pseudo-terminal did not take
+    QElapsedTimer deadline;
+    deadline.start();
+    while (received.size() < static_cast<std::size_t>(kLines) && deadline.elapsed() < 60000) {
+        if (at < all.size()) {
+            const ssize_t n = ::write(fd, all.data() + at, std::min<std::size_t>(4096, all.size() - at));
+            if (n > 0) {
+                at += static_cast<std::size_t>(n);
+            } else {
+                ++refused;
+            }
+        }
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+    }
+    ::close(fd);
+    ASSERT_EQ(received.size(), static_cast<std::size_t>(kLines));
+    EXPECT_GT(refused, 0);
+    EXPECT_EQ(g.Rx.DroppedOverLimit, 0);
+    EXPECT_TRUE(EachInOrder(received, {{"S", kLines}}));
 }
 
 // The far end stops reading for 15 s, as a stuck receiver does: the port
