@@ -243,7 +243,9 @@ RxDecoder Find_Decoder(int MsgId) {
 void Decode_AISPayload(Global_Module& g, std::string_view Payload, int NoOfChars, DecodedMsgRecord& Decoded,
                        Integer& MsgId, Integer FillBits) {
     BitArray bits(kRxBits);
-    Dearmour_Payload(Payload, bits);
+    // Payload is cut after kRxMaxChars; the fill bits lie past the cut when
+    // the message was longer.
+    Dearmour_Payload(Payload, bits, NoOfChars <= kRxMaxChars ? FillBits : 0);
     MsgId = static_cast<Integer>(bits.Get(1, 6));
     const RxDecoder decode = Find_Decoder(MsgId);
     if (!decode) return;
@@ -271,13 +273,18 @@ constexpr std::array<std::uint8_t, 256> kArmour = MakeArmourTable();
 
 int Armour_To_SixBit(char Ch) { return kArmour[static_cast<unsigned char>(Ch)]; }
 
-void Dearmour_Payload(std::string_view Payload, BitArray& Bits) {
+void Dearmour_Payload(std::string_view Payload, BitArray& Bits, int FillBits) {
     const int n =
         static_cast<int>(std::min<std::size_t>(Payload.size(), static_cast<std::size_t>(kRxMaxChars)));
     const int last = std::min(6 * n, Bits.Length());
     for (int k = 0; k < n && 6 * k + 6 <= last; ++k)
         Bits.Put(6 * k + 1, 6 * k + 6,
                  kArmour[static_cast<unsigned char>(Payload[static_cast<std::size_t>(k)])]);
+    // The fill bits pad the last character and are no part of the message:
+    // they read 0 like every bit after it.
+    if (FillBits >= 1 && FillBits <= 5 && n >= 1 && Payload.size() <= static_cast<std::size_t>(kRxMaxChars) &&
+        6 * n <= last)
+        Bits.Put(6 * n - FillBits + 1, 6 * n, 0);
 }
 
 double Bits_To_Value(const BitArray& Bits, int StartBit, int EndBit, bool Signed, bool NotAvailCheck) {

@@ -316,9 +316,12 @@ TEST(BitsToText, CallSignAndEdges) {
 TEST(DearmourPayload, OnlyTheFirst168Characters) {
     std::string payload(200, 'w');  // all ones
     BitArray b(kRxBits);
-    Dearmour_Payload(payload, b);
-    EXPECT_EQ(Bits_To_Value(b, 1003, 1008), 63);
+    Dearmour_Payload(payload, b, 3);
+    EXPECT_EQ(Bits_To_Value(b, 1003, 1008), 63);  // the fill bits were in the part cut off
     EXPECT_EQ(Bits_To_Value(b, 1009, kRxBits), 0);
+    BitArray whole(kRxBits);
+    Dearmour_Payload(payload.substr(0, 2), whole, 3);
+    EXPECT_EQ(Bits_To_Value(whole, 1, 12), 07770);
 }
 
 // ---- Receive_VDM and Decode_AISPayload
@@ -348,6 +351,35 @@ TEST_F(ReceiveFixture, MessageNumbers) {
     EXPECT_EQ(Receive("!AIVDM,1,1,,A,702R5`hwCjq8,0*6B", d), 7);
     EXPECT_EQ(d.Msg7, host.Now());
     EXPECT_NE(d.Msg7, 0);
+}
+
+// A message 1 of 163 bits: its last five bits are fill, and the slot number
+// at the end of its communication state reads them as 0. gpsd's sample,
+// "13aIkM@P00PJ@qPNL=e@0?wJ28JO" ends in "O" (011111).
+TEST_F(ReceiveFixture, FillBitsAreNoData) {
+    const struct {
+        const char* sentence;
+        Integer slot;
+    } cases[] = {
+        {"!AIVDM,1,1,,A,13aIkM@P00PJ@qPNL=e@0?wJ28JO,5*63", 1664},
+        {"!AIVDM,1,1,,A,13aIkM@P00PJ@qPNL=e@0?wJ28JO,0", 1695},  // no fill: all 168 bits are data
+        {"!AIVDM,1,1,,A,13aIkM@P00PJ@qPNL=e@0?wJ28JO,", 1695},   // empty field
+        {"!AIVDM,1,1,,A,13aIkM@P00PJ@qPNL=e@0?wJ28JO,9", 1695},  // no fill count of six bits
+        {"!AIVDM,1,1,,A,13aIkM@P00PJ@qPNL=e@0?wJ28JO,2", 1692},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sentence);
+        DecodedMsgRecord d;
+        ASSERT_EQ(Receive(c.sentence, d), 1);
+        EXPECT_EQ(d.Msg1.MMSI, 244740981);
+        EXPECT_EQ(d.Msg1.SlotTimeout, 2);
+        EXPECT_EQ(d.Msg1.SlotNumber, c.slot);
+    }
+    // Across two sentences the fill bits are those of the last one.
+    DecodedMsgRecord d;
+    EXPECT_EQ(Receive("!AIVDM,2,1,1,A,13aIkM@P00PJ@q,0", d), -99);
+    EXPECT_EQ(Receive("!AIVDM,2,2,1,A,PNL=e@0?wJ28JO,5", d), 1);
+    EXPECT_EQ(d.Msg1.SlotNumber, 1664);
 }
 
 TEST_F(ReceiveFixture, ReassemblyTimesOutOnTheVirtualClock) {
