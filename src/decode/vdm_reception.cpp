@@ -89,20 +89,45 @@ VDMPartial* Find_Partial(ReceiveState& rx, VDMReassembly& Parts, char Channel, I
     return nullptr;
 }
 
-// A slot for a new partial message: a free one, else one that has timed out,
-// else the oldest.
+// A slot for a new partial message of the current source: its own oldest
+// when the source holds its bound, else a free one (those that have timed out
+// are freed on the way), else the oldest of the busiest source.
 VDMPartial& New_Partial(ReceiveState& rx, VDMReassembly& Parts, std::int64_t nowMs) {
-    VDMPartial* oldest = nullptr;
+    VDMPartial* free = nullptr;
+    VDMPartial* ownOldest = nullptr;
+    int own = 0;
     for (auto& p : Parts.Partials) {
-        if (!p.Used) return p;
-        if (Expired(p, nowMs)) {
-            Drop(rx, p);
-            return p;
+        if (p.Used && Expired(p, nowMs)) Drop(rx, p);
+        if (!p.Used) {
+            if (!free) free = &p;
+            continue;
         }
-        if (!oldest || p.StartMs < oldest->StartMs) oldest = &p;
+        if (p.Source != rx.Source) continue;
+        ++own;
+        if (!ownOldest || p.Order < ownOldest->Order) ownOldest = &p;
     }
-    Drop(rx, *oldest);
-    return *oldest;
+    VDMPartial* victim = own >= VDMReassembly::kPerSource ? ownOldest : free;
+    if (!victim) {
+        // Every slot is held: by source, oldest first.
+        std::vector<VDMPartial*> held;
+        held.reserve(Parts.Partials.size());
+        for (auto& p : Parts.Partials) held.push_back(&p);
+        std::sort(held.begin(), held.end(), [](const VDMPartial* a, const VDMPartial* b) {
+            return a->Source != b->Source ? a->Source < b->Source : a->Order < b->Order;
+        });
+        std::size_t most = 0;
+        for (std::size_t first = 0, end; first < held.size(); first = end) {
+            end = first + 1;
+            while (end < held.size() && held[end]->Source == held[first]->Source) ++end;
+            const std::size_t count = end - first;
+            if (!victim || count > most || (count == most && held[first]->Order < victim->Order)) {
+                victim = held[first];
+                most = count;
+            }
+        }
+    }
+    Drop(rx, *victim);
+    return *victim;
 }
 
 void Append_Payload(std::string& Payload, int& NoOfChars, std::string_view part) {
@@ -141,6 +166,7 @@ bool Assemble_Parts(ReceiveState& rx, VDMReassembly& Parts, const VDMRecord& Fie
         n.TotalSentences = static_cast<Integer>(total);
         n.NextSentence = 2;
         n.StartMs = nowMs;
+        n.Order = Parts.NextOrder++;
         n.Payload.clear();
         n.NoOfChars = 0;
         Append_Payload(n.Payload, n.NoOfChars, Fields.Payload);

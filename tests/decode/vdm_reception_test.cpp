@@ -212,19 +212,80 @@ TEST_F(ReassemblyFixture, TimeOut) {
     EXPECT_EQ(Live(), 0);
 }
 
-TEST_F(ReassemblyFixture, BoundedNumberOfPartialMessages) {
-    for (int i = 0; i < VDMReassembly::kSlots + 5; ++i) {
+TEST_F(ReassemblyFixture, OneSourceHoldsAtMostItsBound) {
+    // Another sender's message under way from before.
+    rx.Source = 2;
+    EXPECT_FALSE(Take(2, 1, 0, 'B', "other").complete);
+    rx.Source = 1;
+    const int count = VDMReassembly::kPerSource + 5;
+    for (int i = 0; i < count; ++i) {
         now += 1;
         EXPECT_FALSE(Take(2, 1, static_cast<Integer>(i), 'A', "p" + std::to_string(i)).complete);
     }
-    EXPECT_EQ(Live(), VDMReassembly::kSlots);
+    EXPECT_EQ(Live(), VDMReassembly::kPerSource + 1);
     EXPECT_EQ(rx.DroppedPartialMessages, 5);
-    // The oldest went first; the newest are still there.
-    EXPECT_FALSE(Take(2, 2, 0, 'A', "x").complete);
-    const int last = VDMReassembly::kSlots + 4;
-    auto a = Take(2, 2, static_cast<Integer>(last), 'A', "x");
+    // The source's oldest went first; its newest are still there.
+    EXPECT_FALSE(Take(2, 2, 4, 'A', "x").complete);
+    auto a = Take(2, 2, static_cast<Integer>(count - 1), 'A', "x");
     EXPECT_TRUE(a.complete);
-    EXPECT_EQ(a.payload, "p" + std::to_string(last) + "x");
+    EXPECT_EQ(a.payload, "p" + std::to_string(count - 1) + "x");
+    a = Take(2, 2, 5, 'A', "x");
+    EXPECT_TRUE(a.complete);
+    EXPECT_EQ(a.payload, "p5x");
+    // The other sender's message was not touched.
+    rx.Source = 2;
+    EXPECT_TRUE(Take(2, 2, 0, 'B', "2").complete);
+}
+
+TEST_F(ReassemblyFixture, AllSourcesTogetherHoldAtMostTheTotal) {
+    // Source 1 starts the first message of all; source 2 holds its bound;
+    // one message each from further sources fills every slot.
+    rx.Source = 1;
+    EXPECT_FALSE(Take(2, 1, 0, 'A', "one").complete);
+    rx.Source = 2;
+    for (int i = 0; i < VDMReassembly::kPerSource; ++i)
+        EXPECT_FALSE(Take(2, 1, static_cast<Integer>(i), 'A', "busy" + std::to_string(i)).complete);
+    int source = 3;
+    const auto fill = [&] {
+        for (int n = Live(); n < VDMReassembly::kSlots; ++n) {
+            rx.Source = source++;
+            EXPECT_FALSE(Take(2, 1, 0, 'A', "single").complete);
+        }
+    };
+    fill();
+    EXPECT_EQ(Live(), VDMReassembly::kSlots);
+    EXPECT_EQ(rx.DroppedPartialMessages, 0);
+    // Two more senders: each takes the place of the busiest source's oldest.
+    for (int more = 0; more < 2; ++more) {
+        rx.Source = source++;
+        EXPECT_FALSE(Take(2, 1, 0, 'A', "late").complete);
+    }
+    EXPECT_EQ(Live(), VDMReassembly::kSlots);
+    EXPECT_EQ(rx.DroppedPartialMessages, 2);
+    rx.Source = 2;
+    EXPECT_FALSE(Take(2, 2, 1, 'A', "x").complete);
+    EXPECT_TRUE(Take(2, 2, 2, 'A', "x").complete);
+    rx.Source = 1;
+    auto one = Take(2, 2, 0, 'A', "x");
+    EXPECT_TRUE(one.complete);
+    EXPECT_EQ(one.payload, "onex");
+    rx.Source = source - 1;
+    EXPECT_TRUE(Take(2, 2, 0, 'A', "x").complete);
+
+    // When every source holds one, the oldest of all goes: source 3's.
+    rx.Source = 2;
+    for (int i = 3; i < VDMReassembly::kPerSource; ++i)
+        EXPECT_TRUE(Take(2, 2, static_cast<Integer>(i), 'A', "x").complete);
+    fill();
+    const long dropped = rx.DroppedPartialMessages;
+    rx.Source = source++;
+    EXPECT_FALSE(Take(2, 1, 0, 'A', "late").complete);
+    EXPECT_EQ(rx.DroppedPartialMessages, dropped + 1);
+    EXPECT_EQ(Live(), VDMReassembly::kSlots);
+    rx.Source = 3;
+    EXPECT_FALSE(Take(2, 2, 0, 'A', "x").complete);
+    rx.Source = 4;
+    EXPECT_TRUE(Take(2, 2, 0, 'A', "x").complete);
 }
 
 TEST_F(ReassemblyFixture, LongPayloadsAreCutButCounted) {
