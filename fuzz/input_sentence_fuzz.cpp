@@ -51,6 +51,7 @@ void CheckInvariants(const kw::Global_Module& g, const kw::fuzz::NullHost& host)
         std::abort();
     for (const kw::VDMReassembly* r : {&g.Rx.VDM, &g.Rx.ABM, &g.Rx.BBM}) {
         const auto most = static_cast<std::size_t>(r->MaxSentences);
+        if (r->Partials.size() != static_cast<std::size_t>(kw::VDMReassembly::kSlots)) std::abort();
         for (const auto& p : r->Partials) {
             if (p.Payload.size() > 168 || p.Sentences.size() > most) std::abort();
             if (p.Used && (p.TotalSentences < 2 || p.TotalSentences > r->MaxSentences || p.NextSentence < 2 ||

@@ -84,9 +84,14 @@ void Handle_AIR(Global_Module& g, std::string_view Sentence) {
     const Integer mode = g.AcknowledgementMode;
     if (mode != AckMode::NoTransmit && mode != AckMode::Transmit && mode != AckMode::TransmitAndReceive)
         return;
-    const bool transmit = mode != AckMode::NoTransmit;
+    if (mode == AckMode::NoTransmit) {
+        // Nothing goes out on air: one acknowledgement of the first request,
+        // its station and message number as received (empty fields stay empty).
+        Send_AIRAck(g, air.MMSI1, air.MsgID1_1, false);
+        return;
+    }
     const auto answer = [&](Long MMSI, Integer MsgID) {
-        return transmit && Reply_Interrogation(g, MMSI, MsgID, air.Channel);
+        return Reply_Interrogation(g, MMSI, MsgID, air.Channel);
     };
 
     const bool first = IsRequest(air.MsgID1_1);

@@ -13,10 +13,11 @@ struct Global_Module;
 
 // Mode None: nothing. Modes Transmit and Transmit and Receive: station 1's
 // requests are answered, then one ABK for station 1 (message 15 when it was
-// asked for two messages), then station 2's request and its ABK. Mode No
-// Transmit: the same ABKs without answers. An ABK has type 3 when its station
-// sent something and type 2 otherwise; a station without a request (a message
-// number outside 1-21 and 24) gets none.
+// asked for two messages), then station 2's request and its ABK. An ABK has
+// type 3 when its station sent something and type 2 otherwise; a station
+// without a request (a message number outside 1-21 and 24) gets none. Mode No
+// Transmit: no station answers, and one ABK of type 2 carries station 1 and
+// its first message number as received, whatever they are.
 void Handle_AIR(Global_Module& g, std::string_view Sentence);
 
 // The active user object with the MMSI sends message MsgType on cChannel ("B"

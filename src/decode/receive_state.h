@@ -2,7 +2,6 @@
 // What the reception of sentences keeps between received lines: the partly
 // assembled VDM/VDO messages and the counters of dropped input. A member of
 // the state object (Global_Module::Rx); nothing else outlives a sentence.
-#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -11,15 +10,16 @@
 
 namespace kw {
 
-// One message of two or three sentences waiting for its next sentence.
+// One message of two or more sentences waiting for its next sentence.
 struct VDMPartial {
     bool Used = false;
     int Source = 0;  // where its sentences came from (ReceiveState::Source)
     char Channel = ' ';
     Integer SeqMsgId = 0;        // -9999 when the field was empty
-    Integer TotalSentences = 0;  // 2 or 3
+    Integer TotalSentences = 0;  // 2 up to VDMReassembly::MaxSentences
     Integer NextSentence = 0;    // the number the next sentence must carry
     std::int64_t StartMs = 0;    // virtual time of its first sentence
+    std::uint64_t Order = 0;     // rank of its first sentence among all, for "oldest"
     // The payload characters so far, cut after the ones that are de-armoured;
     // NoOfChars counts them all.
     std::string Payload;
@@ -30,24 +30,32 @@ struct VDMPartial {
 };
 
 // Reassembly of multi-sentence messages, bounded so that lost or forged
-// sentences cannot spoil later messages or grow memory: one partial message per source, channel
-// letter and sequential identifier, at most kSlots of them, each dropped when a new first
-// sentence arrives for it, when the next sentence's numbers do not fit, or
-// kTimeoutMs after its first sentence.
+// sentences cannot spoil later messages or grow memory: one partial message
+// per source, channel letter and sequential identifier, each dropped when a
+// new first sentence arrives for it, when the next sentence's numbers do not
+// fit, or kTimeoutMs after its first sentence. One source holds at most
+// kPerSource of them (a further one drops that source's oldest); all sources
+// together at most kSlots. When all are held, a new one drops the oldest of
+// the source holding the most (of equally busy ones, the source whose oldest
+// is oldest): a sender with one message under way keeps it however many
+// others start theirs, as long as fewer than kSlots sources are mid-message.
 struct VDMReassembly {
-    static constexpr int kSlots = 16;
+    static constexpr int kPerSource = 16;
+    static constexpr int kSlots = 256;
     static constexpr std::int64_t kTimeoutMs = 5000;
     // VDM and VDO: up to three sentences; an application's ABM or BBM message
     // up to nine.
-    int MaxSentences = 3;
-    std::array<VDMPartial, kSlots> Partials;
+    explicit VDMReassembly(int maxSentences = 3) : MaxSentences(maxSentences) {}
+    int MaxSentences;
+    std::vector<VDMPartial> Partials = std::vector<VDMPartial>(kSlots);
+    std::uint64_t NextOrder = 0;
 };
 
 struct ReceiveState {
     VDMReassembly VDM;
     // The encapsulated data of ABM and BBM messages, apart by sentence type.
-    VDMReassembly ABM{.MaxSentences = 9, .Partials = {}};
-    VDMReassembly BBM{.MaxSentences = 9, .Partials = {}};
+    VDMReassembly ABM{9};
+    VDMReassembly BBM{9};
 
     // Where the sentence being handled came from: one number per serial port,
     // TCP connection and UDP peer, so that parts of messages from two senders

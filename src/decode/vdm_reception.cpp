@@ -89,20 +89,45 @@ VDMPartial* Find_Partial(ReceiveState& rx, VDMReassembly& Parts, char Channel, I
     return nullptr;
 }
 
-// A slot for a new partial message: a free one, else one that has timed out,
-// else the oldest.
+// A slot for a new partial message of the current source: its own oldest
+// when the source holds its bound, else a free one (those that have timed out
+// are freed on the way), else the oldest of the busiest source.
 VDMPartial& New_Partial(ReceiveState& rx, VDMReassembly& Parts, std::int64_t nowMs) {
-    VDMPartial* oldest = nullptr;
+    VDMPartial* free = nullptr;
+    VDMPartial* ownOldest = nullptr;
+    int own = 0;
     for (auto& p : Parts.Partials) {
-        if (!p.Used) return p;
-        if (Expired(p, nowMs)) {
-            Drop(rx, p);
-            return p;
+        if (p.Used && Expired(p, nowMs)) Drop(rx, p);
+        if (!p.Used) {
+            if (!free) free = &p;
+            continue;
         }
-        if (!oldest || p.StartMs < oldest->StartMs) oldest = &p;
+        if (p.Source != rx.Source) continue;
+        ++own;
+        if (!ownOldest || p.Order < ownOldest->Order) ownOldest = &p;
     }
-    Drop(rx, *oldest);
-    return *oldest;
+    VDMPartial* victim = own >= VDMReassembly::kPerSource ? ownOldest : free;
+    if (!victim) {
+        // Every slot is held: by source, oldest first.
+        std::vector<VDMPartial*> held;
+        held.reserve(Parts.Partials.size());
+        for (auto& p : Parts.Partials) held.push_back(&p);
+        std::sort(held.begin(), held.end(), [](const VDMPartial* a, const VDMPartial* b) {
+            return a->Source != b->Source ? a->Source < b->Source : a->Order < b->Order;
+        });
+        std::size_t most = 0;
+        for (std::size_t first = 0, end; first < held.size(); first = end) {
+            end = first + 1;
+            while (end < held.size() && held[end]->Source == held[first]->Source) ++end;
+            const std::size_t count = end - first;
+            if (!victim || count > most || (count == most && held[first]->Order < victim->Order)) {
+                victim = held[first];
+                most = count;
+            }
+        }
+    }
+    Drop(rx, *victim);
+    return *victim;
 }
 
 void Append_Payload(std::string& Payload, int& NoOfChars, std::string_view part) {
@@ -141,6 +166,7 @@ bool Assemble_Parts(ReceiveState& rx, VDMReassembly& Parts, const VDMRecord& Fie
         n.TotalSentences = static_cast<Integer>(total);
         n.NextSentence = 2;
         n.StartMs = nowMs;
+        n.Order = Parts.NextOrder++;
         n.Payload.clear();
         n.NoOfChars = 0;
         Append_Payload(n.Payload, n.NoOfChars, Fields.Payload);
@@ -243,7 +269,9 @@ RxDecoder Find_Decoder(int MsgId) {
 void Decode_AISPayload(Global_Module& g, std::string_view Payload, int NoOfChars, DecodedMsgRecord& Decoded,
                        Integer& MsgId, Integer FillBits) {
     BitArray bits(kRxBits);
-    Dearmour_Payload(Payload, bits);
+    // Payload is cut after kRxMaxChars; the fill bits lie past the cut when
+    // the message was longer.
+    Dearmour_Payload(Payload, bits, NoOfChars <= kRxMaxChars ? FillBits : 0);
     MsgId = static_cast<Integer>(bits.Get(1, 6));
     const RxDecoder decode = Find_Decoder(MsgId);
     if (!decode) return;
@@ -271,13 +299,18 @@ constexpr std::array<std::uint8_t, 256> kArmour = MakeArmourTable();
 
 int Armour_To_SixBit(char Ch) { return kArmour[static_cast<unsigned char>(Ch)]; }
 
-void Dearmour_Payload(std::string_view Payload, BitArray& Bits) {
+void Dearmour_Payload(std::string_view Payload, BitArray& Bits, int FillBits) {
     const int n =
         static_cast<int>(std::min<std::size_t>(Payload.size(), static_cast<std::size_t>(kRxMaxChars)));
     const int last = std::min(6 * n, Bits.Length());
     for (int k = 0; k < n && 6 * k + 6 <= last; ++k)
         Bits.Put(6 * k + 1, 6 * k + 6,
                  kArmour[static_cast<unsigned char>(Payload[static_cast<std::size_t>(k)])]);
+    // The fill bits pad the last character and are no part of the message:
+    // they read 0 like every bit after it.
+    if (FillBits >= 1 && FillBits <= 5 && n >= 1 && Payload.size() <= static_cast<std::size_t>(kRxMaxChars) &&
+        6 * n <= last)
+        Bits.Put(6 * n - FillBits + 1, 6 * n, 0);
 }
 
 double Bits_To_Value(const BitArray& Bits, int StartBit, int EndBit, bool Signed, bool NotAvailCheck) {

@@ -78,7 +78,8 @@ void Receive_VDM(Global_Module& g, std::string_view Sentence, VDMRecord& Fields,
 
 // De-armours a complete payload (the first kRxMaxChars characters) and calls
 // the decoder of its message number. NoOfChars: the length of the whole
-// payload; FillBits: those of the last sentence. MsgId := bits 1-6.
+// payload; FillBits: those of the last sentence, which read 0 (a message
+// shorter than its layout reads 0 from its end on). MsgId := bits 1-6.
 void Decode_AISPayload(Global_Module& g, std::string_view Payload, int NoOfChars, DecodedMsgRecord& Decoded,
                        Integer& MsgId, Integer FillBits);
 
@@ -102,8 +103,11 @@ RxDecoder Find_Decoder(int MsgId);
 // conversion of the armouring (codes 184-255 give 63). Named apart from the
 // encoder's Char_To_SixBit, which converts text.
 int Armour_To_SixBit(char Ch);
-// Bits 1 to 6 x min(size, kRxMaxChars) from Payload; the rest of Bits is left alone.
-void Dearmour_Payload(std::string_view Payload, BitArray& Bits);
+// Bits 1 to 6 x min(size, kRxMaxChars) from Payload; the rest of Bits is left
+// alone. FillBits (1 to 5; any other count drops none) of the last character
+// are no data and read 0; a Payload longer than kRxMaxChars keeps its fill bits
+// in the part that is cut off.
+void Dearmour_Payload(std::string_view Payload, BitArray& Bits, int FillBits = 0);
 
 // Bits StartBit..EndBit (1-based, inclusive), the first most significant.
 // NotAvailCheck: all ones gives -9999. Signed: two's complement (a field of

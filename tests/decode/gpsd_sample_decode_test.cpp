@@ -76,7 +76,8 @@ const Skipped kSkipped[] = {
     {"!AIVDM,1,1,,A,JB3R0GO7p>vQL8tjw0b5hqpd0706kh9d3lR2vbl0400,2*40", "app_id",
      "addressed: gpsd reads DAC and FI straight after the destination; ours has 2 spare bits between"},
     {"!AIVDM,1,1,,A,13aIkM@P00PJ@qPNL=e@0?wJ28JO,5*63", "radio",
-     "163 bits, 5 short of the message: the fill bits cut into the communication state"},
+     "163 bits, 5 short of the message: gpsd reads the fill bits as the end of the communication state, "
+     "we read them as 0 (slot number 1664, not 1695)"},
     {"!AIVDM,2,2,8,B,00,4*19\\x0d\\x0a", "name",
      "368 bits, longer than the message holds, its name ending in nine '?' (all ones) that gpsd leaves out; "
      "compared up to them"},

@@ -241,5 +241,35 @@ TEST_F(HandleABMBBMTest, PartsAreGatheredPerTypeAndIdentifier) {
     EXPECT_TRUE(host.written.empty());
 }
 
+// An application's message runs to nine sentences: cut into 4 or 9 it is
+// joined and sent once, into 10 it belongs to nothing.
+TEST_F(HandleABMBBMTest, UpToNineSentencesMakeOneMessage) {
+    g.AcknowledgementMode = AckMode::Transmit;
+    g.PopupMsgDisabled = true;
+    const std::string data = "04000PDhht";  // DAC 1 FI 0, no ack, sequence 0, "HELLO"; 2 fill bits
+    for (const int total : {4, 9, 10}) {
+        SCOPED_TRACE(total);
+        host.written.clear();
+        g.AISObjects[1].Text.clear();
+        const long dropped = g.Rx.DroppedSentences;
+        // One character a sentence, the rest in the last; to Class A 2.
+        for (int n = 1; n <= total; ++n) {
+            const std::string part = n < total ? data.substr(static_cast<std::size_t>(n - 1), 1)
+                                               : data.substr(static_cast<std::size_t>(n - 1));
+            Receive({"!AIABM," + std::to_string(total) + "," + std::to_string(n) + ",1,258000102,0,6," +
+                     part + "," + (n < total ? "0" : "2") + "\r\n"});
+        }
+        if (total <= 9) {
+            EXPECT_EQ(Outputs(), (std::vector<std::string>{"VDO 6 from 258000101 to 258000102 on A",
+                                                           "$AIABK,258000102,,6,1,1*66"}));
+            EXPECT_EQ(g.AISObjects[1].Text, "HELLO");
+            EXPECT_EQ(g.Rx.DroppedSentences, dropped);
+        } else {
+            EXPECT_TRUE(host.written.empty());
+            EXPECT_EQ(g.Rx.DroppedSentences, dropped + total);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace kw

@@ -279,6 +279,36 @@ TEST_F(HandleVDMTest, OwnShipPassesOnAWholeTwoSentenceMessageOnly) {
     EXPECT_TRUE(host.written.empty());
 }
 
+// A sender's message under way is not lost while many other senders start
+// theirs: its first sentence from source 1, the first sentences of the same
+// message from sources 2 to 61, then source 1's second sentence.
+TEST_F(HandleVDMTest, AMessageUnderWayOutlastsSixtyOtherSenders) {
+    AISObject p = Peer();
+    p.SeqMsgId = 2;
+    p.SeqIdFixed = true;
+    p.Text = "SECURITE SECURITE SECURITE DRIFTING CONTAINER REPORTED NEAR THE FAIRWAY BUOY";
+    const std::vector<std::string> parts = Compose(p, 12, 258000102);
+    ASSERT_EQ(parts.size(), 2u);
+    const auto from = [&](int source, std::string line) { Handle_InputSentence(g, line, source); };
+    from(1, parts[0]);
+    for (int source = 2; source <= 61; ++source) {
+        g.hub.Advance(5);
+        from(source, parts[0]);
+    }
+    EXPECT_TRUE(host.written.empty());
+    g.hub.Advance(5);
+    from(1, parts[1]);
+    const auto sent = Written();
+    ASSERT_EQ(sent.size(), 1u);
+    const auto decoded = test::GpsDecode({sent[0]});
+    ASSERT_EQ(decoded.size(), 1u);
+    EXPECT_EQ(decoded[0].at("type"), "13");
+    EXPECT_EQ(decoded[0].at("mmsi"), "258000102");
+    EXPECT_EQ(decoded[0].at("mmsi1"), "366000001");
+    EXPECT_EQ(AckSeqNo(sent[0]), 2);
+    EXPECT_EQ(g.Rx.DroppedPartialMessages, 0);
+}
+
 TEST_F(HandleVDMTest, OwnShipRelaysNoVDOAndNothingUnprintable) {
     g.OwnShipObjectNo = 1;
     g.AcknowledgementMode = AckMode::TransmitAndReceive;

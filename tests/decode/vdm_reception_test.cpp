@@ -212,19 +212,80 @@ TEST_F(ReassemblyFixture, TimeOut) {
     EXPECT_EQ(Live(), 0);
 }
 
-TEST_F(ReassemblyFixture, BoundedNumberOfPartialMessages) {
-    for (int i = 0; i < VDMReassembly::kSlots + 5; ++i) {
+TEST_F(ReassemblyFixture, OneSourceHoldsAtMostItsBound) {
+    // Another sender's message under way from before.
+    rx.Source = 2;
+    EXPECT_FALSE(Take(2, 1, 0, 'B', "other").complete);
+    rx.Source = 1;
+    const int count = VDMReassembly::kPerSource + 5;
+    for (int i = 0; i < count; ++i) {
         now += 1;
         EXPECT_FALSE(Take(2, 1, static_cast<Integer>(i), 'A', "p" + std::to_string(i)).complete);
     }
-    EXPECT_EQ(Live(), VDMReassembly::kSlots);
+    EXPECT_EQ(Live(), VDMReassembly::kPerSource + 1);
     EXPECT_EQ(rx.DroppedPartialMessages, 5);
-    // The oldest went first; the newest are still there.
-    EXPECT_FALSE(Take(2, 2, 0, 'A', "x").complete);
-    const int last = VDMReassembly::kSlots + 4;
-    auto a = Take(2, 2, static_cast<Integer>(last), 'A', "x");
+    // The source's oldest went first; its newest are still there.
+    EXPECT_FALSE(Take(2, 2, 4, 'A', "x").complete);
+    auto a = Take(2, 2, static_cast<Integer>(count - 1), 'A', "x");
     EXPECT_TRUE(a.complete);
-    EXPECT_EQ(a.payload, "p" + std::to_string(last) + "x");
+    EXPECT_EQ(a.payload, "p" + std::to_string(count - 1) + "x");
+    a = Take(2, 2, 5, 'A', "x");
+    EXPECT_TRUE(a.complete);
+    EXPECT_EQ(a.payload, "p5x");
+    // The other sender's message was not touched.
+    rx.Source = 2;
+    EXPECT_TRUE(Take(2, 2, 0, 'B', "2").complete);
+}
+
+TEST_F(ReassemblyFixture, AllSourcesTogetherHoldAtMostTheTotal) {
+    // Source 1 starts the first message of all; source 2 holds its bound;
+    // one message each from further sources fills every slot.
+    rx.Source = 1;
+    EXPECT_FALSE(Take(2, 1, 0, 'A', "one").complete);
+    rx.Source = 2;
+    for (int i = 0; i < VDMReassembly::kPerSource; ++i)
+        EXPECT_FALSE(Take(2, 1, static_cast<Integer>(i), 'A', "busy" + std::to_string(i)).complete);
+    int source = 3;
+    const auto fill = [&] {
+        for (int n = Live(); n < VDMReassembly::kSlots; ++n) {
+            rx.Source = source++;
+            EXPECT_FALSE(Take(2, 1, 0, 'A', "single").complete);
+        }
+    };
+    fill();
+    EXPECT_EQ(Live(), VDMReassembly::kSlots);
+    EXPECT_EQ(rx.DroppedPartialMessages, 0);
+    // Two more senders: each takes the place of the busiest source's oldest.
+    for (int more = 0; more < 2; ++more) {
+        rx.Source = source++;
+        EXPECT_FALSE(Take(2, 1, 0, 'A', "late").complete);
+    }
+    EXPECT_EQ(Live(), VDMReassembly::kSlots);
+    EXPECT_EQ(rx.DroppedPartialMessages, 2);
+    rx.Source = 2;
+    EXPECT_FALSE(Take(2, 2, 1, 'A', "x").complete);
+    EXPECT_TRUE(Take(2, 2, 2, 'A', "x").complete);
+    rx.Source = 1;
+    auto one = Take(2, 2, 0, 'A', "x");
+    EXPECT_TRUE(one.complete);
+    EXPECT_EQ(one.payload, "onex");
+    rx.Source = source - 1;
+    EXPECT_TRUE(Take(2, 2, 0, 'A', "x").complete);
+
+    // When every source holds one, the oldest of all goes: source 3's.
+    rx.Source = 2;
+    for (int i = 3; i < VDMReassembly::kPerSource; ++i)
+        EXPECT_TRUE(Take(2, 2, static_cast<Integer>(i), 'A', "x").complete);
+    fill();
+    const long dropped = rx.DroppedPartialMessages;
+    rx.Source = source++;
+    EXPECT_FALSE(Take(2, 1, 0, 'A', "late").complete);
+    EXPECT_EQ(rx.DroppedPartialMessages, dropped + 1);
+    EXPECT_EQ(Live(), VDMReassembly::kSlots);
+    rx.Source = 3;
+    EXPECT_FALSE(Take(2, 2, 0, 'A', "x").complete);
+    rx.Source = 4;
+    EXPECT_TRUE(Take(2, 2, 0, 'A', "x").complete);
 }
 
 TEST_F(ReassemblyFixture, LongPayloadsAreCutButCounted) {
@@ -316,9 +377,12 @@ TEST(BitsToText, CallSignAndEdges) {
 TEST(DearmourPayload, OnlyTheFirst168Characters) {
     std::string payload(200, 'w');  // all ones
     BitArray b(kRxBits);
-    Dearmour_Payload(payload, b);
-    EXPECT_EQ(Bits_To_Value(b, 1003, 1008), 63);
+    Dearmour_Payload(payload, b, 3);
+    EXPECT_EQ(Bits_To_Value(b, 1003, 1008), 63);  // the fill bits were in the part cut off
     EXPECT_EQ(Bits_To_Value(b, 1009, kRxBits), 0);
+    BitArray whole(kRxBits);
+    Dearmour_Payload(payload.substr(0, 2), whole, 3);
+    EXPECT_EQ(Bits_To_Value(whole, 1, 12), 07770);
 }
 
 // ---- Receive_VDM and Decode_AISPayload
@@ -348,6 +412,35 @@ TEST_F(ReceiveFixture, MessageNumbers) {
     EXPECT_EQ(Receive("!AIVDM,1,1,,A,702R5`hwCjq8,0*6B", d), 7);
     EXPECT_EQ(d.Msg7, host.Now());
     EXPECT_NE(d.Msg7, 0);
+}
+
+// A message 1 of 163 bits: its last five bits are fill, and the slot number
+// at the end of its communication state reads them as 0. gpsd's sample,
+// "13aIkM@P00PJ@qPNL=e@0?wJ28JO" ends in "O" (011111).
+TEST_F(ReceiveFixture, FillBitsAreNoData) {
+    const struct {
+        const char* sentence;
+        Integer slot;
+    } cases[] = {
+        {"!AIVDM,1,1,,A,13aIkM@P00PJ@qPNL=e@0?wJ28JO,5*63", 1664},
+        {"!AIVDM,1,1,,A,13aIkM@P00PJ@qPNL=e@0?wJ28JO,0", 1695},  // no fill: all 168 bits are data
+        {"!AIVDM,1,1,,A,13aIkM@P00PJ@qPNL=e@0?wJ28JO,", 1695},   // empty field
+        {"!AIVDM,1,1,,A,13aIkM@P00PJ@qPNL=e@0?wJ28JO,9", 1695},  // no fill count of six bits
+        {"!AIVDM,1,1,,A,13aIkM@P00PJ@qPNL=e@0?wJ28JO,2", 1692},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sentence);
+        DecodedMsgRecord d;
+        ASSERT_EQ(Receive(c.sentence, d), 1);
+        EXPECT_EQ(d.Msg1.MMSI, 244740981);
+        EXPECT_EQ(d.Msg1.SlotTimeout, 2);
+        EXPECT_EQ(d.Msg1.SlotNumber, c.slot);
+    }
+    // Across two sentences the fill bits are those of the last one.
+    DecodedMsgRecord d;
+    EXPECT_EQ(Receive("!AIVDM,2,1,1,A,13aIkM@P00PJ@q,0", d), -99);
+    EXPECT_EQ(Receive("!AIVDM,2,2,1,A,PNL=e@0?wJ28JO,5", d), 1);
+    EXPECT_EQ(d.Msg1.SlotNumber, 1664);
 }
 
 TEST_F(ReceiveFixture, ReassemblyTimesOutOnTheVirtualClock) {

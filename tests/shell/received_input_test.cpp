@@ -412,5 +412,51 @@ TEST_F(ReceivedInputTest, PartsOfMessagesFromTwoClientsAreNeverJoined) {
     EXPECT_TRUE(WaitFor([&] { return Sent(x, 13); }));
 }
 
+// Client A sends the first part of a message, 60 other clients the first
+// part of theirs, then A its second part: A's message is joined and answered.
+TEST_F(ReceivedInputTest, AMessageUnderWayOutlastsSixtyOtherClients) {
+    ASSERT_TRUE(test::GpsDecodeAvailable()) << "gpsdecode (gpsd-clients) is not installed";
+    Start();
+    g().AISObjects[kOwn].OwnShip = false;  // the addressed vessel acknowledges
+    const quint16 port = run_->ServeTcp();
+    constexpr int kClients = 61;
+    std::vector<std::unique_ptr<TcpPeer>> clients;
+    for (int i = 0; i < kClients; ++i) clients.push_back(std::make_unique<TcpPeer>(port));
+    ASSERT_TRUE(WaitFor([&] {
+        for (const auto& c : clients)
+            if (!c->Connected()) return false;
+        return g().NoOfTCPClients == kClients;
+    }));
+    const auto underWay = [&] {
+        int n = 0;
+        for (const VDMPartial& p : g().Rx.VDM.Partials) n += p.Used ? 1 : 0;
+        return n;
+    };
+
+    // A safety message of two sentences to the vessel in slot 2, the same
+    // from every client.
+    test::RecordingHost host;
+    Global_Module engine;
+    engine.host = &host;
+    AISObject station;
+    station.MMSI = 366000001;
+    station.Text = "SECURITE SECURITE SECURITE DRIFTING CONTAINER REPORTED NEAR THE FAIRWAY BUOY";
+    AISMessageArray m;
+    Integer n = 0;
+    Build_AISMessage(engine, "AI", "A", station, 12, g().AISObjects[2].MMSI, {}, 0, m, n, false);
+    ASSERT_EQ(n, 2);
+
+    TcpPeer& a = *clients[0];
+    a.Send(m[1] + "\r\n");
+    ASSERT_TRUE(WaitFor([&] { return underWay() == 1; }));
+    for (int i = 1; i < kClients; ++i) clients[static_cast<std::size_t>(i)]->Send(m[1] + "\r\n");
+    EXPECT_TRUE(WaitFor([&] { return underWay() == kClients; }));
+    EXPECT_FALSE(Sent(a, 13));
+
+    a.Send(m[2] + "\r\n");
+    EXPECT_TRUE(WaitFor([&] { return Sent(a, 13); }));
+    EXPECT_EQ(g().Rx.DroppedPartialMessages, 0);
+}
+
 }  // namespace
 }  // namespace kw
