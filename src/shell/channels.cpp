@@ -2,17 +2,20 @@
 
 #include <poll.h>
 #include <sys/socket.h>
+#include <unistd.h>
 
 #include <QElapsedTimer>
 #include <QNetworkDatagram>
 #include <QNetworkInterface>
 #include <QSerialPort>
+#include <QSocketNotifier>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTimer>
 #include <QUdpSocket>
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <limits>
 
 #include "core/global_module.h"
@@ -248,14 +251,9 @@ void Channels::TcpStatus(const QString& localIp, const char* portWord) {
 void Channels::Open_Winsock() {
     CloseSerial();
     CloseUdp();
-    if (!server_) {
-        server_ = new QTcpServer(this);
-        connect(server_, &QTcpServer::newConnection, this, &Channels::NewConnection);
-        connect(server_, &QTcpServer::acceptError, this,
-                [this](QAbstractSocket::SocketError e) { AcceptFailed(e); });
-    }
+    if (!server_) server_ = new QTcpServer(this);
+    StopAccepting();
     server_->close();
-    acceptRetry_->stop();
     AcceptFailureOver();
     const Long port = CLng(g.TCPPort);
     // Port 0 would listen on a port the system picks, where no client looks.
@@ -269,6 +267,16 @@ void Channels::Open_Winsock() {
                        ProgramTitle);
         return;
     }
+    // The channel takes the connections itself, so that it learns why the
+    // system refuses one and can wait for descriptors without spinning.
+    server_->pauseAccepting();
+    acceptNotifier_ = new QSocketNotifier(server_->socketDescriptor(), QSocketNotifier::Read, this);
+    connect(acceptNotifier_, &QSocketNotifier::activated, this, &Channels::AcceptWaiting);
+    // Switched on and off here while descriptors are plenty: a checked build
+    // verifies the object's type at its first call, which needs descriptors
+    // of its own, and the first switching off comes when they have run out.
+    acceptNotifier_->setEnabled(false);
+    acceptNotifier_->setEnabled(true);
     if (g.TCPSocketIndex == 0) {
         g.host->SetStatusText(
             1, "TCP/IP " + Text(LocalIP()) + " port " + Str(g.TCPPort) + " state: Listening for connection");
@@ -277,9 +285,37 @@ void Channels::Open_Winsock() {
     }
 }
 
-void Channels::NewConnection() {
-    while (server_ && server_->hasPendingConnections()) {
-        QTcpSocket* sock = server_->nextPendingConnection();
+void Channels::StopAccepting() {
+    acceptRetry_->stop();
+    delete acceptNotifier_;
+    acceptNotifier_ = nullptr;
+}
+
+void Channels::AcceptWaiting() {
+    if (!server_ || !acceptNotifier_) return;
+    const int listening = static_cast<int>(server_->socketDescriptor());
+    // A few at a time: the rest are taken at the next turn of the event loop.
+    for (int n = 0; n < kAcceptsPerTurn && acceptNotifier_; ++n) {
+        const int fd = ::accept4(listening, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
+        if (fd < 0) {
+            const int error = errno;
+            // A connection that went before it was taken, or a signal.
+            if (error == EINTR || error == ECONNABORTED || error == EPROTO) continue;
+            if (error != EAGAIN && error != EWOULDBLOCK) AcceptFailed(error);
+            return;
+        }
+        auto* sock = new QTcpSocket(server_);
+        if (!sock->setSocketDescriptor(fd)) {
+            ::close(fd);
+            delete sock;
+            continue;
+        }
+        NewConnection(sock);
+    }
+}
+
+void Channels::NewConnection(QTcpSocket* sock) {
+    {
         sock->setReadBufferSize(kMaxReadPerTurn);
         auto c = std::make_shared<TcpClient>();
         // The index of a connection that has gone is taken again.
@@ -346,20 +382,15 @@ void Channels::ClientReadyRead(const std::shared_ptr<TcpClient>& c) {
 }
 
 // The system gave no connection (out of descriptors, for one). The server
-// has stopped taking them and keeps its port: the connections wait in the
+// stops taking them and keeps its port: the connections wait in the
 // system's queue until a retry, which comes after a while or as soon as a
 // connection closes. No box: nobody need be there to answer it, and the
 // clients already connected go on being served.
 void Channels::AcceptFailed(int error) {
-    if (!server_ || !server_->isListening()) return;
-    // With nobody waiting nothing was refused: the server reports its last
-    // failure again when it finds the queue empty.
-    if (!ConnectionWaiting()) {
-        server_->resumeAccepting();
-        return;
-    }
+    if (!acceptNotifier_) return;
+    acceptNotifier_->setEnabled(false);
     const std::string failure =
-        "New connections not accepted: " + SocketErrorText(error, server_->errorString());
+        "New connections not accepted: Error " + Str(error) + " : " + std::strerror(error);
     if (failure != acceptFailure_) {
         acceptFailure_ = failure;
         TcpStatus(LocalIP(), " port ");
@@ -375,13 +406,13 @@ bool Channels::ConnectionWaiting() const {
 
 void Channels::ResumeAccepting() {
     acceptRetry_->stop();
-    if (!server_ || !server_->isListening()) return;
+    if (!server_ || !acceptNotifier_) return;
     // Nobody waits to connect: nothing is refused now.
     if (!acceptFailure_.empty() && !ConnectionWaiting()) {
         AcceptFailureOver();
         TcpStatus(LocalIP(), " port ");
     }
-    server_->resumeAccepting();
+    acceptNotifier_->setEnabled(true);
 }
 
 void Channels::AcceptFailureOver() {
@@ -433,7 +464,7 @@ void Channels::CloseTcp(bool discardOnly) {
         g.NoOfTCPClients = 0;
         g.TCPSocketIndex = 0;
     }
-    acceptRetry_->stop();
+    StopAccepting();
     if (discardOnly) {
         acceptFailure_.clear();
     } else {

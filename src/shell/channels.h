@@ -17,6 +17,7 @@
 #include "decode/line_splitter.h"
 
 class QSerialPort;
+class QSocketNotifier;
 class QTimer;
 class QTcpServer;
 class QTcpSocket;
@@ -62,6 +63,8 @@ class Channels : public QObject {
     // left, for one) is tried again after this long, or at once when one of
     // the connections closes; meanwhile the server keeps its port.
     static constexpr int kAcceptRetryMs = 250;
+    // Connections taken in one turn of the event loop.
+    static constexpr int kAcceptsPerTurn = 64;
 
     explicit Channels(Global_Module& g, QObject* parent = nullptr);
     ~Channels() override;
@@ -137,7 +140,9 @@ class Channels : public QObject {
     void SerialReadyRead();
     void SerialError(int error);
     void ResetSerialPort(const std::string& description);
-    void NewConnection();
+    void AcceptWaiting();
+    void StopAccepting();
+    void NewConnection(QTcpSocket* sock);
     void ClientReadyRead(const std::shared_ptr<TcpClient>& c);
     void ClientClosed(const std::shared_ptr<TcpClient>& c);
     void AcceptFailed(int error);
@@ -175,6 +180,7 @@ class Channels : public QObject {
     std::map<int, std::shared_ptr<TcpClient>> clients_;
     std::string tcpPending_;  // written, not yet handed to the clients
     QTimer* flushTimer_ = nullptr;
+    QSocketNotifier* acceptNotifier_ = nullptr;  // the listening socket has connections waiting
     QTimer* acceptRetry_ = nullptr;
     std::string acceptFailure_;
     std::deque<std::string> cmbConnections_;
