@@ -68,6 +68,8 @@ int DefaultAnswerOf(int style) {
     return list[first < list.size() ? first : 0];
 }
 
+// A box's title and text as one line of standard error (the text's own line
+// ends kept).
 void ToStandardError(const QString& title, const QString& text) {
     const QByteArray line = (title + ": " + text + '\n').toLocal8Bit();
     std::fwrite(line.constData(), 1, static_cast<std::size_t>(line.size()), stderr);
