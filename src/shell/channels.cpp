@@ -1,17 +1,21 @@
 #include "shell/channels.h"
 
+#include <poll.h>
 #include <sys/socket.h>
+#include <unistd.h>
 
 #include <QElapsedTimer>
 #include <QNetworkDatagram>
 #include <QNetworkInterface>
 #include <QSerialPort>
+#include <QSocketNotifier>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTimer>
 #include <QUdpSocket>
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <limits>
 
 #include "core/global_module.h"
@@ -103,6 +107,9 @@ Channels::Channels(Global_Module& gm, QObject* parent) : QObject(parent), g(gm) 
     inputTimer_ = new QTimer(this);
     inputTimer_->setSingleShot(true);
     connect(inputTimer_, &QTimer::timeout, this, &Channels::HandOverWaiting);
+    acceptRetry_ = new QTimer(this);
+    acceptRetry_->setSingleShot(true);
+    connect(acceptRetry_, &QTimer::timeout, this, &Channels::ResumeAccepting);
 }
 
 Channels::~Channels() {
@@ -250,25 +257,19 @@ bool Channels::Listening() const { return server_ && server_->isListening(); }
 quint16 Channels::ListenPort() const { return server_ ? server_->serverPort() : 0; }
 
 void Channels::TcpStatus(const QString& localIp, const char* portWord) {
-    g.host->SetStatusText(1, "TCP/IP " + Text(localIp) + portWord + Str(g.TCPPort) + " state: Connected to" +
-                                 Str(g.NoOfTCPClients) + " clients");
+    std::string text = "TCP/IP " + Text(localIp) + portWord + Str(g.TCPPort) + " state: Connected to" +
+                       Str(g.NoOfTCPClients) + " clients";
+    if (!acceptFailure_.empty()) text += " - " + acceptFailure_;
+    g.host->SetStatusText(1, text);
 }
 
 void Channels::Open_Winsock() {
     CloseSerial();
     CloseUdp();
-    if (!server_) {
-        server_ = new QTcpServer(this);
-        connect(server_, &QTcpServer::newConnection, this, &Channels::NewConnection);
-        connect(server_, &QTcpServer::acceptError, this, [this](QAbstractSocket::SocketError e) {
-            // The listening socket failed: report it and listen again.
-            const QString description = server_->errorString();
-            server_->close();
-            g.host->MsgBox(SocketErrorText(e, description), vbOKOnly, ProgramTitle);
-            if (server_ && g.CommType == CommKind::TCPServer) Open_Winsock();
-        });
-    }
+    if (!server_) server_ = new QTcpServer(this);
+    StopAccepting();
     server_->close();
+    AcceptFailureOver();
     const Long port = CLng(g.TCPPort);
     // Port 0 would listen on a port the system picks, where no client looks.
     if (port < 1 || port > 65535) {
@@ -281,6 +282,16 @@ void Channels::Open_Winsock() {
                        ProgramTitle);
         return;
     }
+    // The channel takes the connections itself, so that it learns why the
+    // system refuses one and can wait for descriptors without spinning.
+    server_->pauseAccepting();
+    acceptNotifier_ = new QSocketNotifier(server_->socketDescriptor(), QSocketNotifier::Read, this);
+    connect(acceptNotifier_, &QSocketNotifier::activated, this, &Channels::AcceptWaiting);
+    // Switched on and off here while descriptors are plenty: a checked build
+    // verifies the object's type at its first call, which needs descriptors
+    // of its own, and the first switching off comes when they have run out.
+    acceptNotifier_->setEnabled(false);
+    acceptNotifier_->setEnabled(true);
     if (g.TCPSocketIndex == 0) {
         g.host->SetStatusText(
             1, "TCP/IP " + Text(LocalIP()) + " port " + Str(g.TCPPort) + " state: Listening for connection");
@@ -289,9 +300,37 @@ void Channels::Open_Winsock() {
     }
 }
 
-void Channels::NewConnection() {
-    while (server_ && server_->hasPendingConnections()) {
-        QTcpSocket* sock = server_->nextPendingConnection();
+void Channels::StopAccepting() {
+    acceptRetry_->stop();
+    delete acceptNotifier_;
+    acceptNotifier_ = nullptr;
+}
+
+void Channels::AcceptWaiting() {
+    if (!server_ || !acceptNotifier_) return;
+    const int listening = static_cast<int>(server_->socketDescriptor());
+    // A few at a time: the rest are taken at the next turn of the event loop.
+    for (int n = 0; n < kAcceptsPerTurn && acceptNotifier_; ++n) {
+        const int fd = ::accept4(listening, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
+        if (fd < 0) {
+            const int error = errno;
+            // A connection that went before it was taken, or a signal.
+            if (error == EINTR || error == ECONNABORTED || error == EPROTO) continue;
+            if (error != EAGAIN && error != EWOULDBLOCK) AcceptFailed(error);
+            return;
+        }
+        auto* sock = new QTcpSocket(server_);
+        if (!sock->setSocketDescriptor(fd)) {
+            ::close(fd);
+            delete sock;
+            continue;
+        }
+        NewConnection(sock);
+    }
+}
+
+void Channels::NewConnection(QTcpSocket* sock) {
+    {
         sock->setReadBufferSize(kMaxReadPerTurn);
         auto c = std::make_shared<TcpClient>();
         // The index of a connection that has gone is taken again.
@@ -305,11 +344,19 @@ void Channels::NewConnection() {
         clients_[c->index] = c;
         if (g.NoOfTCPClients < std::numeric_limits<Integer>::max()) ++g.NoOfTCPClients;
         g.TCPSocketIndex = static_cast<Integer>(std::min(LowestFreeIndex(), 32767));
-        const int index = c->index;
-        connect(sock, &QTcpSocket::readyRead, this, [this, c] { ClientReadyRead(c); });
-        connect(sock, &QTcpSocket::disconnected, this, [this, index] { ClientClosed(index); });
-        connect(sock, &QTcpSocket::errorOccurred, this, [this, index] { ClientClosed(index); });
+        // The client itself, not its index: a late signal of a connection
+        // that has gone must not reach one that took its index since.
+        const std::weak_ptr<TcpClient> client = c;
+        const auto closed = [this, client] {
+            if (const std::shared_ptr<TcpClient> gone = client.lock()) ClientClosed(gone);
+        };
+        connect(sock, &QTcpSocket::readyRead, this, [this, client] {
+            if (const std::shared_ptr<TcpClient> from = client.lock()) ClientReadyRead(from);
+        });
+        connect(sock, &QTcpSocket::disconnected, this, closed);
+        connect(sock, &QTcpSocket::errorOccurred, this, closed);
 
+        AcceptFailureOver();
         TcpStatus(LocalIP(), " port ");
         AddConnectionEntry(Str(accepted_) + "-Connected to IP : " + Text(AddressText(sock->peerAddress())) +
                            " - " + FormatDate(g.host->Now(), "dd.mm.yyyy hh:mm:ss"));
@@ -363,14 +410,63 @@ void Channels::ReadRest(const std::shared_ptr<TcpClient>& c) {
     if (!data.isEmpty()) TakeClientData(c, data);
 }
 
+// The system gave no connection (out of descriptors, for one). The server
+// stops taking them and keeps its port: the connections wait in the
+// system's queue until a retry, which comes after a while or as soon as a
+// connection closes. No box: nobody need be there to answer it, and the
+// clients already connected go on being served.
+void Channels::AcceptFailed(int error) {
+    if (!acceptNotifier_) return;
+    acceptNotifier_->setEnabled(false);
+    const std::string failure =
+        "New connections not accepted: Error " + Str(error) + " : " + std::strerror(error);
+    if (failure != acceptFailure_) {
+        acceptFailure_ = failure;
+        TcpStatus(LocalIP(), " port ");
+        g.host->InputStatusChanged();
+    }
+    if (!acceptRetry_->isActive()) acceptRetry_->start(kAcceptRetryMs);
+}
+
+bool Channels::ConnectionWaiting() const {
+    pollfd listening{static_cast<int>(server_->socketDescriptor()), POLLIN, 0};
+    return ::poll(&listening, 1, 0) > 0;
+}
+
+void Channels::ResumeAccepting() {
+    acceptRetry_->stop();
+    if (!server_ || !acceptNotifier_) return;
+    // Nobody waits to connect: nothing is refused now.
+    if (!acceptFailure_.empty() && !ConnectionWaiting()) {
+        AcceptFailureOver();
+        TcpStatus(LocalIP(), " port ");
+    }
+    acceptNotifier_->setEnabled(true);
+}
+
+void Channels::AcceptFailureOver() {
+    if (acceptFailure_.empty()) return;
+    acceptFailure_.clear();
+    g.host->InputStatusChanged();
+}
+
+std::vector<std::shared_ptr<Channels::TcpClient>> Channels::ClientsNow() const {
+    std::vector<std::shared_ptr<TcpClient>> now;
+    now.reserve(clients_.size());
+    for (const auto& entry : clients_) now.push_back(entry.second);
+    return now;
+}
+
 // The client closed the connection, it failed, or it could not keep up:
 // counted once, then freed.
-void Channels::ClientClosed(int index) {
-    auto it = clients_.find(index);
-    if (it == clients_.end()) return;
-    std::shared_ptr<TcpClient> c = it->second;
+void Channels::ClientClosed(const std::shared_ptr<TcpClient>& c) {
+    auto it = clients_.find(c->index);
+    // Gone before (its index may be another connection's by now).
+    if (it == clients_.end() || it->second != c) return;
     ReadRest(c);
     clients_.erase(it);
+    // Its descriptor is free again: a connection waiting for one is taken.
+    if (!acceptFailure_.empty()) ResumeAccepting();
     QString localIp = LocalIP();
     if (c->socket) {
         localIp = AddressText(c->socket->localAddress());
@@ -399,6 +495,12 @@ void Channels::CloseTcp(bool discardOnly) {
         g.NoOfTCPClients = 0;
         g.TCPSocketIndex = 0;
     }
+    StopAccepting();
+    if (discardOnly) {
+        acceptFailure_.clear();
+    } else {
+        AcceptFailureOver();
+    }
     if (server_) {
         server_->disconnect(this);
         server_->close();
@@ -417,7 +519,7 @@ void Channels::CloseUdp() {
     udp_->close();
     udp_->deleteLater();
     udp_ = nullptr;
-    for (auto& [peer, source] : udpSources_) ForgetWaiting(source);
+    for (auto& [address, peer] : udpSources_) ForgetWaiting(peer.source);
     udpSources_.clear();
     ForgetReader(udpReader_);
     udpReader_.reset();
@@ -457,13 +559,11 @@ void Channels::UdpReadyRead() {
         const QNetworkDatagram d = udp_->receiveDatagram();
         if (!d.isValid()) continue;
         // What this program sent to itself (a unicast address of this
-        // machine) is not input.
+        // machine) is not input; every other sender is heard, whatever its
+        // port, as equipment sends from a port of its own choosing. Replies
+        // still go to the configured destination.
         const quint16 senderPort = static_cast<quint16>(d.senderPort());
         if (FromOurselves(d.senderAddress(), senderPort)) continue;
-        // In unicast mode only the configured peer is listened to.
-        if (g.UDPUnicast && (!d.senderAddress().isEqual(udpRemote_, QHostAddress::TolerantConversion) ||
-                             static_cast<Long>(senderPort) != g.UDPPort))
-            continue;
         const QByteArray bytes = d.data();
         const std::string data(bytes.constData(), static_cast<std::size_t>(bytes.size()));
         g.UDPReceived = true;
@@ -484,15 +584,29 @@ void Channels::UdpReadyRead() {
 }
 
 std::shared_ptr<Channels::InputSource> Channels::UdpSource(const QHostAddress& address, quint16 port) {
-    const std::pair<QString, quint16> peer{AddressText(address), port};
-    auto it = udpSources_.find(peer);
-    if (it != udpSources_.end()) return it->second;
-    // Peers beyond the limit take the place of one that was heard before;
-    // its waiting lines are still handed over.
-    if (udpSources_.size() >= kMaxUdpPeers) udpSources_.erase(udpSources_.begin());
-    return udpSources_[peer] = NewSource(false);
+    const std::pair<QString, quint16> key{AddressText(address), port};
+    ++udpHeard_;
+    auto it = udpSources_.find(key);
+    if (it != udpSources_.end()) {
+        it->second.heard = udpHeard_;
+        return it->second.source;
+    }
+    // A peer beyond the limit takes the place of the one heard longest ago;
+    // that one's waiting lines are still handed over.
+    if (udpSources_.size() >= kMaxUdpPeers) {
+        udpSources_.erase(
+            std::min_element(udpSources_.begin(), udpSources_.end(),
+                             [](const auto& a, const auto& b) { return a.second.heard < b.second.heard; }));
+    }
+    UdpPeer& peer = udpSources_[key];
+    peer.source = NewSource(false);
+    peer.heard = udpHeard_;
+    return peer.source;
 }
 
+// The program's own datagrams come from its own socket: its local port (the
+// one bound in unicast mode, the one the system chose at the first send in
+// broadcast mode) on one of this machine's addresses.
 bool Channels::FromOurselves(const QHostAddress& sender, quint16 port) const {
     if (!udp_ || port == 0 || port != udp_->localPort()) return false;
     for (const QHostAddress& a : localAddresses_)
@@ -677,25 +791,37 @@ bool Channels::Write(const std::string& text) {
     }
     if (g.CommType == CommKind::TCPServer) {
         bool any = false;
-        std::vector<int> tooSlow;
-        for (const auto& [index, c] : clients_) {
-            if (!c->socket || c->socket->state() != QAbstractSocket::ConnectedState) continue;
-            // Only what the system has not taken counts against a client:
-            // before a burst does, hand over what waits.
-            const auto backlog = [&] {
-                return c->socket->bytesToWrite() + static_cast<qint64>(tcpPending_.size()) + size;
-            };
-            if (backlog() > kMaxClientBacklog) {
-                FlushOutput();
-                c->socket->flush();
-            }
-            if (backlog() > kMaxClientBacklog) {
-                tooSlow.push_back(index);
+        std::vector<std::shared_ptr<TcpClient>> tooSlow;
+        for (auto it = clients_.begin(); it != clients_.end();) {
+            const TcpClient& c = *it->second;
+            if (!c.socket || c.socket->state() != QAbstractSocket::ConnectedState) {
+                ++it;
                 continue;
             }
-            any = true;
+            // Only what the system has not taken counts against a client:
+            // before a burst does, hand over what waits.
+            const auto backlog = [&](const TcpClient& client) {
+                return client.socket->bytesToWrite() + static_cast<qint64>(tcpPending_.size()) + size;
+            };
+            if (backlog(c) <= kMaxClientBacklog) {
+                any = true;
+                ++it;
+                continue;
+            }
+            // A flush that fails at once closes its client on the spot, which
+            // takes it out of clients_: the walk goes on after its index.
+            const std::shared_ptr<TcpClient> held = it->second;
+            FlushOutput();
+            if (held->socket) held->socket->flush();
+            it = clients_.upper_bound(held->index);
+            if (!held->socket || held->socket->state() != QAbstractSocket::ConnectedState) continue;
+            if (backlog(*held) > kMaxClientBacklog) {
+                tooSlow.push_back(held);
+            } else {
+                any = true;
+            }
         }
-        for (int index : tooSlow) ClientClosed(index);
+        for (const std::shared_ptr<TcpClient>& c : tooSlow) ClientClosed(c);
         if (!any) return false;
         tcpPending_ += text;
         if (!flushTimer_->isActive()) flushTimer_->start(0);
@@ -713,7 +839,7 @@ void Channels::FlushOutput() {
     if (tcpPending_.empty()) return;
     std::string out;
     out.swap(tcpPending_);
-    for (const auto& [index, c] : clients_) {
+    for (const std::shared_ptr<TcpClient>& c : ClientsNow()) {
         if (c->socket && c->socket->state() == QAbstractSocket::ConnectedState) SendToClient(*c->socket, out);
     }
     // The next step's output goes into the same memory.

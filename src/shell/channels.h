@@ -18,6 +18,7 @@
 
 class QIODevice;
 class QSerialPort;
+class QSocketNotifier;
 class QTimer;
 class QTcpServer;
 class QTcpSocket;
@@ -68,8 +69,15 @@ class Channels : public QObject {
     // (one turn of the event loop); beyond it they wait for a later turn, in
     // the order they came, so that no number of sources delays the timers.
     static constexpr qint64 kMaxReadAllPerTurn = 128 * 1024;
-    // UDP peers remembered as sources (their partial messages kept apart).
+    // UDP peers remembered as sources (their partial messages kept apart);
+    // beyond it the peer heard longest ago is forgotten.
     static constexpr std::size_t kMaxUdpPeers = 64;
+    // A connection the system could not give the program (no descriptor
+    // left, for one) is tried again after this long, or at once when one of
+    // the connections closes; meanwhile the server keeps its port.
+    static constexpr int kAcceptRetryMs = 250;
+    // Connections taken in one turn of the event loop.
+    static constexpr int kAcceptsPerTurn = 64;
 
     explicit Channels(Global_Module& g, QObject* parent = nullptr);
     ~Channels() override;
@@ -122,6 +130,10 @@ class Channels : public QObject {
     bool UdpOpen() const { return udp_ != nullptr; }
     quint16 UdpLocalPort() const;
     std::size_t DroppedSerialSentences() const { return droppedSerial_; }
+    // Why the server takes no new connections just now (the system refused
+    // the last one); empty while it takes them. The status bar and the
+    // traffic monitor show it.
+    const std::string& AcceptFailure() const { return acceptFailure_; }
 
   signals:
     // Positions in ConnectionList().
@@ -144,9 +156,18 @@ class Channels : public QObject {
     void SerialReadyRead();
     void SerialError(int error);
     void ResetSerialPort(const std::string& description);
-    void NewConnection();
+    void AcceptWaiting();
+    void StopAccepting();
+    void NewConnection(QTcpSocket* sock);
     void ClientReadyRead(const std::shared_ptr<TcpClient>& c);
-    void ClientClosed(int index);
+    void ClientClosed(const std::shared_ptr<TcpClient>& c);
+    void AcceptFailed(int error);
+    void ResumeAccepting();
+    void AcceptFailureOver();
+    // A connection waits in the listening socket's queue.
+    bool ConnectionWaiting() const;
+    // The clients as they are now, for a walk that may close some of them.
+    std::vector<std::shared_ptr<TcpClient>> ClientsNow() const;
     void UdpReadyRead();
     // slowed: the sender can be slowed (its lines are never dropped).
     std::shared_ptr<InputSource> NewSource(bool slowed);
@@ -197,12 +218,20 @@ class Channels : public QObject {
     std::map<int, std::shared_ptr<TcpClient>> clients_;
     std::string tcpPending_;  // written, not yet handed to the clients
     QTimer* flushTimer_ = nullptr;
+    QSocketNotifier* acceptNotifier_ = nullptr;  // the listening socket has connections waiting
+    QTimer* acceptRetry_ = nullptr;
+    std::string acceptFailure_;
     std::deque<std::string> cmbConnections_;
     long long droppedEntries_ = 0;  // entries removed from the front so far
     long long accepted_ = 0;        // connections accepted, for the entries' numbers
     QUdpSocket* udp_ = nullptr;
     std::shared_ptr<Reader> udpReader_;
-    std::map<std::pair<QString, quint16>, std::shared_ptr<InputSource>> udpSources_;
+    struct UdpPeer {
+        std::shared_ptr<InputSource> source;
+        unsigned long long heard = 0;  // udpHeard_ when its last datagram came
+    };
+    std::map<std::pair<QString, quint16>, UdpPeer> udpSources_;
+    unsigned long long udpHeard_ = 0;
     QHostAddress udpRemote_;
     QList<QHostAddress> localAddresses_;
     // Sources with lines waiting, in turn.

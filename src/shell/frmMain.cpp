@@ -297,6 +297,7 @@ void frmMain::mnuViewMonitor_Click() {
     g.MonitorOutput = true;
     mnuViewMonitor->setChecked(true);
     auto* m = new frmMonitor(g);
+    m->channelNote = [this] { return channels_->AcceptFailure(); };
     monitor_ = m;
     QMdiSubWindow* frame = mdiArea_->addSubWindow(m);
     frame->setAttribute(Qt::WA_DeleteOnClose);

@@ -69,7 +69,12 @@ void frmMonitor::Load(QWidget* frame) {
     }
 }
 
-void frmMonitor::ShowInputStatus() { lblInputStatus->setText(FromWin1252(InputStatusText(g.Rx))); }
+void frmMonitor::ShowInputStatus() {
+    std::string text = InputStatusText(g.Rx);
+    if (const std::string note = channelNote ? channelNote() : std::string(); !note.empty())
+        text += (text.empty() ? "" : "; ") + note;
+    lblInputStatus->setText(FromWin1252(text));
+}
 
 bool frmMonitor::Frozen() const { return btnFreeze->isChecked(); }
 

@@ -2,6 +2,8 @@
 // The traffic monitor: what the program sends on the channel (output mode)
 // or what it receives (input mode), as plain text, kept short by its rule.
 #include <QWidget>
+#include <functional>
+#include <string>
 #include <string_view>
 
 #include "sim/monitor_text.h"
@@ -28,8 +30,10 @@ class frmMonitor : public QWidget {
     // Writers append only while the monitor is in their mode and not frozen.
     bool Frozen() const;
     void Append(std::string_view piece);
-    // The counters of dropped input (wrong checksums, incomplete messages).
+    // The counters of dropped input (wrong checksums, incomplete messages),
+    // and what the channel says of its own trouble (channelNote).
     void ShowInputStatus();
+    std::function<std::string()> channelNote;
 
     // The option buttons, as clicked.
     void optOutputInput_Click(int Index);

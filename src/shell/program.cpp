@@ -40,20 +40,46 @@ void Program::Start() {
     started_ = true;
 }
 
+namespace {
+// How often to look again while the program is not ready to close.
+constexpr int kAgainMs = 10;
+}  // namespace
+
 void Program::RequestClose() {
-    if (closeRequested_) return;  // already under way
+    if (closeRequested_) {
+        // Asked again while the close is under way: whoever asks will not
+        // wait on a box.
+        if (!closeInsisted_) {
+            closeInsisted_ = true;
+            CloseEverythingInTheWay();
+        }
+        return;
+    }
     closeRequested_ = true;
+    host_.boxesToStandardError = true;
     CloseWhenFree();
 }
 
+bool Program::CloseActiveModal() {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!modal) return false;
+    // A box without a cancelling button refuses its close box.
+    if (!modal->close())
+        if (auto* dialog = qobject_cast<QDialog*>(modal)) dialog->reject();
+    return true;
+}
+
+void Program::CloseEverythingInTheWay() {
+    CloseActiveModal();
+    if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+    // Until the program has ended: the close may show another box.
+    QTimer::singleShot(kAgainMs, this, &Program::CloseEverythingInTheWay);
+}
+
 void Program::CloseWhenFree() {
-    // How often to look again while the program is not ready to close.
-    constexpr int kAgainMs = 10;
-    if (QWidget* modal = QApplication::activeModalWidget()) {
-        // File Exit cannot be reached past a modal dialog either: the dialog
-        // goes first. A box without a cancelling button refuses its close box.
-        if (!modal->close())
-            if (auto* dialog = qobject_cast<QDialog*>(modal)) dialog->reject();
+    // File Exit cannot be reached past a modal dialog either: the dialog
+    // goes first.
+    if (CloseActiveModal()) {
         QTimer::singleShot(kAgainMs, this, &Program::CloseWhenFree);
         return;
     }

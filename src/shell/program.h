@@ -38,7 +38,11 @@ class Program : public QObject {
     // that can be done: an open dialog or box is closed first as its close
     // box closes it, and the main window closes after the dialog's own event
     // loop has returned and the start-up or a restart is over. For a request
-    // from outside the program (a signal).
+    // from outside the program (a signal). Boxes shown from then on are also
+    // written on standard error. A further request while the close is under
+    // way ends the program: every box or menu that holds the close up, the
+    // exit save's failure box among them, is closed as its close box would
+    // close it, until the program has ended.
     void RequestClose();
 
     frmMain* MainWindow() const;
@@ -49,6 +53,10 @@ class Program : public QObject {
     void ShowMainWindow();
     void DoRestart();
     void CloseWhenFree();
+    // Closes the active modal dialog or box as its close box would; false
+    // when none is open.
+    static bool CloseActiveModal();
+    void CloseEverythingInTheWay();
 
     Global_Module& g;
     QtHost& host_;
@@ -60,6 +68,7 @@ class Program : public QObject {
     bool restartPending_ = false;
     bool started_ = false;
     bool closeRequested_ = false;
+    bool closeInsisted_ = false;
 };
 
 }  // namespace kw

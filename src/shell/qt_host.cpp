@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <algorithm>
+#include <cstdio>
 #include <vector>
 
 #include "core/program_info.h"
@@ -65,6 +66,14 @@ int DefaultAnswerOf(int style) {
     const auto& list = answers[static_cast<std::size_t>(std::min(style & 7, 5))];
     const auto first = static_cast<std::size_t>((style >> 8) & 3);
     return list[first < list.size() ? first : 0];
+}
+
+// A box's title and text as one line of standard error (the text's own line
+// ends kept).
+void ToStandardError(const QString& title, const QString& text) {
+    const QByteArray line = (title + ": " + text + '\n').toLocal8Bit();
+    std::fwrite(line.constData(), 1, static_cast<std::size_t>(line.size()), stderr);
+    std::fflush(stderr);
 }
 
 // A box's title: the program's when none is given.
@@ -139,6 +148,7 @@ frmMain* QtHost::MainWindow() const { return main_; }
 
 int QtHost::MsgBox(const std::string& prompt, int buttons, const std::string& title) {
     const QString shownTitle = TitleOf(title);
+    if (boxesToStandardError) ToStandardError(shownTitle, FromWin1252(prompt));
     if (ReceivingInput > 0) {
         ShowWithoutWaiting(false, FromWin1252(prompt), buttons, shownTitle);
         return DefaultAnswerOf(buttons);
@@ -147,6 +157,7 @@ int QtHost::MsgBox(const std::string& prompt, int buttons, const std::string& ti
 }
 
 void QtHost::ShowMsgBox(const std::string& text, int style) {
+    if (boxesToStandardError) ToStandardError(FromWin1252(ProgramTitle), FromWin1252(text));
     if (ReceivingInput > 0) {
         ShowWithoutWaiting(true, FromWin1252(text), style, FromWin1252(ProgramTitle));
         return;
@@ -156,6 +167,7 @@ void QtHost::ShowMsgBox(const std::string& text, int style) {
 
 void QtHost::MsgBoxLater(const std::string& prompt, int buttons, const std::string& title,
                          std::function<void(int)> answered) {
+    if (boxesToStandardError) ToStandardError(TitleOf(title), FromWin1252(prompt));
     ShowWithoutWaiting(false, FromWin1252(prompt), buttons, TitleOf(title), std::move(answered));
 }
 

@@ -57,6 +57,11 @@ class QtHost : public Host {
     void TableRebuilt() override;
     void TableControlsChanged() override;
 
+    // Every box shown from now on is written on standard error as well: the
+    // program is closing on a signal, and whoever sent it may not see the
+    // screen.
+    bool boxesToStandardError = false;
+
   protected:
     // Shows a modal box (buttons and icon as the classic style codes) and
     // returns the classic answer code. Tests answer without a window.

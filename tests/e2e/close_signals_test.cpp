@@ -93,5 +93,35 @@ TEST_F(ProgramCloseSignals, ABoxOpenAtStartIsClosedAndADamagedFileIsNotWrittenOv
     EXPECT_FALSE(MainLeft(dir).isEmpty()) << "the main window closed as File Exit closes it";
 }
 
+// The exit save cannot write the file (a directory stands in its place): the
+// first signal's close shows the failure, on standard error too, and waits;
+// a second signal ends the program, its box closed as the close box would.
+TEST_F(ProgramCloseSignals, ASecondSignalEndsACloseWhoseSaveFailed) {
+    for (const int second : {SIGTERM, SIGINT}) {
+        SCOPED_TRACE("second signal " + std::to_string(second));
+        QTemporaryDir dir;
+        Scenario s;
+        ASSERT_TRUE(s.Write(dir.path()));
+        ProgramRun run(dir.path());
+        ASSERT_TRUE(WaitUntil([&] { return run.Catches(SIGTERM); }, kStartMs)) << run.Output();
+        ASSERT_TRUE(QFile::remove(Ini(dir)));
+        ASSERT_TRUE(QDir(dir.path()).mkdir("Kelpwind10.ini"));
+
+        run.Signal(SIGTERM);
+        ASSERT_TRUE(WaitUntil(
+            [&] { return run.Output().find("Setup file not stored!") != std::string::npos; }, kStartMs))
+            << run.Output();
+        EXPECT_TRUE(run.Running()) << "the failure waits for a person";
+
+        QElapsedTimer ending;
+        ending.start();
+        run.Signal(second);
+        EXPECT_TRUE(run.WaitForEnd(5000)) << run.Output();
+        EXPECT_LT(ending.elapsed(), 5000);
+        EXPECT_TRUE(run.EndedNormally()) << run.Output();
+        EXPECT_TRUE(QFileInfo(Ini(dir)).isDir());
+    }
+}
+
 }  // namespace
 }  // namespace kw::e2e

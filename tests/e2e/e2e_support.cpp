@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <QCoreApplication>
@@ -15,6 +16,7 @@
 #include <QTcpSocket>
 #include <QTest>
 #include <QUdpSocket>
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <cstdio>
@@ -273,7 +275,7 @@ double DistanceMetres(double lat1, double lon1, double lat2, double lon2) {
 
 // ---- Processes ---------------------------------------------------------------
 
-ProgramRun::ProgramRun(const QString& programDir, const QStringList& extraEnv) {
+ProgramRun::ProgramRun(const QString& programDir, const QStringList& extraEnv, int openFiles) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("QT_QPA_PLATFORM", "offscreen");
     // Window placements go to a settings directory of the run, not the user's.
@@ -289,6 +291,15 @@ ProgramRun::ProgramRun(const QString& programDir, const QStringList& extraEnv) {
     process_.setProcessChannelMode(QProcess::MergedChannels);
     QObject::connect(&process_, &QProcess::readyReadStandardOutput,
                      [this] { output_ += process_.readAllStandardOutput(); });
+    if (openFiles > 0) {
+        // In the child, before the program starts (async-signal-safe calls only).
+        process_.setChildProcessModifier([openFiles] {
+            rlimit limit{};
+            if (getrlimit(RLIMIT_NOFILE, &limit) != 0) return;
+            limit.rlim_cur = std::min(static_cast<rlim_t>(openFiles), limit.rlim_max);
+            setrlimit(RLIMIT_NOFILE, &limit);
+        });
+    }
     clock_.start();
     process_.start(KELPWIND_PROGRAM, {"--program-dir", programDir});
     process_.waitForStarted(10000);
@@ -308,6 +319,23 @@ bool ProgramRun::Catches(int signal) const {
         return ok && (caught >> (signal - 1) & 1u);
     }
     return false;
+}
+
+double ProgramRun::CpuSeconds() const {
+    QFile stat(QString("/proc/%1/stat").arg(Pid()));
+    if (Pid() <= 0 || !stat.open(QIODevice::ReadOnly)) return 0;
+    // The fields after the command's closing parenthesis; utime and stime
+    // are the 14th and 15th of the line.
+    const QByteArray line = stat.readAll();
+    const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+    if (fields.size() < 13) return 0;
+    const double ticks = static_cast<double>(sysconf(_SC_CLK_TCK));
+    return (fields[11].toDouble() + fields[12].toDouble()) / ticks;
+}
+
+int ProgramRun::OpenFiles() const {
+    return static_cast<int>(
+        QDir(QString("/proc/%1/fd").arg(Pid())).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).size());
 }
 
 void ProgramRun::Signal(int signal) {

@@ -145,8 +145,9 @@ double DistanceMetres(double lat1, double lon1, double lat2, double lon2);
 // The real program, offscreen, with its own settings directory.
 class ProgramRun {
   public:
-    // extraEnv: "NAME=value" entries added to the environment.
-    ProgramRun(const QString& programDir, const QStringList& extraEnv = {});
+    // extraEnv: "NAME=value" entries added to the environment. openFiles:
+    // the program's limit of open files (0: as this process has it).
+    ProgramRun(const QString& programDir, const QStringList& extraEnv = {}, int openFiles = 0);
     ~ProgramRun();
     bool Running() const;
     qint64 ElapsedMs() const { return clock_.elapsed(); }
@@ -160,6 +161,10 @@ class ProgramRun {
     bool EndedNormally() const;
     // Its output so far, for a failure message.
     std::string Output();
+    // CPU time the program has used so far (every thread), in seconds.
+    double CpuSeconds() const;
+    // Its descriptors open now.
+    int OpenFiles() const;
 
   private:
     QProcess process_;

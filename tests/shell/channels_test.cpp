@@ -1,8 +1,12 @@
 // The channels on real loopback sockets and a pseudo-terminal pair.
 #include "shell/channels.h"
 
+#include <arpa/inet.h>
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 #include <QComboBox>
@@ -503,6 +507,173 @@ TEST_F(TcpTest, PortZeroIsNotAPort) {
     EXPECT_NE(host.boxes[0].text.find("Invalid port"), std::string::npos) << host.boxes[0].text;
 }
 
+// The highest descriptor this process has open.
+int HighestDescriptor() {
+    int highest = -1;
+    for (const QString& name : QDir("/proc/self/fd").entryList(QDir::NoDotAndDotDot | QDir::AllEntries))
+        highest = std::max(highest, name.toInt());
+    return highest;
+}
+
+// Process CPU time in seconds, every thread.
+double CpuSeconds() {
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return static_cast<double>(u.ru_utime.tv_sec + u.ru_stime.tv_sec) +
+           static_cast<double>(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
+}
+
+// Out of descriptors: the connections the system cannot give the program
+// wait, the server keeps listening without a box and without spinning, the
+// failure shows in the status bar and the traffic monitor's note, and once
+// the held connections close everything is as before.
+TEST_F(TcpTest, RunningOutOfDescriptorsNeitherCrashesNorSpinsNorWaitsOnAPerson) {
+    constexpr int kClients = 60;
+    constexpr int kRoom = 20;  // descriptors left for accepted connections
+    // The clients' own descriptors are made before the limit comes down.
+    std::vector<int> clients;
+    for (int i = 0; i < kClients; ++i) {
+        const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+        ASSERT_GE(fd, 0);
+        clients.push_back(fd);
+    }
+    const auto closeClients = [&] {
+        for (int fd : clients) ::close(fd);
+        clients.clear();
+    };
+    // The gaps below the highest descriptor are filled, so that exactly
+    // kRoom are left under the limit.
+    const int highest = HighestDescriptor();
+    std::vector<int> fillers;
+    for (int fd = 0; fd >= 0 && fd < highest;) {
+        fd = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+        if (fd >= 0) fillers.push_back(fd);
+    }
+    struct CloseFillers {
+        std::vector<int>& fds;
+        ~CloseFillers() {
+            for (int fd : fds) ::close(fd);
+        }
+    } closeFillers{fillers};
+    rlimit before{};
+    ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &before), 0);
+    rlimit lowered = before;
+    lowered.rlim_cur = static_cast<rlim_t>(HighestDescriptor() + 1 + kRoom);
+    ASSERT_LT(lowered.rlim_cur, before.rlim_cur);
+    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &lowered), 0);
+    struct Restore {
+        rlimit limit;
+        ~Restore() { setrlimit(RLIMIT_NOFILE, &limit); }
+    } restore{before};
+
+    sockaddr_in to{};
+    to.sin_family = AF_INET;
+    to.sin_port = htons(port);
+    to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    for (int fd : clients) ::connect(fd, reinterpret_cast<const sockaddr*>(&to), sizeof to);
+    ASSERT_TRUE(WaitFor([&] { return !ch.AcceptFailure().empty(); }, 10000)) << ch.OpenConnections();
+    EXPECT_LT(ch.OpenConnections(), kClients);
+    EXPECT_GT(ch.OpenConnections(), 0);
+    EXPECT_TRUE(ch.Listening());
+    EXPECT_TRUE(host.boxes.empty()) << host.boxes.front().text;
+    EXPECT_NE(LastStatus().find(" - New connections not accepted: Error "), std::string::npos)
+        << LastStatus();
+    EXPECT_EQ(ch.AcceptFailure().rfind("New connections not accepted: Error ", 0), 0u) << ch.AcceptFailure();
+
+    // While the limit holds: next to no CPU.
+    const double cpu0 = CpuSeconds();
+    QElapsedTimer wall;
+    wall.start();
+    QTest::qWait(1500);
+    const double share = (CpuSeconds() - cpu0) / (static_cast<double>(wall.elapsed()) / 1000.0);
+    RecordProperty("cpu_share_while_out_of_descriptors_percent", std::to_string(share * 100));
+    std::printf("CPU while out of descriptors: %.1f %% of a core\n", share * 100);
+    EXPECT_LT(share, 0.10) << share * 100 << " % of a core";
+    EXPECT_TRUE(ch.Listening());
+    EXPECT_TRUE(host.boxes.empty());
+
+    // The held connections close: every waiting one is taken in turn (and
+    // found closed), nothing is left.
+    closeClients();
+    ASSERT_TRUE(WaitFor([&] { return g.NoOfTCPClients == 0 && ch.OpenConnections() == 0; }, 20000))
+        << g.NoOfTCPClients << " counted, " << ch.OpenConnections() << " open";
+    ASSERT_TRUE(
+        WaitFor([&] { return ch.ConnectionList().size() == static_cast<std::size_t>(kClients); }, 10000))
+        << ch.ConnectionList().size() << " connections taken";
+    EXPECT_TRUE(host.boxes.empty());
+    // With nobody waiting to connect the note goes, at the latest at the next
+    // retry (at the limit the system refuses even a look at an empty queue).
+    setrlimit(RLIMIT_NOFILE, &before);
+    EXPECT_TRUE(WaitFor([&] { return ch.AcceptFailure().empty(); }, 2000)) << ch.AcceptFailure();
+    EXPECT_EQ(LastStatus().find("not accepted"), std::string::npos) << LastStatus();
+
+    // A new client is served both ways.
+    Client fresh(port);
+    ASSERT_TRUE(WaitFor([&] { return g.NoOfTCPClients == 1; }));
+    EXPECT_TRUE(LastStatus().ends_with(" state: Connected to 1 clients")) << LastStatus();
+    Send("$PSHI,010,");
+    ASSERT_TRUE(WaitFor([&] { return fresh.Take() == "$PSHI,010,\r\n"; }));
+    fresh.sock.write("$GPGGA,fresh\r\n");
+    ASSERT_TRUE(WaitFor([&] { return !received.empty(); }));
+    EXPECT_EQ(received.back(), "$GPGGA,fresh\r\n");
+}
+
+// A client reset under the output path: the flush that finds it closes it
+// in the middle of the walk over the clients; it is counted once and the
+// walk goes on undisturbed.
+TEST_F(TcpTest, AClientResetWhileOutputIsHandedOverIsClosedOnce) {
+    Client gone(port);
+    ASSERT_TRUE(WaitFor([&] { return g.NoOfTCPClients == 1; }));
+    // Data it never reads makes its close a reset.
+    gone.sock.setReadBufferSize(1);
+    Send("$PSHI,010,");
+    QTest::qWait(50);
+    gone.sock.abort();
+    QThread::msleep(50);  // the reset reaches the program's socket; no event is handled yet
+    // More than a client may have waiting, written before the program sees
+    // the reset: the flush that makes room fails at once.
+    const std::string sentence(998, 'x');
+    for (int i = 0; i < 1200; ++i) Send(sentence);
+    EXPECT_EQ(ch.OpenConnections(), 0);
+    EXPECT_EQ(g.NoOfTCPClients, 0);
+    QTest::qWait(50);
+    EXPECT_EQ(g.NoOfTCPClients, 0);
+    ASSERT_EQ(ch.ConnectionList().size(), 1u);
+    EXPECT_TRUE(ch.ConnectionList()[0].ends_with(" disconnected")) << ch.ConnectionList()[0];
+
+    Client next(port);
+    ASSERT_TRUE(WaitFor([&] { return g.NoOfTCPClients == 1; }));
+    Send("$PSHI,010,");
+    ASSERT_TRUE(WaitFor([&] { return next.Take() == "$PSHI,010,\r\n"; }));
+}
+
+// A connection that goes and one that takes its index: signals of the one
+// that went, however late, do not reach the newer one.
+TEST_F(TcpTest, AConnectionThatTakesAGoneOnesIndexKeepsItsOwnState) {
+    Client first(port);
+    ASSERT_TRUE(WaitFor([&] { return g.NoOfTCPClients == 1; }));
+    QList<QTcpSocket*> sockets = ch.findChildren<QTcpSocket*>();
+    ASSERT_EQ(sockets.size(), 1);
+    QPointer<QTcpSocket> firstSocket = sockets[0];
+    first.sock.abort();
+    ASSERT_TRUE(WaitFor([&] { return ch.OpenConnections() == 0; }));
+    Client second(port);
+    ASSERT_TRUE(WaitFor([&] { return g.NoOfTCPClients == 1; }));
+    EXPECT_EQ(g.TCPSocketIndex, 1) << "the second took the first one's index";
+    // The first one's socket, if still about, tells of its close again.
+    if (firstSocket) {
+        emit firstSocket->errorOccurred(QAbstractSocket::RemoteHostClosedError);
+        emit firstSocket->disconnected();
+    }
+    QTest::qWait(50);
+    EXPECT_EQ(g.NoOfTCPClients, 1);
+    EXPECT_EQ(ch.OpenConnections(), 1);
+    Send("$PSHI,010,");
+    ASSERT_TRUE(WaitFor([&] { return second.Take() == "$PSHI,010,\r\n"; }));
+    second.sock.write("$GPGGA,second\r\n");
+    ASSERT_TRUE(WaitFor([&] { return !received.empty(); }));
+}
+
 // Another channel drops the TCP clients: the count starts again from none
 // and every open entry of the connection list is marked disconnected.
 TEST_F(TcpTest, SwitchingChannelsResetsTheClientCount) {
@@ -558,7 +729,7 @@ TEST_F(TcpTest, TheConnectionHistoryIsBounded) {
               ch.ConnectionList().back());
 }
 
-TEST_F(ChannelsTest, UdpUnicastReachesItsPeerAndListensOnlyToIt) {
+TEST_F(ChannelsTest, UdpUnicastReachesItsPeerAndHearsEverySender) {
     // The peer on another loopback address, on the same port (as on another machine).
     const quint16 port = FreeUdpPort();
     QUdpSocket peer;
@@ -578,40 +749,106 @@ TEST_F(ChannelsTest, UdpUnicastReachesItsPeerAndListensOnlyToIt) {
     EXPECT_EQ(got, (std::vector<std::string>{"!AIVDM,1\r\n", "!AIVDM,2\r\n"}));
 
     // Each sentence of a datagram is handed over, the last one also without
-    // a line end; a datagram from another address is not taken.
-    QUdpSocket stranger;
+    // a line end. Equipment sends from a port of its own choosing, from this
+    // machine or another address: every sender is heard, each a source of
+    // its own.
+    QUdpSocket stranger, local;
     ASSERT_TRUE(stranger.bind(QHostAddress("127.0.0.3"), 0));
-    stranger.writeDatagram("$GPGGA,stranger\r\n", QHostAddress::LocalHost, port);
+    ASSERT_TRUE(local.bind(QHostAddress::LocalHost, 0));
     peer.writeDatagram("$GPGGA,1\r\n$GPGGA,2\r\n$GPGGA,3", QHostAddress::LocalHost, port);
-    ASSERT_TRUE(WaitFor([&] { return received.size() >= 3; }));
-    QTest::qWait(50);
-    EXPECT_EQ(received, (std::vector<std::string>{"$GPGGA,1\r\n", "$GPGGA,2\r\n", "$GPGGA,3"}));
-    EXPECT_EQ(sources, std::vector<int>(3, sources[0]));
+    ASSERT_TRUE(WaitFor([&] { return received.size() == 3; }));
+    stranger.writeDatagram("$GPGGA,stranger\r\n", QHostAddress::LocalHost, port);
+    ASSERT_TRUE(WaitFor([&] { return received.size() == 4; }));
+    local.writeDatagram("$GPGGA,local\r\n", QHostAddress::LocalHost, port);
+    ASSERT_TRUE(WaitFor([&] { return received.size() == 5; }));
+    EXPECT_EQ(received, (std::vector<std::string>{"$GPGGA,1\r\n", "$GPGGA,2\r\n", "$GPGGA,3",
+                                                  "$GPGGA,stranger\r\n", "$GPGGA,local\r\n"}));
+    EXPECT_EQ(sources[1], sources[0]);
+    EXPECT_EQ(sources[2], sources[0]);
+    EXPECT_NE(sources[3], sources[0]);
+    EXPECT_NE(sources[4], sources[0]);
+    EXPECT_NE(sources[4], sources[3]);
     EXPECT_TRUE(g.UDPReceived);
 
-    // After a datagram arrived, output still goes to the configured peer.
+    // After datagrams arrived, output still goes to the configured peer only.
     Send("!AIVDM,3");
     ASSERT_TRUE(WaitFor([&] {
         while (peer.hasPendingDatagrams()) got.push_back(peer.receiveDatagram().data().toStdString());
         return got.size() == 3;
     }));
     EXPECT_EQ(got.back(), "!AIVDM,3\r\n");
+    QTest::qWait(50);
+    EXPECT_FALSE(stranger.hasPendingDatagrams());
+    EXPECT_FALSE(local.hasPendingDatagrams());
 }
 
 // Unicast to this machine with no other program on the port: what the
-// program sends comes back to its own socket and is not input. Nor is a
-// datagram from the peer's address but another port.
+// program sends comes back to its own socket and is not input; a sender on
+// this machine from another port is.
 TEST_F(ChannelsTest, UdpUnicastDoesNotReadItsOwnOutput) {
     const quint16 port = FreeUdpPort();
     OpenUnicast(port, "127.0.0.1");
     ASSERT_TRUE(host.boxes.empty());
     for (int i = 0; i < 20; ++i) Send("!AIVDM,own," + std::to_string(i));
-    QUdpSocket other;
-    ASSERT_TRUE(other.bind(QHostAddress::LocalHost, 0));
-    other.writeDatagram("$GPGGA,other port\r\n", QHostAddress::LocalHost, port);
     QTest::qWait(300);
     EXPECT_TRUE(received.empty()) << received.front();
     EXPECT_FALSE(g.UDPReceived);
+
+    QUdpSocket other;
+    ASSERT_TRUE(other.bind(QHostAddress::LocalHost, 0));
+    other.writeDatagram("$GPGGA,other port\r\n", QHostAddress::LocalHost, port);
+    for (int i = 20; i < 40; ++i) Send("!AIVDM,own," + std::to_string(i));
+    ASSERT_TRUE(WaitFor([&] { return !received.empty(); }));
+    QTest::qWait(300);
+    EXPECT_EQ(received, std::vector<std::string>{"$GPGGA,other port\r\n"});
+}
+
+// In broadcast mode the program's socket gets its port from the system at
+// the first send; a peer answering to that port is heard.
+TEST_F(ChannelsTest, UdpBroadcastHearsAPeerThatAnswersToItsPort) {
+    g.CommType = CommKind::UDP;
+    g.UDPPort = FreeUdpPort();
+    g.UDPUnicast = false;
+    ch.Open_WinsockUDP();
+    Send("$PSHI,010,");
+    ASSERT_NE(ch.UdpLocalPort(), 0);
+    QUdpSocket peer;
+    ASSERT_TRUE(peer.bind(QHostAddress::LocalHost, 0));
+    peer.writeDatagram("$GPGGA,answer\r\n", QHostAddress::LocalHost, ch.UdpLocalPort());
+    ASSERT_TRUE(WaitFor([&] { return !received.empty(); }));
+    EXPECT_EQ(received, std::vector<std::string>{"$GPGGA,answer\r\n"});
+}
+
+// Beyond the peers remembered, the one heard longest ago is forgotten (its
+// next datagram starts a new source), not the one whose address sorts first.
+TEST_F(ChannelsTest, UdpPeersBeyondTheLimitForgetTheOneHeardLongestAgo) {
+    const quint16 port = FreeUdpPort();
+    OpenUnicast(port, "127.0.0.2");
+    constexpr std::size_t kPeers = Channels::kMaxUdpPeers + 1;
+    std::vector<std::unique_ptr<QUdpSocket>> peers;
+    for (std::size_t i = 0; i < kPeers; ++i) {
+        peers.push_back(std::make_unique<QUdpSocket>());
+        ASSERT_TRUE(peers.back()->bind(QHostAddress::LocalHost, 0));
+    }
+    // The first to speak sorts first (lowest port on the same address).
+    std::sort(peers.begin(), peers.end(),
+              [](const auto& a, const auto& b) { return a->localPort() < b->localPort(); });
+    std::vector<int> sourceOf(kPeers, 0);
+    const auto say = [&](std::size_t peer) {
+        const std::size_t before = received.size();
+        peers[peer]->writeDatagram("$GPGGA," + QByteArray::number(static_cast<qulonglong>(peer)) + "\r\n",
+                                   QHostAddress::LocalHost, port);
+        EXPECT_TRUE(WaitFor([&] { return received.size() == before + 1; })) << "peer " << peer;
+        return received.size() == before + 1 ? sources.back() : 0;
+    };
+    for (std::size_t i = 0; i + 1 < kPeers; ++i) sourceOf[i] = say(i);
+    // Peer 0 speaks again: peer 1 is now the one heard longest ago.
+    EXPECT_EQ(say(0), sourceOf[0]);
+    // One more peer than remembered.
+    sourceOf[kPeers - 1] = say(kPeers - 1);
+    EXPECT_EQ(say(0), sourceOf[0]) << "a peer heard since was forgotten";
+    EXPECT_EQ(say(2), sourceOf[2]);
+    EXPECT_NE(say(1), sourceOf[1]) << "the peer heard longest ago is still remembered";
 }
 
 // A UDP peer cannot be slowed: while the pass is busy its lines beyond the

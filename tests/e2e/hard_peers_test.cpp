@@ -1,0 +1,227 @@
+// The running program against peers that are hard to serve: UDP equipment
+// that sends from a port of its own choosing, and more TCP connections than
+// the program may open files.
+#include <arpa/inet.h>
+#include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <QFile>
+#include <QNetworkDatagram>
+#include <QTest>
+#include <QUdpSocket>
+#include <algorithm>
+#include <optional>
+
+#include "core/global_module.h"
+#include "core/settings.h"
+#include "e2e/e2e_support.h"
+#include "encode/ais_message.h"
+#include "encode/sentences.h"
+
+namespace kw::e2e {
+namespace {
+
+// A station's UTC inquiry (message 10) to mmsi, one sentence with its line end.
+std::string UTCInquiryTo(long mmsi) {
+    test::RecordingHost host;
+    Global_Module g;
+    g.host = &host;
+    AISObject peer;
+    peer.MMSI = 366000001;
+    peer.DestMMSI1 = mmsi;
+    AISMessageArray inquiry;
+    Integer n = 0;
+    Build_AISMessage(g, "AI", "B", peer, 10, 0, {}, 0, inquiry, n, false);
+    EXPECT_EQ(n, 1);
+    return inquiry[1] + "\r\n";
+}
+
+// The decoded messages 11 from mmsi among datagrams.
+int Messages11From(const std::vector<std::string>& datagrams, long mmsi) {
+    std::vector<std::string> candidates;
+    for (const std::string& d : datagrams)
+        if (d.rfind("!AIVDM,1,1,,B,;", 0) == 0) candidates.push_back(d.substr(0, d.find('\r')));
+    if (candidates.empty()) return 0;
+    int n = 0;
+    for (const auto& decoded : test::GpsDecode(candidates))
+        if (decoded.at("type") == "11" && Num(decoded, "mmsi") == mmsi) ++n;
+    return n;
+}
+
+// Unicast to this machine. The test's receiver takes the program's output
+// on the loopback address and sends every datagram straight back, from that
+// address and the program's own port, as a socket of the program's own
+// would: those are not handled. Equipment on a port of its own choosing is:
+// its UTC inquiry is answered and its VSD applied.
+TEST(ProgramUdpPeers, EquipmentOnAPortOfItsOwnIsAnsweredAndTheProgramsOwnEchoIsNot) {
+    EnsureApp();
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    Scenario s;
+    const quint16 port = FreeUdpPort();
+    s.g().CommType = CommKind::UDP;
+    s.g().UDPPort = port;
+    s.g().UDPUnicast = true;
+    s.g().UnicastIP = "127.0.0.1";
+    s.g().AISObjects[1].OwnShip = true;
+    const long own = s.g().AISObjects[1].MMSI;
+    const long vessel2 = s.g().AISObjects[2].MMSI;
+    ASSERT_TRUE(s.Write(dir.path()));
+
+    // The more specific binding gets what the program sends to 127.0.0.1.
+    QUdpSocket receiver;
+    ASSERT_TRUE(receiver.bind(QHostAddress::LocalHost, port, QUdpSocket::ShareAddress));
+    std::vector<std::string> datagrams;
+    QObject::connect(&receiver, &QUdpSocket::readyRead, [&] {
+        while (receiver.hasPendingDatagrams()) {
+            const QByteArray d = receiver.receiveDatagram().data();
+            datagrams.emplace_back(d.constData(), static_cast<std::size_t>(d.size()));
+            // Back to the program's socket, which is bound on every address.
+            receiver.writeDatagram(d, QHostAddress("127.0.0.2"), port);
+        }
+    });
+    // The equipment sends to another loopback address, which only the
+    // program's socket (bound on every address) takes.
+    QUdpSocket equipment;
+    ASSERT_TRUE(equipment.bind(QHostAddress("127.0.0.3"), 0));
+    ASSERT_NE(equipment.localPort(), port);
+
+    ProgramRun run(dir.path());
+    ASSERT_TRUE(WaitUntil([&] { return datagrams.size() >= 5 || !run.Running(); }, kStartMs)) << run.Output();
+    ASSERT_TRUE(run.Running()) << run.Output();
+
+    // The inquiry from the equipment's own port is answered.
+    QElapsedTimer asked;
+    asked.start();
+    equipment.writeDatagram(QByteArray::fromStdString(UTCInquiryTo(vessel2)), QHostAddress("127.0.0.2"),
+                            port);
+    EXPECT_TRUE(WaitUntil([&] { return Messages11From(datagrams, vessel2) >= 1 || !run.Running(); }, 10000))
+        << datagrams.size() << " datagrams, no message 11 of " << vessel2;
+    ASSERT_TRUE(run.Running()) << run.Output();
+    const qint64 answerMs = asked.elapsed();
+
+    // The same inquiry as if from the program's own socket: not handled.
+    // The echo of the answer above came back the same way and was not
+    // handled either (nothing else to see of it: the count stays).
+    receiver.writeDatagram(QByteArray::fromStdString(UTCInquiryTo(vessel2)), QHostAddress("127.0.0.2"), port);
+    QTest::qWait(static_cast<int>(std::max<qint64>(3000, 3 * answerMs)));
+    EXPECT_EQ(Messages11From(datagrams, vessel2), 1) << "a datagram from the program's own port was handled";
+
+    // The equipment's VSD is applied: the own ship's next message 5 carries it.
+    std::string vsd = "$ECVSD,84,9.8,25,HAMBURG,143000,17,05,0,0";
+    AppendChecksum(vsd);
+    equipment.writeDatagram(QByteArray::fromStdString(vsd + "\r\n"), QHostAddress("127.0.0.2"), port);
+    std::optional<test::GpsdObject> m5;
+    EXPECT_TRUE(WaitUntil(
+        [&] {
+            for (const auto& message : CompleteMessages(WithoutLineEnds(datagrams))) {
+                if (message[0].rfind("!AIVDO,2,1,", 0) != 0) continue;
+                const auto decoded = test::GpsDecode(message);
+                if (decoded.size() == 1 && decoded[0].at("type") == "5" && Num(decoded[0], "mmsi") == own &&
+                    decoded[0].at("destination") == "HAMBURG")
+                    m5 = decoded[0];
+            }
+            return m5.has_value() || !run.Running();
+        },
+        10000))
+        << datagrams.size() << " datagrams, no message 5 with the new destination";
+    ASSERT_TRUE(run.Running()) << run.Output();
+    // Nothing went to the equipment: replies go to the configured destination.
+    EXPECT_FALSE(equipment.hasPendingDatagrams());
+    ExpectSoundLines(datagrams);
+}
+
+// Whether something listens on the TCP port, as the system's tables say.
+bool SomethingListensOn(quint16 port) {
+    for (const char* table : {"/proc/net/tcp", "/proc/net/tcp6"}) {
+        QFile f(table);
+        if (!f.open(QIODevice::ReadOnly)) continue;
+        const QByteArray local = ":" + QByteArray::number(port, 16).toUpper().rightJustified(4, '0');
+        for (const QByteArray& line : f.readAll().split('\n')) {
+            const QList<QByteArray> fields = line.simplified().split(' ');
+            if (fields.size() > 3 && fields[1].endsWith(local) && fields[3] == "0A") return true;
+        }
+    }
+    return false;
+}
+
+// The program may open 100 files; 140 connections come and are held. It
+// stays alive and listening, uses next to no CPU while it cannot take them,
+// shows no box that waits, and once they close serves a new client.
+TEST(ProgramTcpPeers, MoreConnectionsThanOpenFilesNeitherCrashNorSpinNorStopTheServer) {
+    EnsureApp();
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    Scenario s;
+    const quint16 port = FreeTcpPort();
+    s.g().CommType = CommKind::TCPServer;
+    s.g().TCPPort = port;
+    ASSERT_TRUE(s.Write(dir.path()));
+    constexpr int kLimit = 100;
+    constexpr int kConnections = 140;
+
+    ProgramRun run(dir.path(), {}, kLimit);
+    LineClient first;
+    ASSERT_TRUE(first.Connect(port, kStartMs)) << run.Output();
+    ASSERT_TRUE(WaitUntil([&] { return first.Lines().size() >= 3 || !run.Running(); }, 10000))
+        << run.Output();
+    first.Disconnect();
+    const int filesAtStart = run.OpenFiles();
+    ASSERT_LT(filesAtStart, kLimit - 10) << "too few descriptors left for the test";
+
+    std::vector<int> held;
+    sockaddr_in to{};
+    to.sin_family = AF_INET;
+    to.sin_port = htons(port);
+    to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    for (int i = 0; i < kConnections; ++i) {
+        const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+        ASSERT_GE(fd, 0);
+        ::connect(fd, reinterpret_cast<const sockaddr*>(&to), sizeof to);
+        held.push_back(fd);
+    }
+    struct Close {
+        std::vector<int>& fds;
+        ~Close() {
+            for (int fd : fds) ::close(fd);
+        }
+    } closeHeld{held};
+    // The program takes what it can until its files run out.
+    EXPECT_TRUE(WaitUntil([&] { return run.OpenFiles() >= kLimit - 2 || !run.Running(); }, 10000))
+        << run.OpenFiles() << " files open";
+    ASSERT_TRUE(run.Running()) << run.Output();
+    QTest::qWait(500);
+
+    // While the limit holds.
+    const double cpu0 = run.CpuSeconds();
+    QElapsedTimer wall;
+    wall.start();
+    QTest::qWait(2000);
+    const double share = (run.CpuSeconds() - cpu0) / (static_cast<double>(wall.elapsed()) / 1000.0);
+    RecordProperty("cpu_percent_while_out_of_files", std::to_string(share * 100));
+    std::printf("CPU while the open-files limit holds: %.1f %% of a core\n", share * 100);
+    EXPECT_LT(share, 0.05) << share * 100 << " % of a core\n" << run.Output();
+    EXPECT_TRUE(run.Running()) << run.Output();
+    EXPECT_TRUE(SomethingListensOn(port));
+
+    // The held connections close.
+    for (int fd : held) ::close(fd);
+    held.clear();
+    EXPECT_TRUE(WaitUntil([&] { return run.OpenFiles() <= filesAtStart + 2 || !run.Running(); }, 20000))
+        << run.OpenFiles() << " files open, " << filesAtStart << " at start";
+    ASSERT_TRUE(run.Running()) << run.Output();
+    EXPECT_TRUE(SomethingListensOn(port));
+
+    // A new client is served.
+    LineClient next;
+    ASSERT_TRUE(next.Connect(port, 5000)) << run.Output();
+    EXPECT_TRUE(WaitUntil([&] { return next.Lines().size() >= 3 || !run.Running(); }, 10000))
+        << next.Lines().size() << " lines";
+    ASSERT_TRUE(run.Running()) << run.Output();
+    ExpectSoundLines(next.Lines());
+}
+
+}  // namespace
+}  // namespace kw::e2e
