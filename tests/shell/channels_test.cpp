@@ -24,6 +24,7 @@
 #include <algorithm>
 #include <map>
 #include <memory>
+#include <set>
 
 #include "core/global_module.h"
 #include "shell/frmTCPIPConnections.h"
@@ -240,10 +241,10 @@ TEST_F(TcpTest, AClientThatSendsFasterThanItIsReadIsSlowedAndLosesNothing) {
 }
 
 // Numbered lines of one sender, "$GPGGA,<tag>,<n>" with CR LF.
-std::string NumberedLines(const std::string& tag, int count, std::size_t pad = 0) {
+std::string NumberedLines(const std::string& tag, int count, std::size_t pad = 0, char padding = 'x') {
     std::string text;
     for (int i = 0; i < count; ++i)
-        text += "$GPGGA," + tag + "," + std::to_string(i) + std::string(pad, 'x') + "\r\n";
+        text += "$GPGGA," + tag + "," + std::to_string(i) + std::string(pad, padding) + "\r\n";
     return text;
 }
 
@@ -484,6 +485,58 @@ TEST_F(TcpTest, AQuietSourceIsServedDuringAFlood) {
     EXPECT_LT(*std::max_element(delays.begin(), delays.end()), 500);
     ASSERT_TRUE(WaitFor([&] { return handed == total; }, 60000)) << handed;
     EXPECT_TRUE(inOrder);
+}
+
+// Connections that flood spend the reading of every turn, so that most of
+// them wait for their turn at any time. They are read in the order they came
+// to wait: each keeps pace with the others, and one whose data arrives while
+// others wait (here while the handler lets the event loop run, as a box
+// does) is read after every one of them, not ahead.
+TEST_F(TcpTest, SourcesWaitingToBeReadAreReadInTheOrderTheyCame) {
+    constexpr int kFlooders = 24, kLines = 1000;
+    std::vector<std::unique_ptr<Client>> flooders;
+    for (int i = 0; i < kFlooders; ++i) {
+        flooders.push_back(std::make_unique<Client>(port));
+        ASSERT_TRUE(WaitFor([&] { return ch.OpenConnections() == i + 1; }));
+    }
+    Client late(port);
+    ASSERT_TRUE(WaitFor([&] { return ch.OpenConnections() == kFlooders + 1; }));
+    // Each sender pads its lines with its own letter, so that a piece read
+    // shows whose it is: the flooders 'a' to 'x', the late one 'z'.
+    std::vector<char> reads;
+    ch.echoInput = [&](const std::string& text) {
+        const auto c = std::find_if(text.begin(), text.end(), [](char c) { return c >= 'a' && c <= 'z'; });
+        if (c != text.end()) reads.push_back(*c);
+    };
+    std::map<std::string, int> handed;  // lines by tag
+    std::size_t total = 0, readsBefore = 0, heldWhenSent = 0;
+    int leastWhenFirstDone = -1;
+    ch.inputSentence = [&](std::string& s, int) {
+        const std::size_t a = s.find(',') + 1, b = s.find(',', a);
+        if (++handed[s.substr(a, b - a)] == kLines && leastWhenFirstDone < 0) {
+            leastWhenFirstDone = kLines;
+            for (int i = 0; i < kFlooders; ++i)
+                leastWhenFirstDone = std::min(leastWhenFirstDone, handed["F" + std::to_string(i)]);
+        }
+        if (++total >= 2000 && heldWhenSent == 0 && ch.HeldSources() >= kFlooders / 2) {
+            heldWhenSent = ch.HeldSources();
+            readsBefore = reads.size();
+            Write(late, NumberedLines("L", 1, 200, 'z'));
+            // Time for its data to arrive and be read, were it read at once.
+            WaitFor([&] { return std::find(reads.begin(), reads.end(), 'z') != reads.end(); }, 200);
+        }
+    };
+    for (int i = 0; i < kFlooders; ++i)
+        Write(*flooders[static_cast<std::size_t>(i)],
+              NumberedLines("F" + std::to_string(i), kLines, 200, static_cast<char>('a' + i)));
+    ASSERT_TRUE(WaitFor([&] { return total == kFlooders * kLines + 1u; }, 30000)) << total;
+    ASSERT_GT(heldWhenSent, 0u) << "the sources never waited";
+    // Every source that waited when the late one sent was read before it.
+    const auto lateRead = std::find(reads.begin(), reads.end(), 'z');
+    const std::set<char> readFirst(reads.begin() + static_cast<std::ptrdiff_t>(readsBefore), lateRead);
+    EXPECT_GE(readFirst.size(), heldWhenSent) << (lateRead - reads.begin()) - readsBefore << " pieces";
+    // When one flooder's lines were all handed over, the others' were well under way.
+    EXPECT_GE(leastWhenFirstDone, kLines / 2);
 }
 
 TEST_F(TcpTest, APortInUseIsReported) {
