@@ -15,6 +15,7 @@
 #include "shell/frmCommSetup.h"
 #include "shell/frmDisplayFormat.h"
 #include "shell/frmIEC61162.h"
+#include "shell/on_screen.h"
 #include "shell/frmMain.h"
 #include "shell/frmMonitor.h"
 #include "shell/frmNMEA_Connect.h"
@@ -290,6 +291,9 @@ void frmMain::mnuOptionsIEC450_Click() {
     frame->setAttribute(Qt::WA_DeleteOnClose);
     w->Load(frame);
     frame->show();
+    // In front of the object table, title bar and close box in view.
+    KeepInView(frame);
+    mdiArea_->setActiveSubWindow(frame);
 }
 
 void frmMain::mnuOptionsIEC62388Test_Click() {

@@ -109,6 +109,33 @@ QRect LabelRoom(const QLabel& l) {
     return r;
 }
 
+// The first cell of a grid whose text does not fit its column's width and
+// its row's height, less the margins the view draws the text within.
+QString CellFault(const QTableWidget& t) {
+    const int margin = t.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &t) + 1;
+    for (int r = 0; r < t.rowCount(); ++r) {
+        if (t.isRowHidden(r)) continue;
+        for (int c = 0; c < t.columnCount(); ++c) {
+            const QTableWidgetItem* item = t.item(r, c);
+            if (t.isColumnHidden(c) || !item || item->text().isEmpty()) continue;
+            const QFontMetrics fm(item->data(Qt::FontRole).isValid() ? item->font() : t.font());
+            const QRect room(0, 0, t.columnWidth(c) * t.columnSpan(r, c) - 2 * margin,
+                             t.rowHeight(r) * t.rowSpan(r, c));
+            // Blanks at the end take no room; those in front do.
+            QString text = item->text();
+            while (text.endsWith(' ')) text.chop(1);
+            if (!Fits(fm, room, text, false) && !(t.wordWrap() && Fits(fm, room, text, true)))
+                return QString("cell (%1, %2) \"%3\" does not fit (%4 of %5 pixels)")
+                    .arg(r)
+                    .arg(c)
+                    .arg(item->text())
+                    .arg(fm.horizontalAdvance(text))
+                    .arg(room.width());
+        }
+    }
+    return {};
+}
+
 // Whether the control's text, caption or selected item fits; an empty
 // answer when it does or when the control shows none.
 QString TextFault(const QWidget* w) {
@@ -199,6 +226,7 @@ QString TextFault(const QWidget* w) {
         if (t->horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOff &&
             t->horizontalHeader()->length() > t->viewport()->width())
             return "columns cut off";
+        return CellFault(*t);
     }
     return {};
 }
