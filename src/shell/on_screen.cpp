@@ -6,6 +6,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScreen>
+#include <QTimer>
 #include <QWidget>
 #include <algorithm>
 
@@ -29,8 +30,9 @@ void KeepOnScreen(QWidget* window) {
     if (!screen) screen = QGuiApplication::primaryScreen();
     if (!screen) return;
     const QRect moved = WithinArea(frame, screen->availableGeometry());
-    // A top-level window's position is its frame's.
-    if (moved != frame) window->move(moved.topLeft());
+    // Moved by as much as its frame must move (platforms differ in whether
+    // a window's position is its frame's or its contents').
+    if (moved != frame) window->move(window->pos() + (moved.topLeft() - frame.topLeft()));
 }
 
 void KeepInView(QMdiSubWindow* window) {
@@ -52,7 +54,14 @@ class OnScreenFilter : public QObject {
             auto* w = static_cast<QWidget*>(watched);
             // Windows and dialogs; menus, lists' pop-ups and tips place themselves.
             const Qt::WindowType type = w->windowType();
-            if (w->isWindow() && (type == Qt::Window || type == Qt::Dialog)) KeepOnScreen(w);
+            if (w->isWindow() && (type == Qt::Window || type == Qt::Dialog)) {
+                // A window its code placed is kept on screen before it
+                // appears; one it did not is placed by its own show (a
+                // dialog centred over its owner), which a move now would stop.
+                if (w->testAttribute(Qt::WA_Moved)) KeepOnScreen(w);
+                // Once more when placed and framed by the platform.
+                QTimer::singleShot(0, w, [w] { KeepOnScreen(w); });
+            }
         }
         return false;
     }

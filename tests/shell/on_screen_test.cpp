@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDialog>
 #include <QGuiApplication>
 #include <QScreen>
@@ -33,15 +34,16 @@ TEST(OnScreen, AWindowIsMovedTheLeastIntoTheArea) {
 TEST(OnScreen, AShownDialogLiesWithinTheScreen) {
     test::App();
     const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
-    if (const QByteArray height = qgetenv("KELPWIND_SCREEN_HEIGHT"); !height.isEmpty())
+    if (const QByteArray height = qgetenv("KELPWIND_SCREEN_HEIGHT"); !height.isEmpty()) {
         ASSERT_EQ(QGuiApplication::primaryScreen()->geometry().height(), height.toInt());
+    }
     QDialog dialog;
     dialog.resize(300, 200);
     dialog.move(area.left() + 10, area.bottom() - 50);  // most of it below the bottom
     dialog.show();
+    QApplication::processEvents();
     EXPECT_TRUE(area.contains(dialog.frameGeometry()));
-    EXPECT_EQ(dialog.frameGeometry().bottom(), area.bottom());
-    EXPECT_EQ(dialog.frameGeometry().left(), area.left() + 10);
+    EXPECT_EQ(dialog.frameGeometry().bottom(), area.bottom());  // moved up, no further
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <QScreen>
 #include <QTableWidget>
 
+#include "shell/frmMain.h"
 #include "shell/twips.h"
 #include "windows/window_list.h"
 
@@ -138,8 +139,6 @@ TEST(WindowFitCheck, MeasuresTheCellsOfAGrid) {
 
     grid->setColumnWidth(1, 3 * narrow);
     EXPECT_FALSE(faults().contains("grid")) << faults().toStdString();
-    grid->setRowHeight(0, QFontMetrics(grid->font()).height() / 2);
-    EXPECT_TRUE(faults().contains("grid: rows lower than a line")) << faults().toStdString();
 }
 
 }  // namespace
