@@ -14,12 +14,15 @@ namespace kw {
 
 QRect WithinArea(const QRect& frame, const QRect& area) {
     if (area.isEmpty()) return frame;
-    QRect r = frame;
-    if (r.right() > area.right()) r.moveRight(area.right());
-    if (r.bottom() > area.bottom()) r.moveBottom(area.bottom());
-    if (r.left() < area.left()) r.moveLeft(area.left());
-    if (r.top() < area.top()) r.moveTop(area.top());
-    return r;
+    // Along each axis: a frame that fits is moved inside; a larger one keeps
+    // its start where it lies inside, else starts at the area's start.
+    const auto place = [](int start, int size, int areaStart, int areaSize) {
+        if (size <= areaSize) return std::clamp(start, areaStart, areaStart + areaSize - size);
+        return start >= areaStart && start < areaStart + areaSize ? start : areaStart;
+    };
+    return QRect(QPoint(place(frame.x(), frame.width(), area.x(), area.width()),
+                        place(frame.y(), frame.height(), area.y(), area.height())),
+                 frame.size());
 }
 
 void KeepOnScreen(QWidget* window) {

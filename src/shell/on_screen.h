@@ -9,8 +9,9 @@ class QWidget;
 
 namespace kw {
 
-// frame moved the least so that it lies within area; a frame larger than
-// the area keeps its top left corner (title bar and close box) inside it.
+// frame moved the least so that it lies within area; along a side where it
+// is larger than the area, its start (title bar and close box) stays where
+// it lies inside the area, else moves to the area's start.
 QRect WithinArea(const QRect& frame, const QRect& area);
 
 // Moves a top-level window within the available area of the screen it

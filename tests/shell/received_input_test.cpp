@@ -327,8 +327,8 @@ TEST_F(ReceivedInputTest, AParserErrorBoxDoesNotHoldUpTheNextSentence) {
             if (line.rfind(ack, 0) == 0) return true;
         return false;
     }));
-    // A second malformed one only counts, in the status bar.
-    peer->Send(WithChecksum("$ECAIR,99999999999999,3,,,,,,,B,,,"));
+    // A second malformed sentence only counts, in the status bar.
+    peer->Send(WithChecksum("!AIVDM,1,40000,,A,1,0"));
     EXPECT_TRUE(WaitFor([&] { return g().Rx.ErrorsWhileBoxOpen == 1; }));
     EXPECT_EQ(OpenBoxes().size(), 1u);
     frmMain* main = run_->program.MainWindow();
