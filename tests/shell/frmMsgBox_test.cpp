@@ -8,6 +8,8 @@
 #include <QPushButton>
 #include <QTimer>
 #include <map>
+#include <string>
+#include <vector>
 
 #include "shell/shell_fixture.h"
 
@@ -122,13 +124,14 @@ TEST(QtHostBoxes, OnePerKindShowingTheNewestText) {
     QtHost host;
     host.ReceivingInput = 1;
     const auto shown = [] {
-        std::map<QString, QStringList> texts;  // by class and title
+        std::map<std::string, std::vector<std::string>> texts;  // by class and title
         for (QWidget* w : QApplication::topLevelWidgets()) {
             if (!w->isVisible()) continue;
+            const std::string title = w->windowTitle().toStdString();
             if (auto* own = qobject_cast<frmMsgBox*>(w))
-                texts["own " + w->windowTitle()] << own->lblMessage->text();
+                texts["own " + title].push_back(own->lblMessage->text().toStdString());
             if (auto* standard = qobject_cast<QMessageBox*>(w))
-                texts["standard " + w->windowTitle()] << standard->text();
+                texts["standard " + title].push_back(standard->text().toStdString());
         }
         return texts;
     };
@@ -137,7 +140,7 @@ TEST(QtHostBoxes, OnePerKindShowingTheNewestText) {
     host.MsgBox("newest", vbOKOnly, "Error ExtractAIR");
     host.ShowMsgBox("report 1", vbInformation);
     host.ShowMsgBox("report 2", vbInformation);
-    const std::map<QString, QStringList> expected = {
+    const std::map<std::string, std::vector<std::string>> expected = {
         {"standard Error ExtractAIR", {"newest"}},
         {"standard Error ExtractVDM", {"other"}},
         {"own Kelpwind", {"report 2"}},
