@@ -108,9 +108,9 @@ void Report_InputError(Global_Module& g, const std::string& Title, const std::st
     ReceiveState& rx = g.Rx;
     if (rx.ErrorBoxOpen) {
         ++rx.ErrorsWhileBoxOpen;
-        rx.ErrorCountStatus = FormatDate(g.host->Now(), "hh:mm:ss") + " - " +
-                              "Errors in received sentences while an error box is open:" +
-                              Str(rx.ErrorsWhileBoxOpen);
+        rx.ErrorCountStatus =
+            FormatDate(g.host->Now(), "hh:mm:ss") + " - " +
+            "Errors in received sentences while an error box is open:" + Str(rx.ErrorsWhileBoxOpen);
         g.host->SetStatusText(2, rx.ErrorCountStatus);
         return;
     }

@@ -49,14 +49,16 @@ void frmAISVessel::ConnectDialogButtons() {
     // base-station commands, before the dialog loads.
     using Opener = void (*)(Global_Module&, QWidget*, int);
     const std::pair<QPushButton*, Opener> dialogs[] = {
-        {cmdMessage, Show_frmMessage}, {cmdMsg10, Show_frmMsg10}, {cmdMsg15, Show_frmMsg15},
-        {cmdALR, Show_frmALR},         {cmdMsg16, Show_frmMsg16}, {cmdMsg17, Show_frmMsg17},
-        {cmdMsg20, Show_frmMsg20},     {cmdMsg22, Show_frmMsg22}, {cmdMsg23, Show_frmMsg23},
-        {cmdCapability, Show_frmCapabilityReply},
+        {cmdMessage, Show_frmMessage}, {cmdMsg10, Show_frmMsg10},
+        {cmdMsg15, Show_frmMsg15},     {cmdALR, Show_frmALR},
+        {cmdMsg16, Show_frmMsg16},     {cmdMsg17, Show_frmMsg17},
+        {cmdMsg20, Show_frmMsg20},     {cmdMsg22, Show_frmMsg22},
+        {cmdMsg23, Show_frmMsg23},     {cmdCapability, Show_frmCapabilityReply},
     };
     for (const auto& [button, open] : dialogs) {
         connect(button, &QPushButton::clicked, this, [this, open] {
-            if (auto* main = qobject_cast<frmMain*>(window())) InFrontWhile([this, open, main] { open(g, main, slot_); });
+            if (auto* main = qobject_cast<frmMain*>(window()))
+                InFrontWhile([this, open, main] { open(g, main, slot_); });
         });
     }
     connect(cmdMsg24, &QPushButton::clicked, this, [this] {

@@ -117,7 +117,8 @@ TEST(ReportInputError, OneBoxAtATime) {
     // Three counted while the box was open; its closing takes the count away.
     ASSERT_EQ(host.statusTexts.size(), 4u);
     EXPECT_EQ(host.statusTexts[2].first, 2);
-    EXPECT_EQ(host.statusTexts[2].second, "12:00:00 - Errors in received sentences while an error box is open: 3");
+    EXPECT_EQ(host.statusTexts[2].second,
+              "12:00:00 - Errors in received sentences while an error box is open: 3");
     EXPECT_EQ(host.statusTexts[3], std::make_pair(2, std::string()));
     EXPECT_FALSE(g.Rx.ErrorBoxOpen);
     // Once the box is closed, the next error opens a box again.

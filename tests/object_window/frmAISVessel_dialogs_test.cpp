@@ -16,8 +16,8 @@
 #include "asm_editor/frmBinaryMessageTable.h"
 #include "core/program_info.h"
 #include "msg_dialogs/frmCapabilityReply.h"
-#include "shell/frmIEC61162.h"
 #include "object_window/frmAISVessel.h"
+#include "shell/frmIEC61162.h"
 #include "shell/menus_fixture.h"
 #include "shell/program_run.h"
 
@@ -70,7 +70,8 @@ TEST_F(frmAISVesselDialogsTest, EachButtonOpensItsDialogForItsObjectOrBaseStatio
     };
     const auto written = g.AISObjects[2].TxCount[24];
     for (const Case& c : cases) {
-        const bool baseCommand = c.slot >= 11 && c.slot <= 15 && c.button != &frmAISVessel::cmdBinaryMessage &&
+        const bool baseCommand = c.slot >= 11 && c.slot <= 15 &&
+                                 c.button != &frmAISVessel::cmdBinaryMessage &&
                                  c.button != &frmAISVessel::cmdCapability;
         frmAISVessel& w = Show(c.slot);
         QPushButton* button = w.*c.button;
@@ -183,7 +184,9 @@ TEST_F(frmAISVesselDialogsTest, WindowsOpenInFrontOfTheObjectTable) {
     const struct {
         QPushButton* button;
         const char* name;
-    } buttons[] = {{w.cmdMsg10, "cmdMsg10"}, {w.cmdNotAvailable, "cmdNotAvailable"}, {w.cmdBinaryMessage, "cmdBinaryMessage"}};
+    } buttons[] = {{w.cmdMsg10, "cmdMsg10"},
+                   {w.cmdNotAvailable, "cmdNotAvailable"},
+                   {w.cmdBinaryMessage, "cmdBinaryMessage"}};
     for (const auto& b : buttons) {
         area->setActiveSubWindow(table);  // the user was busy in the table
         ASSERT_EQ(top(), table);

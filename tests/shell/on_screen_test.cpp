@@ -19,13 +19,13 @@ TEST(OnScreen, AWindowIsMovedTheLeastIntoTheArea) {
     const struct {
         QRect frame, expected;
     } cases[] = {
-        {{100, 100, 400, 300}, {100, 100, 400, 300}},     // inside: stays
-        {{100, 800, 400, 300}, {100, 700, 400, 300}},     // below the bottom: up
-        {{1000, 100, 400, 300}, {880, 100, 400, 300}},    // beyond the right: left
-        {{-50, 0, 400, 300}, {0, 20, 400, 300}},          // above and left: down and right
-        {{100, 300, 400, 1200}, {100, 300, 400, 1200}},   // taller, its top inside: stays
-        {{100, -40, 400, 1200}, {100, 20, 400, 1200}},    // taller, its top above: at the area's
-        {{-10, 1010, 1400, 1100}, {0, 20, 1400, 1100}},   // larger and off: its top left at the area's
+        {{100, 100, 400, 300}, {100, 100, 400, 300}},    // inside: stays
+        {{100, 800, 400, 300}, {100, 700, 400, 300}},    // below the bottom: up
+        {{1000, 100, 400, 300}, {880, 100, 400, 300}},   // beyond the right: left
+        {{-50, 0, 400, 300}, {0, 20, 400, 300}},         // above and left: down and right
+        {{100, 300, 400, 1200}, {100, 300, 400, 1200}},  // taller, its top inside: stays
+        {{100, -40, 400, 1200}, {100, 20, 400, 1200}},   // taller, its top above: at the area's
+        {{-10, 1010, 1400, 1100}, {0, 20, 1400, 1100}},  // larger and off: its top left at the area's
     };
     for (const auto& c : cases) EXPECT_EQ(WithinArea(c.frame, area), c.expected) << c.frame.y();
 }

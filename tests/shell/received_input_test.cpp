@@ -332,7 +332,8 @@ TEST_F(ReceivedInputTest, AParserErrorBoxDoesNotHoldUpTheNextSentence) {
     EXPECT_TRUE(WaitFor([&] { return g().Rx.ErrorsWhileBoxOpen == 1; }));
     EXPECT_EQ(OpenBoxes().size(), 1u);
     frmMain* main = run_->program.MainWindow();
-    EXPECT_TRUE(main->PanelText(2).endsWith("while an error box is open: 1")) << main->PanelText(2).toStdString();
+    EXPECT_TRUE(main->PanelText(2).endsWith("while an error box is open: 1"))
+        << main->PanelText(2).toStdString();
     CloseBoxes();
     EXPECT_FALSE(g().Rx.ErrorBoxOpen);
     // The status bar no longer speaks of a box that is gone.
