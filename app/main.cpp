@@ -10,6 +10,7 @@
 #include "core/program_info.h"
 #include "object_window/frmAISVessel.h"
 #include "shell/close_signals.h"
+#include "shell/on_screen.h"
 #include "shell/program.h"
 #include "shell/program_icon.h"
 #include "shell/qt_host.h"
@@ -20,6 +21,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     kw::UseProgramFont();
     kw::UseProgramIcon();
+    kw::KeepWindowsOnScreen();
     // Numbers in sentences and files always use "." whatever the user's locale.
     std::setlocale(LC_NUMERIC, "C");
     QApplication::setOrganizationName(kw::ProgramTitle);

@@ -55,6 +55,8 @@ public:
 
     // Status-bar panel text (panels numbered from 1).
     virtual void SetStatusText(int panel, const std::string& text) = 0;
+    // What a status-bar panel shows now ("" where the host keeps no status bar).
+    virtual std::string StatusText(int /*panel*/) { return {}; }
     // A counter of dropped input (Global_Module::Rx) changed: the traffic
     // monitor's status shows them.
     virtual void InputStatusChanged() {}

@@ -105,17 +105,25 @@ std::string InputStatusText(const ReceiveState& rx) {
 
 void Report_InputError(Global_Module& g, const std::string& Title, const std::string& Text) {
     if (!g.host) return;
-    if (g.Rx.ErrorBoxOpen) {
-        ++g.Rx.ErrorsWhileBoxOpen;
-        g.host->SetStatusText(
-            2, FormatDate(g.host->Now(), "hh:mm:ss") + " - " +
-                   "Errors in received sentences while an error box is open:" + Str(g.Rx.ErrorsWhileBoxOpen));
+    ReceiveState& rx = g.Rx;
+    if (rx.ErrorBoxOpen) {
+        ++rx.ErrorsWhileBoxOpen;
+        rx.ErrorCountStatus =
+            FormatDate(g.host->Now(), "hh:mm:ss") + " - " +
+            "Errors in received sentences while an error box is open:" + Str(rx.ErrorsWhileBoxOpen);
+        g.host->SetStatusText(2, rx.ErrorCountStatus);
         return;
     }
-    g.Rx.ErrorBoxOpen = true;
-    g.Rx.ErrorsWhileBoxOpen = 0;
-    ReceiveState& rx = g.Rx;
-    g.host->MsgBoxLater(Text, vbOKOnly, Title, [&rx](int) { rx.ErrorBoxOpen = false; });
+    rx.ErrorBoxOpen = true;
+    rx.ErrorsWhileBoxOpen = 0;
+    rx.ErrorCountStatus.clear();
+    Host* host = g.host;
+    g.host->MsgBoxLater(Text, vbOKOnly, Title, [&rx, host](int) {
+        rx.ErrorBoxOpen = false;
+        if (!rx.ErrorCountStatus.empty() && host->StatusText(2) == rx.ErrorCountStatus)
+            host->SetStatusText(2, "");
+        rx.ErrorCountStatus.clear();
+    });
 }
 
 }  // namespace kw

@@ -69,9 +69,12 @@ struct ReceiveState {
     long DroppedOverLimit = 0;        // UDP lines that arrived faster than they could be handled
 
     // Errors of the parsers: the first one opens its box; while that box is
-    // open further errors are only counted and shown in the status bar.
+    // open further errors are only counted and shown in the status bar; the
+    // count starts again with the next box, and its text goes when the box
+    // closes (unless another text has replaced it meanwhile).
     bool ErrorBoxOpen = false;
     long ErrorsWhileBoxOpen = 0;
+    std::string ErrorCountStatus;
 };
 
 }  // namespace kw

@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QSettings>
 #include <QSignalBlocker>
 #include <QStyleOptionComboBox>
@@ -196,8 +197,10 @@ void frmAISVessel::ShowFromTable(QMdiArea* area, int leftTwips, int txtDataIndex
     if (sub_->isMinimized()) sub_->showNormal();
     sub_->show();
     show();
-    sub_->move(Px(leftTwips), sub_->y());
-    if (QMdiArea* a = sub_->mdiArea()) a->setActiveSubWindow(sub_);
+    // The left is in the area's contents, as the window's position is kept.
+    QMdiArea* a = sub_->mdiArea();
+    sub_->move(Px(leftTwips) - (a ? a->horizontalScrollBar()->value() : 0), sub_->y());
+    if (a) a->setActiveSubWindow(sub_);
     // A field the kind does not show or lets nobody edit leaves the focus on the window.
     if (txtDataIndex >= txtData.lbound() && txtDataIndex <= txtData.ubound() && txtData[txtDataIndex] &&
         txtData[txtDataIndex]->isVisible() && txtData[txtDataIndex]->isEnabled()) {
@@ -390,6 +393,8 @@ void frmAISVessel::FirstPhaseLayout() {
     if (longRange) Hide(cmdCommunicationState);
     if (classB) Hide(picDimension);
     if (longRange) Hide(cmdMsg24);
+    // A long-range object answers no capability request.
+    if (longRange) Hide(cmdCapability);
     if (sart || longRange) {
         Hide(cmdMessage);
         Hide(cmdBinaryMessage);
@@ -629,7 +634,8 @@ void frmAISVessel::PlaceAtLoad(QMdiArea* area) {
     s.beginGroup("Settings");
     const std::string stored = s.value(Key(VesselTopKey(slot_)), QString()).toString().toStdString();
     const int top = StoredTwips(stored, screenHeight).value_or(DefaultVesselTop(tableHeight, slot_));
-    sub_->move(Px(left), Px(top));
+    // The top is in the area's contents, which may be scrolled now.
+    sub_->move(Px(left), Px(top) - area->verticalScrollBar()->value());
 }
 
 void frmAISVessel::cmdExpand_Click() {
@@ -650,10 +656,15 @@ void frmAISVessel::cmdExpand_Click() {
 
 bool frmAISVessel::QueryUnload(bool byCode) {
     QWidget* frame = sub_ ? static_cast<QWidget*>(sub_) : this;
+    // Where the window stands in the area's contents: a scrolled area has
+    // moved it by its scroll offset, which the next start does not have.
+    QPoint at = frame->pos();
+    if (QMdiArea* area = sub_ ? sub_->mdiArea() : nullptr)
+        at += QPoint(area->horizontalScrollBar()->value(), area->verticalScrollBar()->value());
     QSettings s(ProgramTitle, ProgramTitle);
     s.beginGroup("Settings");
-    if (g.VesselFormShown[slot_]) s.setValue(Key(VesselLeftKey(slot_)), QString::number(ToTwips(frame->x())));
-    s.setValue(Key(VesselTopKey(slot_)), QString::number(ToTwips(frame->y())));
+    if (g.VesselFormShown[slot_]) s.setValue(Key(VesselLeftKey(slot_)), QString::number(ToTwips(at.x())));
+    s.setValue(Key(VesselTopKey(slot_)), QString::number(ToTwips(at.y())));
     g.VesselFormShown[slot_] = false;
     if (byCode || g.MainClosing) return false;
     frame->hide();
@@ -805,6 +816,9 @@ void frmAISVessel::CreateControls() {
     Hide(chkJoystick);
     Disable(chkJoystick);
     cmdCommunicationState = Button(this, "cmdCommunicationState", "Comm State", 4920, 6600, 735);
+    // The flags the object reports when asked for its capabilities.
+    cmdCapability = Button(this, "cmdCapability", "FI Capability Table", 0, 7140, 1335);
+    Tip(cmdCapability, "Function identifiers this station reports as available in its capability reply");
     cmdSpecialMessage = Button(this, "cmdSpecialMessage", "Send SpecMsg", 1440, 9840, 855);
     Hide(cmdSpecialMessage);
     // These three stand over the dynamic-data frame.

@@ -5,6 +5,7 @@
 // created at start-up, unloaded; a load puts the window in the main window's
 // MDI area, hidden, and an unload takes it out again.
 #include <QWidget>
+#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
@@ -135,6 +136,8 @@ class frmAISVessel : public QWidget, public ObjectWindowSlot, public VesselFormV
     QLabel* lblSourceId;
     QLineEdit* txtSourceId;
     QPushButton *cmdSSD, *cmdALR;
+    // Opens the FI capability table of the object (the flags of its capability replies).
+    QPushButton* cmdCapability;
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -150,6 +153,11 @@ class frmAISVessel : public QWidget, public ObjectWindowSlot, public VesselFormV
     // The buttons that open the message dialogs and the binary message
     // table, modal over the main window (frmAISVesselDialogs.cpp).
     void ConnectDialogButtons();
+    // Runs open (which shows a dialog of this window and returns when it has
+    // closed) with this window in front of the others of the area before and
+    // after, so that no other window of the area comes over it meanwhile.
+    void InFrontWhile(const std::function<void()>& open);
+    void BringToFront();
     // The own-ship mark, its sentence boxes and the SSD; the repeated-report
     // test; the joystick box. The engine form keeps their state, shown by
     // ControlsChanged.

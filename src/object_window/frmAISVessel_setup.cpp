@@ -13,12 +13,13 @@ namespace kw {
 
 void frmAISVessel::ConnectSetupDialogs() {
     connect(cmdNotAvailable, &QPushButton::clicked, this,
-            [this] { Show_frmNotAvailableSetup(g, window(), slot_); });
+            [this] { InFrontWhile([this] { Show_frmNotAvailableSetup(g, window(), slot_); }); });
     connect(cmdCommunicationState, &QPushButton::clicked, this,
-            [this] { Show_frmCommunicationState(g, window(), slot_); });
+            [this] { InFrontWhile([this] { Show_frmCommunicationState(g, window(), slot_); }); });
     // The picker shows the new ETA on this button through the engine form.
-    connect(cmdETA, &QPushButton::clicked, this,
-            [this] { cmdETA_Click(g, slot_, [this] { return Show_frmSetTimeDate(g, window()); }); });
+    connect(cmdETA, &QPushButton::clicked, this, [this] {
+        InFrontWhile([this] { cmdETA_Click(g, slot_, [this] { return Show_frmSetTimeDate(g, window()); }); });
+    });
 }
 
 }  // namespace kw

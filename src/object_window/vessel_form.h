@@ -285,7 +285,7 @@ class AISVesselForm {
     // Rows 0-3 (0 the headers), columns 0 "Msg ID", 1 "Interval", 2 "Tx",
     // 3 "Last msg sent". The kind shows MsgMonitorRows() of them.
     int MsgMonitorRows() const { return msgMonitorRows_; }
-    static constexpr int MsgMonitorColWidth[4] = {600, 700, 300, 1300};  // twips
+    static constexpr int MsgMonitorColWidth[4] = {600, 780, 300, 1220};  // twips
     MonitorCell& MsgMonitorCell(int row, int col) { return msgMonitor_.at(Index(row)).at(Index(col)); }
     const MonitorCell& MsgMonitorCell(int row, int col) const {
         return msgMonitor_.at(Index(row)).at(Index(col));

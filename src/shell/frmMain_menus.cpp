@@ -19,6 +19,7 @@
 #include "shell/frmMonitor.h"
 #include "shell/frmNMEA_Connect.h"
 #include "shell/frmTCPIPConnections.h"
+#include "shell/on_screen.h"
 #include "shell/program.h"
 #include "shell/text_1252.h"
 #include "shell/tidewell_link.h"
@@ -290,6 +291,9 @@ void frmMain::mnuOptionsIEC450_Click() {
     frame->setAttribute(Qt::WA_DeleteOnClose);
     w->Load(frame);
     frame->show();
+    // In front of the object table, title bar and close box in view.
+    KeepInView(frame);
+    mdiArea_->setActiveSubWindow(frame);
 }
 
 void frmMain::mnuOptionsIEC62388Test_Click() {

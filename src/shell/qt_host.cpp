@@ -227,6 +227,10 @@ void QtHost::SetStatusText(int panel, const std::string& text) {
     if (main_) main_->SetPanelText(panel, FromWin1252(text));
 }
 
+std::string QtHost::StatusText(int panel) {
+    return main_ ? ToWin1252(main_->PanelText(panel)) : std::string();
+}
+
 void QtHost::InputStatusChanged() {
     if (main_ && main_->monitor()) main_->monitor()->ShowInputStatus();
 }

@@ -46,6 +46,7 @@ class QtHost : public Host {
     bool WriteChannel(const std::string& text) override;
     void EchoOutput(const std::string& text) override;
     void SetStatusText(int panel, const std::string& text) override;
+    std::string StatusText(int panel) override;
     void InputStatusChanged() override;
     double Now() override;
     int SystemUTCOffsetMinutes() override;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "core/global_module.h"
@@ -113,15 +114,60 @@ TEST(ReportInputError, OneBoxAtATime) {
     EXPECT_EQ(host.boxes[0].title, "Error ExtractVDM");
     EXPECT_EQ(host.boxes[0].text, "Error  6 : Overflow  VDM-message : !AIVDM,1,40000,,A,1,0\r\n");
     EXPECT_EQ(host.boxes[0].style, vbOKOnly);
-    ASSERT_EQ(host.statusTexts.size(), 3u);
-    EXPECT_EQ(host.statusTexts.back().first, 2);
-    EXPECT_EQ(host.statusTexts.back().second,
+    // Three counted while the box was open; its closing takes the count away.
+    ASSERT_EQ(host.statusTexts.size(), 4u);
+    EXPECT_EQ(host.statusTexts[2].first, 2);
+    EXPECT_EQ(host.statusTexts[2].second,
               "12:00:00 - Errors in received sentences while an error box is open: 3");
+    EXPECT_EQ(host.statusTexts[3], std::make_pair(2, std::string()));
     EXPECT_FALSE(g.Rx.ErrorBoxOpen);
     // Once the box is closed, the next error opens a box again.
     host.nested = 0;
     Handle_InputSentence(g, line);
     EXPECT_EQ(host.boxes.size(), 2u);
+}
+
+// A host whose box stays open until the test closes it, as the running
+// program's box does.
+class HeldBoxHost : public test::RecordingHost {
+  public:
+    using RecordingHost::RecordingHost;
+    void MsgBoxLater(const std::string& prompt, int buttons, const std::string& title,
+                     std::function<void(int)> answered) override {
+        boxes.push_back({prompt, buttons, title});
+        open = std::move(answered);
+    }
+    void Close() {
+        auto f = std::move(open);
+        open = nullptr;
+        if (f) f(vbOK);
+    }
+    std::function<void(int)> open;
+};
+
+// The count in the status bar belongs to one box: it starts again with the
+// next box, and it goes when its box closes unless another text replaced it.
+TEST(ReportInputError, TheCountBelongsToOneBox) {
+    Global_Module g;
+    HeldBoxHost host(&g.hub);
+    g.host = &host;
+    const auto error = [&g] { Report_InputError(g, "Error ExtractAIR", "Error"); };
+    const std::string counted = "12:00:00 - Errors in received sentences while an error box is open:";
+
+    for (int i = 0; i < 4; ++i) error();
+    ASSERT_EQ(host.boxes.size(), 1u);
+    EXPECT_EQ(host.StatusText(2), counted + " 3");
+    host.Close();
+    EXPECT_EQ(host.StatusText(2), "");
+
+    for (int i = 0; i < 3; ++i) error();
+    EXPECT_EQ(host.boxes.size(), 2u);
+    EXPECT_EQ(host.StatusText(2), counted + " 2");
+    // A later text in the panel stays when the box closes.
+    host.SetStatusText(2, "12:00:01 - Msg 1 sent");
+    host.Close();
+    EXPECT_EQ(host.StatusText(2), "12:00:01 - Msg 1 sent");
+    EXPECT_FALSE(g.Rx.ErrorBoxOpen);
 }
 
 }  // namespace

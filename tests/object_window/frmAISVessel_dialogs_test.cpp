@@ -6,14 +6,18 @@
 
 #include <QCheckBox>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTableWidget>
+#include <vector>
 
 #include "asm_editor/fi_table.h"
 #include "asm_editor/frmBinaryMessageIMO289.h"
 #include "asm_editor/frmBinaryMessageTable.h"
 #include "core/program_info.h"
+#include "msg_dialogs/frmCapabilityReply.h"
 #include "object_window/frmAISVessel.h"
+#include "shell/frmIEC61162.h"
 #include "shell/menus_fixture.h"
 #include "shell/program_run.h"
 
@@ -61,10 +65,14 @@ TEST_F(frmAISVesselDialogsTest, EachButtonOpensItsDialogForItsObjectOrBaseStatio
         {13, &frmAISVessel::cmdMsg20, "kw::frmMsg20"},
         {13, &frmAISVessel::cmdMsg22, "kw::frmMsg22"},
         {11, &frmAISVessel::cmdMsg23, "kw::frmMsg23"},
+        {2, &frmAISVessel::cmdCapability, "kw::frmCapabilityReply"},
+        {12, &frmAISVessel::cmdCapability, "kw::frmCapabilityReply"},
     };
     const auto written = g.AISObjects[2].TxCount[24];
     for (const Case& c : cases) {
-        const bool baseCommand = c.slot >= 11 && c.slot <= 15 && c.button != &frmAISVessel::cmdBinaryMessage;
+        const bool baseCommand = c.slot >= 11 && c.slot <= 15 &&
+                                 c.button != &frmAISVessel::cmdBinaryMessage &&
+                                 c.button != &frmAISVessel::cmdCapability;
         frmAISVessel& w = Show(c.slot);
         QPushButton* button = w.*c.button;
         ASSERT_TRUE(button->isVisibleTo(&w) && button->isEnabled()) << c.dialog << " in " << c.slot;
@@ -133,6 +141,78 @@ TEST_F(frmAISVesselDialogsTest, SixMinuteBoxArmedByTheEditorsSendRefusesASeparat
     EXPECT_EQ(item(2, 3), " Not active ");
     EXPECT_TRUE(WithModal<frmBinaryMessageTable>([&] { w.cmdBinaryMessage->click(); },
                                                  [](frmBinaryMessageTable& t) { t.close(); }));
+}
+
+// The object's FI capability table, opened from its window: what the user
+// accepts becomes the flags its capability replies report, for this object
+// alone; a table closed from its frame changes nothing.
+TEST_F(frmAISVesselDialogsTest, TheCapabilityTableEditsTheFlagsOfItsObject) {
+    frmAISVessel& w = Show(3);
+    ASSERT_TRUE(w.cmdCapability->isVisibleTo(&w));
+    const auto flags = [&](int slot) {
+        std::vector<int> on;
+        for (int fi = 0; fi <= 63; ++fi)
+            if (g.AISObjects[slot].FICapability[fi]) on.push_back(fi);
+        return on;
+    };
+    const std::vector<int> before2 = flags(2);
+    EXPECT_TRUE(OnModal<frmCapabilityReply>([&] { w.cmdCapability->click(); },
+                                            [&](frmCapabilityReply& d) {
+                                                d.MSHFlexGrid1_Click(0, 5);   // FI 4
+                                                d.MSHFlexGrid1_Click(3, 16);  // FI 63
+                                                d.cmdAccept->click();
+                                            }));
+    EXPECT_EQ(flags(3), (std::vector<int>{4, 63}));
+    EXPECT_EQ(flags(2), before2);
+
+    EXPECT_TRUE(OnModal<frmCapabilityReply>([&] { w.cmdCapability->click(); },
+                                            [&](frmCapabilityReply& d) { d.MSHFlexGrid1_Click(1, 1); }));
+    EXPECT_EQ(flags(3), (std::vector<int>{4, 63}));
+}
+
+// A dialog of an object window leaves that window in front of the object
+// table, while it is open and after; the IEC 61162-450 window opens in front
+// of the table, its title bar and close box in view.
+TEST_F(frmAISVesselDialogsTest, WindowsOpenInFrontOfTheObjectTable) {
+    QMdiArea* area = Main().mdiArea();
+    auto* table = qobject_cast<QMdiSubWindow*>(Main().frmTable()->parentWidget());
+    ASSERT_TRUE(table);
+    const auto top = [&] { return area->subWindowList(QMdiArea::StackingOrder).last(); };
+
+    frmAISVessel& w = Show(2);
+    w.SubWindow()->move(0, 0);  // over the table
+    const struct {
+        QPushButton* button;
+        const char* name;
+    } buttons[] = {{w.cmdMsg10, "cmdMsg10"},
+                   {w.cmdNotAvailable, "cmdNotAvailable"},
+                   {w.cmdBinaryMessage, "cmdBinaryMessage"}};
+    for (const auto& b : buttons) {
+        area->setActiveSubWindow(table);  // the user was busy in the table
+        ASSERT_EQ(top(), table);
+        QMdiSubWindow* whileOpen = nullptr;
+        EXPECT_TRUE(WithModal<QDialog>([&] { b.button->click(); },
+                                       [&](QDialog& d) {
+                                           whileOpen = top();
+                                           d.close();
+                                       }))
+            << b.name;
+        QApplication::processEvents();
+        EXPECT_EQ(whileOpen, w.SubWindow()) << b.name;
+        EXPECT_EQ(top(), w.SubWindow()) << b.name;
+        EXPECT_EQ(area->activeSubWindow(), w.SubWindow()) << b.name;
+    }
+
+    area->setActiveSubWindow(table);
+    Main().mnuOptionsIEC450->trigger();
+    QApplication::processEvents();
+    ASSERT_TRUE(Main().iec450Settings());
+    auto* iec = qobject_cast<QMdiSubWindow*>(Main().iec450Settings()->parentWidget());
+    EXPECT_EQ(top(), iec);
+    EXPECT_EQ(area->activeSubWindow(), iec);
+    EXPECT_TRUE(area->viewport()->rect().contains(iec->geometry()))
+        << iec->geometry().x() << "," << iec->geometry().y() << " in " << area->viewport()->width() << "x"
+        << area->viewport()->height();
 }
 
 }  // namespace

@@ -29,7 +29,7 @@ TEST(frmAISVesselMonitor, TheWindowShowsTheRowsPauseAndLabelsOfItsForm) {
     // Class B: the header row and three messages, 3000 twips wide (200 px).
     ASSERT_EQ(w.hfgMsgMonitor->rowCount(), 4);
     EXPECT_EQ(w.hfgMsgMonitor->width(), Px(3000));
-    EXPECT_EQ(w.hfgMsgMonitor->columnWidth(3), Px(1300));
+    EXPECT_EQ(w.hfgMsgMonitor->columnWidth(3), Px(1220));
     EXPECT_EQ(w.hfgMsgMonitor->item(0, 3)->text(), "Last msg sent");
     EXPECT_EQ(w.hfgMsgMonitor->item(1, 0)->text(), "   18  ");
     EXPECT_EQ(w.hfgMsgMonitor->item(1, 1)->text(), " 3 min");

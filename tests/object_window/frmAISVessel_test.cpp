@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -12,6 +13,7 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QSettings>
 #include <QTableWidget>
 #include <utility>
@@ -257,6 +259,34 @@ TEST_F(frmAISVesselTest, PlacementSizesAndClosingHides) {
     ASSERT_TRUE(WaitFor([&] { return program.MainWindow() && program.MainWindow() != first; }));
     ASSERT_NE(run.Window(14).SubWindow(), nullptr);
     EXPECT_EQ(run.Window(14).SubWindow()->y(), 44);
+}
+
+// A window's position is kept in the area's contents: scrolling the main
+// window moves the window in view, not where it is, so that the next start
+// opens it where it was and not that much higher, over the object table.
+TEST_F(frmAISVesselTest, ThePositionKeptIsInTheAreasContentsNotTheScrolledView) {
+    Run run(dir.path());
+    Global_Module& g = run.g;
+    frmAISVessel& w = run.Window(2);
+    QMdiSubWindow* sub = w.SubWindow();
+    ASSERT_NE(sub, nullptr);
+    QMdiArea* area = sub->mdiArea();
+    g.VesselFormShown[2] = true;
+    sub->show();
+    // Below the view's bottom, so that the area scrolls down to it.
+    const QPoint at(30, area->viewport()->height() + 40);
+    sub->move(at);
+    QApplication::processEvents();
+    ASSERT_GT(area->verticalScrollBar()->maximum(), 60);
+    area->verticalScrollBar()->setValue(60);
+    area->horizontalScrollBar()->setValue(area->horizontalScrollBar()->minimum());
+    const int scrolledX = area->horizontalScrollBar()->value();
+    EXPECT_EQ(sub->y(), at.y() - 60);
+    sub->close();
+    QSettings s(ProgramTitle, ProgramTitle);
+    s.beginGroup("Settings");
+    EXPECT_EQ(s.value("frmAISVesselTop 2").toString(), QString::number(ToTwips(at.y())));
+    EXPECT_EQ(s.value("frmAISVesselLeft 2").toString(), QString::number(ToTwips(at.x() + scrolledX)));
 }
 
 TEST_F(frmAISVesselTest, ListsShowTheRecordAndAReloadFillsThemAfresh) {

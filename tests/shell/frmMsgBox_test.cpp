@@ -7,6 +7,9 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
+#include <map>
+#include <string>
+#include <vector>
 
 #include "shell/shell_fixture.h"
 
@@ -112,6 +115,37 @@ TEST(frmMsgBox, RestoresOwnerAndSendsASecondMessageToTheStandardBox) {
     for (QWidget* w : QApplication::topLevelWidgets())
         EXPECT_TRUE(w == &owner || !w->isVisible()) << w->metaObject()->className();
     EXPECT_TRUE(owner.findChildren<frmMsgBox*>().isEmpty());
+}
+
+// Boxes raised while received input is handled wait for nobody: one box of
+// each kind (own or standard, style and title), which shows the newest text.
+TEST(QtHostBoxes, OnePerKindShowingTheNewestText) {
+    EnsureApp();
+    QtHost host;
+    host.ReceivingInput = 1;
+    const auto shown = [] {
+        std::map<std::string, std::vector<std::string>> texts;  // by class and title
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (!w->isVisible()) continue;
+            const std::string title = w->windowTitle().toStdString();
+            if (auto* own = qobject_cast<frmMsgBox*>(w))
+                texts["own " + title].push_back(own->lblMessage->text().toStdString());
+            if (auto* standard = qobject_cast<QMessageBox*>(w))
+                texts["standard " + title].push_back(standard->text().toStdString());
+        }
+        return texts;
+    };
+    EXPECT_EQ(host.MsgBox("first", vbOKOnly, "Error ExtractAIR"), vbOK);
+    host.MsgBox("other", vbOKOnly, "Error ExtractVDM");
+    host.MsgBox("newest", vbOKOnly, "Error ExtractAIR");
+    host.ShowMsgBox("report 1", vbInformation);
+    host.ShowMsgBox("report 2", vbInformation);
+    const std::map<std::string, std::vector<std::string>> expected = {
+        {"standard Error ExtractAIR", {"newest"}},
+        {"standard Error ExtractVDM", {"other"}},
+        {"own Kelpwind", {"report 2"}},
+    };
+    EXPECT_EQ(shown(), expected);
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "core/settings.h"
 #include "encode/ais_message.h"
 #include "encode/sentences.h"
+#include "shell/frmMain.h"
 #include "shell/frmMsgBox.h"
 #include "shell/program_run.h"
 #include "support/gpsdecode.h"
@@ -326,12 +327,31 @@ TEST_F(ReceivedInputTest, AParserErrorBoxDoesNotHoldUpTheNextSentence) {
             if (line.rfind(ack, 0) == 0) return true;
         return false;
     }));
-    // A second malformed one only counts, in the status bar.
-    peer->Send(WithChecksum("$ECAIR,99999999999999,3,,,,,,,B,,,"));
+    // A second malformed sentence only counts, in the status bar.
+    peer->Send(WithChecksum("!AIVDM,1,40000,,A,1,0"));
     EXPECT_TRUE(WaitFor([&] { return g().Rx.ErrorsWhileBoxOpen == 1; }));
     EXPECT_EQ(OpenBoxes().size(), 1u);
+    frmMain* main = run_->program.MainWindow();
+    EXPECT_TRUE(main->PanelText(2).endsWith("while an error box is open: 1"))
+        << main->PanelText(2).toStdString();
     CloseBoxes();
     EXPECT_FALSE(g().Rx.ErrorBoxOpen);
+    // The status bar no longer speaks of a box that is gone.
+    EXPECT_FALSE(main->PanelText(2).contains("error box")) << main->PanelText(2).toStdString();
+}
+
+// Each report of the connected application replaces the text of the pop-up
+// still open: the user reads the newest, in one box.
+TEST_F(ReceivedInputTest, AnOpenPopupShowsTheNewestReport) {
+    Start();
+    std::unique_ptr<Peer> peer = Connect("TCP");
+    peer->Send(WithChecksum("!AIBBM,1,1,1,1,14,D5CD,0"));  // "TEST"
+    ASSERT_TRUE(WaitFor([&] { return OpenBoxes().size() == 1; }));
+    EXPECT_TRUE(BoxText(OpenBoxes()[0]).endsWith(" - TEST")) << BoxText(OpenBoxes()[0]).toStdString();
+    peer->Send(WithChecksum("!AIBBM,1,1,2,1,14,89,0"));  // "HI"
+    EXPECT_TRUE(WaitFor([&] { return BoxText(OpenBoxes()[0]).endsWith(" - HI"); }))
+        << BoxText(OpenBoxes()[0]).toStdString();
+    EXPECT_EQ(OpenBoxes().size(), 1u);
 }
 
 TEST_F(ReceivedInputTest, ManyBoxRaisingSentencesOnShortConnectionsOpenOneBox) {

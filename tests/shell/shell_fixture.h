@@ -9,6 +9,7 @@
 #include <optional>
 #include <vector>
 
+#include "shell/on_screen.h"
 #include "shell/program_icon.h"
 #include "shell/qt_host.h"
 #include "shell/text_1252.h"
@@ -26,6 +27,7 @@ inline QApplication& App() {
         auto* a = new QApplication(argc, argv);
         UseProgramFont();
         UseProgramIcon();
+        KeepWindowsOnScreen();
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir.path());
         return a;
     }();

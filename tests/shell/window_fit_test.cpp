@@ -8,7 +8,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QTableWidget>
 
+#include "shell/frmMain.h"
 #include "shell/twips.h"
 #include "windows/window_list.h"
 
@@ -24,6 +27,20 @@ TEST_P(WindowFit, ReadsWhole) {
     ASSERT_NE(w, nullptr);
     const QStringList faults = FitFaults(w);
     EXPECT_TRUE(faults.isEmpty()) << faults.join("\n").toStdString();
+
+    // A window of its own opens within the screen's available area, with its
+    // title bar in reach when it is larger (the main window is the stage's).
+    QWidget* top = w->window();
+    if (top == &stage.Main()) return;
+    const QRect area = top->screen()->availableGeometry();
+    const QRect frame = top->frameGeometry();
+    const auto text = [](const QRect& r) {
+        return QString("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()).toStdString();
+    };
+    if (frame.width() <= area.width() && frame.height() <= area.height())
+        EXPECT_TRUE(area.contains(frame)) << text(frame) << " on " << text(area);
+    else
+        EXPECT_TRUE(area.contains(frame.topLeft())) << text(frame) << " on " << text(area);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryWindow, WindowFit, ::testing::Range<std::size_t>(0, WindowList().size()),
@@ -100,6 +117,28 @@ TEST(WindowFitCheck, MeasuresBoxesAndListsWithTheirLargestValues) {
     port->resize(120, 22);
     EXPECT_FALSE(faults().contains("counts"));
     EXPECT_FALSE(faults().contains("port"));
+}
+
+// A grid's cells are measured too: the text of each against its column's
+// width and its row's height, blanks at the end left out.
+TEST(WindowFitCheck, MeasuresTheCellsOfAGrid) {
+    App();
+    QWidget window;
+    window.resize(400, 200);
+    auto* grid = new QTableWidget(2, 2, &window);
+    grid->setObjectName("grid");
+    grid->setGeometry(0, 0, 300, 150);
+    const int narrow = QFontMetrics(grid->font()).horizontalAdvance("1min/") + 8;
+    grid->setColumnWidth(0, narrow);
+    grid->setColumnWidth(1, narrow);
+    grid->setItem(0, 0, new QTableWidgetItem("1min/"));
+    grid->setItem(0, 1, new QTableWidgetItem("   1  "));
+    grid->setItem(1, 1, new QTableWidgetItem("1min/2s*"));
+    const auto faults = [&] { return FitFaults(&window).join("\n"); };
+    EXPECT_TRUE(faults().contains("grid: cell (1, 1) \"1min/2s*\" does not fit")) << faults().toStdString();
+
+    grid->setColumnWidth(1, 3 * narrow);
+    EXPECT_FALSE(faults().contains("grid")) << faults().toStdString();
 }
 
 }  // namespace

@@ -28,6 +28,12 @@ bool RecordingHost::WriteChannel(const std::string& text) {
 
 void RecordingHost::SetStatusText(int panel, const std::string& text) { statusTexts.emplace_back(panel, text); }
 
+std::string RecordingHost::StatusText(int panel) {
+    for (auto it = statusTexts.rbegin(); it != statusTexts.rend(); ++it)
+        if (it->first == panel) return it->second;
+    return {};
+}
+
 double RecordingHost::Now() {
     double t = start_;
     if (hub_) t += static_cast<double>(hub_->NowMs()) / 86400000.0;

@@ -29,6 +29,8 @@ public:
     bool WriteChannel(const std::string& text) override;
     void EchoOutput(const std::string& text) override { echoed.push_back(text); }
     void SetStatusText(int panel, const std::string& text) override;
+    // The last text written to the panel.
+    std::string StatusText(int panel) override;
     double Now() override;
     int SystemUTCOffsetMinutes() override { return systemUTCOffset; }
     void RecordChanged(int slot) override { changed.push_back(slot); }

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetricsF>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -109,6 +110,43 @@ QRect LabelRoom(const QLabel& l) {
     return r;
 }
 
+// The first cell of a grid whose text does not fit its column's width and
+// its row's height, less the grid line and the margins the view draws the
+// text within.
+QString CellFault(const QTableWidget& t) {
+    const int margin = t.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &t) + 1;
+    // The grid line takes the last pixel of each column and row.
+    const int line = t.showGrid() ? 1 : 0;
+    for (int r = 0; r < t.rowCount(); ++r) {
+        if (t.isRowHidden(r)) continue;
+        for (int c = 0; c < t.columnCount(); ++c) {
+            const QTableWidgetItem* item = t.item(r, c);
+            if (t.isColumnHidden(c) || !item || item->text().isEmpty()) continue;
+            const QFont font = item->data(Qt::FontRole).isValid() ? item->font() : t.font();
+            const QFontMetrics fm(font);
+            const QRect room(0, 0, t.columnWidth(c) * t.columnSpan(r, c) - line - 2 * margin,
+                             t.rowHeight(r) * t.rowSpan(r, c) - line);
+            // Blanks at the end take no room; those in front do.
+            QString text = item->text();
+            while (text.endsWith(' ')) text.chop(1);
+            // The view lays the text out in fractions of a pixel and cuts it
+            // short as soon as it is wider than the room by any fraction; a
+            // text that fills its room to the pixel here is cut where the
+            // font comes out a pixel wider, so a pixel must be left over.
+            const qreal width = QFontMetricsF(font).horizontalAdvance(text);
+            const bool oneLine = width + 1 <= room.width() && room.height() >= fm.height();
+            if (!oneLine && !(t.wordWrap() && Fits(fm, room, text, true)))
+                return QString("cell (%1, %2) \"%3\" does not fit with a pixel to spare (%4 of %5 pixels)")
+                    .arg(r)
+                    .arg(c)
+                    .arg(item->text())
+                    .arg(width)
+                    .arg(room.width());
+        }
+    }
+    return {};
+}
+
 // Whether the control's text, caption or selected item fits; an empty
 // answer when it does or when the control shows none.
 QString TextFault(const QWidget* w) {
@@ -199,6 +237,7 @@ QString TextFault(const QWidget* w) {
         if (t->horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOff &&
             t->horizontalHeader()->length() > t->viewport()->width())
             return "columns cut off";
+        return CellFault(*t);
     }
     return {};
 }
