@@ -12,6 +12,7 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTest>
 
 #include "core/vb.h"
@@ -103,7 +104,16 @@ TEST_F(SetupDialogsTest, NotAvailableSetupWritesIntoTheObjectWindow) {
         EXPECT_EQ(d.lblVessel->text(), w.windowTitle());
         EXPECT_GE(d.width(), Px(5325));  // the static-data column shown
         const QMdiSubWindow* frame = w.SubWindow();
-        EXPECT_EQ(d.pos(), frame->mapToGlobal(QPoint(frame->width() / 2, frame->height() / 2 - Px(1000))));
+        // Placed from the object window's centre, then moved left no more
+        // than it takes to keep it on the screen (checked again once shown).
+        QCoreApplication::processEvents();
+        const QPoint placed = frame->mapToGlobal(QPoint(frame->width() / 2, frame->height() / 2 - Px(1000)));
+        EXPECT_EQ(d.y(), placed.y());
+        EXPECT_LE(d.x(), placed.x());
+        EXPECT_TRUE(d.screen()->availableGeometry().contains(d.frameGeometry()))
+            << d.frameGeometry().x() << "+" << d.frameGeometry().width();
+        EXPECT_TRUE(d.x() == placed.x() ||
+                    d.frameGeometry().right() >= d.screen()->availableGeometry().right() - 2);
         EXPECT_FALSE(d.chkStaticData[0]->isChecked());
         d.chkStaticData[0]->click();
         EXPECT_EQ(w.txtData[11]->text(), na20);

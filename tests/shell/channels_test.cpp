@@ -583,6 +583,17 @@ double CpuSeconds() {
 TEST_F(TcpTest, RunningOutOfDescriptorsNeitherCrashesNorSpinsNorWaitsOnAPerson) {
     constexpr int kClients = 60;
     constexpr int kRoom = 20;  // descriptors left for accepted connections
+    // One connection comes and goes first, while descriptors are plenty: the
+    // sanitized build checks each kind of object the first time it meets it,
+    // and that check needs a descriptor of its own.
+    {
+        Client first(port);
+        ASSERT_TRUE(WaitFor([&] { return ch.OpenConnections() == 1; }));
+        first.sock.write("$GPTXT\r\n");
+        first.sock.disconnectFromHost();
+        ASSERT_TRUE(WaitFor([&] { return ch.OpenConnections() == 0; }));
+        QTest::qWait(50);
+    }
     // The clients' own descriptors are made before the limit comes down.
     std::vector<int> clients;
     for (int i = 0; i < kClients; ++i) {
@@ -651,8 +662,8 @@ TEST_F(TcpTest, RunningOutOfDescriptorsNeitherCrashesNorSpinsNorWaitsOnAPerson) 
     ASSERT_TRUE(WaitFor([&] { return g.NoOfTCPClients == 0 && ch.OpenConnections() == 0; }, 20000))
         << g.NoOfTCPClients << " counted, " << ch.OpenConnections() << " open";
     ASSERT_TRUE(
-        WaitFor([&] { return ch.ConnectionList().size() == static_cast<std::size_t>(kClients); }, 10000))
-        << ch.ConnectionList().size() << " connections taken";
+        WaitFor([&] { return ch.ConnectionList().size() == static_cast<std::size_t>(kClients + 1); }, 10000))
+        << ch.ConnectionList().size() << " connections taken (the first one included)";
     EXPECT_TRUE(host.boxes.empty());
     // With nobody waiting to connect the note goes, at the latest at the next
     // retry (at the limit the system refuses even a look at an empty queue).
