@@ -592,7 +592,8 @@ TEST_F(TcpTest, RunningOutOfDescriptorsNeitherCrashesNorSpinsNorWaitsOnAPerson) 
         first.sock.write("$GPTXT\r\n");
         first.sock.disconnectFromHost();
         ASSERT_TRUE(WaitFor([&] { return ch.OpenConnections() == 0; }));
-        QTest::qWait(50);
+        ASSERT_TRUE(WaitFor([&] { return !received.empty(); }));
+        received.clear();
     }
     // The clients' own descriptors are made before the limit comes down.
     std::vector<int> clients;
