@@ -330,37 +330,35 @@ void Channels::AcceptWaiting() {
 }
 
 void Channels::NewConnection(QTcpSocket* sock) {
-    {
-        sock->setReadBufferSize(kMaxReadPerTurn);
-        auto c = std::make_shared<TcpClient>();
-        // The index of a connection that has gone is taken again.
-        c->index = LowestFreeIndex();
-        c->socket = sock;
-        c->input = NewSource(true);
-        c->reader = NewReader([this, client = std::weak_ptr<TcpClient>(c)] {
-            if (const auto c = client.lock()) ClientReadyRead(c);
-        });
-        c->entry = accepted_++;
-        clients_[c->index] = c;
-        if (g.NoOfTCPClients < std::numeric_limits<Integer>::max()) ++g.NoOfTCPClients;
-        g.TCPSocketIndex = static_cast<Integer>(std::min(LowestFreeIndex(), 32767));
-        // The client itself, not its index: a late signal of a connection
-        // that has gone must not reach one that took its index since.
-        const std::weak_ptr<TcpClient> client = c;
-        const auto closed = [this, client] {
-            if (const std::shared_ptr<TcpClient> gone = client.lock()) ClientClosed(gone);
-        };
-        connect(sock, &QTcpSocket::readyRead, this, [this, client] {
-            if (const std::shared_ptr<TcpClient> from = client.lock()) ClientReadyRead(from);
-        });
-        connect(sock, &QTcpSocket::disconnected, this, closed);
-        connect(sock, &QTcpSocket::errorOccurred, this, closed);
+    sock->setReadBufferSize(kMaxReadPerTurn);
+    auto c = std::make_shared<TcpClient>();
+    // The index of a connection that has gone is taken again.
+    c->index = LowestFreeIndex();
+    c->socket = sock;
+    c->input = NewSource(true);
+    c->reader = NewReader([this, client = std::weak_ptr<TcpClient>(c)] {
+        if (const auto c = client.lock()) ClientReadyRead(c);
+    });
+    c->entry = accepted_++;
+    clients_[c->index] = c;
+    if (g.NoOfTCPClients < std::numeric_limits<Integer>::max()) ++g.NoOfTCPClients;
+    g.TCPSocketIndex = static_cast<Integer>(std::min(LowestFreeIndex(), 32767));
+    // The client itself, not its index: a late signal of a connection
+    // that has gone must not reach one that took its index since.
+    const std::weak_ptr<TcpClient> client = c;
+    const auto closed = [this, client] {
+        if (const std::shared_ptr<TcpClient> gone = client.lock()) ClientClosed(gone);
+    };
+    connect(sock, &QTcpSocket::readyRead, this, [this, client] {
+        if (const std::shared_ptr<TcpClient> from = client.lock()) ClientReadyRead(from);
+    });
+    connect(sock, &QTcpSocket::disconnected, this, closed);
+    connect(sock, &QTcpSocket::errorOccurred, this, closed);
 
-        AcceptFailureOver();
-        TcpStatus(LocalIP(), " port ");
-        AddConnectionEntry(Str(accepted_) + "-Connected to IP : " + Text(AddressText(sock->peerAddress())) +
-                           " - " + FormatDate(g.host->Now(), "dd.mm.yyyy hh:mm:ss"));
-    }
+    AcceptFailureOver();
+    TcpStatus(LocalIP(), " port ");
+    AddConnectionEntry(Str(accepted_) + "-Connected to IP : " + Text(AddressText(sock->peerAddress())) +
+                       " - " + FormatDate(g.host->Now(), "dd.mm.yyyy hh:mm:ss"));
 }
 
 int Channels::LowestFreeIndex() const {

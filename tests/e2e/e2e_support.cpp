@@ -441,6 +441,18 @@ long Num(const test::GpsdObject& o, const char* key) {
     return it == o.end() ? LONG_MIN : std::stol(it->second);
 }
 
+std::optional<test::GpsdObject> OwnShipMessage5To(const std::vector<std::string>& sentences, long mmsi,
+                                                  const std::string& destination) {
+    for (const auto& message : CompleteMessages(sentences)) {
+        if (message[0].rfind("!AIVDO,2,1,", 0) != 0) continue;
+        const auto decoded = test::GpsDecode(message);
+        if (decoded.size() == 1 && decoded[0].at("type") == "5" && Num(decoded[0], "mmsi") == mmsi &&
+            decoded[0].at("destination") == destination)
+            return decoded[0];
+    }
+    return std::nullopt;
+}
+
 int Code(const test::GpsdObject& o) {
     const int type = static_cast<int>(Num(o, "type"));
     // gpsd tells part A by "part"; a part B after a part A comes merged with

@@ -210,6 +210,10 @@ class Gpsd {
 
 // A number field of a decoded message; LONG_MIN when it is missing.
 long Num(const test::GpsdObject& o, const char* key);
+// The own ship's message 5 (VDO) among the sentences whose destination is
+// the one given, read with gpsdecode.
+std::optional<test::GpsdObject> OwnShipMessage5To(const std::vector<std::string>& sentences, long mmsi,
+                                                  const std::string& destination);
 // The message code of a decoded message: its type; message 24 by its part
 // (240 A, 241 B). Decoded with message 24 split (gpspipe -2, gpsdecode
 // --split24).

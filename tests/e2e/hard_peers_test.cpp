@@ -116,13 +116,7 @@ TEST(ProgramUdpPeers, EquipmentOnAPortOfItsOwnIsAnsweredAndTheProgramsOwnEchoIsN
     std::optional<test::GpsdObject> m5;
     EXPECT_TRUE(WaitUntil(
         [&] {
-            for (const auto& message : CompleteMessages(WithoutLineEnds(datagrams))) {
-                if (message[0].rfind("!AIVDO,2,1,", 0) != 0) continue;
-                const auto decoded = test::GpsDecode(message);
-                if (decoded.size() == 1 && decoded[0].at("type") == "5" && Num(decoded[0], "mmsi") == own &&
-                    decoded[0].at("destination") == "HAMBURG")
-                    m5 = decoded[0];
-            }
+            m5 = OwnShipMessage5To(WithoutLineEnds(datagrams), own, "HAMBURG");
             return m5.has_value() || !run.Running();
         },
         10000))

@@ -36,13 +36,7 @@ TEST(ProgramVoyageData, AVSDOverTcpChangesTheOwnShipsMessage5) {
     std::optional<test::GpsdObject> m5;
     EXPECT_TRUE(WaitUntil(
         [&] {
-            for (const auto& message : CompleteMessages(client.Sentences())) {
-                if (message[0].rfind("!AIVDO,2,1,", 0) != 0) continue;
-                const auto decoded = test::GpsDecode(message);
-                if (decoded.size() == 1 && decoded[0].at("type") == "5" && Num(decoded[0], "mmsi") == own &&
-                    decoded[0].at("destination") == "HAMBURG")
-                    m5 = decoded[0];
-            }
+            m5 = OwnShipMessage5To(client.Sentences(), own, "HAMBURG");
             return m5.has_value() || !run.Running();
         },
         10000))
