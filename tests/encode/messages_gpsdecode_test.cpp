@@ -186,6 +186,22 @@ TEST(MessagesInGpsdecode, EveryFieldDecodesAsEncoded) {
           {"regional", "251"},  // page 7: RACON 3, light 1, health 1
           {"raim", "true"},
           {"virtual_aid", "true"}}},
+        {"message 21, a name with lower-case letters, as a configuration file may hold it",
+         {21},
+         [](AISObject& v, Global_Module&) {
+             v.MMSI = 992351001;
+             v.Name = "AtoN 1";
+         },
+         {{"type", "21"}, {"name", "ATON 1"}}},
+        {"message 5, lower-case call sign, name and destination",
+         {5},
+         [](AISObject& v, Global_Module&) {
+             v.MMSI = 211000001;
+             v.CallSign = "dabc";
+             v.Name = "Kiel express";
+             v.Destination = "hamburg";
+         },
+         {{"type", "5"}, {"callsign", "DABC"}, {"shipname", "KIEL EXPRESS"}, {"destination", "HAMBURG"}}},
         {"message 6, text",
          {6},
          [](AISObject& v, Global_Module&) {
