@@ -36,6 +36,11 @@ struct SubAreaValues {
 // A point angle in degrees as whole half degrees, halves to even (45.25 -> 90).
 Integer HalfDegrees(Single Angle) { return CInt(Angle * 2.0f); }
 
+// A point angle's codes: 0 to 359.5 degrees in half degrees, 360 not available.
+constexpr FieldCodes kHalfDegrees{0, 719, 720};
+
+// The whole-number fields go out within their codes: a negative number from a
+// file is the lowest code, not a wrapped high one (-1 east would be 255).
 void WriteSubArea(const SubAreaValues& s, BitArray& Bits, int start) {
     Value_To_Bits(s.Shape, At(L::Shape, start), Bits);
     switch (s.Shape) {
@@ -47,14 +52,14 @@ void WriteSubArea(const SubAreaValues& s, BitArray& Bits, int start) {
             Value_To_Bits(AIS_Position1000(s.Lat), At(L::Lat, start), Bits);
             Value_To_Bits(s.Precision, At(L::Precision, start), Bits);
             if (s.Shape == AreaShape::Rectangle) {
-                Value_To_Bits(s.DimE, At(L::DimE, start), Bits);
-                Value_To_Bits(s.DimN, At(L::DimN, start), Bits);
-                Value_To_Bits(s.Orientation, At(L::Orientation, start), Bits);
+                Value_To_Bits(WithinField(s.DimE, 0, 255), At(L::DimE, start), Bits);
+                Value_To_Bits(WithinField(s.DimN, 0, 255), At(L::DimN, start), Bits);
+                Value_To_Bits(WithinField(s.Orientation, 0, 359), At(L::Orientation, start), Bits);
             } else {
-                Value_To_Bits(s.Radius, At(L::Radius, start), Bits);
+                Value_To_Bits(WithinField(s.Radius, 0, 4095), At(L::Radius, start), Bits);
                 if (s.Shape == AreaShape::Sector) {
-                    Value_To_Bits(s.LeftBoundary, At(L::LeftBoundary, start), Bits);
-                    Value_To_Bits(s.RightBoundary, At(L::RightBoundary, start), Bits);
+                    Value_To_Bits(WithinField(s.LeftBoundary, 0, 359), At(L::LeftBoundary, start), Bits);
+                    Value_To_Bits(WithinField(s.RightBoundary, 0, 359), At(L::RightBoundary, start), Bits);
                 }
             }
             break;
@@ -62,8 +67,9 @@ void WriteSubArea(const SubAreaValues& s, BitArray& Bits, int start) {
         case AreaShape::Polygon:
             Value_To_Bits(s.ScaleFactor, At(L::ScaleFactor, start), Bits);
             for (int k = 1; k <= L::NoOfPoints; ++k) {
-                Value_To_Bits(s.HalfDegrees[k - 1], At(L::PointAngle(k), start), Bits);
-                Value_To_Bits(s.Distance[k - 1], At(L::PointDistance(k), start), Bits);
+                Value_To_Bits(WithinField(s.HalfDegrees[k - 1], kHalfDegrees), At(L::PointAngle(k), start),
+                              Bits);
+                Value_To_Bits(WithinField(s.Distance[k - 1], 0, 1023), At(L::PointDistance(k), start), Bits);
             }
             break;
         case AreaShape::AssociatedText:

@@ -23,6 +23,14 @@ void Write_Scaled(Single Value, Single Scale, Single Offset, double Highest, Bit
     }
 }
 
+// A whole number sent as it is stored: a stored -9999 goes out as all ones,
+// any other value within the codes 0 to Highest, so that a negative number
+// from a file does not wrap round into a high code (-1 in a wind speed would
+// be 127, not available).
+void Write_Whole(Integer Value, double Highest, BitField f, BitArray& Bits) {
+    Value_To_Bits(WithinField(Value, FieldCodes{0, Highest, BlockNA::Value}), f, Bits, kNA);
+}
+
 }  // namespace
 
 void Write_FI2(Global_Module&, const AISObject& Vessel, BitArray& Bits, Integer& Position) {
@@ -62,14 +70,14 @@ void Write_FI11(Global_Module& g, const AISObject& Vessel, BitArray& Bits, Integ
     Value_To_Bits(Day(clock.Date), At(L::UTCDay, d), Bits);
     Value_To_Bits(clock.Hour, At(L::UTCHour, d), Bits);
     Value_To_Bits(clock.Minute, At(L::UTCMinute, d), Bits);
-    Value_To_Bits(m.AvgWindSpeed, At(L::AvgWindSpeed, d), Bits, kNA);
-    Value_To_Bits(m.WindGust, At(L::WindGust, d), Bits, kNA);
-    Value_To_Bits(m.WindDirection, At(L::WindDirection, d), Bits, kNA);
-    Value_To_Bits(m.WindGustDirection, At(L::WindGustDirection, d), Bits, kNA);
+    Write_Whole(m.AvgWindSpeed, 126, At(L::AvgWindSpeed, d), Bits);
+    Write_Whole(m.WindGust, 126, At(L::WindGust, d), Bits);
+    Write_Whole(m.WindDirection, 359, At(L::WindDirection, d), Bits);
+    Write_Whole(m.WindGustDirection, 359, At(L::WindGustDirection, d), Bits);
     // The highest codes: +60 degrees, +50 degrees, 1200 hPa, 25 nautical
     // miles, +30 m, 25 knots, 25 m, +50 degrees and 50 per mille.
     Write_Scaled(m.AirTemperature, 10, L::AirTemperatureOffset, 1200, At(L::AirTemperature, d), Bits);
-    Value_To_Bits(m.RelHumidity, At(L::RelHumidity, d), Bits, kNA);
+    Write_Whole(m.RelHumidity, 100, At(L::RelHumidity, d), Bits);
     Write_Scaled(m.DewPoint, 10, L::DewPointOffset, 700, At(L::DewPoint, d), Bits);
     Write_Scaled(static_cast<Single>(m.AirPressure), 1, static_cast<Single>(-L::AirPressureOffset), 400,
                  At(L::AirPressure, d), Bits);
@@ -80,19 +88,19 @@ void Write_FI11(Global_Module& g, const AISObject& Vessel, BitArray& Bits, Integ
     // The surface current is the met/hydro block's own (the tidal window's
     // currents are per position and belong to FI 14).
     Write_Scaled(m.CurrentSpeed, 10, 0, 250, At(L::CurrentSpeed, d), Bits);
-    Value_To_Bits(m.CurrentDirection, At(L::CurrentDirection, d), Bits, kNA);
+    Write_Whole(m.CurrentDirection, 359, At(L::CurrentDirection, d), Bits);
     Write_Scaled(m.Current2Speed, 10, 0, 250, At(L::Current2Speed, d), Bits);
-    Value_To_Bits(m.Current2Direction, At(L::Current2Direction, d), Bits, kNA);
-    Value_To_Bits(m.Current2Level, At(L::Current2Level, d), Bits, kNA);
+    Write_Whole(m.Current2Direction, 359, At(L::Current2Direction, d), Bits);
+    Write_Whole(m.Current2Level, 30, At(L::Current2Level, d), Bits);
     Write_Scaled(m.Current3Speed, 10, 0, 250, At(L::Current3Speed, d), Bits);
-    Value_To_Bits(m.Current3Direction, At(L::Current3Direction, d), Bits, kNA);
-    Value_To_Bits(m.Current3Level, At(L::Current3Level, d), Bits, kNA);
+    Write_Whole(m.Current3Direction, 359, At(L::Current3Direction, d), Bits);
+    Write_Whole(m.Current3Level, 30, At(L::Current3Level, d), Bits);
     Write_Scaled(m.WaveHeight, 10, 0, 250, At(L::WaveHeight, d), Bits);
-    Value_To_Bits(m.WavePeriod, At(L::WavePeriod, d), Bits, kNA);
-    Value_To_Bits(m.WaveDirection, At(L::WaveDirection, d), Bits, kNA);
+    Write_Whole(m.WavePeriod, 60, At(L::WavePeriod, d), Bits);
+    Write_Whole(m.WaveDirection, 359, At(L::WaveDirection, d), Bits);
     Write_Scaled(m.SwellHeight, 10, 0, 250, At(L::SwellHeight, d), Bits);
-    Value_To_Bits(m.SwellPeriod, At(L::SwellPeriod, d), Bits, kNA);
-    Value_To_Bits(m.SwellDirection, At(L::SwellDirection, d), Bits, kNA);
+    Write_Whole(m.SwellPeriod, 60, At(L::SwellPeriod, d), Bits);
+    Write_Whole(m.SwellDirection, 359, At(L::SwellDirection, d), Bits);
     Value_To_Bits(m.SeaState, At(L::SeaState, d), Bits, kNA);
     Write_Scaled(m.WaterTemperature, 10, L::WaterTemperatureOffset, 600, At(L::WaterTemperature, d), Bits);
     Value_To_Bits(m.Precipitation, At(L::Precipitation, d), Bits, kNA);

@@ -69,12 +69,16 @@ void Write_FI31(Global_Module&, const AISObject& Vessel, BitArray& Bits, Integer
     auto scaled = [&](double stored, double sent, const FieldCodes& codes, BitField f) {
         met(stored, WithinField(sent, codes.Lowest, codes.Highest), codes.NotAvailable, f);
     };
-    met(m.AvgWindSpeed, m.AvgWindSpeed, 127, L::AvgWindSpeed);
-    met(m.WindGust, m.WindGust, 127, L::WindGust);
-    met(m.WindDirection, m.WindDirection, 360, L::WindDirection);
-    met(m.WindGustDirection, m.WindGustDirection, 360, L::WindGustDirection);
+    // A whole number sent as stored, by the same rule (-1 from a file is 0).
+    auto whole = [&](double stored, const FieldCodes& codes, BitField f) {
+        scaled(stored, stored, codes, f);
+    };
+    whole(m.AvgWindSpeed, {0, 126, 127}, L::AvgWindSpeed);
+    whole(m.WindGust, {0, 126, 127}, L::WindGust);
+    whole(m.WindDirection, {0, 359, 360}, L::WindDirection);
+    whole(m.WindGustDirection, {0, 359, 360}, L::WindGustDirection);
     scaled(m.AirTemperature, AIS_Tenths(m.AirTemperature), {-600, 600, -1024}, L::AirTemperature);
-    met(m.RelHumidity, m.RelHumidity, 101, L::RelHumidity);
+    whole(m.RelHumidity, {0, 100, 101}, L::RelHumidity);
     scaled(m.DewPoint, AIS_Tenths(m.DewPoint), {-200, 500, 501}, L::DewPoint);
     // 0 is 799 hPa or less, 402 is 1201 hPa or more; not available is all ones (511).
     scaled(m.AirPressure, m.AirPressure - L::AirPressureOffset, {0, 402, 511}, L::AirPressure);
@@ -85,19 +89,19 @@ void Write_FI31(Global_Module&, const AISObject& Vessel, BitArray& Bits, Integer
            L::WaterLevel);
     met(m.WaterLevelTrend, m.WaterLevelTrend, 3, L::WaterLevelTrend);
     scaled(m.CurrentSpeed, AIS_Tenths(m.CurrentSpeed), {0, 250, 255}, L::CurrentSpeed);
-    met(m.CurrentDirection, m.CurrentDirection, 360, L::CurrentDirection);
+    whole(m.CurrentDirection, {0, 359, 360}, L::CurrentDirection);
     scaled(m.Current2Speed, AIS_Tenths(m.Current2Speed), {0, 250, 255}, L::Current2Speed);
-    met(m.Current2Direction, m.Current2Direction, 360, L::Current2Direction);
-    met(m.Current2Level, m.Current2Level, 31, L::Current2Level);
+    whole(m.Current2Direction, {0, 359, 360}, L::Current2Direction);
+    whole(m.Current2Level, {0, 30, 31}, L::Current2Level);
     scaled(m.Current3Speed, AIS_Tenths(m.Current3Speed), {0, 250, 255}, L::Current3Speed);
-    met(m.Current3Direction, m.Current3Direction, 360, L::Current3Direction);
-    met(m.Current3Level, m.Current3Level, 31, L::Current3Level);
+    whole(m.Current3Direction, {0, 359, 360}, L::Current3Direction);
+    whole(m.Current3Level, {0, 30, 31}, L::Current3Level);
     scaled(m.WaveHeight, AIS_Tenths(m.WaveHeight), {0, 250, 255}, L::WaveHeight);
-    met(m.WavePeriod, m.WavePeriod, 63, L::WavePeriod);
-    met(m.WaveDirection, m.WaveDirection, 360, L::WaveDirection);
+    whole(m.WavePeriod, {0, 60, 63}, L::WavePeriod);
+    whole(m.WaveDirection, {0, 359, 360}, L::WaveDirection);
     scaled(m.SwellHeight, AIS_Tenths(m.SwellHeight), {0, 250, 255}, L::SwellHeight);
-    met(m.SwellPeriod, m.SwellPeriod, 63, L::SwellPeriod);
-    met(m.SwellDirection, m.SwellDirection, 360, L::SwellDirection);
+    whole(m.SwellPeriod, {0, 60, 63}, L::SwellPeriod);
+    whole(m.SwellDirection, {0, 359, 360}, L::SwellDirection);
     met(m.SeaState, m.SeaState, 13, L::SeaState);
     scaled(m.WaterTemperature, AIS_Tenths(m.WaterTemperature), {-100, 500, 501}, L::WaterTemperature);
     met(m.Precipitation, m.Precipitation, 7, L::Precipitation);

@@ -28,6 +28,19 @@ constexpr FieldCodes kVisibility{0, 241, 242};            // 0 to 24.1 nautical 
 constexpr FieldCodes kDewPoint{-200, 500, 501};           // -20 to +50 degrees; 50.1
 constexpr FieldCodes kAirPressure{0, 400, 403};           // 800 to 1200 hPa; 1203
 constexpr FieldCodes kAirGap{1, 8191, 0};                 // 0.01 to 81.91 m; 0
+// The whole-number fields, sent as stored.
+constexpr FieldCodes kWind{0, 121, 122};                // knots
+constexpr FieldCodes kDirection{0, 359, 360};           // degrees
+constexpr FieldCodes kPeriod{0, 60, 61};                // seconds
+constexpr FieldCodes kCurrent2DLevel{0, 361, 362};      // metres
+constexpr FieldCodes kCurrent3DLevel{0, 360, 361};      // metres
+constexpr FieldCodes kHorCurrentDistance{0, 121, 122};  // metres
+constexpr FieldCodes kHorCurrentLevel{0, 361, 362};     // metres
+// The block's not-available water temperature, 60.1, would go out as 601,
+// which the signed field reads as -42.3 degrees: it goes out as 501 (the
+// not-available code of the other met/hydro message, FI 31), above every
+// reading the field carries.
+constexpr double kWaterTemperatureSent = 501;
 
 void WriteReportBody(const SensorReportData& s, int t, BitArray& Bits, int r) {
     auto put = [&](double value, BitField f) { Value_To_Bits(value, At(f, r), Bits); };
@@ -35,6 +48,10 @@ void WriteReportBody(const SensorReportData& s, int t, BitArray& Bits, int r) {
     // field's not-available code, any other value stays within the codes that
     // the field's box keeps.
     auto putIn = [&](double code, BitField f, const FieldCodes& codes) { put(WithinField(code, codes), f); };
+    auto putWaterTemperature = [&](Single value, BitField f) {
+        const double code = WithinField(AIS_Tenths(value), kWaterTemperature);
+        put(code == kWaterTemperature.NotAvailable ? kWaterTemperatureSent : code, f);
+    };
     switch (t) {
         case SensorReportType::SiteLocation: {
             namespace F = L::SiteLocation;
@@ -50,14 +67,14 @@ void WriteReportBody(const SensorReportData& s, int t, BitArray& Bits, int r) {
             break;
         case SensorReportType::Wind: {
             namespace F = L::Wind;
-            put(s.WindSpeed, F::WindSpeed);
-            put(s.WindGust, F::WindGust);
-            put(s.WindDirection, F::WindDirection);
-            put(s.WindGustDirection, F::WindGustDirection);
+            putIn(s.WindSpeed, F::WindSpeed, kWind);
+            putIn(s.WindGust, F::WindGust, kWind);
+            putIn(s.WindDirection, F::WindDirection, kDirection);
+            putIn(s.WindGustDirection, F::WindGustDirection, kDirection);
             put(s.SensorDescription[0], F::SensorDescription);
-            put(s.ForecastWindSpeed, F::ForecastWindSpeed);
-            put(s.ForecastWindGust, F::ForecastWindGust);
-            put(s.ForecastWindDirection, F::ForecastWindDirection);
+            putIn(s.ForecastWindSpeed, F::ForecastWindSpeed, kWind);
+            putIn(s.ForecastWindGust, F::ForecastWindGust, kWind);
+            putIn(s.ForecastWindDirection, F::ForecastWindDirection, kDirection);
             put(s.ForecastDay[0], F::ForecastDay);
             put(s.ForecastHour[0], F::ForecastHour);
             put(s.ForecastMinute[0], F::ForecastMinute);
@@ -83,8 +100,8 @@ void WriteReportBody(const SensorReportData& s, int t, BitArray& Bits, int r) {
             namespace F = L::CurrentFlow2D;
             for (int i = 0; i <= 2; ++i) {
                 putIn(AIS_Tenths(s.Current2DSpeed[i]), F::Speed(i), kSpeed);
-                put(s.Current2DDirection[i], F::Direction(i));
-                put(s.Current2DLevel[i], F::Level(i));
+                putIn(s.Current2DDirection[i], F::Direction(i), kDirection);
+                putIn(s.Current2DLevel[i], F::Level(i), kCurrent2DLevel);
             }
             put(s.SensorDescription[2], F::SensorDescription);
             break;
@@ -95,7 +112,7 @@ void WriteReportBody(const SensorReportData& s, int t, BitArray& Bits, int r) {
                 putIn(AIS_Tenths(s.Current3DNorth[i]), F::North(i), kSpeed);
                 putIn(AIS_Tenths(s.Current3DEast[i]), F::East(i), kSpeed);
                 putIn(AIS_Tenths(s.Current3DUp[i]), F::Up(i), kSpeed);
-                put(s.Current3DLevel[i], F::Level(i));
+                putIn(s.Current3DLevel[i], F::Level(i), kCurrent3DLevel);
             }
             put(s.SensorDescription[3], F::SensorDescription);
             break;
@@ -103,34 +120,34 @@ void WriteReportBody(const SensorReportData& s, int t, BitArray& Bits, int r) {
         case SensorReportType::HorizontalCurrentFlow: {
             namespace F = L::HorizontalCurrentFlow;
             for (int i = 0; i <= 1; ++i) {
-                put(s.HorCurrentBearing[i], F::Bearing(i));
-                put(s.HorCurrentDistance[i], F::Distance(i));
+                putIn(s.HorCurrentBearing[i], F::Bearing(i), kDirection);
+                putIn(s.HorCurrentDistance[i], F::Distance(i), kHorCurrentDistance);
                 putIn(AIS_Tenths(s.HorCurrentSpeed[i]), F::Speed(i), kSpeed);
-                put(s.HorCurrentDirection[i], F::Direction(i));
-                put(s.HorCurrentLevel[i], F::Level(i));
+                putIn(s.HorCurrentDirection[i], F::Direction(i), kDirection);
+                putIn(s.HorCurrentLevel[i], F::Level(i), kHorCurrentLevel);
             }
             break;
         }
         case SensorReportType::SeaState: {
             namespace F = L::SeaState;
             putIn(AIS_Tenths(s.SwellHeight), F::SwellHeight, kHeight);
-            put(s.SwellPeriod, F::SwellPeriod);
-            put(s.SwellDirection, F::SwellDirection);
+            putIn(s.SwellPeriod, F::SwellPeriod, kPeriod);
+            putIn(s.SwellDirection, F::SwellDirection, kDirection);
             put(s.SeaState, F::SeaState);
             put(s.SensorDescription[4], F::SwellSensorDescription);
-            putIn(AIS_Tenths(s.SeaWaterTemperature), F::WaterTemperature, kWaterTemperature);
+            putWaterTemperature(s.SeaWaterTemperature, F::WaterTemperature);
             putIn(AIS_Tenths(s.WaterTempDepth), F::WaterTempDepth, kWaterTempDepth);
             put(s.SensorDescription[5], F::WaterTempSensorDescription);
             putIn(AIS_Tenths(s.WaveHeight), F::WaveHeight, kHeight);
-            put(s.WavePeriod, F::WavePeriod);
-            put(s.WaveDirection, F::WaveDirection);
+            putIn(s.WavePeriod, F::WavePeriod, kPeriod);
+            putIn(s.WaveDirection, F::WaveDirection, kDirection);
             put(s.SensorDescription[6], F::WaveSensorDescription);
             putIn(AIS_Tenths(s.SeaSalinity), F::Salinity, kSalinity);
             break;
         }
         case SensorReportType::Salinity: {
             namespace F = L::Salinity;
-            putIn(AIS_Tenths(s.SalWaterTemperature), F::WaterTemperature, kWaterTemperature);
+            putWaterTemperature(s.SalWaterTemperature, F::WaterTemperature);
             putIn(AIS_Hundredths(s.Conductivity), F::Conductivity, kConductivity);
             putIn(AIS_Tenths(s.WaterPressure), F::WaterPressure, kWaterPressure);
             putIn(AIS_Tenths(s.SalSalinity), F::Salinity, kSalinity);

@@ -17,6 +17,11 @@ static_assert(FI21Type1Layout::WMOField(FI21Type1Layout::NoOfWMOFields - 1).Last
 static_assert(WeatherReportData::WMOCOGNotAvailable == WeatherReportData::WMOHeadingNotAvailable);
 static_assert(FI20Layout::ServiceStatus(FI20Layout::NoOfServices).Last + 1 == FI20Layout::BerthName.First);
 
+// The whole-number fields of the weather observation: a negative number from
+// a file goes out as 0, not wrapped round into a high code.
+constexpr FieldCodes kDirection{0, 359, 360};
+constexpr FieldCodes kPeriod{0, 60, 63};
+
 void Write_FI21Type0(const WeatherReportData& w, int d, BitArray& Bits) {
     namespace L = FI21Type0Layout;
     // The block holds the message's own not-available codes: no field needs
@@ -33,9 +38,9 @@ void Write_FI21Type0(const WeatherReportData& w, int d, BitArray& Bits) {
     // The block holds each field's not-available value, whose code goes out
     // as it is; any other value stays within the field's codes.
     Value_To_Bits(WithinField(AIS_Tenths(w.Visibility), L::VisibilityCodes), At(L::Visibility, d), Bits);
-    Value_To_Bits(w.RelHumidity, At(L::RelHumidity, d), Bits);
-    Value_To_Bits(w.AvgWindSpeed, At(L::AvgWindSpeed, d), Bits);
-    Value_To_Bits(w.WindDirection, At(L::WindDirection, d), Bits);
+    Value_To_Bits(WithinField(w.RelHumidity, {0, 100, 101}), At(L::RelHumidity, d), Bits);
+    Value_To_Bits(WithinField(w.AvgWindSpeed, {0, 126, 127}), At(L::AvgWindSpeed, d), Bits);
+    Value_To_Bits(WithinField(w.WindDirection, kDirection), At(L::WindDirection, d), Bits);
     // The codes start at 800 hPa, but the box takes 799 (a text without a
     // number becomes 799): lower values go out as the lowest code, as FI 31
     // sends 799, never as a negative number that fills the field.
@@ -46,12 +51,12 @@ void Write_FI21Type0(const WeatherReportData& w, int d, BitArray& Bits) {
                   Bits);
     Value_To_Bits(WithinField(AIS_Tenths(w.WaterTemperature), L::WaterTemperatureCodes),
                   At(L::WaterTemperature, d), Bits);
-    Value_To_Bits(w.WavePeriod, At(L::WavePeriod, d), Bits);
+    Value_To_Bits(WithinField(w.WavePeriod, kPeriod), At(L::WavePeriod, d), Bits);
     Value_To_Bits(WithinField(AIS_Tenths(w.WaveHeight), L::HeightCodes), At(L::WaveHeight, d), Bits);
-    Value_To_Bits(w.WaveDirection, At(L::WaveDirection, d), Bits);
+    Value_To_Bits(WithinField(w.WaveDirection, kDirection), At(L::WaveDirection, d), Bits);
     Value_To_Bits(WithinField(AIS_Tenths(w.SwellHeight), L::HeightCodes), At(L::SwellHeight, d), Bits);
-    Value_To_Bits(w.SwellDirection, At(L::SwellDirection, d), Bits);
-    Value_To_Bits(w.SwellPeriod, At(L::SwellPeriod, d), Bits);
+    Value_To_Bits(WithinField(w.SwellDirection, kDirection), At(L::SwellDirection, d), Bits);
+    Value_To_Bits(WithinField(w.SwellPeriod, kPeriod), At(L::SwellPeriod, d), Bits);
 }
 
 void Write_FI21Type1(const WeatherReportData& w, int d, BitArray& Bits) {

@@ -24,7 +24,9 @@ TEST(FISignalBerthWeatherWriters, FillExactlyTheirDataBits) {
     const Case cases[] = {
         {"FI 19", 0, Write_FI19, 304, 102},
         {"FI 20", 0, Write_FI20, 272, 0},
-        {"FI 21 type 0", 0, Write_FI21, 301, 6},  // the type bit, and 1201 hPa - 800 in 9 bits
+        // The type bit, 1201 hPa - 800 in 9 bits, and the highest codes of the
+        // whole numbers: humidity 100, wind speed 126, directions 359, periods 60.
+        {"FI 21 type 0", 0, Write_FI21, 301, 6 + 4 + 1 + 3 * 3 + 2 * 2},
         {"FI 21 type 1", 1, Write_FI21, 304, 0},
     };
     Global_Module g;

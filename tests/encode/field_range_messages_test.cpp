@@ -1,7 +1,8 @@
-// Scaled and offset fields of the binary contents as whole messages 6 and 8:
-// a value below a field's range goes out as its lowest code and one above as
-// its highest, never wrapped round into a false reading and never as the
-// not-available code, while a value not available keeps its code. Read back
+// Scaled, offset and whole-number fields of the binary contents as whole
+// messages 6 and 8: a value below a field's range goes out as its lowest code
+// and one above as its highest, never wrapped round into a false reading and
+// never as the not-available code, while a value not available keeps its
+// code (FI 26's water temperature: one no receiver reads as a reading). Read back
 // by gpsd's gpsdecode (unscaled: raw field codes) and, for the contents it
 // leaves undecoded, by libais.
 #include <gtest/gtest.h>
@@ -124,6 +125,103 @@ TEST(FieldRangeMessages, ValuesOutsideAFieldGoOutAsItsNearestCode) {
           {"reports/0/dew_point", "50.1"},
           {"reports/0/horz_vis", "24.2"}}},
 
+        // FI 26, sea state and salinity: 60.1 degrees is the block's "not
+        // available", sent as 501 (50.1 degrees), where 601 would read -42.3.
+        {"FI 26, water temperatures not available and a depth above 12.1 m",
+         26,
+         kMsg8FI,
+         Decoder::Libais,
+         [](AISObject& v) {
+             SetSensorReportSelected(v.Sensor, SensorReportType::SeaState, true);
+             SetSensorReportSelected(v.Sensor, SensorReportType::Salinity, true);
+             v.Sensor.SeaWaterTemperature = SensorReportData::WaterTemperatureNotAvailable;
+             v.Sensor.SalWaterTemperature = SensorReportData::WaterTemperatureNotAvailable;
+             v.Sensor.WaterTempDepth = 15;
+         },
+         // This libais reads the salinity report's temperature code c as
+         // c / 10 - 10: code 501 reads 40.1.
+         {{"reports/0/water_temp", "50.1"},
+          {"reports/0/water_temp_depth", "12.1"},
+          {"reports/1/water_temp", "40.1"}}},
+        {"FI 26, negative whole numbers of the wind and sea state",
+         26,
+         kMsg8FI,
+         Decoder::Libais,
+         [](AISObject& v) {
+             SetSensorReportSelected(v.Sensor, SensorReportType::Wind, true);
+             SetSensorReportSelected(v.Sensor, SensorReportType::SeaState, true);
+             SensorReportData& s = v.Sensor;
+             s.WindSpeed = s.WindGust = s.ForecastWindSpeed = s.ForecastWindGust = -1;
+             s.WindDirection = s.WindGustDirection = s.ForecastWindDirection = -1;
+             s.SwellPeriod = s.WavePeriod = s.SwellDirection = s.WaveDirection = -1;
+         },
+         {{"reports/0/wind_speed", "0"},
+          {"reports/0/wind_gust", "0"},
+          {"reports/0/wind_dir", "0"},
+          {"reports/0/wind_gust_dir", "0"},
+          {"reports/0/wind_forecast", "0"},
+          {"reports/0/wind_gust_forecast", "0"},
+          {"reports/0/wind_dir_forecast", "0"},
+          {"reports/1/swell_period", "0"},
+          {"reports/1/swell_dir", "0"},
+          {"reports/1/wave_period", "0"},
+          {"reports/1/wave_dir", "0"}}},
+
+        // FI 11 and FI 31, whole numbers as a file may hold them: -1 is 0,
+        // not 127 (a wind speed not available) or 511.
+        {"FI 11, negative whole numbers",
+         11,
+         kMsg8FI,
+         Decoder::Gpsd,
+         [](AISObject& v) {
+             SetMet(v, {},
+                    {{&M::AvgWindSpeed, -1},
+                     {&M::WindGust, -1},
+                     {&M::WindDirection, -1},
+                     {&M::WindGustDirection, -1},
+                     {&M::RelHumidity, -1},
+                     {&M::WavePeriod, -1},
+                     {&M::SwellPeriod, -1},
+                     {&M::SwellDirection, -1},
+                     {&M::Current2Level, -1}});
+         },
+         {{"wspeed", "0"},
+          {"wgust", "0"},
+          {"wdir", "0"},
+          {"wgustdir", "0"},
+          {"humidity", "0"},
+          {"waveperiod", "0"},
+          {"swellperiod", "0"},
+          {"swelldir", "0"},
+          {"cdepth2", "0"}}},
+        {"FI 11, whole numbers above their fields",
+         11,
+         kMsg8FI,
+         Decoder::Gpsd,
+         [](AISObject& v) {
+             SetMet(v, {}, {{&M::WindGust, 200}, {&M::WaveDirection, 400}});
+         },
+         {{"wgust", "126"}, {"wavedir", "359"}}},
+        {"FI 31, negative whole numbers",
+         31,
+         kMsg8FI,
+         Decoder::Gpsd,
+         [](AISObject& v) {
+             SetMet(v, {},
+                    {{&M::AvgWindSpeed, -1},
+                     {&M::WindGust, -1},
+                     {&M::WindDirection, -1},
+                     {&M::RelHumidity, -1},
+                     {&M::WavePeriod, -1},
+                     {&M::SwellDirection, -1}});
+         },
+         {{"wspeed", "0"},
+          {"wgust", "0"},
+          {"wdir", "0"},
+          {"humidity", "0"},
+          {"waveperiod", "0"},
+          {"swelldir", "0"}}},
+
         // FI 11: every offset field starts at code 0.
         {"FI 11, below its fields",
          11,
@@ -159,6 +257,7 @@ TEST(FieldRangeMessages, ValuesOutsideAFieldGoOutAsItsNearestCode) {
                      {&M::Visibility, 30.0f},
                      {&M::CurrentSpeed, 30.0f},
                      {&M::SwellHeight, 26.0f},
+                     {&M::WaveHeight, 30.0f},
                      {&M::Salinity, 60.0f}},
                     {{&M::AirPressure, 1300}});
          },
@@ -170,6 +269,7 @@ TEST(FieldRangeMessages, ValuesOutsideAFieldGoOutAsItsNearestCode) {
           {"visibility", "250"},
           {"cspeed", "250"},
           {"swellheight", "250"},
+          {"waveheight", "250"},  // 25 m or more
           {"salinity", "500"}}},
 
         // FI 31: signed temperatures; 0 is 799 hPa or less and 402 1201 hPa or more.
@@ -235,6 +335,33 @@ TEST(FieldRangeMessages, ValuesOutsideAFieldGoOutAsItsNearestCode) {
           {"horz_viz", "12.6"},
           {"wave_height", "0.0"},
           {"swell_height", "25.0"}}},
+        {"FI 21, negative whole numbers",
+         21,
+         kMsg8FI,
+         Decoder::Libais,
+         [](AISObject& v) {
+             WeatherReportData& w = v.Weather;
+             w.AvgWindSpeed = w.WindDirection = w.RelHumidity = -1;
+             w.WavePeriod = w.WaveDirection = w.SwellPeriod = w.SwellDirection = -1;
+         },
+         {{"wind_speed", "0"},
+          {"wind_dir", "0"},
+          {"humidity", "0"},
+          {"wave_period", "0"},
+          {"wave_dir", "0"},
+          {"swell_period", "0"},
+          {"swell_dir", "0"}}},
+        {"FI 22, a rectangle of negative dimensions",
+         22,
+         kMsg8FI,
+         Decoder::Libais,
+         [](AISObject& v) {
+             AreaNoticeData& a = v.AreaNotice;
+             a.SubAreaType = AreaShape::Rectangle;
+             a.DimE = a.DimN = -1;
+             a.Orientation = -1;
+         },
+         {{"sub_areas/0/e_dim_m", "0"}, {"sub_areas/0/n_dim_m", "0"}, {"sub_areas/0/orient_deg", "0"}}},
         {"FI 21, air pressure 700 hPa",
          21,
          kMsg8FI,
