@@ -5,7 +5,6 @@
 #include "core/ais_object.h"
 #include "core/geodesy.h"
 #include "core/global_module.h"
-#include "core/range_bearing.h"
 #include "core/vb.h"
 #include "decode/nmea_fields.h"
 #include "decode/sentence_fields.h"
@@ -122,28 +121,6 @@ ReceivedPosition PositionOf(Global_Module& g, std::string_view Sentence, const c
     Record r{};  // fresh for every sentence
     const bool known = Parse(g, Sentence, Formatter, l, Fill, r);
     return {r.Lat, r.Lon, known};
-}
-
-// Yes to the move question: every slot 1-30 goes to the range and bearing
-// it has from the reference the question was asked about (From), now taken
-// from the current reference. Measured when the answer comes, not when the
-// question is asked: meanwhile the tick measures from the new reference,
-// and an object under way keeps the way it made while the question was open.
-// An object without a position keeps none; one whose range cannot be
-// measured (at a pole) stays where it is.
-void Move_AllTargets(Global_Module& g, double FromLat, double FromLon) {
-    for (Integer slot = 1; slot <= UserSlots::Count; ++slot) {
-        const AISObject& v = g.AISObjects[slot];
-        if (v.Lat == AISObject::LatNotAvailable || v.Lon == AISObject::LonNotAvailable) continue;
-        double distance = 0, course = 0;
-        if (!Calc_DistCourse(FromLat * kDegToRad, FromLon * kDegToRad, v.Lat * kDegToRad, v.Lon * kDegToRad,
-                             distance, course))
-            continue;
-        g.ObjRange[slot] = distance * kMetresPerNauticalMile;
-        g.ObjBearing[slot] = course;
-        Set_PosFromRangeBearing(g, slot);
-    }
-    Show_ObjectPositions(g);
 }
 
 }  // namespace

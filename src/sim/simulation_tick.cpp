@@ -190,6 +190,24 @@ void Show_ObjectPositions(Global_Module& g) {
     }
 }
 
+// Measured when the answer comes, not when the question is asked: while a
+// question about a received position is open the tick measures from the new
+// reference, and an object under way keeps the way it made meanwhile.
+void Move_AllTargets(Global_Module& g, double FromLat, double FromLon) {
+    for (Integer slot = 1; slot <= UserSlots::Count; ++slot) {
+        const A& v = g.AISObjects[slot];
+        if (v.Lat == A::LatNotAvailable || v.Lon == A::LonNotAvailable) continue;
+        double distance = 0, course = 0;
+        if (!Calc_DistCourse(FromLat * kDegToRad, FromLon * kDegToRad, v.Lat * kDegToRad, v.Lon * kDegToRad,
+                             distance, course))
+            continue;
+        g.ObjRange[slot] = distance * kMetresPerNauticalMile;
+        g.ObjBearing[slot] = course;
+        Set_PosFromRangeBearing(g, slot);
+    }
+    Show_ObjectPositions(g);
+}
+
 void timerSimulator_Timer(Global_Module& g) {
     g.host->SetStatusText(3, UTCClockText(g));
 

@@ -31,6 +31,14 @@ void Tick_TurnAndMove(AISObject& v);
 // with a position, its position, range and bearing.
 void Show_ObjectPositions(Global_Module& g);
 
+// Yes to the move question, whether the reference was typed or received:
+// every slot 1-30 goes to the range and bearing it has from the reference
+// the question was asked about (FromLat, FromLon, degrees), now taken from
+// the current reference, and the table and the object windows show it. A
+// slot without a position is not moved (it keeps none); one whose range
+// cannot be measured (at a pole) stays where it is.
+void Move_AllTargets(Global_Module& g, double FromLat, double FromLon);
+
 // The Timer event of timerSimulator.
 void timerSimulator_Timer(Global_Module& g);
 

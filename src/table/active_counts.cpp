@@ -6,8 +6,8 @@
 #include "core/coord_text.h"
 #include "core/global_module.h"
 #include "core/helpers.h"
-#include "core/range_bearing.h"
 #include "core/vb.h"
+#include "sim/simulation_tick.h"
 #include "table/random_objects.h"
 
 namespace kw {
@@ -53,11 +53,11 @@ std::optional<std::string> txtRef_LostFocus(Global_Module& g, bool latitude, std
         g.host->MsgBox("Reference position about to be changed. Do you want to move all targets accordingly?",
                        vbYesNoCancel + vbQuestion, ProgramTitle);
     if (answer == vbCancel) return LatLon_To_Text(g, ref, kind);
+    const double fromLat = g.RefLat, fromLon = g.RefLon;
     ref = value;
     const std::string shown = LatLon_To_Text(g, ref, kind);
-    if (answer == vbYes) {
-        for (Integer slot = 1; slot <= UserSlots::Count; ++slot) Set_PosFromRangeBearing(g, slot);
-    }
+    // The same move as for a received reference.
+    if (answer == vbYes) Move_AllTargets(g, fromLat, fromLon);
     Init_Tables(g);
     return shown;
 }

@@ -117,14 +117,21 @@ TEST_F(ActiveCountsTest, TheReferenceBoxAsksWhetherEveryObjectMovesAlong) {
     EXPECT_EQ(g.AISObjects[1].Lat, 57.1);
     EXPECT_EQ(host.tableRebuilt, 1);
 
-    // Yes: every slot, active or not, at its last range and bearing.
+    // Yes: every slot with a position, active or not, at the range and
+    // bearing it has from the reference before the change (58 N 11 E); a
+    // slot without a position is not moved, as after a received reference.
+    g.AISObjects[2].Lat = AISObject::LatNotAvailable;
+    g.AISObjects[2].Lon = AISObject::LonNotAvailable;
+    Calc_RangeBearing(g, 2);
     host.boxAnswers = {vbYes};
     EXPECT_EQ(txtRef_LostFocus(g, false, "12"), LatLon_To_Text(g, 12, "LON"));
     EXPECT_EQ(g.RefLon, 12);
     for (int slot : {1, 30}) {
-        EXPECT_NEAR(g.AISObjects[slot].Lat, 58.1, 1e-4) << slot;
+        EXPECT_NEAR(g.AISObjects[slot].Lat, 57.1, 1e-4) << slot;
         EXPECT_NEAR(g.AISObjects[slot].Lon, 12, 1e-4) << slot;
     }
+    EXPECT_EQ(g.AISObjects[2].Lat, AISObject::LatNotAvailable);
+    EXPECT_EQ(g.AISObjects[2].Lon, AISObject::LonNotAvailable);
     EXPECT_EQ(host.tableRebuilt, 2);
 }
 
