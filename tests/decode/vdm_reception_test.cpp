@@ -426,6 +426,7 @@ TEST_F(ReceiveFixture, FillBitsAreNoData) {
         {"!AIVDM,1,1,,A,13aIkM@P00PJ@qPNL=e@0?wJ28JO,0", 1695},  // no fill: all 168 bits are data
         {"!AIVDM,1,1,,A,13aIkM@P00PJ@qPNL=e@0?wJ28JO,", 1695},   // empty field
         {"!AIVDM,1,1,,A,13aIkM@P00PJ@qPNL=e@0?wJ28JO,9", 1695},  // no fill count of six bits
+        {"!AIVDM,1,1,,A,13aIkM@P00PJ@qPNL=e@0?wJ28JO,6", 1695},  // a whole character of fill is none
         {"!AIVDM,1,1,,A,13aIkM@P00PJ@qPNL=e@0?wJ28JO,2", 1692},
     };
     for (const auto& c : cases) {

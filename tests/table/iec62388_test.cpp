@@ -129,9 +129,9 @@ class ReportClock : public test::RecordingHost {
     const TimerHub* hub_;
 };
 
-// START gives every target the reporting rate of its new speed, the three
-// that were already reporting at a harbour speed too.
-TEST(ScenarioReports, EveryTargetReportsAtTheRateOfItsScenarioSpeed) {
+// Reports per slot in the minute after START's first-report offsets, with
+// `before` vessels reporting every 2 s (30 knots) before START.
+std::map<int, int> ReportsAfterStart(int before, std::map<int, Single>& knots) {
     Global_Module g;
     ReportClock host(&g.hub);
     g.host = &host;
@@ -143,11 +143,11 @@ TEST(ScenarioReports, EveryTargetReportsAtTheRateOfItsScenarioSpeed) {
     for (int slot = 1; slot <= 30; ++slot) {
         AISObject& v = g.AISObjects[slot];
         v.MMSI = 258000100 + slot;
-        v.SOG = 10;  // every 10 s
+        v.SOG = 30;
         v.COG = 45;
     }
-    g.NoOfVessels = 3;
-    for (int slot = 1; slot <= 3; ++slot) g.VesselForm[slot].Load();
+    g.NoOfVessels = static_cast<Integer>(before);
+    for (int slot = 1; slot <= before; ++slot) g.VesselForm[slot].Load();
     g.hub.Advance(35000);
     ObjectWindowOps ops;
     ops.LoadHidden = [&g](int slot) { g.VesselForm[slot].Load(); };
@@ -157,16 +157,32 @@ TEST(ScenarioReports, EveryTargetReportsAtTheRateOfItsScenarioSpeed) {
     // A minute of reports, once the first-report offsets of the new ones are past.
     const std::int64_t from = 35000 + 20000, to = from + 60000;
     g.hub.Advance(to - 35000);
-    struct Case {
+    std::map<int, int> counts;
+    for (int slot = 1; slot <= 10; ++slot) {
+        knots[slot] = g.AISObjects[slot].SOG;
+        for (std::int64_t ms : host.reports[258000100 + slot]) counts[slot] += ms >= from && ms < to;
+    }
+    return counts;
+}
+
+// START gives every target the reporting rate of its new speed (20 knots
+// every 6 s, 0 knots every 10 s, above 23 knots every 2 s), whether it was
+// loaded by START or was reporting already, up to the tenth.
+TEST(ScenarioReports, EveryTargetReportsAtTheRateOfItsScenarioSpeed) {
+    const struct {
         int slot;
         Single knots;
         int reports;
-    } cases[] = {{1, 20, 10}, {2, 30, 30}, {3, 40, 30}, {4, 0, 6}, {5, 60, 30}, {6, 20, 10}};
-    for (const Case& c : cases) {
-        EXPECT_EQ(g.AISObjects[c.slot].SOG, c.knots);
-        int n = 0;
-        for (std::int64_t ms : host.reports[258000100 + c.slot]) n += ms >= from && ms < to;
-        EXPECT_EQ(n, c.reports) << "slot " << c.slot;
+    } cases[] = {{1, 20, 10}, {2, 30, 30}, {3, 40, 30}, {4, 0, 6}, {5, 60, 30},
+                 {6, 20, 10}, {7, 40, 30}, {8, 0, 6},   {9, 0, 6}, {10, 0, 6}};
+    for (int before : {3, 10}) {
+        SCOPED_TRACE(std::to_string(before) + " reporting before START");
+        std::map<int, Single> knots;
+        const std::map<int, int> counts = ReportsAfterStart(before, knots);
+        for (const auto& c : cases) {
+            EXPECT_EQ(knots[c.slot], c.knots) << "slot " << c.slot;
+            EXPECT_EQ(counts.count(c.slot) ? counts.at(c.slot) : 0, c.reports) << "slot " << c.slot;
+        }
     }
 }
 
