@@ -202,5 +202,33 @@ TEST_F(SensorPanelTest, ThreeReportsSentDecodeInLibais) {
     }
 }
 
+// "Set all N/A" on the sea state and salinity reports, sent: the water
+// temperature goes out as 501, which no receiver takes for a reading
+// (libais reads the sea state's as 50.1 degrees, beyond the field's 50).
+TEST_F(SensorPanelTest, NotAvailableWaterTemperaturesGoOutAs501) {
+    ASSERT_TRUE(test::LibaisAvailable()) << "libais (python3-ais) is not installed";
+    OpenChannel();
+    frmBinaryMessageIMO289& e = Open(26, kName);
+    Check(7)->click();
+    Check(8)->click();
+    QTest::mouseClick(Find<QPushButton>("cmdN_A_Fi26"), Qt::LeftButton);
+    EXPECT_EQ(Box(44), "n/a");
+    EXPECT_EQ(Box(50), "n/a");
+    QTest::mouseClick(e.cmdSend[0], Qt::LeftButton);
+
+    const auto sentences = Received(1);  // 56 + 2 x 112 bits
+    ASSERT_EQ(sentences.size(), 1u);
+    const std::string bits = test::PayloadBits(test::SentenceField(sentences[0], 5));
+    namespace L = FI26Layout;
+    EXPECT_EQ(test::FieldValue(bits, At(L::SeaState::WaterTemperature, 57)), 501);
+    EXPECT_EQ(test::FieldValue(bits, At(L::Salinity::WaterTemperature, 57 + L::ReportBits)), 501);
+    const auto decoded = test::LibaisDecode(sentences);
+    ASSERT_EQ(decoded.size(), 1u);
+    const auto reports = test::ParseJsonObjects(decoded[0].at("reports"));
+    ASSERT_TRUE(reports);
+    ASSERT_EQ(reports->size(), 2u);
+    EXPECT_NEAR(Number((*reports)[0], "water_temp"), 50.1, 1e-4);
+}
+
 }  // namespace
 }  // namespace kw

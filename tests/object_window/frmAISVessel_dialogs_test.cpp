@@ -28,11 +28,12 @@ using test::WaitFor;
 
 class frmAISVesselDialogsTest : public test::MenuTest {
   protected:
-    // The default scenario with the own ship in slot 1 (its alarm button)
-    // and three base stations.
+    // The default scenario with the own ship in slot 1 (its alarm button),
+    // three base stations and a long-range vessel.
     frmAISVesselDialogsTest() : MenuTest(test::TableAndObjectWindows()) {
         g.AISObjects[1].OwnShip = true;
         g.NoOfBaseStations = 3;
+        g.NoOfLongRange = 1;
         frmMain* first = program.MainWindow();
         program.Restart_MainWindow();
         EXPECT_TRUE(WaitFor([&] { return program.MainWindow() && program.MainWindow() != first; }));
@@ -67,6 +68,7 @@ TEST_F(frmAISVesselDialogsTest, EachButtonOpensItsDialogForItsObjectOrBaseStatio
         {11, &frmAISVessel::cmdMsg23, "kw::frmMsg23"},
         {2, &frmAISVessel::cmdCapability, "kw::frmCapabilityReply"},
         {12, &frmAISVessel::cmdCapability, "kw::frmCapabilityReply"},
+        {UserSlots::FirstClassB, &frmAISVessel::cmdCapability, "kw::frmCapabilityReply"},
     };
     const auto written = g.AISObjects[2].TxCount[24];
     for (const Case& c : cases) {
@@ -94,6 +96,9 @@ TEST_F(frmAISVesselDialogsTest, EachButtonOpensItsDialogForItsObjectOrBaseStatio
         EXPECT_EQ(g.CurrentObjectNo, baseCommand ? 7 : c.slot) << c.dialog;
         EXPECT_EQ(g.CurrentBaseStation, baseCommand ? c.slot : 0) << c.dialog;
     }
+    // A long-range vessel answers no capability request: no button.
+    frmAISVessel& longRange = Show(UserSlots::FirstLongRange);
+    EXPECT_FALSE(longRange.cmdCapability->isVisibleTo(&longRange));
     // The vendor dialog closed from its frame: no message 24.
     EXPECT_EQ(g.Msg24Channel, "X");
     EXPECT_EQ(g.AISObjects[2].TxCount[24], written);

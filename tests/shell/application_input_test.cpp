@@ -10,6 +10,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSettings>
+#include <QTableView>
 #include <QTcpSocket>
 #include <QTimer>
 #include <cmath>
@@ -128,6 +129,25 @@ TEST_F(ApplicationInputTest, AReceivedPositionMovesTheReferenceAndTheObjectsWith
     };
     std::map<int, double> before;
     for (const Shown& o : shown) before[o.slot] = fromRef(o.slot);
+    // A long-range vessel too, and an open window of every kind.
+    QComboBox* longRange = t.cmbNoOf[TableGrid::hfgLongrange];
+    longRange->setFocus();
+    QTest::keyClick(longRange, Qt::Key_Down);
+    ASSERT_EQ(g.NoOfLongRange, 1);
+    std::map<int, double> latBefore;
+    for (int grid = TableGrid::First; grid <= TableGrid::Last; ++grid) {
+        // Opened as a user opens it: a press on its row of the table.
+        QTableView* view = t.Grid(static_cast<TableGrid::Value>(grid));
+        QTest::mousePress(view->viewport(), Qt::LeftButton, {},
+                          view->visualRect(view->model()->index(1, 2)).center());
+        const int slot = TableKindOf(static_cast<TableGrid::Value>(grid)).firstSlot;
+        ASSERT_TRUE(run.Window(slot).isVisible()) << slot;
+        latBefore[slot] = g.AISObjects[slot].Lat;
+    }
+    // The last window's position box has the focus, and a box being edited
+    // keeps its text: the user goes back to the table.
+    t.Grid(TableGrid::hfgAISVessels)->setFocus();
+    ASSERT_TRUE(WaitFor([&] { return !run.Window(UserSlots::FirstLongRange).txtData[1]->hasFocus(); }));
 
     // The question does not hold up the input: the reference moves at once,
     // the objects when the user says yes, seconds later.
@@ -142,6 +162,21 @@ TEST_F(ApplicationInputTest, AReceivedPositionMovesTheReferenceAndTheObjectsWith
     ASSERT_TRUE(WaitFor([&] { return g.hub.NowMs() >= asked + 2500; }));
     EXPECT_GT(fromRef(1), 1000);  // still far away while the question is open
     question->button(QMessageBox::Yes)->click();
+    // At once, before any tick: every kind's open window shows where its
+    // object went, and so do the long-range rows of the table.
+    for (const auto& [slot, lat] : latBefore) {
+        const AISObject& v = g.AISObjects[slot];
+        EXPECT_GT(std::fabs(v.Lat - lat), 1) << slot;  // moved with the reference
+        frmAISVessel& w = run.Window(slot);
+        EXPECT_EQ(w.txtData[1]->text(), FromWin1252(LatLon_To_Text(g, v.Lat, "LAT"))) << slot;
+        EXPECT_EQ(w.txtData[2]->text(), FromWin1252(LatLon_To_Text(g, v.Lon, "LON"))) << slot;
+    }
+    {
+        QAbstractItemModel* m = t.Model(TableGrid::hfgLongrange);
+        const AISObject& v = g.AISObjects[UserSlots::FirstLongRange];
+        EXPECT_EQ(m->data(m->index(1, 2)).toString(), FromWin1252(LatLon_To_Text(g, v.Lat, "LAT")));
+        EXPECT_EQ(m->data(m->index(1, 3)).toString(), FromWin1252(LatLon_To_Text(g, v.Lon, "LON")));
+    }
     EXPECT_TRUE(WaitFor([&] { return OpenQuestion() == nullptr; }));
     EXPECT_EQ(t.txtRefLat->text(), FromWin1252(LatLon_To_Text(g, 48.1173, "LAT")));
     EXPECT_EQ(t.txtRefLon->text(), FromWin1252(LatLon_To_Text(g, 11.5166666667, "LON")));
