@@ -13,14 +13,17 @@
 
 namespace kw::test {
 
-// A text as gpsd shows it from seven six-bit characters: up to the first
-// "@", which a character without a six-bit code (a lower-case letter) becomes.
+// A text as gpsd shows it from seven six-bit characters: a lower-case letter
+// goes out as its capital, the text ends at the first "@" (which a character
+// without a six-bit code becomes), trailing blanks are dropped.
 inline std::string SixBitText(const std::string& text) {
     std::string out;
     for (char c : text.substr(0, 7)) {
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
         if (c < ' ' || c > '_' || c == '@') break;
         out += c;
     }
+    while (!out.empty() && out.back() == ' ') out.pop_back();
     return out;
 }
 
