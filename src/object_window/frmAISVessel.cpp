@@ -436,12 +436,18 @@ void frmAISVessel::FirstPhaseLayout() {
                                        label->height());
         txtData[18]->move(label->x() + label->width(), label->y());
     }
-    if (sar || classB) {
-        // Below the kind's own row at the foot of the static frame (altitude
-        // sensor, vendor id), which the opaque frame would otherwise hide.
-        const QWidget* row = sar ? static_cast<QWidget*>(cmbAltitudeSensor) : txtData[18];
+    if (sar || classB || aton) {
+        // Below the last row the kind shows in the static frame (altitude
+        // sensor, vendor id, position accuracy), which the opaque frame
+        // would otherwise hide in part.
+        const QWidget* row = cmbPositionAccuracy;
+        const QWidget* caption = Label1[20];
+        if (sar || classB) {
+            row = sar ? static_cast<QWidget*>(cmbAltitudeSensor) : txtData[18];
+            caption = label;
+        }
         const int rowBottom =
-            frameStaticData->y() + std::max(row->geometry().bottom(), label->geometry().bottom()) + 1;
+            frameStaticData->y() + std::max(row->geometry().bottom(), caption->geometry().bottom()) + 1;
         frmClassB_Flags->move(frmClassB_Flags->x(), std::max(frmClassB_Flags->y(), rowBottom));
     }
     if (sart) {
@@ -1032,7 +1038,8 @@ void frmAISVessel::CreateMessageMonitor() {
     // Sized to its rows and columns: nothing to scroll.
     hfgMsgMonitor->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     hfgMsgMonitor->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    cmdPause = Button(f, "cmdPause", "Tx Pause", 3120, 240, 615, 735);
+    // Up to the left edge of the kinds' frames, which are opaque.
+    cmdPause = Button(f, "cmdPause", "Tx Pause", 3120, 240, 600, 735);
     chkBaseStnASM = Check(f, "chkBaseStnASM", "Activate ASM 6 min message", 240, 1020, 2775);
     Hide(chkBaseStnASM);
     lblReportingMode = Label(f, "lblReportingMode", "AtoN Reporting Mode", 3960, 795, 1815);

@@ -38,7 +38,9 @@ QAction* Item(QMenu* menu, const char* caption, const char* name, bool checkable
 // out again only when the label needs another size.
 class StatusPanel : public QWidget {
   public:
-    StatusPanel(const QString& text, QWidget* parent) : QWidget(parent), label_(new QLabel(text, this)) {
+    // A panel that yields gives up its room first when the bar is short.
+    StatusPanel(const QString& text, bool yields, QWidget* parent)
+        : QWidget(parent), label_(new QLabel(text, this)), yields_(yields) {
         setSizePolicy(label_->sizePolicy());
     }
     QString Text() const { return label_->text(); }
@@ -52,7 +54,7 @@ class StatusPanel : public QWidget {
     }
     QSize minimumSizeHint() const override {
         Read();
-        return minimum_;
+        return yields_ ? QSize(0, minimum_.height()) : minimum_;
     }
 
   protected:
@@ -86,6 +88,7 @@ class StatusPanel : public QWidget {
     }
 
     QLabel* label_;
+    bool yields_;
     mutable QSize hint_, minimum_;
 };
 
@@ -103,7 +106,10 @@ frmMain::frmMain(Global_Module& gm, Program& program) : g(gm), program_(program)
     CreateMenus();
     const char* initial[3] = {"No comm established", "Options : None", ""};
     for (int i = 0; i < 3; ++i) {
-        sbStatusBar_[static_cast<std::size_t>(i)] = new StatusPanel(initial[i], this);
+        // When the bar is too short for all three, the layout cuts the
+        // widest text first; the channel's state and its failures are read
+        // whole, and the reports of the second panel make room for them.
+        sbStatusBar_[static_cast<std::size_t>(i)] = new StatusPanel(initial[i], i == 1, this);
         statusBar()->addWidget(sbStatusBar_[static_cast<std::size_t>(i)], i == 2 ? 0 : 1);
     }
 }

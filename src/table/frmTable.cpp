@@ -337,7 +337,13 @@ bool frmTable::eventFilter(QObject* watched, QEvent* event) {
         // The table stays in the top-left corner for the whole run, and only
         // the main window's unload closes it.
         auto* frame = static_cast<QWidget*>(watched);
-        if (event->type() == QEvent::Move && frame->pos() != QPoint(0, 0)) frame->move(0, 0);
+        if (event->type() == QEvent::Move && frame->pos() != QPoint(0, 0)) {
+            frame->move(0, 0);
+            // A scroll moves the windows first and then shifts what the area
+            // has drawn by as much, the table's old picture with it: the
+            // area is drawn again once the scroll is done.
+            QTimer::singleShot(0, area_->viewport(), qOverload<>(&QWidget::update));
+        }
         if (event->type() == QEvent::Close && !g.MainClosing) {
             event->ignore();
             return true;

@@ -17,6 +17,7 @@
 #include <QTcpSocket>
 #include <array>
 #include <csignal>
+#include <cstring>
 
 #include "core/global_module.h"
 #include "core/program_info.h"
@@ -293,6 +294,33 @@ TEST_F(ProgramTest, TheClockRepaintsOnlyItsPanelAndEveryPanelStandsWhereAPlainLa
     plain.statusBar()->clearMessage();
     QApplication::processEvents();
     EXPECT_TRUE(alike());
+}
+
+// The channel's state reads whole in a window of the first start's size,
+// out-of-descriptors failure included, while the second panel holds a long
+// report: that panel makes room.
+TEST_F(ProgramTest, TheChannelPanelShowsItsFailureWholeBesideALongReport) {
+    Run run(dir.path());
+    frmMain& m = run.Main();
+    m.timers().timerSimulator->SetEnabled(false);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&m));
+    const QString state = QString(
+                              "TCP/IP 192.168.100.123 port 8040 state: Connected to 1019 clients - "
+                              "New connections not accepted: Error 24 : %1")
+                              .arg(QString::fromLocal8Bit(std::strerror(EMFILE)));
+    const QString report = "17:47:38 - Errors in received sentences while an error box is open: 1234";
+    m.SetPanelText(3, "UTC 17:47:38");
+    m.SetPanelText(2, report);
+    m.SetPanelText(1, state);
+    QApplication::processEvents();
+    QLabel* panel = nullptr;
+    for (QLabel* l : m.statusBar()->findChildren<QLabel*>())
+        if (l->text() == state) panel = l;
+    ASSERT_NE(panel, nullptr);
+    const QRect shown = QRect(panel->mapTo(m.statusBar(), QPoint()), panel->size()) & m.statusBar()->rect();
+    EXPECT_GE(shown.width(), panel->fontMetrics().horizontalAdvance(state) + 2 * panel->margin())
+        << "window " << m.width() << " pixels wide";
+    EXPECT_EQ(shown.size(), panel->size());
 }
 
 TEST_F(ProgramTest, ARestartListensAgainWithNoClientCounted) {

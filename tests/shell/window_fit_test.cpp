@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -74,6 +75,33 @@ TEST(WindowFitCheck, FindsClippedCutOffAndOverlappingControls) {
 
     StandsOver(over);
     EXPECT_FALSE(FitFaults(&window).join("\n").contains("over \"B\""));
+}
+
+// A control covered by a frame not its own: by any pixel where the frame is
+// opaque, as it hides the control's border line. What such a frame hides
+// wholly is not seen and not judged, nor is the frame under it.
+TEST(WindowFitCheck, FindsAControlAFrameCoversInPart) {
+    App();
+    QWidget window;
+    window.resize(400, 200);
+    const auto place = [](QWidget* w, const char* name, const QRect& r) {
+        w->setObjectName(name);
+        w->setGeometry(r);
+        return w;
+    };
+    QWidget* lower = place(new QGroupBox("Lower", &window), "lower", {0, 0, 200, 120});
+    place(new QComboBox(lower), "list", {10, 80, 150, 22});
+    place(new QLabel("Hidden", lower), "hidden", {10, 104, 60, 14});
+    QWidget* upper = place(new QGroupBox("Upper", &window), "upper", {0, 101, 300, 80});
+    place(new QLabel("Inner", upper), "inner", {10, 2, 60, 16});
+    StandsOver(upper);
+    const auto faults = [&] { return FitFaults(&window).join("\n"); };
+    EXPECT_TRUE(faults().startsWith("upper: over list (150x1 pixels at 10,101)")) << faults().toStdString();
+    EXPECT_FALSE(faults().contains("hidden")) << faults().toStdString();
+    EXPECT_FALSE(faults().contains("over lower")) << faults().toStdString();
+
+    upper->move(0, 102);
+    EXPECT_TRUE(faults().isEmpty()) << faults().toStdString();
 }
 
 // Boxes and lists are measured with their largest legal values, not only

@@ -17,10 +17,12 @@
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTableView>
 #include <QTcpSocket>
+#include <QWheelEvent>
 
 #include "core/coord_text.h"
 #include "core/global_module.h"
@@ -132,6 +134,71 @@ TEST_F(frmTableTest, TheTableStandsInTheCornerAndAClickOnSlotOneShowsItsWindow) 
     run.Press(TableGrid::hfgAISVessels, 1, 8);
     EXPECT_FALSE(w.SubWindow()->isMinimized());
     EXPECT_EQ(w.SubWindow()->x(), Px(3000));
+}
+
+// After the area scrolls (an object window open below the table, the wheel
+// turned over the grey beside it), the table stays in the corner and the
+// window shows it whole: every row of every grid reads as a fresh drawing of
+// the window shows it, not only the cells a tick writes again.
+TEST_F(frmTableTest, TheTableIsDrawnWholeAfterTheAreaScrolls) {
+    Run run(dir.path());
+    Global_Module& g = run.g;
+    frmTable& t = run.Table();
+    QWidget* main = t.window();
+    main->resize(1600, 1000);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(main));
+    auto* area = qobject_cast<QMdiArea*>(t.parentWidget()->parentWidget()->parentWidget());
+    ASSERT_NE(area, nullptr);
+
+    // The TRAWLER's window opens below the table, out of view.
+    int trawler = 0;
+    for (int slot = 1; slot <= g.NoOfVessels; ++slot)
+        if (g.AISObjects[slot].Name == "TRAWLER") trawler = slot;
+    ASSERT_GT(trawler, 0);
+    run.Press(TableGrid::hfgAISVessels, trawler, 1);
+    ASSERT_TRUE(run.Window(trawler).SubWindow()->isVisible());
+    QApplication::processEvents();
+    ASSERT_GT(area->verticalScrollBar()->maximum(), 0);
+
+    // Six steps of the wheel over the grey right of the table.
+    const QPoint grey(t.parentWidget()->geometry().right() + 50, 100);
+    ASSERT_LT(grey.x(), area->viewport()->width());
+    for (int step = 0; step < 6; ++step) {
+        QWheelEvent wheel(grey, area->viewport()->mapToGlobal(grey), QPoint(), QPoint(0, -120), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(area->viewport(), &wheel);
+        QApplication::processEvents();
+    }
+    ASSERT_GT(area->verticalScrollBar()->value(), 0);
+    EXPECT_EQ(t.parentWidget()->pos(), QPoint(0, 0));
+
+    // What the window holds against a fresh drawing of it, row by row.
+    auto* store = dynamic_cast<QImage*>(main->backingStore()->paintDevice());
+    ASSERT_NE(store, nullptr);
+    const auto rowsDrawnWrong = [&] {
+        const QImage held = store->convertToFormat(QImage::Format_RGB32);
+        const QImage afresh = main->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QStringList wrong;
+        for (int grid = TableGrid::First; grid <= TableGrid::Last; ++grid) {
+            QTableView* v = t.Grid(static_cast<TableGrid::Value>(grid));
+            if (!v->isVisible()) continue;
+            for (int row = 0; row < v->model()->rowCount(); ++row) {
+                const QRect cells =
+                    v->visualRect(v->model()->index(row, 0))
+                        .united(v->visualRect(v->model()->index(row, v->model()->columnCount() - 1)));
+                const QRect r(v->viewport()->mapTo(main, cells.topLeft()), cells.size());
+                if (held.copy(r) != afresh.copy(r))
+                    wrong << QString("grid %1 row %2 \"%3\"")
+                                 .arg(grid)
+                                 .arg(row)
+                                 .arg(v->model()->data(v->model()->index(row, 1)).toString());
+            }
+        }
+        return wrong;
+    };
+    QStringList wrong;
+    EXPECT_TRUE(WaitFor([&] { return (wrong = rowsDrawnWrong()).isEmpty(); }, 3000))
+        << wrong.join("\n").toStdString();
 }
 
 TEST_F(frmTableTest, CountListsLoadAndUnloadWindowsAndWarnOfDuplicates) {

@@ -1,6 +1,9 @@
 #include "windows/window_fit.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractSlider>
+#include <QAbstractSpinBox>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontMetricsF>
@@ -8,13 +11,18 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegion>
 #include <QStyle>
 #include <QStyleOption>
+#include <QTabBar>
 #include <QTableWidget>
 #include <QTextDocument>
+#include <QTextEdit>
 
 #include "shell/twips.h"
 #include "shell/wrapped_controls.h"
@@ -300,11 +308,80 @@ void Check(const QWidget* parent, const QWidget* window, QStringList& faults) {
     }
 }
 
+// What the user reads or works: a control, not a frame or panel that holds
+// controls (the parts inside a control are its own).
+bool IsControl(const QWidget* w) {
+    return qobject_cast<const QLabel*>(w) || qobject_cast<const QAbstractButton*>(w) ||
+           qobject_cast<const QComboBox*>(w) || qobject_cast<const QLineEdit*>(w) ||
+           qobject_cast<const QAbstractItemView*>(w) || qobject_cast<const QAbstractSpinBox*>(w) ||
+           qobject_cast<const QTextEdit*>(w) || qobject_cast<const QPlainTextEdit*>(w) ||
+           qobject_cast<const QAbstractSlider*>(w) || qobject_cast<const QProgressBar*>(w) ||
+           qobject_cast<const QTabBar*>(w);
+}
+
+// The controls and frames of the window, each in front of those before it:
+// a parent before its children, siblings in their stacking order. Another
+// window inside this one (an MDI child of the main window) is judged alone.
+void Collect(const QWidget* parent, const QWidget* window, QList<const QWidget*>& out) {
+    for (const QWidget* w : VisibleChildren(parent, window)) {
+        if (Internal(w) || qobject_cast<const QMdiSubWindow*>(w)) continue;
+        out.push_back(w);
+        if (!IsControl(w)) Collect(w, window, out);
+    }
+}
+
+// Where w can draw, in window coordinates: its rectangle within its parents'.
+QRect DrawnRect(const QWidget* w, const QWidget* window) {
+    QRect r(w->mapTo(window, QPoint(0, 0)), w->size());
+    for (const QWidget* p = w->parentWidget(); p && p != window; p = p->parentWidget())
+        r &= QRect(p->mapTo(window, QPoint(0, 0)), p->size());
+    return r & window->rect();
+}
+
+// A control that another control, or a frame not its own, covers in part.
+// Neighbours may share the design's border line (two pixels once rounded);
+// a control marked with StandsOver may cover what lies under it; an opaque
+// frame so marked may hide a control wholly (the user does not see it, and
+// it is not judged), but not a pixel of one it leaves in view.
+void CheckCovered(const QWidget* window, QStringList& faults) {
+    QList<const QWidget*> all;
+    Collect(window, window, all);
+    for (qsizetype i = 0; i < all.size(); ++i) {
+        const QWidget* a = all[i];
+        if (!IsControl(a)) continue;
+        const QRect under = DrawnRect(a, window);
+        const auto hides = [&](const QWidget* b) {
+            return StandsOverOthers(b) && b->autoFillBackground() && !b->isAncestorOf(a) &&
+                   DrawnRect(b, window).contains(under);
+        };
+        if (under.isEmpty() || std::any_of(all.begin() + i + 1, all.end(), hides)) continue;
+        for (qsizetype j = i + 1; j < all.size(); ++j) {
+            const QWidget* b = all[j];
+            if (b->isAncestorOf(a)) continue;
+            // Siblings are judged above, but for one standing over the rest.
+            if (b->parentWidget() == a->parentWidget() && !StandsOverOthers(b)) continue;
+            const QRect both = under & DrawnRect(b, window);
+            if (both.isEmpty() || (StandsOverOthers(b) && IsControl(b))) continue;
+            // An opaque frame hides the border line it covers, as its own
+            // line runs lower, through its title.
+            const bool opaqueFrame = StandsOverOthers(b) && b->autoFillBackground();
+            if (!opaqueFrame && (both.width() <= 2 || both.height() <= 2)) continue;
+            faults << QString("%1: over %2 (%3x%4 pixels at %5,%6)")
+                          .arg(Name(b), Name(a))
+                          .arg(both.width())
+                          .arg(both.height())
+                          .arg(both.x())
+                          .arg(both.y());
+        }
+    }
+}
+
 }  // namespace
 
 QStringList FitFaults(QWidget* window) {
     QStringList faults;
     Check(window, window, faults);
+    CheckCovered(window, faults);
     return faults;
 }
 

@@ -6,8 +6,11 @@
 // or a box holding a number that declares none; a control cut off by its
 // frame or the window's edge; two sibling
 // controls drawn over each other where the layout does not stack them (a
-// control marked with StandsOver may cover what lies under it). A control
-// wholly out of view (a collapsed window's right part) is not judged.
+// control marked with StandsOver may cover what lies under it); a control
+// covered in part by a control or frame of another frame, or by any pixel of
+// an opaque frame standing over it. A control wholly out of view (a
+// collapsed window's right part, or hidden under an opaque frame) is not
+// judged.
 #include <QString>
 #include <QStringList>
 
