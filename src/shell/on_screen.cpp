@@ -46,7 +46,8 @@ QRect AvailableArea(QWidget* window, const QRect& frame) {
 // whether a window's position is its frame's or its contents').
 void PlaceFrame(QWidget* window, const QRect& frame, const QRect& target) {
     if (target.size() != frame.size()) window->resize(window->size() - (frame.size() - target.size()));
-    if (target.topLeft() != frame.topLeft()) window->move(window->pos() + (target.topLeft() - frame.topLeft()));
+    if (target.topLeft() != frame.topLeft())
+        window->move(window->pos() + (target.topLeft() - frame.topLeft()));
 }
 
 }  // namespace
@@ -59,7 +60,8 @@ void KeepOnScreen(QWidget* window) {
 
 void FitOnScreen(QWidget* window) {
     // Maximised or full screen, the window manager sizes it to the screen.
-    if (!window || (window->windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen)))
+    if (!window ||
+        (window->windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen)))
         return;
     const QRect frame = window->frameGeometry();
     PlaceFrame(window, frame, FitWithinArea(frame, AvailableArea(window, frame)));
@@ -129,9 +131,12 @@ class OnScreenFilter : public QObject {
                 // appears; one it did not is placed by its own show (a
                 // dialog centred over its owner), which a move now would stop.
                 if (w->testAttribute(Qt::WA_Moved)) KeepOrFitOnScreen(w);
-                // Once more when placed by the platform, and when framed.
-                QTimer::singleShot(0, w, [w] { KeepOrFitOnScreen(w); });
-                new FramedWatch(w);
+                // Once more when placed by the platform, and when framed
+                // if the window manager has not framed it yet.
+                QTimer::singleShot(0, w, [w] {
+                    KeepOrFitOnScreen(w);
+                    if (w->frameGeometry() == w->geometry()) new FramedWatch(w);
+                });
             }
         }
         return false;
