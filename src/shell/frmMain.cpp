@@ -13,6 +13,7 @@
 #include "core/startup.h"
 #include "shell/channels.h"
 #include "shell/frmMonitor.h"
+#include "shell/on_screen.h"
 #include "shell/program.h"
 #include "shell/text_1252.h"
 #include "shell/twips.h"
@@ -208,6 +209,9 @@ void frmMain::Load() {
     const QRect placement = ReadPlacement("Main", QRect(1000, 1000, 14000, 11500));
     move(placement.topLeft());
     resize(placement.size());
+    // A placement kept on another screen or by a maximised session may reach
+    // past this screen: the whole frame, title bar included, is brought within it.
+    FitsOnScreen(this);
     // Takes the stick's centre; without a joystick nothing more happens.
     Init_Joystick(g, 0);
 

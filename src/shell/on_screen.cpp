@@ -1,6 +1,7 @@
 #include "shell/on_screen.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QMdiArea>
@@ -25,18 +26,48 @@ QRect WithinArea(const QRect& frame, const QRect& area) {
                  frame.size());
 }
 
-void KeepOnScreen(QWidget* window) {
-    if (!window) return;
-    const QRect frame = window->frameGeometry();
+QRect FitWithinArea(const QRect& frame, const QRect& area) {
+    if (area.isEmpty()) return frame;
+    return WithinArea(QRect(frame.topLeft(), frame.size().boundedTo(area.size())), area);
+}
+
+namespace {
+
+// The available area of the screen the frame lies on, or an empty one.
+QRect AvailableArea(QWidget* window, const QRect& frame) {
     QScreen* screen = QGuiApplication::screenAt(frame.center());
     if (!screen) screen = window->screen();
     if (!screen) screen = QGuiApplication::primaryScreen();
-    if (!screen) return;
-    const QRect moved = WithinArea(frame, screen->availableGeometry());
-    // Moved by as much as its frame must move (platforms differ in whether
-    // a window's position is its frame's or its contents').
-    if (moved != frame) window->move(window->pos() + (moved.topLeft() - frame.topLeft()));
+    return screen ? screen->availableGeometry() : QRect();
 }
+
+// Brings the window's frame to target: the contents shrink by as much as the
+// frame must, and move by as much as the frame must (platforms differ in
+// whether a window's position is its frame's or its contents').
+void PlaceFrame(QWidget* window, const QRect& frame, const QRect& target) {
+    if (target.size() != frame.size()) window->resize(window->size() - (frame.size() - target.size()));
+    if (target.topLeft() != frame.topLeft())
+        window->move(window->pos() + (target.topLeft() - frame.topLeft()));
+}
+
+}  // namespace
+
+void KeepOnScreen(QWidget* window) {
+    if (!window) return;
+    const QRect frame = window->frameGeometry();
+    PlaceFrame(window, frame, WithinArea(frame, AvailableArea(window, frame)));
+}
+
+void FitOnScreen(QWidget* window) {
+    // Maximised or full screen, the window manager sizes it to the screen.
+    if (!window ||
+        (window->windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen)))
+        return;
+    const QRect frame = window->frameGeometry();
+    PlaceFrame(window, frame, FitWithinArea(frame, AvailableArea(window, frame)));
+}
+
+void FitsOnScreen(QWidget* window) { window->setProperty(kFitsOnScreenProperty, true); }
 
 void KeepInView(QMdiSubWindow* window) {
     QMdiArea* area = window ? window->mdiArea() : nullptr;
@@ -46,6 +77,44 @@ void KeepInView(QMdiSubWindow* window) {
 }
 
 namespace {
+
+void KeepOrFitOnScreen(QWidget* w) {
+    if (w->property(kFitsOnScreenProperty).toBool())
+        FitOnScreen(w);
+    else
+        KeepOnScreen(w);
+}
+
+// A window manager frames a window some time after it is shown; until then
+// its frame is its contents, and a title bar above the screen goes unseen.
+// Looks at the shown window until it is framed and keeps it on screen once
+// more; gives up after a while (a platform or manager that draws no frame).
+class FramedWatch : public QObject {
+  public:
+    explicit FramedWatch(QWidget* w) : QObject(w), w_(w) {
+        clock_.start();
+        timer_.setInterval(kLookMs);
+        connect(&timer_, &QTimer::timeout, this, &FramedWatch::Look);
+        timer_.start();
+    }
+
+  private:
+    static constexpr int kLookMs = 20;
+    static constexpr int kGiveUpMs = 3000;
+
+    void Look() {
+        const bool framed = w_->frameGeometry() != w_->geometry();
+        if (framed) KeepOrFitOnScreen(w_);
+        if (framed || !w_->isVisible() || clock_.elapsed() > kGiveUpMs) {
+            timer_.stop();
+            deleteLater();
+        }
+    }
+
+    QWidget* w_;
+    QTimer timer_;
+    QElapsedTimer clock_;
+};
 
 class OnScreenFilter : public QObject {
   public:
@@ -61,9 +130,13 @@ class OnScreenFilter : public QObject {
                 // A window its code placed is kept on screen before it
                 // appears; one it did not is placed by its own show (a
                 // dialog centred over its owner), which a move now would stop.
-                if (w->testAttribute(Qt::WA_Moved)) KeepOnScreen(w);
-                // Once more when placed and framed by the platform.
-                QTimer::singleShot(0, w, [w] { KeepOnScreen(w); });
+                if (w->testAttribute(Qt::WA_Moved)) KeepOrFitOnScreen(w);
+                // Once more when placed by the platform, and when framed
+                // if the window manager has not framed it yet.
+                QTimer::singleShot(0, w, [w] {
+                    KeepOrFitOnScreen(w);
+                    if (w->frameGeometry() == w->geometry()) new FramedWatch(w);
+                });
             }
         }
         return false;

@@ -11,6 +11,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSettings>
 #include <QStatusBar>
@@ -27,6 +28,7 @@
 #include "shell/close_signals.h"
 #include "shell/frmMain.h"
 #include "shell/frmMonitor.h"
+#include "shell/on_screen.h"
 #include "shell/program_run.h"
 #include "shell/shell_fixture.h"
 #include "sim/output_message.h"
@@ -142,8 +144,13 @@ TEST_F(ProgramTest, PlacementIsKeptButNotWhileMinimised) {
     {
         Run run(dir.path());
         frmMain& w = run.Main();
-        EXPECT_EQ(w.pos(), QPoint(Px(1000), Px(1000)));
-        EXPECT_EQ(w.size(), QSize(Px(14000), Px(11500)));
+        // The default placement, its frame brought within the test's screen.
+        const QMargins frame(w.geometry().left() - w.frameGeometry().left(),
+                             w.geometry().top() - w.frameGeometry().top(),
+                             w.frameGeometry().right() - w.geometry().right(),
+                             w.frameGeometry().bottom() - w.geometry().bottom());
+        const QRect stored(QPoint(Px(1000), Px(1000)), QSize(Px(14000), Px(11500)).grownBy(frame));
+        EXPECT_EQ(w.frameGeometry(), FitWithinArea(stored, w.screen()->availableGeometry()));
         w.move(90, 120);
         w.resize(700, 500);
         w.close();
@@ -176,6 +183,7 @@ TEST_F(ProgramTest, SIGTERMClosesTheProgramAsFileExitDoes) {
     QTemporaryDir exitDir;
     {
         Run run(exitDir.path());
+        run.Main().resize(600, 400);  // within the test's screen, which keeps it
         run.Main().move(70, 80);
         run.Main().mnuFileExit->trigger();
         EXPECT_TRUE(run.g.MainClosing);
@@ -185,6 +193,7 @@ TEST_F(ProgramTest, SIGTERMClosesTheProgramAsFileExitDoes) {
     QSettings(ProgramTitle, ProgramTitle).clear();
 
     Run run(dir.path());
+    run.Main().resize(600, 400);
     run.Main().move(70, 80);
     CloseSignals closeSignals([&] { run.program.RequestClose(); });
     ASSERT_EQ(::raise(SIGTERM), 0);

@@ -56,6 +56,9 @@ WindowStage::WindowStage() {
     windows.objectTable = Create_frmTable;
     program_ = std::make_unique<Program>(g, host, dir_.path(), windows);
     program_->Start();
+    // Kept on the test's small screen first (which shrinks it), then given the
+    // default size its layout is drawn for.
+    QCoreApplication::processEvents();
     Main().resize(Px(14000), Px(11500));
 }
 
