@@ -21,6 +21,9 @@
 #include "object_window/frmCommunicationState.h"
 #include "object_window/frmNotAvailableSetup.h"
 #include "object_window/frmSetTimeDate.h"
+#include "shell/frmMain.h"
+#include "sim/main_window.h"
+#include "sim/timer_hub.h"
 #include "support/gpsdecode.h"
 
 namespace kw {
@@ -145,6 +148,9 @@ TEST_F(SetupDialogsTest, CommunicationStateCancelKeepsAndOKStores) {
     constexpr int slot = 2;
     frmAISVessel& w = Window(slot);
     AISObject& o = g.AISObjects[slot];
+    // The time-out counts down at each full minute of the clock; a test that
+    // runs across one would see 3 where Cancel kept 4.
+    channel.stage.Main().timers().timer_SlotTimeOut->SetEnabled(false);
     o.SyncState = 0;
     o.SlotTimeout = 4;
     o.SubMessage = 1200;

@@ -145,8 +145,12 @@ TEST_F(frmTableTest, TheTableIsDrawnWholeAfterTheAreaScrolls) {
     Global_Module& g = run.g;
     frmTable& t = run.Table();
     QWidget* main = t.window();
-    main->resize(1600, 1000);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(main));
+    // Kept on the test's small screen first, then made as large as a
+    // maximised window on a 1600x1000 screen.
+    QCoreApplication::processEvents();
+    main->resize(1600, 1000);
+    QCoreApplication::processEvents();
     auto* area = qobject_cast<QMdiArea*>(t.parentWidget()->parentWidget()->parentWidget());
     ASSERT_NE(area, nullptr);
 
