@@ -806,8 +806,11 @@ TEST_F(TcpTest, AfterARefusalTheRetryTakesTheWaitingConnectionsWithoutAClose) {
         // descriptors are plenty (as above).
         Client first(port);
         ASSERT_TRUE(WaitFor([&] { return ch.OpenConnections() == 1; }));
-        first.sock.abort();
+        first.sock.write("$GPTXT\r\n");
+        first.sock.disconnectFromHost();
         ASSERT_TRUE(WaitFor([&] { return ch.OpenConnections() == 0; }));
+        ASSERT_TRUE(WaitFor([&] { return !received.empty(); }));
+        received.clear();
     }
     RawClients clients(kClients);
     ASSERT_TRUE(clients.Made());
