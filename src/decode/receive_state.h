@@ -34,13 +34,15 @@ struct VDMPartial {
 // per source, channel letter and sequential identifier, each dropped when a
 // new first sentence arrives for it, when the next sentence's numbers do not
 // fit, or kTimeoutMs after its first sentence. One source holds at most
-// kPerSource of them (a further one drops that source's oldest); all sources
-// together at most kSlots. When all are held, a new one drops the oldest of
-// the source holding the most (of equally busy ones, the source whose oldest
-// is oldest): a sender with one message under way keeps it however many
-// others start theirs, as long as fewer than kSlots sources are mid-message.
+// kPerSource of them (a further one drops that source's oldest): as many as
+// one talker may have under way, sequential identifiers 0 to 9 on channels
+// A and B. All sources together hold at most kSlots. When all are held, a
+// new one drops the oldest of the source holding the most (of equally busy
+// ones, the source whose oldest is oldest): a sender with one message under
+// way keeps it however many others start theirs, as long as fewer than
+// kSlots sources are mid-message.
 struct VDMReassembly {
-    static constexpr int kPerSource = 16;
+    static constexpr int kPerSource = 20;
     static constexpr int kSlots = 256;
     static constexpr std::int64_t kTimeoutMs = 5000;
     // VDM and VDO: up to three sentences; an application's ABM or BBM message

@@ -1,7 +1,10 @@
 #include "shell/channels.h"
 
+#include <fcntl.h>
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QElapsedTimer>
@@ -52,6 +55,22 @@ struct Channels::TcpClient {
     // Set while the connection counts among NoOfTCPClients, so that its loss
     // is counted once.
     bool counted = true;
+    // Its socket's identity: the socket's own descriptor may have been closed
+    // (and its number taken again) by the time the connection is seen to end.
+    ino_t inode = 0;
+    // Output the system has not taken yet, and what tells when it takes more.
+    // The channel writes to the socket itself, so that a send that fails on
+    // a reset is its own to see while the descriptor is open: the system
+    // still holds what the peer sent before.
+    int fd = -1;
+    std::string out;
+    std::unique_ptr<QSocketNotifier> writable;
+    // Once it has ended, what it sent that is still to be read: the socket's
+    // buffer first, then what the system holds (kept by a descriptor of our
+    // own, up to what the system held when it ended).
+    QByteArray kept;
+    int keptFd = -1;
+    qint64 keptLeft = 0;
 };
 
 namespace {
@@ -75,21 +94,6 @@ void DiscardClientSocket(QTcpSocket* socket, QObject* channel) {
     socket->disconnect(channel);
     socket->abort();
     socket->deleteLater();
-}
-
-// Hands data to a client: straight to the system while nothing waits in the
-// socket (no write notifier to arm, no extra pass of the event loop), and
-// whatever the system does not take, or everything when output already
-// waits, to the socket's own buffer behind it. A failed send leaves the
-// error for the socket to find and report.
-void SendToClient(QTcpSocket& socket, const std::string& data) {
-    std::size_t sent = 0;
-    if (socket.bytesToWrite() == 0) {
-        const ssize_t n = ::send(static_cast<int>(socket.socketDescriptor()), data.data(), data.size(),
-                                 MSG_NOSIGNAL | MSG_DONTWAIT);
-        if (n > 0) sent = static_cast<std::size_t>(n);
-    }
-    if (sent < data.size()) socket.write(data.data() + sent, static_cast<qint64>(data.size() - sent));
 }
 
 }  // namespace
@@ -340,6 +344,11 @@ void Channels::NewConnection(QTcpSocket* sock) {
         if (const auto c = client.lock()) ClientReadyRead(c);
     });
     c->entry = accepted_++;
+    c->fd = static_cast<int>(sock->socketDescriptor());
+    struct stat st {};
+    if (::fstat(c->fd, &st) == 0) c->inode = st.st_ino;
+    c->writable = std::make_unique<QSocketNotifier>(c->fd, QSocketNotifier::Write);
+    c->writable->setEnabled(false);
     clients_[c->index] = c;
     if (g.NoOfTCPClients < std::numeric_limits<Integer>::max()) ++g.NoOfTCPClients;
     g.TCPSocketIndex = static_cast<Integer>(std::min(LowestFreeIndex(), 32767));
@@ -354,6 +363,9 @@ void Channels::NewConnection(QTcpSocket* sock) {
     });
     connect(sock, &QTcpSocket::disconnected, this, closed);
     connect(sock, &QTcpSocket::errorOccurred, this, closed);
+    connect(c->writable.get(), &QSocketNotifier::activated, this, [this, client] {
+        if (const std::shared_ptr<TcpClient> to = client.lock(); to && !FlushClient(*to)) ClientClosed(to);
+    });
 
     AcceptFailureOver();
     TcpStatus(LocalIP(), " port ");
@@ -400,12 +412,101 @@ void Channels::TakeClientData(const std::shared_ptr<TcpClient>& c, const QByteAr
     c->input->lines.Feed(text, [this, &c](std::string& line) { Receive(c->input, line); });
 }
 
-void Channels::ReadRest(const std::shared_ptr<TcpClient>& c) {
+namespace {
+
+// The connection's own descriptor while the socket still has it open, or -1.
+int OpenDescriptor(const QTcpSocket& socket, ino_t inode) {
+    const int fd = static_cast<int>(socket.socketDescriptor());
+    struct stat st {};
+    if (fd < 0 || ::fstat(fd, &st) != 0 || !S_ISSOCK(st.st_mode) || st.st_ino != inode) return -1;
+    return fd;
+}
+
+// Reads up to `most` bytes the system holds for fd onto `into`.
+void ReadNow(int fd, qint64 most, QByteArray& into) {
+    while (most > 0) {
+        const qsizetype at = into.size();
+        into.resize(at + static_cast<qsizetype>(std::min<qint64>(most, 64 * 1024)));
+        const ssize_t n =
+            ::recv(fd, into.data() + at, static_cast<std::size_t>(into.size() - at), MSG_DONTWAIT);
+        if (n < 0 && errno == EINTR) {
+            into.resize(at);
+            continue;
+        }
+        into.resize(at + (n > 0 ? n : 0));
+        if (n <= 0) return;
+        most -= n;
+    }
+}
+
+}  // namespace
+
+// The socket goes (and with it Qt's descriptor) as soon as the connection has
+// ended; what the system still holds of it is read through a descriptor of
+// our own. Only a connection that ended by end of stream has no descriptor
+// left, and then the system has handed over everything.
+void Channels::KeepInput(const std::shared_ptr<TcpClient>& c) {
+    if (!c->socket || c->input->gone) {
+        ForgetReader(c->reader);
+        return;
+    }
+    c->kept = c->socket->readAll();
+    const int fd = OpenDescriptor(*c->socket, c->inode);
+    int held = 0;
+    if (fd >= 0 && ::ioctl(fd, FIONREAD, &held) == 0 && held > 0) {
+        c->keptFd = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
+        if (c->keptFd >= 0) {
+            c->keptLeft = held;
+            // The peer learns now that nothing more comes from here.
+            ::shutdown(c->keptFd, SHUT_WR);
+        } else {
+            // No descriptor to spare: it is read at once, bounded by what
+            // the system held for the connection.
+            ReadNow(fd, held, c->kept);
+        }
+    }
+    if (c->kept.isEmpty() && c->keptFd < 0) {
+        ForgetReader(c->reader);
+        return;
+    }
+    ended_.push_back(c);
+    // A source waiting for its turn keeps its place.
+    c->reader->read = [this, client = std::weak_ptr<TcpClient>(c)] {
+        if (const auto ended = client.lock()) ReadKept(ended);
+    };
+    Hold(c->reader);
+}
+
+void Channels::ReadKept(const std::shared_ptr<TcpClient>& c) {
+    if (!TakeTurn(c->reader)) return;
+    for (qint64 taken = 0; taken < kMaxReadPerTurn;) {
+        if (!RoomToRead(*c->input)) break;
+        QByteArray data;
+        if (!c->kept.isEmpty()) {
+            data = c->kept.left(kReadPiece);
+            c->kept.remove(0, data.size());
+        } else if (c->keptFd >= 0 && c->keptLeft > 0) {
+            ReadNow(c->keptFd, std::min(kReadPiece, c->keptLeft), data);
+            c->keptLeft = data.isEmpty() ? 0 : c->keptLeft - data.size();
+        }
+        if (data.isEmpty()) {
+            InputKeptRead(c);
+            return;
+        }
+        readThisTurn_ += data.size();
+        taken += data.size();
+        TakeClientData(c, data);
+    }
+    Hold(c->reader);
+}
+
+void Channels::InputKeptRead(const std::shared_ptr<TcpClient>& c) {
     ForgetReader(c->reader);
-    if (!c->socket || c->input->gone) return;
-    // At most the connection's buffer, beyond the limits: no more comes.
-    const QByteArray data = c->socket->readAll();
-    if (!data.isEmpty()) TakeClientData(c, data);
+    if (c->keptFd >= 0) ::close(c->keptFd);
+    c->keptFd = -1;
+    std::erase(ended_, c);
+    // Its descriptor is free again: a connection waiting for one is taken.
+    if (!acceptFailure_.empty()) ResumeAccepting();
 }
 
 // The system gave no connection (out of descriptors, for one). The server
@@ -461,8 +562,10 @@ void Channels::ClientClosed(const std::shared_ptr<TcpClient>& c) {
     auto it = clients_.find(c->index);
     // Gone before (its index may be another connection's by now).
     if (it == clients_.end() || it->second != c) return;
-    ReadRest(c);
     clients_.erase(it);
+    c->writable.reset();
+    c->out.clear();
+    KeepInput(c);
     // Its descriptor is free again: a connection waiting for one is taken.
     if (!acceptFailure_.empty()) ResumeAccepting();
     QString localIp = LocalIP();
@@ -484,10 +587,16 @@ void Channels::CloseTcp(bool discardOnly) {
     std::map<int, std::shared_ptr<TcpClient>> clients;
     clients.swap(clients_);
     for (auto& [index, c] : clients) {
+        c->writable.reset();
         ForgetWaiting(c->input);
         ForgetReader(c->reader);
         if (c->socket) DiscardClientSocket(c->socket, this);
         if (!discardOnly && c->counted) MarkDisconnected(*c);
+    }
+    // What ended connections still held is not handled either.
+    for (const std::shared_ptr<TcpClient>& c : std::vector(ended_)) {
+        ForgetWaiting(c->input);
+        InputKeptRead(c);
     }
     if (!discardOnly) {
         g.NoOfTCPClients = 0;
@@ -799,7 +908,7 @@ bool Channels::Write(const std::string& text) {
             // Only what the system has not taken counts against a client:
             // before a burst does, hand over what waits.
             const auto backlog = [&](const TcpClient& client) {
-                return client.socket->bytesToWrite() + static_cast<qint64>(tcpPending_.size()) + size;
+                return static_cast<qint64>(client.out.size() + tcpPending_.size()) + size;
             };
             if (backlog(c) <= kMaxClientBacklog) {
                 any = true;
@@ -810,7 +919,8 @@ bool Channels::Write(const std::string& text) {
             // takes it out of clients_: the walk goes on after its index.
             const std::shared_ptr<TcpClient> held = it->second;
             FlushOutput();
-            if (held->socket) held->socket->flush();
+            if (clients_.contains(held->index) && clients_[held->index] == held && !FlushClient(*held))
+                ClientClosed(held);
             it = clients_.upper_bound(held->index);
             if (!held->socket || held->socket->state() != QAbstractSocket::ConnectedState) continue;
             if (backlog(*held) > kMaxClientBacklog) {
@@ -832,13 +942,52 @@ bool Channels::Write(const std::string& text) {
     return false;
 }
 
+// Hands data to a client: straight to the system while nothing waits for
+// it (no notifier to arm, no extra pass of the event loop), and whatever the
+// system does not take, or everything when output already waits, behind it
+// until the socket takes more.
+bool Channels::SendToClient(TcpClient& c, const std::string& data) {
+    std::size_t sent = 0;
+    if (c.out.empty()) {
+        for (;;) {
+            const ssize_t n = ::send(c.fd, data.data(), data.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+            if (n >= 0) {
+                sent = static_cast<std::size_t>(n);
+            } else if (errno == EINTR) {
+                continue;
+            } else if (errno != EAGAIN && errno != EWOULDBLOCK) {
+                return false;
+            }
+            break;
+        }
+    }
+    if (sent < data.size()) {
+        c.out.append(data, sent);
+        if (c.writable) c.writable->setEnabled(true);
+    }
+    return true;
+}
+
+bool Channels::FlushClient(TcpClient& c) {
+    while (!c.out.empty()) {
+        const ssize_t n = ::send(c.fd, c.out.data(), c.out.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) break;
+        if (n < 0) return false;
+        c.out.erase(0, static_cast<std::size_t>(n));
+    }
+    if (c.writable) c.writable->setEnabled(!c.out.empty());
+    return true;
+}
+
 void Channels::FlushOutput() {
     flushTimer_->stop();
     if (tcpPending_.empty()) return;
     std::string out;
     out.swap(tcpPending_);
     for (const std::shared_ptr<TcpClient>& c : ClientsNow()) {
-        if (c->socket && c->socket->state() == QAbstractSocket::ConnectedState) SendToClient(*c->socket, out);
+        if (c->socket && c->socket->state() == QAbstractSocket::ConnectedState && !SendToClient(*c, out))
+            ClientClosed(c);
     }
     // The next step's output goes into the same memory.
     if (tcpPending_.empty()) {

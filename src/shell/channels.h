@@ -186,9 +186,18 @@ class Channels : public QObject {
     // Charges this turn's reading with a datagram; false (and held) when the
     // turn's reading is spent.
     bool ChargeRead(const std::shared_ptr<Reader>& reader, qint64 bytes);
+    // Output to a client; false when its connection has failed (the peer
+    // reset it, for one).
+    bool SendToClient(TcpClient& c, const std::string& data);
+    bool FlushClient(TcpClient& c);
     void TakeClientData(const std::shared_ptr<TcpClient>& c, const QByteArray& data);
-    // A connection that ends: what it sent before is still handled.
-    void ReadRest(const std::shared_ptr<TcpClient>& c);
+    // A connection that ends, however it ends (end of stream, a reset, a
+    // failed send, too slow a reader): what it sent before, in the socket's
+    // buffer and still in the system, is read in turn like any source's and
+    // handled, once the connection has been counted as closed.
+    void KeepInput(const std::shared_ptr<TcpClient>& c);
+    void ReadKept(const std::shared_ptr<TcpClient>& c);
+    void InputKeptRead(const std::shared_ptr<TcpClient>& c);
     // A received line joins its source's queue; a UDP peer's is dropped when
     // the queue is full. The input pass is asked for.
     void Receive(const std::shared_ptr<InputSource>& source, std::string& line);
@@ -216,6 +225,8 @@ class Channels : public QObject {
     bool serialResetPending_ = false;
     QTcpServer* server_ = nullptr;
     std::map<int, std::shared_ptr<TcpClient>> clients_;
+    // Connections that have ended, while what they sent is still read.
+    std::vector<std::shared_ptr<TcpClient>> ended_;
     std::string tcpPending_;  // written, not yet handed to the clients
     QTimer* flushTimer_ = nullptr;
     QSocketNotifier* acceptNotifier_ = nullptr;  // the listening socket has connections waiting

@@ -3,6 +3,7 @@
 // the message number and MMSI of gpsd's own decode.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "decode/nmea_fields.h"
 #include "decode/vdm_reception.h"
 #include "encode/position_reports.h"
+#include "encode/sentences.h"
 #include "support/gpsdecode.h"
 #include "support/recording_host.h"
 
@@ -82,6 +84,57 @@ TEST(GpsdSampleIntake, WholeFileThroughTheDispatcher) {
     EXPECT_EQ(g.Rx.ChecksumErrors, 0);
     EXPECT_EQ(g.Rx.DroppedPartialMessages, 0);
     EXPECT_EQ(g.Rx.DroppedSentences, 0);
+}
+
+// One talker may have 20 messages under way at once: sequential identifiers
+// 0 to 9 on channels A and B. Twenty real two-sentence messages of the sample,
+// given those identifiers, come from one source with every first sentence
+// before any second one: each is joined to the payload of its two sentences.
+TEST(GpsdSampleIntake, TwentyMessagesUnderWayFromOneTalkerAreAllJoined) {
+    // The sample's two-sentence messages: the payloads and fill bits of their sentences.
+    struct Part {
+        std::string payload;
+        Integer fill;
+    };
+    std::vector<std::pair<Part, Part>> messages;
+    std::optional<Part> first;
+    for (const auto& line : test::TestDataLines("gpsd-sample.aivdm")) {
+        VDMRecord f;
+        if (line.rfind("!AIVDM,2,", 0) != 0 || !Split_VDMFields(line, f)) continue;
+        if (f.SentenceNo == 1) first = Part{f.Payload, f.FillBits};
+        if (f.SentenceNo == 2 && first) messages.emplace_back(*first, Part{f.Payload, f.FillBits});
+    }
+    ASSERT_GE(messages.size(), 10u);
+
+    constexpr int kUnderWay = 20;
+    const auto sentence = [](int number, int k, const Part& part) {
+        std::string s = "!AIVDM,2," + std::to_string(number) + "," + std::to_string(k % 10) + "," +
+                        (k < 10 ? "A" : "B") + "," + part.payload + "," + std::to_string(part.fill);
+        AppendChecksum(s);
+        return s;
+    };
+    ReceiveState rx;
+    rx.Source = 1;
+    const auto take = [&](const std::string& s, std::string& payload) {
+        EXPECT_EQ(Check_SentenceChecksum(s), ChecksumState::Good) << s;
+        VDMRecord f;
+        EXPECT_TRUE(Split_VDMFields(s, f)) << s;
+        int chars = 0;
+        return Assemble_VDM(rx, f, 0, payload, chars);
+    };
+    for (int k = 0; k < kUnderWay; ++k) {
+        std::string payload;
+        EXPECT_FALSE(
+            take(sentence(1, k, messages[static_cast<std::size_t>(k) % messages.size()].first), payload));
+    }
+    for (int k = 0; k < kUnderWay; ++k) {
+        const auto& [one, two] = messages[static_cast<std::size_t>(k) % messages.size()];
+        std::string payload;
+        EXPECT_TRUE(take(sentence(2, k, two), payload)) << "message " << k;
+        EXPECT_EQ(payload, (one.payload + two.payload).substr(0, kRxMaxChars)) << "message " << k;
+    }
+    EXPECT_EQ(rx.DroppedPartialMessages, 0);
+    EXPECT_EQ(rx.DroppedSentences, 0);
 }
 
 }  // namespace

@@ -1,7 +1,15 @@
 // A client that sends faster than the running program can answer is slowed
 // by TCP, never cut short: 30,000 UTC inquiries written at once get 30,000
-// messages 11, while the own ship goes on reporting every second.
+// messages 11, while the own ship goes on reporting every second. Nor is what
+// a client sent lost when it closes before the program has read it, with a
+// reset or without.
 #include <gtest/gtest.h>
+#include <linux/sockios.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/ioctl.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <QElapsedTimer>
 #include <QTcpSocket>
@@ -14,6 +22,7 @@
 #include "core/global_module.h"
 #include "e2e/e2e_support.h"
 #include "encode/ais_message.h"
+#include "support/gpsdecode.h"
 
 namespace kw::e2e {
 namespace {
@@ -80,50 +89,108 @@ class Receiver {
     std::string partial_;
 };
 
-TEST(FlowControl, ThirtyThousandInquiriesInOneWriteAreAllAnswered) {
-    EnsureApp();
+// The default scenario served over TCP with an own ship reporting every
+// second, run by the real program, a client reading everything it sends; a
+// station's UTC inquiry to the vessel in slot 2.
+class FlowControl : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        EnsureApp();
+        ASSERT_TRUE(dir.isValid());
+        port = FreeTcpPort();
+        s.g().CommType = CommKind::TCPServer;
+        s.g().TCPPort = port;
+        s.g().AISObjects[1].OwnShip = true;  // a position report every second
+        ASSERT_TRUE(s.Write(dir.path()));
+
+        test::RecordingHost host;
+        Global_Module engine;
+        engine.host = &host;
+        AISObject station;
+        station.MMSI = 366000001;
+        station.DestMMSI1 = s.g().AISObjects[2].MMSI;
+        AISMessageArray inquiry;
+        Integer n = 0;
+        Build_AISMessage(engine, "AI", "B", station, 10, 0, {}, 0, inquiry, n, false);
+        ASSERT_EQ(n, 1);
+        line = inquiry[1] + "\r\n";
+
+        run = std::make_unique<ProgramRun>(dir.path());
+        ASSERT_TRUE(client.Connect(port)) << run->Output();
+        // Past the start-up: the own ship reports steadily.
+        ASSERT_TRUE(WaitUntil([&] { return client.ownReports.size() >= 3 || !run->Running(); }, kStartMs));
+        ASSERT_TRUE(run->Running()) << run->Output();
+    }
+
     QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
     Scenario s;
-    const quint16 port = FreeTcpPort();
-    s.g().CommType = CommKind::TCPServer;
-    s.g().TCPPort = port;
-    s.g().AISObjects[1].OwnShip = true;  // a position report every second
-    ASSERT_TRUE(s.Write(dir.path()));
-
-    // A station's UTC inquiry to the vessel in slot 2.
-    test::RecordingHost host;
-    Global_Module engine;
-    engine.host = &host;
-    AISObject station;
-    station.MMSI = 366000001;
-    station.DestMMSI1 = s.g().AISObjects[2].MMSI;
-    AISMessageArray inquiry;
-    Integer n = 0;
-    Build_AISMessage(engine, "AI", "B", station, 10, 0, {}, 0, inquiry, n, false);
-    ASSERT_EQ(n, 1);
-
-    ProgramRun run(dir.path());
+    quint16 port = 0;
+    std::string line;  // the inquiry with its line end
+    std::unique_ptr<ProgramRun> run;
     Receiver client;
-    ASSERT_TRUE(client.Connect(port)) << run.Output();
-    // Past the start-up: the own ship reports steadily.
-    ASSERT_TRUE(WaitUntil([&] { return client.ownReports.size() >= 3 || !run.Running(); }, kStartMs));
-    ASSERT_TRUE(run.Running()) << run.Output();
+};
 
+// A client that writes everything it has and closes once the program's
+// system has acknowledged its last byte, reading nothing the program sends.
+class Sender {
+  public:
+    ~Sender() { Close(); }
+    bool Connect(quint16 port) {
+        fd_ = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+        sockaddr_in to{};
+        to.sin_family = AF_INET;
+        to.sin_port = htons(port);
+        to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        if (fd_ < 0) return false;
+        ::connect(fd_, reinterpret_cast<const sockaddr*>(&to), sizeof to);
+        pollfd p{fd_, POLLOUT, 0};
+        return ::poll(&p, 1, 5000) == 1 && (p.revents & POLLOUT) != 0;
+    }
+    // Writes all of data as fast as the program takes it, then waits until
+    // the program's system has acknowledged every byte; false after ms.
+    bool WriteAllAndWaitForTheAcknowledgement(const std::string& data, int ms) {
+        std::size_t sent = 0;
+        return WaitUntil(
+            [&] {
+                while (sent < data.size()) {
+                    const ssize_t n = ::send(fd_, data.data() + sent, data.size() - sent, MSG_NOSIGNAL);
+                    if (n <= 0) return false;
+                    sent += static_cast<std::size_t>(n);
+                }
+                int unsent = -1;
+                return ::ioctl(fd_, SIOCOUTQ, &unsent) == 0 && unsent == 0;
+            },
+            ms);
+    }
+    // What the program sent that this client has not read.
+    int Unread() const {
+        int n = -1;
+        ::ioctl(fd_, FIONREAD, &n);
+        return n;
+    }
+    void Close() {
+        if (fd_ >= 0) ::close(fd_);
+        fd_ = -1;
+    }
+
+  private:
+    int fd_ = -1;
+};
+
+TEST_F(FlowControl, ThirtyThousandInquiriesInOneWriteAreAllAnswered) {
     constexpr long kInquiries = 30000;
-    const std::string line = inquiry[1] + "\r\n";
     QByteArray all;
     for (long i = 0; i < kInquiries; ++i) all.append(line.data(), static_cast<qsizetype>(line.size()));
     const std::size_t reportsBefore = client.ownReports.size();
     QElapsedTimer took;
     took.start();
     ASSERT_EQ(client.socket.write(all), all.size());
-    EXPECT_TRUE(WaitUntil([&] { return client.msg11 >= kInquiries || !run.Running(); }, 90000))
+    EXPECT_TRUE(WaitUntil([&] { return client.msg11 >= kInquiries || !run->Running(); }, 90000))
         << client.msg11 << " messages 11 after " << took.elapsed() << " ms";
     const qint64 answeredMs = took.elapsed();
     // One report interval more, after the last answer.
     WaitUntil([&] { return false; }, 1500);
-    ASSERT_TRUE(run.Running()) << run.Output();
+    ASSERT_TRUE(run->Running()) << run->Output();
     EXPECT_EQ(client.msg11, kInquiries);
     EXPECT_EQ(client.faults, 0);
     EXPECT_EQ(client.socket.state(), QAbstractSocket::ConnectedState);
@@ -138,6 +205,63 @@ TEST(FlowControl, ThirtyThousandInquiriesInOneWriteAreAllAnswered) {
         static_cast<long long>(latest));
     EXPECT_GE(client.ownReports.size() - reportsBefore, static_cast<std::size_t>(answeredMs / 1000));
     EXPECT_LE(latest, kLateMs);
+}
+
+// A client that does not read writes 20,000 inquiries at once and closes as
+// soon as the program's system has acknowledged them: with output it has not
+// read, its close is a reset, while most of its inquiries still wait unread
+// in the program's system. Every one is answered, to the other client.
+TEST_F(FlowControl, InquiriesOfAClientThatClosesWithAResetAreAllAnswered) {
+    constexpr long kInquiries = 20000;
+    std::string all;
+    for (long i = 0; i < kInquiries; ++i) all += line;
+    Sender closing;
+    ASSERT_TRUE(closing.Connect(port));
+    ASSERT_TRUE(closing.WriteAllAndWaitForTheAcknowledgement(all, 30000));
+    ASSERT_GT(closing.Unread(), 0) << "its close would not be a reset";
+    const long answeredBefore = client.msg11;
+    closing.Close();
+    ASSERT_LT(answeredBefore, kInquiries) << "nothing was left to read after the reset";
+    EXPECT_TRUE(WaitUntil([&] { return client.msg11 >= kInquiries || !run->Running(); }, 90000))
+        << client.msg11 << " messages 11, " << answeredBefore << " before the close";
+    // A while more: nothing is answered twice.
+    WaitUntil([&] { return false; }, 1000);
+    ASSERT_TRUE(run->Running()) << run->Output();
+    EXPECT_EQ(client.msg11, kInquiries);
+    EXPECT_EQ(client.faults, 0);
+}
+
+// A client pipes a 9 MB file of real AIS traffic to the program, a UTC
+// inquiry every 10,000th line and as its last, and closes once its last byte
+// is acknowledged (the end of the file still unread by the program, as flow
+// control leaves it in the system): every inquiry is answered.
+TEST_F(FlowControl, EveryInquiryInALargeFileSentBeforeTheCloseIsAnswered) {
+    std::vector<std::string> traffic;
+    for (const std::string& l : test::TestDataLines("position_reports.aivdm"))
+        if (l.rfind("!AIVDM,", 0) == 0) traffic.push_back(l + "\r\n");
+    ASSERT_FALSE(traffic.empty());
+    // 9 MB, its last line an inquiry.
+    std::string file;
+    long inquiries = 0;
+    for (long n = 1; file.size() < 9'000'000 || (n - 1) % 10000 != 0; ++n) {
+        if (n % 10000 == 0) {
+            file += line;
+            ++inquiries;
+        } else {
+            file += traffic[static_cast<std::size_t>(n) % traffic.size()];
+        }
+    }
+    Sender piped;
+    ASSERT_TRUE(piped.Connect(port));
+    ASSERT_TRUE(piped.WriteAllAndWaitForTheAcknowledgement(file, 90000));
+    const long answeredBefore = client.msg11;
+    piped.Close();
+    ASSERT_LT(answeredBefore, inquiries) << "nothing was left to read after the close";
+    EXPECT_TRUE(WaitUntil([&] { return client.msg11 >= inquiries || !run->Running(); }, 90000))
+        << client.msg11 << " of " << inquiries << " answered, " << answeredBefore << " before the close";
+    WaitUntil([&] { return false; }, 1000);
+    ASSERT_TRUE(run->Running()) << run->Output();
+    EXPECT_EQ(client.msg11, inquiries);
 }
 
 }  // namespace

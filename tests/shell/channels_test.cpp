@@ -4,7 +4,9 @@
 #include <arpa/inet.h>
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <linux/sockios.h>
 #include <netinet/in.h>
+#include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -407,6 +409,68 @@ TEST_F(TcpTest, WhatAClientSentBeforeClosingIsHandledWhole) {
     EXPECT_TRUE(EachInOrder(received, {{"A", kLines}}));
 }
 
+// A client that resets its connection (it closes with output it has not
+// read, or lingers not at all) while what it sent waits in the system, the
+// program busy with its first line: the send that fails on the reset loses
+// none of it. Every line is handed over, in order, and the connection is
+// counted as closed once.
+TEST_F(TcpTest, WhatAResetConnectionSentIsHandledWholeAndItIsCountedOnce) {
+    Client gone(port);
+    ASSERT_TRUE(WaitFor([&] { return ch.OpenConnections() == 1; }));
+    Client stays(port);
+    ASSERT_TRUE(WaitFor([&] { return ch.OpenConnections() == 2; }));
+    QTcpSocket* own = nullptr;  // the program's socket of the connection that goes
+    for (QTcpSocket* socket : ch.findChildren<QTcpSocket*>())
+        if (socket->peerPort() == gone.sock.localPort()) own = socket;
+    ASSERT_NE(own, nullptr);
+    const int ownFd = static_cast<int>(own->socketDescriptor());
+    const int fd = static_cast<int>(gone.sock.socketDescriptor());
+    const auto count = [](int socket, unsigned long what) {
+        int n = -1;
+        return ::ioctl(socket, what, &n) == 0 ? n : -1;
+    };
+    int lines = 0;
+    bool first = true;
+    ch.inputSentence = [&](std::string& s, int) {
+        received.push_back(s);
+        if (!first) return;
+        first = false;
+        // The client writes until the program's system holds 32 kB of it
+        // unread, each piece acknowledged before the next.
+        while (count(ownFd, FIONREAD) < 32 * 1024) {
+            std::string piece;
+            for (int n = 0; n < 100; ++n)
+                piece += "$GPGGA,A," + std::to_string(lines++) + std::string(30, 'x') + "\r\n";
+            Write(gone, piece);
+            ASSERT_TRUE(WaitFor([&] { return gone.sock.bytesToWrite() == 0 && count(fd, SIOCOUTQ) == 0; }))
+                << lines << " lines written";
+        }
+        const linger reset{1, 0};
+        ASSERT_EQ(::setsockopt(fd, SOL_SOCKET, SO_LINGER, &reset, sizeof reset), 0);
+        gone.sock.abort();
+        QThread::msleep(50);  // the reset reaches the program's socket; no event is handled yet
+        // Output to it fails, and it is closed.
+        Send("$PSHI,010,");
+        ASSERT_TRUE(WaitFor([&] { return ch.OpenConnections() == 1; }));
+    };
+    Write(gone, "$GPGGA,first,0\r\n");
+    ASSERT_TRUE(WaitFor([&] { return received.size() == lines + 1u; }, 30000)) << received.size();
+    received.erase(received.begin());
+    EXPECT_TRUE(EachInOrder(received, {{"A", lines}}));
+    EXPECT_EQ(ch.OpenConnections(), 1);
+    EXPECT_EQ(g.NoOfTCPClients, 1);
+    ASSERT_EQ(ch.ConnectionList().size(), 2u);
+    const std::string& entry = ch.ConnectionList()[0];
+    EXPECT_TRUE(entry.ends_with(" disconnected")) << entry;
+    EXPECT_EQ(entry.find("disconnected"), entry.rfind("disconnected")) << entry;
+    EXPECT_EQ(ch.ConnectionList()[1].find("disconnected"), std::string::npos);
+    // The one left is served both ways.
+    ASSERT_TRUE(WaitFor([&] { return stays.Take().ends_with("$PSHI,010,\r\n"); }));
+    Write(stays, "$GPGGA,B,0\r\n");
+    ASSERT_TRUE(WaitFor([&] { return received.size() == lines + 1u; }));
+    EXPECT_EQ(received.back(), "$GPGGA,B,0\r\n");
+}
+
 // Many connections with data at once: what is read in one turn of the event
 // loop is bounded over all of them; every line arrives, each sender's in order.
 TEST_F(TcpTest, ReadingPerTurnIsBoundedOverAllSources) {
@@ -443,9 +507,10 @@ TEST_F(TcpTest, ReadingPerTurnIsBoundedOverAllSources) {
 // Connections that flood as fast as the program reads and one that sends a
 // line now and then: the reading of a turn is spent long before every source
 // has had its turn, and yet the quiet one's lines are read and handed over in
-// turn while the flood goes on, not after it.
+// turn while the flood goes on, not after it. The flooders keep their sockets
+// full until the last quiet line is handed over, however fast the build.
 TEST_F(TcpTest, AQuietSourceIsServedDuringAFlood) {
-    constexpr int kFlooders = 8, kFloodLines = 40000, kQuietLines = 10;
+    constexpr int kFlooders = 8, kQuietLines = 10, kLinesPerTopUp = 1000;
     std::vector<std::unique_ptr<Client>> flooders;
     for (int i = 0; i < kFlooders; ++i) {
         flooders.push_back(std::make_unique<Client>(port));
@@ -457,33 +522,60 @@ TEST_F(TcpTest, AQuietSourceIsServedDuringAFlood) {
     clock.start();
     std::map<std::string, qint64> sentAt;
     std::vector<qint64> delays;
-    std::size_t handed = 0, floodLeft = 0;  // floodLeft: when the last quiet line was handed over
+    std::size_t handed = 0, written = 0;
+    std::size_t floodLeft = 0;  // flood lines not yet handed over when the last quiet one was
     bool inOrder = true;
     std::map<std::string, int> next;
-    const std::size_t total = kFlooders * kFloodLines + kQuietLines;
     ch.inputSentence = [&](std::string& s, int) {
         ++handed;
         const std::size_t a = s.find(',') + 1, b = s.find(',', a);
         inOrder = inOrder && std::atoi(s.c_str() + b + 1) == next[s.substr(a, b - a)]++;
         if (s.rfind("$GPGGA,Q,", 0) == 0) {
             delays.push_back(clock.elapsed() - sentAt[s]);
-            floodLeft = total - handed;
+            floodLeft = written - handed;
         }
     };
-    for (int i = 0; i < kFlooders; ++i)
-        Write(*flooders[static_cast<std::size_t>(i)],
-              NumberedLines("F" + std::to_string(i), kFloodLines, 80));
-    ASSERT_TRUE(WaitFor([&] { return handed >= 1000; }));
-    for (int q = 0; q < kQuietLines; ++q) {
-        const std::string line = "$GPGGA,Q," + std::to_string(q) + "\r\n";
-        sentAt[line] = clock.elapsed();
-        Write(quiet, line);
-        QTest::qWait(20);
+    // Each flooder's next lines whenever what it has not yet handed to the
+    // system runs low.
+    std::vector<int> floodSent(kFlooders, 0);
+    const auto topUp = [&] {
+        for (int i = 0; i < kFlooders; ++i) {
+            Client& f = *flooders[static_cast<std::size_t>(i)];
+            if (f.sock.bytesToWrite() > 4 * kLinesPerTopUp * 80) continue;
+            std::string lines;
+            const std::string tag = "F" + std::to_string(i);
+            for (int n = 0; n < kLinesPerTopUp; ++n)
+                lines += "$GPGGA," + tag + "," + std::to_string(floodSent[static_cast<std::size_t>(i)]++) +
+                         std::string(80, 'x') + "\r\n";
+            f.sock.write(lines.data(), static_cast<qint64>(lines.size()));
+            written += kLinesPerTopUp;
+        }
+    };
+    QElapsedTimer deadline;
+    deadline.start();
+    while (handed < 1000 && deadline.elapsed() < 10000) {
+        topUp();
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     }
-    ASSERT_TRUE(WaitFor([&] { return delays.size() == kQuietLines; }, 30000)) << delays.size();
+    ASSERT_GE(handed, 1000u);
+    // A quiet line every 20 ms while the flood goes on, until the last is handed over.
+    int quietSent = 0;
+    qint64 lastQuiet = -20;
+    while (delays.size() < kQuietLines && deadline.elapsed() < 40000) {
+        topUp();
+        if (quietSent < kQuietLines && clock.elapsed() - lastQuiet >= 20) {
+            const std::string line = "$GPGGA,Q," + std::to_string(quietSent++) + "\r\n";
+            lastQuiet = clock.elapsed();
+            sentAt[line] = lastQuiet;
+            ++written;
+            Write(quiet, line);
+        }
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+    ASSERT_EQ(delays.size(), static_cast<std::size_t>(kQuietLines));
     EXPECT_GT(floodLeft, 0u) << "the flood had ended";
     EXPECT_LT(*std::max_element(delays.begin(), delays.end()), 500);
-    ASSERT_TRUE(WaitFor([&] { return handed == total; }, 60000)) << handed;
+    ASSERT_TRUE(WaitFor([&] { return handed == written; }, 60000)) << handed << " of " << written;
     EXPECT_TRUE(inOrder);
 }
 
@@ -568,6 +660,60 @@ int HighestDescriptor() {
     return highest;
 }
 
+// Lowers this process's limit of open files so that exactly `room` more
+// descriptors can be opened (the gaps below the highest one are filled
+// first); the limit comes back with Lift or when it goes.
+class DescriptorRoom {
+  public:
+    bool Lower(int room) {
+        const int highest = HighestDescriptor();
+        for (int fd = 0; fd >= 0 && fd < highest;) {
+            fd = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+            if (fd >= 0) fillers_.push_back(fd);
+        }
+        if (getrlimit(RLIMIT_NOFILE, &before_) != 0) return false;
+        rlimit lowered = before_;
+        lowered.rlim_cur = static_cast<rlim_t>(HighestDescriptor() + 1 + room);
+        lowered_ = lowered.rlim_cur < before_.rlim_cur && setrlimit(RLIMIT_NOFILE, &lowered) == 0;
+        return lowered_;
+    }
+    void Lift() {
+        if (lowered_) setrlimit(RLIMIT_NOFILE, &before_);
+        lowered_ = false;
+    }
+    ~DescriptorRoom() {
+        Lift();
+        for (int fd : fillers_) ::close(fd);
+    }
+
+  private:
+    std::vector<int> fillers_;
+    rlimit before_{};
+    bool lowered_ = false;
+};
+
+// Client sockets made (before a limit comes down) and connected to port.
+struct RawClients {
+    explicit RawClients(int count) {
+        for (int i = 0; i < count; ++i)
+            fds.push_back(::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0));
+    }
+    ~RawClients() { Close(); }
+    bool Made() const { return std::find(fds.begin(), fds.end(), -1) == fds.end(); }
+    void Connect(quint16 port) {
+        sockaddr_in to{};
+        to.sin_family = AF_INET;
+        to.sin_port = htons(port);
+        to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        for (int fd : fds) ::connect(fd, reinterpret_cast<const sockaddr*>(&to), sizeof to);
+    }
+    void Close() {
+        for (int fd : fds) ::close(fd);
+        fds.clear();
+    }
+    std::vector<int> fds;
+};
+
 // Process CPU time in seconds, every thread.
 double CpuSeconds() {
     rusage u{};
@@ -596,46 +742,11 @@ TEST_F(TcpTest, RunningOutOfDescriptorsNeitherCrashesNorSpinsNorWaitsOnAPerson) 
         received.clear();
     }
     // The clients' own descriptors are made before the limit comes down.
-    std::vector<int> clients;
-    for (int i = 0; i < kClients; ++i) {
-        const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
-        ASSERT_GE(fd, 0);
-        clients.push_back(fd);
-    }
-    const auto closeClients = [&] {
-        for (int fd : clients) ::close(fd);
-        clients.clear();
-    };
-    // The gaps below the highest descriptor are filled, so that exactly
-    // kRoom are left under the limit.
-    const int highest = HighestDescriptor();
-    std::vector<int> fillers;
-    for (int fd = 0; fd >= 0 && fd < highest;) {
-        fd = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
-        if (fd >= 0) fillers.push_back(fd);
-    }
-    struct CloseFillers {
-        std::vector<int>& fds;
-        ~CloseFillers() {
-            for (int fd : fds) ::close(fd);
-        }
-    } closeFillers{fillers};
-    rlimit before{};
-    ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &before), 0);
-    rlimit lowered = before;
-    lowered.rlim_cur = static_cast<rlim_t>(HighestDescriptor() + 1 + kRoom);
-    ASSERT_LT(lowered.rlim_cur, before.rlim_cur);
-    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &lowered), 0);
-    struct Restore {
-        rlimit limit;
-        ~Restore() { setrlimit(RLIMIT_NOFILE, &limit); }
-    } restore{before};
-
-    sockaddr_in to{};
-    to.sin_family = AF_INET;
-    to.sin_port = htons(port);
-    to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    for (int fd : clients) ::connect(fd, reinterpret_cast<const sockaddr*>(&to), sizeof to);
+    RawClients clients(kClients);
+    ASSERT_TRUE(clients.Made());
+    DescriptorRoom room;
+    ASSERT_TRUE(room.Lower(kRoom));
+    clients.Connect(port);
     ASSERT_TRUE(WaitFor([&] { return !ch.AcceptFailure().empty(); }, 10000)) << ch.OpenConnections();
     EXPECT_LT(ch.OpenConnections(), kClients);
     EXPECT_GT(ch.OpenConnections(), 0);
@@ -659,7 +770,7 @@ TEST_F(TcpTest, RunningOutOfDescriptorsNeitherCrashesNorSpinsNorWaitsOnAPerson) 
 
     // The held connections close: every waiting one is taken in turn (and
     // found closed), nothing is left.
-    closeClients();
+    clients.Close();
     ASSERT_TRUE(WaitFor([&] { return g.NoOfTCPClients == 0 && ch.OpenConnections() == 0; }, 20000))
         << g.NoOfTCPClients << " counted, " << ch.OpenConnections() << " open";
     ASSERT_TRUE(
@@ -668,7 +779,7 @@ TEST_F(TcpTest, RunningOutOfDescriptorsNeitherCrashesNorSpinsNorWaitsOnAPerson) 
     EXPECT_TRUE(host.boxes.empty());
     // With nobody waiting to connect the note goes, at the latest at the next
     // retry (at the limit the system refuses even a look at an empty queue).
-    setrlimit(RLIMIT_NOFILE, &before);
+    room.Lift();
     EXPECT_TRUE(WaitFor([&] { return ch.AcceptFailure().empty(); }, 2000)) << ch.AcceptFailure();
     EXPECT_EQ(LastStatus().find("not accepted"), std::string::npos) << LastStatus();
 
@@ -681,6 +792,56 @@ TEST_F(TcpTest, RunningOutOfDescriptorsNeitherCrashesNorSpinsNorWaitsOnAPerson) 
     fresh.sock.write("$GPGGA,fresh\r\n");
     ASSERT_TRUE(WaitFor([&] { return !received.empty(); }));
     EXPECT_EQ(received.back(), "$GPGGA,fresh\r\n");
+}
+
+// The system refuses connections for want of descriptors, and none of the
+// program's connections closes to free one: descriptors come free elsewhere
+// (here the limit rises), and the retry alone takes every waiting connection,
+// each served as any other.
+TEST_F(TcpTest, AfterARefusalTheRetryTakesTheWaitingConnectionsWithoutAClose) {
+    constexpr int kClients = 40;
+    constexpr int kRoom = 20;  // descriptors left for accepted connections
+    {
+        // The sanitized build's first checks of each kind of object, while
+        // descriptors are plenty (as above).
+        Client first(port);
+        ASSERT_TRUE(WaitFor([&] { return ch.OpenConnections() == 1; }));
+        first.sock.write("$GPTXT\r\n");
+        first.sock.disconnectFromHost();
+        ASSERT_TRUE(WaitFor([&] { return ch.OpenConnections() == 0; }));
+        ASSERT_TRUE(WaitFor([&] { return !received.empty(); }));
+        received.clear();
+    }
+    RawClients clients(kClients);
+    ASSERT_TRUE(clients.Made());
+    DescriptorRoom room;
+    ASSERT_TRUE(room.Lower(kRoom));
+    clients.Connect(port);
+    ASSERT_TRUE(WaitFor([&] { return !ch.AcceptFailure().empty(); }, 10000)) << ch.OpenConnections();
+    const int taken = ch.OpenConnections();
+    EXPECT_LT(taken, kClients);
+    QTest::qWait(3 * Channels::kAcceptRetryMs);  // retries while the limit holds take none
+    EXPECT_EQ(ch.OpenConnections(), taken);
+
+    room.Lift();
+    ASSERT_TRUE(
+        WaitFor([&] { return ch.OpenConnections() == kClients; }, 4 * Channels::kAcceptRetryMs + 2000))
+        << ch.OpenConnections() << " of " << kClients << " taken";
+    EXPECT_EQ(g.NoOfTCPClients, kClients);
+    EXPECT_TRUE(ch.AcceptFailure().empty()) << ch.AcceptFailure();
+    EXPECT_TRUE(LastStatus().ends_with(" state: Connected to " + std::to_string(kClients) + " clients"))
+        << LastStatus();
+    EXPECT_EQ(ch.ConnectionList().size(), kClients + 1u);
+    std::multiset<std::string> sent;
+    for (std::size_t i = 0; i < clients.fds.size(); ++i) {
+        const std::string line = "$GPGGA,C," + std::to_string(i) + "\r\n";
+        ASSERT_EQ(::send(clients.fds[i], line.data(), line.size(), MSG_NOSIGNAL),
+                  static_cast<ssize_t>(line.size()));
+        sent.insert(line);
+    }
+    ASSERT_TRUE(WaitFor([&] { return received.size() == sent.size(); })) << received.size();
+    EXPECT_EQ(std::multiset<std::string>(received.begin(), received.end()), sent);
+    EXPECT_TRUE(host.boxes.empty());
 }
 
 // A client reset under the output path: the flush that finds it closes it
