@@ -25,6 +25,7 @@
 #include "core/config_file.h"
 #include "core/default_setup.h"
 #include "core/global_module.h"
+#include "encode/ais_message.h"
 #include "sim/main_window.h"
 
 namespace kw::e2e {
@@ -71,6 +72,37 @@ quint16 FreeUdpPort() {
     QUdpSocket probe;
     probe.bind(QHostAddress::LocalHost, 0);
     return probe.localPort();
+}
+
+namespace {
+
+std::string FromStation(AISObject& station, Integer type, long to) {
+    test::RecordingHost host;
+    Global_Module g;
+    g.host = &host;
+    station.MMSI = 366000001;
+    AISMessageArray sentences;
+    Integer n = 0;
+    Build_AISMessage(g, "AI", "B", station, type, to, {}, 0, sentences, n, false);
+    EXPECT_EQ(n, 1);
+    return sentences[1] + "\r\n";
+}
+
+}  // namespace
+
+std::string UTCInquiryTo(long mmsi) {
+    AISObject station;
+    station.DestMMSI1 = mmsi;
+    return FromStation(station, 10, 0);
+}
+
+std::string FIRequestTo(long mmsi, int fi) {
+    AISObject station;
+    station.DAC = 1;
+    station.FI = 2;
+    station.RequestedDAC = 1;
+    station.RequestedFI = fi;
+    return FromStation(station, MsgType::Msg6FI, mmsi);
 }
 
 // ---- Scenario -----------------------------------------------------------------

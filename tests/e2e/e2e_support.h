@@ -46,6 +46,12 @@ bool WaitUntil(const std::function<bool()>& cond, int ms);
 quint16 FreeTcpPort();
 quint16 FreeUdpPort();
 
+// What a station on the channel (MMSI 366000001, channel B) sends to the
+// vessel mmsi, one sentence with its line end: a UTC inquiry (message 10),
+// and a request for the International FI fi (message 6, DAC 1 FI 2).
+std::string UTCInquiryTo(long mmsi);
+std::string FIRequestTo(long mmsi, int fi);
+
 // ---- Scenario -----------------------------------------------------------------
 
 // The default scenario as a first run builds it, with the channel and other

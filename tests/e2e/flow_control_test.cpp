@@ -14,8 +14,11 @@
 #include <QElapsedTimer>
 #include <QTcpSocket>
 #include <algorithm>
+#include <csignal>
 #include <cstdio>
+#include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -103,17 +106,7 @@ class FlowControl : public ::testing::Test {
         s.g().AISObjects[1].OwnShip = true;  // a position report every second
         ASSERT_TRUE(s.Write(dir.path()));
 
-        test::RecordingHost host;
-        Global_Module engine;
-        engine.host = &host;
-        AISObject station;
-        station.MMSI = 366000001;
-        station.DestMMSI1 = s.g().AISObjects[2].MMSI;
-        AISMessageArray inquiry;
-        Integer n = 0;
-        Build_AISMessage(engine, "AI", "B", station, 10, 0, {}, 0, inquiry, n, false);
-        ASSERT_EQ(n, 1);
-        line = inquiry[1] + "\r\n";
+        line = UTCInquiryTo(s.g().AISObjects[2].MMSI);
 
         run = std::make_unique<ProgramRun>(dir.path());
         ASSERT_TRUE(client.Connect(port)) << run->Output();
@@ -162,6 +155,13 @@ class Sender {
             },
             ms);
     }
+    // The port of this client's end.
+    quint16 LocalPort() const {
+        sockaddr_in at{};
+        socklen_t size = sizeof at;
+        if (::getsockname(fd_, reinterpret_cast<sockaddr*>(&at), &size) != 0) return 0;
+        return ntohs(at.sin_port);
+    }
     // What the program sent that this client has not read.
     int Unread() const {
         int n = -1;
@@ -175,6 +175,43 @@ class Sender {
 
   private:
     int fd_ = -1;
+};
+
+// Bytes the system holds unread for the program on its end of the
+// connection between serverPort and clientPort on this machine (the
+// receive queue the kernel lists for each socket), or -1 when none is listed.
+long UnreadByTheProgram(quint16 serverPort, quint16 clientPort) {
+    const auto port = [](const std::string& address) {
+        return std::stoul(address.substr(address.rfind(':') + 1), nullptr, 16);
+    };
+    for (const char* table : {"/proc/net/tcp", "/proc/net/tcp6"}) {
+        std::ifstream in(table);
+        std::string row;
+        std::getline(in, row);  // the heading
+        while (std::getline(in, row)) {
+            std::istringstream fields(row);
+            std::string entry, local, remote, state, queues;
+            if (!(fields >> entry >> local >> remote >> state >> queues)) continue;
+            if (port(local) == serverPort && port(remote) == clientPort)
+                return std::stol(queues.substr(queues.find(':') + 1), nullptr, 16);
+        }
+    }
+    return -1;
+}
+
+// The program stopped (SIGSTOP) until Continue or the end of the scope.
+class Stopped {
+  public:
+    explicit Stopped(ProgramRun& run) : run_(run) { run_.Signal(SIGSTOP); }
+    ~Stopped() { Continue(); }
+    void Continue() {
+        if (stopped_) run_.Signal(SIGCONT);
+        stopped_ = false;
+    }
+
+  private:
+    ProgramRun& run_;
+    bool stopped_ = true;
 };
 
 TEST_F(FlowControl, ThirtyThousandInquiriesInOneWriteAreAllAnswered) {
@@ -233,8 +270,10 @@ TEST_F(FlowControl, InquiriesOfAClientThatClosesWithAResetAreAllAnswered) {
 
 // A client pipes a 9 MB file of real AIS traffic to the program, a UTC
 // inquiry every 10,000th line and as its last, and closes once its last byte
-// is acknowledged (the end of the file still unread by the program, as flow
-// control leaves it in the system): every inquiry is answered.
+// is acknowledged, the end of the file still unread by the program in its
+// system: every inquiry is answered. The file's last lines go while the
+// program is stopped, so that they are surely unread at the close however
+// fast the program reads the rest.
 TEST_F(FlowControl, EveryInquiryInALargeFileSentBeforeTheCloseIsAnswered) {
     std::vector<std::string> traffic;
     for (const std::string& l : test::TestDataLines("position_reports.aivdm"))
@@ -251,12 +290,23 @@ TEST_F(FlowControl, EveryInquiryInALargeFileSentBeforeTheCloseIsAnswered) {
             file += traffic[static_cast<std::size_t>(n) % traffic.size()];
         }
     }
+    // The last 500 lines, well within what the system takes for a program
+    // that reads nothing.
+    std::size_t tail = file.size() - 1;
+    for (int lines = 0; lines < 500; ++lines) tail = file.rfind('\n', tail - 1);
+    ++tail;
     Sender piped;
     ASSERT_TRUE(piped.Connect(port));
-    ASSERT_TRUE(piped.WriteAllAndWaitForTheAcknowledgement(file, 90000));
+    ASSERT_TRUE(piped.WriteAllAndWaitForTheAcknowledgement(file.substr(0, tail), 90000));
+    ASSERT_TRUE(WaitUntil([&] { return UnreadByTheProgram(port, piped.LocalPort()) == 0; }, 90000))
+        << UnreadByTheProgram(port, piped.LocalPort()) << " bytes unread";
+    Stopped stopped(*run);
+    ASSERT_TRUE(piped.WriteAllAndWaitForTheAcknowledgement(file.substr(tail), 10000));
+    ASSERT_EQ(UnreadByTheProgram(port, piped.LocalPort()), static_cast<long>(file.size() - tail));
     const long answeredBefore = client.msg11;
     piped.Close();
-    ASSERT_LT(answeredBefore, inquiries) << "nothing was left to read after the close";
+    stopped.Continue();
+    ASSERT_LT(answeredBefore, inquiries);
     EXPECT_TRUE(WaitUntil([&] { return client.msg11 >= inquiries || !run->Running(); }, 90000))
         << client.msg11 << " of " << inquiries << " answered, " << answeredBefore << " before the close";
     WaitUntil([&] { return false; }, 1000);

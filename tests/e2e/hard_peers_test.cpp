@@ -23,21 +23,6 @@
 namespace kw::e2e {
 namespace {
 
-// A station's UTC inquiry (message 10) to mmsi, one sentence with its line end.
-std::string UTCInquiryTo(long mmsi) {
-    test::RecordingHost host;
-    Global_Module g;
-    g.host = &host;
-    AISObject peer;
-    peer.MMSI = 366000001;
-    peer.DestMMSI1 = mmsi;
-    AISMessageArray inquiry;
-    Integer n = 0;
-    Build_AISMessage(g, "AI", "B", peer, 10, 0, {}, 0, inquiry, n, false);
-    EXPECT_EQ(n, 1);
-    return inquiry[1] + "\r\n";
-}
-
 // The decoded messages 11 from mmsi among datagrams.
 int Messages11From(const std::vector<std::string>& datagrams, long mmsi) {
     std::vector<std::string> candidates;

@@ -62,19 +62,7 @@ class ProgramReplies : public ::testing::Test {
     }
     Long Vessel2() { return s.g().AISObjects[2].MMSI; }
     // A station's UTC inquiry to the vessel in slot 2, on channel B.
-    std::string InquiryToVessel2() {
-        test::RecordingHost host;
-        Global_Module g;
-        g.host = &host;
-        AISObject peer;
-        peer.MMSI = 366000001;
-        peer.DestMMSI1 = Vessel2();
-        AISMessageArray inquiry;
-        Integer n = 0;
-        Build_AISMessage(g, "AI", "B", peer, 10, 0, {}, 0, inquiry, n, false);
-        EXPECT_EQ(n, 1);
-        return inquiry[1] + "\r\n";
-    }
+    std::string InquiryToVessel2() { return UTCInquiryTo(Vessel2()); }
     // Waits for the first message 11 at or after line `from`; empty when none came.
     std::string AwaitMsg11(std::size_t from = 0) {
         std::string reply;
@@ -166,20 +154,7 @@ TEST_F(ProgramReplies, FunctionRequestsForPersonsOnBoardAndAirDraughtAreAnswered
     std::string abm = "!AIABM,1,1,1," + std::to_string(vessel2) + ",0,6,0480J0,4";
     AppendChecksum(abm);
     ASSERT_TRUE(client.Send(abm + "\r\n"));
-    test::RecordingHost host;
-    Global_Module g;
-    g.host = &host;
-    AISObject peer;
-    peer.MMSI = 366000001;
-    peer.DAC = 1;
-    peer.FI = 2;
-    peer.RequestedDAC = 1;
-    peer.RequestedFI = 19;
-    AISMessageArray request;
-    Integer n = 0;
-    Build_AISMessage(g, "AI", "B", peer, MsgType::Msg6FI, vessel2, {}, 0, request, n, false);
-    ASSERT_EQ(n, 1);
-    ASSERT_TRUE(client.Send(request[1] + "\r\n"));
+    ASSERT_TRUE(client.Send(FIRequestTo(vessel2, 19)));
 
     // Message 6 of the program by its source and FI, as gpsdecode reads it.
     std::map<std::pair<long, std::string>, test::GpsdObject> sent;

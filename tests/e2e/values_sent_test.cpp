@@ -47,20 +47,7 @@ TEST(ProgramValuesSent, ALowerCaseNameAndANegativeWindGustFromTheFile) {
     ASSERT_TRUE(client.Connect(port, kStartMs)) << run.Output();
 
     // A station on the channel asks the vessel for FI 11 (DAC 1 FI 2).
-    test::RecordingHost host;
-    Global_Module g;
-    g.host = &host;
-    AISObject peer;
-    peer.MMSI = 366000001;
-    peer.DAC = 1;
-    peer.FI = 2;
-    peer.RequestedDAC = 1;
-    peer.RequestedFI = 11;
-    AISMessageArray request;
-    Integer n = 0;
-    Build_AISMessage(g, "AI", "B", peer, MsgType::Msg6FI, vesselMMSI, {}, 0, request, n, false);
-    ASSERT_EQ(n, 1);
-    ASSERT_TRUE(client.Send(request[1] + "\r\n"));
+    ASSERT_TRUE(client.Send(FIRequestTo(vesselMMSI, 11)));
 
     // The aid to navigation's message 21 and the vessel's FI 11, whole.
     std::optional<test::GpsdObject> msg21;

@@ -113,6 +113,19 @@ class TcpTest : public ChannelsTest {
         g.TCPPort = port;
         ch.Open_Winsock();
     }
+    // One connection comes and goes, its line handled and forgotten. Done
+    // before the tests that run out of descriptors, while descriptors are
+    // plenty: the sanitized build checks each kind of object the first time
+    // it meets it, and that check needs a descriptor of its own.
+    void OneConnectionComesAndGoes() {
+        Client first(port);
+        ASSERT_TRUE(WaitFor([&] { return ch.OpenConnections() == 1; }));
+        first.sock.write("$GPTXT\r\n");
+        first.sock.disconnectFromHost();
+        ASSERT_TRUE(WaitFor([&] { return ch.OpenConnections() == 0; }));
+        ASSERT_TRUE(WaitFor([&] { return !received.empty(); }));
+        received.clear();
+    }
     quint16 port = 0;
 };
 
@@ -729,18 +742,7 @@ double CpuSeconds() {
 TEST_F(TcpTest, RunningOutOfDescriptorsNeitherCrashesNorSpinsNorWaitsOnAPerson) {
     constexpr int kClients = 60;
     constexpr int kRoom = 20;  // descriptors left for accepted connections
-    // One connection comes and goes first, while descriptors are plenty: the
-    // sanitized build checks each kind of object the first time it meets it,
-    // and that check needs a descriptor of its own.
-    {
-        Client first(port);
-        ASSERT_TRUE(WaitFor([&] { return ch.OpenConnections() == 1; }));
-        first.sock.write("$GPTXT\r\n");
-        first.sock.disconnectFromHost();
-        ASSERT_TRUE(WaitFor([&] { return ch.OpenConnections() == 0; }));
-        ASSERT_TRUE(WaitFor([&] { return !received.empty(); }));
-        received.clear();
-    }
+    ASSERT_NO_FATAL_FAILURE(OneConnectionComesAndGoes());
     // The clients' own descriptors are made before the limit comes down.
     RawClients clients(kClients);
     ASSERT_TRUE(clients.Made());
@@ -801,17 +803,7 @@ TEST_F(TcpTest, RunningOutOfDescriptorsNeitherCrashesNorSpinsNorWaitsOnAPerson) 
 TEST_F(TcpTest, AfterARefusalTheRetryTakesTheWaitingConnectionsWithoutAClose) {
     constexpr int kClients = 40;
     constexpr int kRoom = 20;  // descriptors left for accepted connections
-    {
-        // The sanitized build's first checks of each kind of object, while
-        // descriptors are plenty (as above).
-        Client first(port);
-        ASSERT_TRUE(WaitFor([&] { return ch.OpenConnections() == 1; }));
-        first.sock.write("$GPTXT\r\n");
-        first.sock.disconnectFromHost();
-        ASSERT_TRUE(WaitFor([&] { return ch.OpenConnections() == 0; }));
-        ASSERT_TRUE(WaitFor([&] { return !received.empty(); }));
-        received.clear();
-    }
+    ASSERT_NO_FATAL_FAILURE(OneConnectionComesAndGoes());
     RawClients clients(kClients);
     ASSERT_TRUE(clients.Made());
     DescriptorRoom room;
