@@ -58,6 +58,7 @@
 #include "core/default_setup.h"
 #include "core/global_module.h"
 #include "sim/main_window.h"
+#include "support/tcp_table.h"
 
 namespace {
 
@@ -276,25 +277,9 @@ long long InFlightBytes(quint16 port, const std::vector<quint16>& clientPorts) {
         return std::find(clientPorts.begin(), clientPorts.end(), p) != clientPorts.end();
     };
     long long bytes = 0;
-    for (const char* table : {"/proc/net/tcp", "/proc/net/tcp6"}) {
-        std::ifstream in(table);
-        std::string line;
-        std::getline(in, line);  // the heading
-        while (std::getline(in, line)) {
-            std::istringstream row(line);
-            std::string slot, local, remote, state, queues;
-            if (!(row >> slot >> local >> remote >> state >> queues)) continue;
-            const auto portOf = [](const std::string& address) {
-                return static_cast<unsigned>(std::stoul(address.substr(address.rfind(':') + 1), nullptr, 16));
-            };
-            const unsigned from = portOf(local), to = portOf(remote);
-            const std::size_t colon = queues.find(':');
-            if (isClient(from) && to == port) {
-                bytes += std::stoll(queues.substr(0, colon), nullptr, 16);  // unsent
-            } else if (from == port && isClient(to)) {
-                bytes += std::stoll(queues.substr(colon + 1), nullptr, 16);  // unread
-            }
-        }
+    for (const kw::test::TcpSocketRow& row : kw::test::TcpSockets()) {
+        if (isClient(row.localPort) && row.remotePort == port) bytes += row.unsent;
+        if (row.localPort == port && isClient(row.remotePort)) bytes += row.unread;
     }
     return bytes;
 }

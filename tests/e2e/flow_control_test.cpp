@@ -16,9 +16,7 @@
 #include <algorithm>
 #include <csignal>
 #include <cstdio>
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -26,6 +24,7 @@
 #include "e2e/e2e_support.h"
 #include "encode/ais_message.h"
 #include "support/gpsdecode.h"
+#include "support/tcp_table.h"
 
 namespace kw::e2e {
 namespace {
@@ -181,21 +180,8 @@ class Sender {
 // connection between serverPort and clientPort on this machine (the
 // receive queue the kernel lists for each socket), or -1 when none is listed.
 long UnreadByTheProgram(quint16 serverPort, quint16 clientPort) {
-    const auto port = [](const std::string& address) {
-        return std::stoul(address.substr(address.rfind(':') + 1), nullptr, 16);
-    };
-    for (const char* table : {"/proc/net/tcp", "/proc/net/tcp6"}) {
-        std::ifstream in(table);
-        std::string row;
-        std::getline(in, row);  // the heading
-        while (std::getline(in, row)) {
-            std::istringstream fields(row);
-            std::string entry, local, remote, state, queues;
-            if (!(fields >> entry >> local >> remote >> state >> queues)) continue;
-            if (port(local) == serverPort && port(remote) == clientPort)
-                return std::stol(queues.substr(queues.find(':') + 1), nullptr, 16);
-        }
-    }
+    for (const test::TcpSocketRow& row : test::TcpSockets())
+        if (row.localPort == serverPort && row.remotePort == clientPort) return static_cast<long>(row.unread);
     return -1;
 }
 

@@ -105,6 +105,9 @@ struct Client {
     std::string data;
 };
 
+class DescriptorRoom;
+struct RawClients;
+
 class TcpTest : public ChannelsTest {
   protected:
     TcpTest() {
@@ -126,6 +129,9 @@ class TcpTest : public ChannelsTest {
         ASSERT_TRUE(WaitFor([&] { return !received.empty(); }));
         received.clear();
     }
+    // The clients connect while only `free` more descriptors can be opened,
+    // until the server reports that it could not take them all.
+    void ConnectBeyondTheLimit(RawClients& clients, DescriptorRoom& room, int free);
     quint16 port = 0;
 };
 
@@ -727,6 +733,15 @@ struct RawClients {
     std::vector<int> fds;
 };
 
+void TcpTest::ConnectBeyondTheLimit(RawClients& clients, DescriptorRoom& room, int free) {
+    ASSERT_NO_FATAL_FAILURE(OneConnectionComesAndGoes());
+    // The clients' own descriptors are made before the limit comes down.
+    ASSERT_TRUE(clients.Made());
+    ASSERT_TRUE(room.Lower(free));
+    clients.Connect(port);
+    ASSERT_TRUE(WaitFor([&] { return !ch.AcceptFailure().empty(); }, 10000)) << ch.OpenConnections();
+}
+
 // Process CPU time in seconds, every thread.
 double CpuSeconds() {
     rusage u{};
@@ -742,14 +757,9 @@ double CpuSeconds() {
 TEST_F(TcpTest, RunningOutOfDescriptorsNeitherCrashesNorSpinsNorWaitsOnAPerson) {
     constexpr int kClients = 60;
     constexpr int kRoom = 20;  // descriptors left for accepted connections
-    ASSERT_NO_FATAL_FAILURE(OneConnectionComesAndGoes());
-    // The clients' own descriptors are made before the limit comes down.
     RawClients clients(kClients);
-    ASSERT_TRUE(clients.Made());
     DescriptorRoom room;
-    ASSERT_TRUE(room.Lower(kRoom));
-    clients.Connect(port);
-    ASSERT_TRUE(WaitFor([&] { return !ch.AcceptFailure().empty(); }, 10000)) << ch.OpenConnections();
+    ASSERT_NO_FATAL_FAILURE(ConnectBeyondTheLimit(clients, room, kRoom));
     EXPECT_LT(ch.OpenConnections(), kClients);
     EXPECT_GT(ch.OpenConnections(), 0);
     EXPECT_TRUE(ch.Listening());
@@ -803,13 +813,9 @@ TEST_F(TcpTest, RunningOutOfDescriptorsNeitherCrashesNorSpinsNorWaitsOnAPerson) 
 TEST_F(TcpTest, AfterARefusalTheRetryTakesTheWaitingConnectionsWithoutAClose) {
     constexpr int kClients = 40;
     constexpr int kRoom = 20;  // descriptors left for accepted connections
-    ASSERT_NO_FATAL_FAILURE(OneConnectionComesAndGoes());
     RawClients clients(kClients);
-    ASSERT_TRUE(clients.Made());
     DescriptorRoom room;
-    ASSERT_TRUE(room.Lower(kRoom));
-    clients.Connect(port);
-    ASSERT_TRUE(WaitFor([&] { return !ch.AcceptFailure().empty(); }, 10000)) << ch.OpenConnections();
+    ASSERT_NO_FATAL_FAILURE(ConnectBeyondTheLimit(clients, room, kRoom));
     const int taken = ch.OpenConnections();
     EXPECT_LT(taken, kClients);
     QTest::qWait(3 * Channels::kAcceptRetryMs);  // retries while the limit holds take none
