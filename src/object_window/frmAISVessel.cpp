@@ -616,8 +616,12 @@ void frmAISVessel::ResizeTwips(int width, int height, bool expanded) {
         client.setHeight(std::max(client.height(), w->geometry().bottom() + 1 + Px(60)));
         if (expanded) client.setWidth(std::max(client.width(), w->geometry().right() + 1 + Px(60)));
     }
-    resize(client);
+    // The frame first, so that the window marks its whole new area for
+    // drawing. Grown inside the old frame, it marked only what the old frame
+    // showed, and the frame's drawing of its new part leaves out the opaque
+    // controls standing there: the kinds' frames kept what lay beneath.
     if (sub_) sub_->resize(client.grownBy(sub_->contentsMargins()));
+    resize(client);
 }
 
 void frmAISVessel::PlaceAtLoad(QMdiArea* area) {
