@@ -28,6 +28,7 @@
 #include "shell/caret_frame.h"
 #include "shell/focus_check.h"
 #include "shell/frmMain.h"
+#include "shell/grid_view.h"
 #include "shell/frmMonitor.h"
 #include "shell/text_1252.h"
 #include "shell/twips.h"
@@ -243,7 +244,7 @@ void frmTable::CreateControls() {
 
     for (int grid = TableGrid::First; grid <= TableGrid::Last; ++grid) {
         const auto gv = static_cast<TableGrid::Value>(grid);
-        auto* view = new QTableView(this);
+        auto* view = new GridDrawnWhole<QTableView>(this);
         view->setObjectName(kGridNames[grid - TableGrid::First]);
         view->horizontalHeader()->hide();
         view->verticalHeader()->hide();
