@@ -37,6 +37,7 @@
 #include "shell/shell_fixture.h"
 #include "shell/twips.h"
 #include "sim/timer_hub.h"
+#include "windows/shown.h"
 
 namespace kw {
 namespace {
@@ -138,18 +139,21 @@ TEST_F(frmTableTest, TheTableStandsInTheCornerAndAClickOnSlotOneShowsItsWindow) 
 
 // After the area scrolls (an object window open below the table, the wheel
 // turned over the grey beside it), the table stays in the corner and the
-// window shows it whole: every row of every grid reads as a fresh drawing of
-// the window shows it, not only the cells a tick writes again.
-TEST_F(frmTableTest, TheTableIsDrawnWholeAfterTheAreaScrolls) {
+// window shows it whole: every row of every grid reads as the grid drawn on
+// its own, but where a window stands over it. In a maximised window on a
+// 1600x1000 screen, and at the first start's size there, where the scroll
+// brings the object window over the Class A grid.
+class TableScroll : public frmTableTest, public ::testing::WithParamInterface<QSize> {};
+
+TEST_P(TableScroll, TheTableIsDrawnWholeAfterTheAreaScrolls) {
     Run run(dir.path());
     Global_Module& g = run.g;
     frmTable& t = run.Table();
     QWidget* main = t.window();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(main));
-    // Kept on the test's small screen first, then made as large as a
-    // maximised window on a 1600x1000 screen.
+    // Kept on the test's small screen first, then given the size.
     QCoreApplication::processEvents();
-    main->resize(1600, 1000);
+    main->resize(GetParam());
     QCoreApplication::processEvents();
     auto* area = qobject_cast<QMdiArea*>(t.parentWidget()->parentWidget()->parentWidget());
     ASSERT_NE(area, nullptr);
@@ -165,8 +169,9 @@ TEST_F(frmTableTest, TheTableIsDrawnWholeAfterTheAreaScrolls) {
     ASSERT_GT(area->verticalScrollBar()->maximum(), 0);
 
     // Six steps of the wheel over the grey right of the table.
-    const QPoint grey(t.parentWidget()->geometry().right() + 50, 100);
-    ASSERT_LT(grey.x(), area->viewport()->width());
+    const int tableRight = t.parentWidget()->geometry().right();
+    const QPoint grey((tableRight + area->viewport()->width()) / 2, 100);
+    ASSERT_GT(grey.x(), tableRight);
     for (int step = 0; step < 6; ++step) {
         QWheelEvent wheel(grey, area->viewport()->mapToGlobal(grey), QPoint(), QPoint(0, -120), Qt::NoButton,
                           Qt::NoModifier, Qt::NoScrollPhase, false);
@@ -176,26 +181,35 @@ TEST_F(frmTableTest, TheTableIsDrawnWholeAfterTheAreaScrolls) {
     ASSERT_GT(area->verticalScrollBar()->value(), 0);
     EXPECT_EQ(t.parentWidget()->pos(), QPoint(0, 0));
 
-    // What the window holds against a fresh drawing of it, row by row.
-    auto* store = dynamic_cast<QImage*>(main->backingStore()->paintDevice());
-    ASSERT_NE(store, nullptr);
+    // What the window shows against each grid drawn on its own, row by row,
+    // leaving out what the object windows cover.
+    QRegion covered;
+    for (QMdiSubWindow* w : area->subWindowList())
+        if (w != t.parentWidget() && w->isVisible()) covered += QRect(w->mapTo(main, QPoint()), w->size());
     const auto rowsDrawnWrong = [&] {
-        const QImage held = store->convertToFormat(QImage::Format_RGB32);
-        const QImage afresh = main->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage shown = test::Shown(main);
         QStringList wrong;
         for (int grid = TableGrid::First; grid <= TableGrid::Last; ++grid) {
             QTableView* v = t.Grid(static_cast<TableGrid::Value>(grid));
             if (!v->isVisible()) continue;
+            const QImage alone = v->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
             for (int row = 0; row < v->model()->rowCount(); ++row) {
                 const QRect cells =
                     v->visualRect(v->model()->index(row, 0))
                         .united(v->visualRect(v->model()->index(row, v->model()->columnCount() - 1)));
-                const QRect r(v->viewport()->mapTo(main, cells.topLeft()), cells.size());
-                if (held.copy(r) != afresh.copy(r))
-                    wrong << QString("grid %1 row %2 \"%3\"")
+                const QPoint at = v->viewport()->mapTo(main, QPoint());
+                int pixels = 0;
+                for (int y = cells.top(); y <= cells.bottom(); ++y)
+                    for (int x = cells.left(); x <= cells.right(); ++x)
+                        if (!covered.contains(at + QPoint(x, y)) &&
+                            shown.pixel(at + QPoint(x, y)) != alone.pixel(x, y))
+                            ++pixels;
+                if (pixels > 0)
+                    wrong << QString("grid %1 row %2 \"%3\": %4 pixels")
                                  .arg(grid)
                                  .arg(row)
-                                 .arg(v->model()->data(v->model()->index(row, 1)).toString());
+                                 .arg(v->model()->data(v->model()->index(row, 1)).toString())
+                                 .arg(pixels);
             }
         }
         return wrong;
@@ -204,6 +218,11 @@ TEST_F(frmTableTest, TheTableIsDrawnWholeAfterTheAreaScrolls) {
     EXPECT_TRUE(WaitFor([&] { return (wrong = rowsDrawnWrong()).isEmpty(); }, 3000))
         << wrong.join("\n").toStdString();
 }
+
+INSTANTIATE_TEST_SUITE_P(WindowSizes, TableScroll, ::testing::Values(QSize(1600, 1000), QSize(997, 819)),
+                         [](const ::testing::TestParamInfo<QSize>& info) {
+                             return QString("%1x%2").arg(info.param.width()).arg(info.param.height()).toStdString();
+                         });
 
 TEST_F(frmTableTest, CountListsLoadAndUnloadWindowsAndWarnOfDuplicates) {
     Run run(dir.path());

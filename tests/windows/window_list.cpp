@@ -115,16 +115,8 @@ WindowEntry BaseStationDialog(const char* name) {
             }};
 }
 
-// The first slot of each kind, and the kind's name in the pictures.
-const std::pair<int, const char*> kKinds[] = {
-    {UserSlots::FirstClassA, "class-a"},         {UserSlots::FirstBaseStation, "base-station"},
-    {UserSlots::FirstSAR, "sar-aircraft"},       {UserSlots::FirstClassB, "class-b"},
-    {UserSlots::FirstAtoN, "aid-to-navigation"}, {UserSlots::FirstSART, "ais-sart"},
-    {UserSlots::FirstLongRange, "long-range"},
-};
-
 void AddObjectWindows(std::vector<WindowEntry>& list) {
-    for (const auto& [slot, kind] : kKinds) {
+    for (const auto& [slot, kind] : kObjectKinds) {
         for (bool expanded : {false, true}) {
             const QString name =
                 QString("object-window-%1-%2").arg(kind, expanded ? "expanded" : "collapsed");
@@ -232,7 +224,7 @@ void AddMessageDialogs(std::vector<WindowEntry>& list) {
 // The set-up dialogs of the object windows: the not-available set-up of
 // each kind (their layouts differ), the communication state, the date picker.
 void AddObjectSetupDialogs(std::vector<WindowEntry>& list) {
-    for (const auto& [slot, kind] : kKinds) {
+    for (const auto& [slot, kind] : kObjectKinds) {
         list.push_back({QString("not-available-setup-%1").arg(kind), [slot](WindowStage& s) {
                             return s.Show(std::make_unique<frmNotAvailableSetup>(s.g, &s.Main(), slot));
                         }});

@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "core/global_module.h"
@@ -43,6 +44,15 @@ class WindowStage {
     QTemporaryDir dir_;
     std::unique_ptr<Program> program_;
     std::vector<std::unique_ptr<QWidget>> kept_;
+};
+
+// The first slot of each kind of object window, and the kind's name in the
+// pictures.
+inline constexpr std::pair<int, const char*> kObjectKinds[] = {
+    {UserSlots::FirstClassA, "class-a"},         {UserSlots::FirstBaseStation, "base-station"},
+    {UserSlots::FirstSAR, "sar-aircraft"},       {UserSlots::FirstClassB, "class-b"},
+    {UserSlots::FirstAtoN, "aid-to-navigation"}, {UserSlots::FirstSART, "ais-sart"},
+    {UserSlots::FirstLongRange, "long-range"},
 };
 
 struct WindowEntry {
