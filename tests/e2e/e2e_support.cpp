@@ -382,6 +382,11 @@ bool ProgramRun::EndedNormally() const {
     return !Running() && process_.exitStatus() == QProcess::NormalExit && process_.exitCode() == 0;
 }
 
+int ProgramRun::EndingSignal() const {
+    // A process that a signal ended reports the signal as its exit code.
+    return !Running() && process_.exitStatus() == QProcess::CrashExit ? process_.exitCode() : 0;
+}
+
 std::string ProgramRun::Output() {
     output_ += process_.readAllStandardOutput();
     std::string s = "program (" + std::string(Running() ? "running" : "ended");

@@ -165,6 +165,8 @@ class ProgramRun {
     bool WaitForEnd(int ms);
     // Ended by returning from main with exit code 0, not by a signal.
     bool EndedNormally() const;
+    // The signal that ended it; 0 while it runs or when it returned from main.
+    int EndingSignal() const;
     // Its output so far, for a failure message.
     std::string Output();
     // CPU time the program has used so far (every thread), in seconds.
