@@ -328,7 +328,8 @@ ProgramRun::ProgramRun(const QString& programDir, const QStringList& extraEnv, i
         process_.setChildProcessModifier([openFiles] {
             rlimit limit{};
             if (getrlimit(RLIMIT_NOFILE, &limit) != 0) return;
-            limit.rlim_cur = std::min(static_cast<rlim_t>(openFiles), limit.rlim_max);
+            // Hard too: the program raises its soft limit to the hard one.
+            limit.rlim_cur = limit.rlim_max = std::min(static_cast<rlim_t>(openFiles), limit.rlim_max);
             setrlimit(RLIMIT_NOFILE, &limit);
         });
     }

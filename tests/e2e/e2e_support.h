@@ -152,7 +152,8 @@ double DistanceMetres(double lat1, double lon1, double lat2, double lon2);
 class ProgramRun {
   public:
     // extraEnv: "NAME=value" entries added to the environment. openFiles:
-    // the program's limit of open files (0: as this process has it).
+    // the program's limit of open files, soft and hard (0: as this process
+    // has them).
     ProgramRun(const QString& programDir, const QStringList& extraEnv = {}, int openFiles = 0);
     ~ProgramRun();
     bool Running() const;
