@@ -557,6 +557,8 @@ bool LineClient::Connect(quint16 port, int ms) {
         ms);
 }
 
+void LineClient::Begin(quint16 port) { socket_->connectToHost(QHostAddress::LocalHost, port); }
+
 void LineClient::Disconnect() {
     Read();
     socket_->disconnectFromHost();

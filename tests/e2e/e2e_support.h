@@ -255,6 +255,9 @@ class LineClient {
     // Connects to the program's server on loopback, retrying while it is
     // not listening yet.
     bool Connect(quint16 port, int ms);
+    // Starts connecting and returns: the connection is made while events
+    // are processed, when the program's system takes it.
+    void Begin(quint16 port);
     void Disconnect();
     bool Connected() const;
     // Writes text to the program (a sentence with its line end); true when
