@@ -26,7 +26,8 @@ TEST(OpenFiles, TheSoftLimitIsRaisedToTheHardOne) {
     EXPECT_EQ(after.rlim_max, before.rlim_max);
 }
 
-// Each descriptor opened is one fewer free, up to the limit, where none is.
+// Each descriptor opened is one fewer free; near the limit the count is
+// what the system lets this process open.
 TEST(OpenFiles, FreeDescriptorsAreTheLimitLessThoseOpen) {
     rlimit before{};
     ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &before), 0);
@@ -34,15 +35,21 @@ TEST(OpenFiles, FreeDescriptorsAreTheLimitLessThoseOpen) {
     std::vector<int> opened;
     for (int i = 0; i < 5; ++i) opened.push_back(::open("/dev/null", O_RDONLY | O_CLOEXEC));
     const long long free5 = FreeDescriptors();
-    // The limit brought down to what is open: nothing is free.
-    rlimit lowered = before;
-    lowered.rlim_cur = before.rlim_cur - static_cast<rlim_t>(free5);
-    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &lowered), 0);
-    const long long atTheLimit = FreeDescriptors();
-    setrlimit(RLIMIT_NOFILE, &before);
+    // The limit brought down near what is open: the count against what the
+    // system then lets this process open.
+    for (const long long room : {3LL, 1LL, 0LL}) {
+        rlimit lowered = before;
+        lowered.rlim_cur = before.rlim_cur - static_cast<rlim_t>(free5 - room);
+        ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &lowered), 0);
+        const long long counted = FreeDescriptors();
+        std::vector<int> more;
+        for (int fd; (fd = ::open("/dev/null", O_RDONLY | O_CLOEXEC)) >= 0;) more.push_back(fd);
+        for (int fd : more) ::close(fd);
+        setrlimit(RLIMIT_NOFILE, &before);
+        EXPECT_EQ(counted, static_cast<long long>(more.size())) << "room " << room;
+    }
     for (int fd : opened) ::close(fd);
     EXPECT_EQ(free0 - free5, 5);
-    EXPECT_EQ(atTheLimit, 0);
     EXPECT_EQ(FreeDescriptors(), free0);
 }
 
