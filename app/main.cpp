@@ -11,6 +11,7 @@
 #include "object_window/frmAISVessel.h"
 #include "shell/close_signals.h"
 #include "shell/on_screen.h"
+#include "shell/open_files.h"
 #include "shell/program.h"
 #include "shell/program_icon.h"
 #include "shell/qt_host.h"
@@ -18,6 +19,7 @@
 #include "table/frmTable.h"
 
 int main(int argc, char** argv) {
+    kw::RaiseOpenFilesLimit();
     QApplication app(argc, argv);
     kw::UseProgramFont();
     kw::UseProgramIcon();

@@ -25,6 +25,7 @@
 #include "core/program_info.h"
 #include "core/vb.h"
 #include "decode/input_dispatch.h"
+#include "shell/open_files.h"
 #include "shell/serial_ports.h"
 #include "shell/text_1252.h"
 
@@ -313,8 +314,16 @@ void Channels::StopAccepting() {
 void Channels::AcceptWaiting() {
     if (!server_ || !acceptNotifier_) return;
     const int listening = static_cast<int>(server_->socketDescriptor());
+    // Each connection takes one descriptor; the program's own reserve is
+    // never given to one.
+    long long room = FreeDescriptors() - kDescriptorReserve;
     // A few at a time: the rest are taken at the next turn of the event loop.
     for (int n = 0; n < kAcceptsPerTurn && acceptNotifier_; ++n) {
+        if (room <= 0) {
+            // Refused as the system refuses when it has no descriptor left.
+            if (ConnectionWaiting()) AcceptFailed(EMFILE);
+            return;
+        }
         const int fd = ::accept4(listening, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
         if (fd < 0) {
             const int error = errno;
@@ -329,6 +338,7 @@ void Channels::AcceptWaiting() {
             delete sock;
             continue;
         }
+        --room;
         NewConnection(sock);
     }
 }

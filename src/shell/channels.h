@@ -78,6 +78,18 @@ class Channels : public QObject {
     static constexpr int kAcceptRetryMs = 250;
     // Connections taken in one turn of the event loop.
     static constexpr int kAcceptsPerTurn = 64;
+    // Descriptors below the soft open-files limit that connections never
+    // take, left for what the program opens while they are held: under X a
+    // new or growing window takes a shared-memory segment whose descriptor
+    // comes over the X socket, a new thread's event loop takes an eventfd
+    // (the file dialog's), the exit save and the settings take a file and a
+    // lock, the status bar's address lookup a socket, a serial port or UDP
+    // socket opened later one more. Measured under a real X server: resizing,
+    // maximising, every menu, the About box, the release notes, the file and
+    // communication dialogs and a box took at most 8 at once, 4 of them kept;
+    // everything together about 20. 32 leaves a clear margin. Short of them,
+    // new connections wait as when the system has no descriptor left.
+    static constexpr int kDescriptorReserve = 32;
 
     explicit Channels(Global_Module& g, QObject* parent = nullptr);
     ~Channels() override;

@@ -5,6 +5,7 @@
 
 #include <QSocketNotifier>
 #include <array>
+#include <atomic>
 #include <cerrno>
 #include <csignal>
 
@@ -20,13 +21,27 @@ constexpr std::array<int, 3> kCloseSignals = {SIGINT, SIGTERM, SIGHUP};
 int pair_[2] = {-1, -1};
 std::array<struct sigaction, kCloseSignals.size()> former_{};
 std::array<bool, kCloseSignals.size()> installed_{};
+// Requests written to the pair and not yet read (a signal may come on any
+// thread, hence atomic).
+std::atomic<int> unread_{0};
+static_assert(std::atomic<int>::is_always_lock_free, "used in a signal handler");
 
 // Async-signal-safe: one write, errno kept. A full pair already holds a
 // request, so a byte that does not fit loses nothing.
-extern "C" void OnCloseSignal(int) {
+extern "C" void OnCloseSignal(int signal) {
     const int saved = errno;
-    const char byte = 1;
-    [[maybe_unused]] const ssize_t n = ::write(pair_[0], &byte, 1);
+    if (unread_.fetch_add(1) > 0 && signal != SIGHUP) {
+        // The default action, once this handler returns (the signal is
+        // blocked until then).
+        struct sigaction byDefault {};
+        byDefault.sa_handler = SIG_DFL;
+        sigemptyset(&byDefault.sa_mask);
+        ::sigaction(signal, &byDefault, nullptr);
+        ::raise(signal);
+    } else {
+        const char byte = 1;
+        if (::write(pair_[0], &byte, 1) != 1) unread_.fetch_sub(1);
+    }
     errno = saved;
 }
 
@@ -62,13 +77,13 @@ CloseSignals::~CloseSignals() {
         if (fd >= 0) ::close(fd);
         fd = -1;
     }
+    unread_ = 0;
 }
 
 void CloseSignals::Read() {
     // Several signals before this read are one request.
     char bytes[64];
-    while (::read(pair_[1], bytes, sizeof bytes) > 0) {
-    }
+    for (ssize_t n; (n = ::read(pair_[1], bytes, sizeof bytes)) > 0;) unread_.fetch_sub(static_cast<int>(n));
     if (request_) request_();
 }
 

@@ -2,7 +2,10 @@
 // SIGINT (Ctrl+C in the terminal), SIGTERM and SIGHUP as a request to close
 // the program, so that it ends as File Exit ends it, with the exit save.
 // The handler only writes a byte to a socket pair; the request is read on the
-// user-interface thread, where acting on it is safe.
+// user-interface thread, where acting on it is safe. A SIGINT or SIGTERM that
+// comes while an earlier request is still unread ends the program at once,
+// as the signal's default action does: a program whose event loop is stuck
+// can still be ended, with no need for SIGKILL.
 #include <QObject>
 #include <functional>
 

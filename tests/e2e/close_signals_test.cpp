@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
+#include <algorithm>
 #include <csignal>
 
 #include "core/global_module.h"
@@ -121,6 +122,39 @@ TEST_F(ProgramCloseSignals, ASecondSignalEndsACloseWhoseSaveFailed) {
         EXPECT_TRUE(run.EndedNormally()) << run.Output();
         EXPECT_TRUE(QFileInfo(Ini(dir)).isDir());
     }
+}
+
+// Whether every thread of the process is stopped, as the system's table says.
+bool Stopped(qint64 pid) {
+    const QDir tasks(QString("/proc/%1/task").arg(pid));
+    const QStringList ids = tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    return !ids.isEmpty() && std::all_of(ids.begin(), ids.end(), [&](const QString& id) {
+        const QByteArray stat = Contents(tasks.filePath(id + "/stat"));
+        // The state follows the command's closing parenthesis.
+        return stat.mid(stat.lastIndexOf(')') + 2, 1) == "T";
+    });
+}
+
+// A program that cannot answer (here stopped, so that both signals find the
+// first one unread): a SIGTERM or SIGINT that comes while an earlier request
+// to close has not been read ends it at once, by the signal's default action.
+TEST_F(ProgramCloseSignals, ASecondSignalBeforeTheFirstIsReadEndsTheProgramAtOnce) {
+    QTemporaryDir dir;
+    Scenario s;
+    ASSERT_TRUE(s.Write(dir.path()));
+    ProgramRun run(dir.path());
+    ASSERT_TRUE(WaitUntil([&] { return run.Catches(SIGTERM) && run.Catches(SIGINT); }, kStartMs))
+        << run.Output();
+    ASSERT_TRUE(QFile::remove(Ini(dir)));
+
+    run.Signal(SIGSTOP);
+    ASSERT_TRUE(WaitUntil([&] { return Stopped(run.Pid()); }, kStartMs));
+    run.Signal(SIGTERM);
+    run.Signal(SIGINT);
+    run.Signal(SIGCONT);
+    ASSERT_TRUE(run.WaitForEnd(kStartMs)) << run.Output();
+    EXPECT_TRUE(run.EndingSignal() == SIGTERM || run.EndingSignal() == SIGINT) << run.Output();
+    EXPECT_FALSE(QFileInfo::exists(Ini(dir))) << "no exit save";
 }
 
 }  // namespace

@@ -328,7 +328,8 @@ ProgramRun::ProgramRun(const QString& programDir, const QStringList& extraEnv, i
         process_.setChildProcessModifier([openFiles] {
             rlimit limit{};
             if (getrlimit(RLIMIT_NOFILE, &limit) != 0) return;
-            limit.rlim_cur = std::min(static_cast<rlim_t>(openFiles), limit.rlim_max);
+            // Hard too: the program raises its soft limit to the hard one.
+            limit.rlim_cur = limit.rlim_max = std::min(static_cast<rlim_t>(openFiles), limit.rlim_max);
             setrlimit(RLIMIT_NOFILE, &limit);
         });
     }
@@ -380,6 +381,11 @@ bool ProgramRun::WaitForEnd(int ms) {
 
 bool ProgramRun::EndedNormally() const {
     return !Running() && process_.exitStatus() == QProcess::NormalExit && process_.exitCode() == 0;
+}
+
+int ProgramRun::EndingSignal() const {
+    // A process that a signal ended reports the signal as its exit code.
+    return !Running() && process_.exitStatus() == QProcess::CrashExit ? process_.exitCode() : 0;
 }
 
 std::string ProgramRun::Output() {
@@ -550,6 +556,8 @@ bool LineClient::Connect(quint16 port, int ms) {
         },
         ms);
 }
+
+void LineClient::Begin(quint16 port) { socket_->connectToHost(QHostAddress::LocalHost, port); }
 
 void LineClient::Disconnect() {
     Read();

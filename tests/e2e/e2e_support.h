@@ -152,7 +152,8 @@ double DistanceMetres(double lat1, double lon1, double lat2, double lon2);
 class ProgramRun {
   public:
     // extraEnv: "NAME=value" entries added to the environment. openFiles:
-    // the program's limit of open files (0: as this process has it).
+    // the program's limit of open files, soft and hard (0: as this process
+    // has them).
     ProgramRun(const QString& programDir, const QStringList& extraEnv = {}, int openFiles = 0);
     ~ProgramRun();
     bool Running() const;
@@ -165,6 +166,8 @@ class ProgramRun {
     bool WaitForEnd(int ms);
     // Ended by returning from main with exit code 0, not by a signal.
     bool EndedNormally() const;
+    // The signal that ended it; 0 while it runs or when it returned from main.
+    int EndingSignal() const;
     // Its output so far, for a failure message.
     std::string Output();
     // CPU time the program has used so far (every thread), in seconds.
@@ -252,6 +255,9 @@ class LineClient {
     // Connects to the program's server on loopback, retrying while it is
     // not listening yet.
     bool Connect(quint16 port, int ms);
+    // Starts connecting and returns: the connection is made while events
+    // are processed, when the program's system takes it.
+    void Begin(quint16 port);
     void Disconnect();
     bool Connected() const;
     // Writes text to the program (a sentence with its line end); true when

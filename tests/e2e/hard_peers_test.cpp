@@ -17,8 +17,10 @@
 #include "core/global_module.h"
 #include "core/settings.h"
 #include "e2e/e2e_support.h"
+#include "e2e/x_session.h"
 #include "encode/ais_message.h"
 #include "encode/sentences.h"
+#include "support/tcp_table.h"
 
 namespace kw::e2e {
 namespace {
@@ -112,6 +114,14 @@ TEST(ProgramUdpPeers, EquipmentOnAPortOfItsOwnIsAnsweredAndTheProgramsOwnEchoIsN
     ExpectSoundLines(datagrams);
 }
 
+// Connections that wait in the queue of the program's listening socket on
+// port, not yet taken by the program, as the system's table says.
+long long WaitingToBeTaken(quint16 port) {
+    for (const test::TcpSocketRow& row : test::TcpSockets())
+        if (row.localPort == port && row.remotePort == 0) return row.unread;
+    return 0;
+}
+
 // Whether something listens on the TCP port, as the system's tables say.
 bool SomethingListensOn(quint16 port) {
     for (const char* table : {"/proc/net/tcp", "/proc/net/tcp6"}) {
@@ -167,8 +177,8 @@ TEST(ProgramTcpPeers, MoreConnectionsThanOpenFilesNeitherCrashNorSpinNorStopTheS
             for (int fd : fds) ::close(fd);
         }
     } closeHeld{held};
-    // The program takes what it can until its files run out.
-    EXPECT_TRUE(WaitUntil([&] { return run.OpenFiles() >= kLimit - 2 || !run.Running(); }, 10000))
+    // The program takes what it can; the rest wait to be taken.
+    EXPECT_TRUE(WaitUntil([&] { return WaitingToBeTaken(port) > 0 || !run.Running(); }, 10000))
         << run.OpenFiles() << " files open";
     ASSERT_TRUE(run.Running()) << run.Output();
     QTest::qWait(500);
@@ -200,6 +210,110 @@ TEST(ProgramTcpPeers, MoreConnectionsThanOpenFilesNeitherCrashNorSpinNorStopTheS
         << next.Lines().size() << " lines";
     ASSERT_TRUE(run.Running()) << run.Output();
     ExpectSoundLines(next.Lines());
+}
+
+// Under a real X server (the xcb platform: a new or growing window takes a
+// shared-memory segment whose descriptor comes over the X socket) the program
+// may open 60 files, and 70 clients that read everything connect. Those it
+// cannot take wait. A client's sentence raises the parser's box, the main
+// window is resized, the box answered and the File menu opened: through all
+// of it the program goes on sending to its clients and answers a UTC
+// inquiry, and SIGTERM then ends it with the configuration saved.
+TEST(ProgramTcpPeers, OutOfDescriptorsTheWindowsTheClientsAndTheExitSaveGoOn) {
+    EnsureApp();
+    XSession x(1280, 1000);
+    ASSERT_TRUE(x.Ready()) << x.Why();
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    Scenario s;
+    const quint16 port = FreeTcpPort();
+    s.g().CommType = CommKind::TCPServer;
+    s.g().TCPPort = port;
+    const long vessel2 = s.g().AISObjects[2].MMSI;
+    ASSERT_TRUE(s.Write(dir.path()));
+    constexpr int kLimit = 60;
+    constexpr int kClients = 70;
+    // Generous: every wait holds on a machine with every core busy.
+    constexpr int kServedMs = 30000;
+
+    ProgramRun run(dir.path(), {"QT_QPA_PLATFORM=xcb", "DISPLAY=" + x.Display()}, kLimit);
+    std::optional<QString> mainWindow;
+    ASSERT_TRUE(WaitUntil(
+        [&] {
+            mainWindow = WindowNamed(x.Display(), kMainWindowName);
+            return mainWindow || !run.Running();
+        },
+        kStartMs))
+        << run.Output();
+    ASSERT_TRUE(mainWindow) << run.Output();
+
+    std::vector<std::unique_ptr<LineClient>> clients;
+    for (int i = 0; i < kClients; ++i) {
+        clients.push_back(std::make_unique<LineClient>());
+        clients.back()->Begin(port);
+    }
+    // The clients the program serves, with the lines each has had so far.
+    const auto served = [&] {
+        std::vector<std::pair<LineClient*, std::size_t>> now;
+        for (const auto& c : clients)
+            if (!c->Lines().empty()) now.emplace_back(c.get(), c->Lines().size());
+        return now;
+    };
+    const auto allServedAgain = [&](const std::vector<std::pair<LineClient*, std::size_t>>& before) {
+        return std::all_of(before.begin(), before.end(),
+                           [](const auto& c) { return c.first->Lines().size() > c.second; });
+    };
+    ASSERT_TRUE(WaitUntil([&] { return (!served().empty() && WaitingToBeTaken(port) > 0) || !run.Running(); },
+                          kServedMs))
+        << served().size() << " clients served, " << WaitingToBeTaken(port) << " waiting\n"
+        << run.Output();
+    ASSERT_TRUE(run.Running()) << run.Output();
+    LineClient& asker = *served().front().first;
+
+    // A line that raises the parser's box, no person needed.
+    ASSERT_TRUE(asker.Send("$ECAIR,99999999999999,3,,,,,,,B,,,\r\n"));
+    std::optional<QString> box;
+    ASSERT_TRUE(WaitUntil(
+        [&] {
+            box = WindowNamed(x.Display(), "^Error ExtractAIR$");
+            return box || !run.Running();
+        },
+        kServedMs))
+        << "no box\n"
+        << run.Output();
+    ASSERT_TRUE(box) << run.Output();
+
+    // The main window grows, the box is answered, the File menu opens.
+    ASSERT_TRUE(Tool(x.Display(), "xdotool", {"windowsize", *mainWindow, "1100", "900"}));
+    ASSERT_TRUE(Tool(x.Display(), "xdotool", {"windowactivate", "--sync", *box, "key", "Return"}));
+    EXPECT_TRUE(WaitUntil([&] { return !WindowNamed(x.Display(), "^Error ExtractAIR$"); }, kServedMs))
+        << "the box stays";
+    ASSERT_TRUE(Tool(x.Display(), "xdotool", {"windowactivate", "--sync", *mainWindow, "key", "alt+f"}));
+
+    // Every client served goes on being served, and the inquiry is answered.
+    const auto before = served();
+    ASSERT_TRUE(asker.Send(UTCInquiryTo(vessel2)));
+    EXPECT_TRUE(WaitUntil([&] { return Messages11From(asker.Lines(), vessel2) >= 1 || !run.Running(); },
+                          kServedMs))
+        << "no message 11 of " << vessel2 << "\n"
+        << run.Output();
+    EXPECT_TRUE(WaitUntil([&] { return allServedAgain(before) || !run.Running(); }, kServedMs))
+        << "a client is no longer served\n"
+        << run.Output();
+    ASSERT_TRUE(run.Running()) << run.Output();
+
+    // SIGTERM closes it as File Exit does: whatever is in the file now comes
+    // from the exit save.
+    ASSERT_TRUE(QFile::remove(dir.filePath("Kelpwind10.ini")));
+    run.Signal(SIGTERM);
+    ASSERT_TRUE(run.WaitForEnd(kServedMs)) << run.Output();
+    EXPECT_TRUE(run.EndedNormally()) << run.Output();
+    test::RecordingHost host;
+    ASSERT_TRUE(QFile::exists(dir.filePath("Kelpwind10.ini"))) << run.Output();
+    const auto saved = ReadBack(dir.filePath("Kelpwind10.ini"), host);
+    EXPECT_TRUE(saved->SaveSetupAtExit) << "read whole";
+    EXPECT_EQ(saved->TCPPort, port);
+    for (const auto& c : clients) ExpectSoundLines(c->Lines());
 }
 
 }  // namespace

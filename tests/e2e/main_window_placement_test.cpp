@@ -7,8 +7,6 @@
 // SIGTERM, which it takes as File Exit.
 #include <gtest/gtest.h>
 
-#include <QProcess>
-#include <QProcessEnvironment>
 #include <QRect>
 #include <QSettings>
 #include <QStringList>
@@ -33,10 +31,10 @@ struct MainFrame {
 };
 
 std::optional<MainFrame> ReadMainFrame(const QString& display) {
-    const auto ids = Tool(display, "xdotool", {"search", "--name", "^Kelpwind - Version"});
-    if (!ids || ids->trimmed().isEmpty()) return std::nullopt;
+    const auto id = WindowNamed(display, kMainWindowName);
+    if (!id) return std::nullopt;
     MainFrame m;
-    m.id = ids->trimmed().split('\n').first();
+    m.id = *id;
     const auto info = Tool(display, "xwininfo", {"-id", m.id});
     const auto props = Tool(display, "xprop", {"-id", m.id, "_NET_FRAME_EXTENTS", "_NET_WM_STATE"});
     if (!info || !props) return std::nullopt;

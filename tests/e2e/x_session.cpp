@@ -20,6 +20,12 @@ std::optional<QString> Tool(const QString& display, const QString& program, cons
     return QString::fromUtf8(p.readAllStandardOutput());
 }
 
+std::optional<QString> WindowNamed(const QString& display, const QString& name) {
+    const auto ids = Tool(display, "xdotool", {"search", "--name", name});
+    if (!ids || ids->trimmed().isEmpty()) return std::nullopt;
+    return ids->trimmed().split('\n').first();
+}
+
 XSession::XSession(int width, int height) {
     // -displayfd 1: the server picks a free display and writes its number to its output.
     server_.start("Xvfb", {"-displayfd", "1", "-screen", "0", QString("%1x%2x24").arg(width).arg(height),

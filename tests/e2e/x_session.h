@@ -1,8 +1,7 @@
 #pragma once
-// A real X server with a window manager for the tests that need one: Xvfb on
-// a display of its own choosing, managed by openbox, and the X tools run on
-// it. A Qt program shows its windows there with QT_QPA_PLATFORM=xcb and the
-// session's DISPLAY.
+// A real X server for the end-to-end tests that look at windows as a person
+// would: Xvfb on a display of its own with openbox managing it, and the X
+// tools (xdotool, xprop, xwininfo, wmctrl) run on that display.
 #include <QProcess>
 #include <QString>
 #include <QStringList>
@@ -12,18 +11,24 @@
 
 namespace kw::e2e {
 
-// Each X tool call, and the waits for the server and the manager.
+// Each X tool call, and the waits for the server, the manager and a window.
 inline constexpr int kToolMs = 10000;
+
+// The main window's title as xdotool searches it (a regular expression).
+inline constexpr const char* kMainWindowName = "^Kelpwind - Version";
 
 // An X tool's output on display, or nothing when it failed or took too long.
 std::optional<QString> Tool(const QString& display, const QString& program, const QStringList& args);
 
-// Xvfb with one screen of width x height pixels, with openbox managing it.
+// The first window whose title matches name (a regular expression), as
+// xdotool names it, or nothing.
+std::optional<QString> WindowNamed(const QString& display, const QString& name);
+
+// Xvfb on a display number of its own choosing, with openbox managing it.
 class XSession {
   public:
     XSession(int width, int height);
     ~XSession();
-
     bool Ready() const { return managed_; }
     const std::string& Why() const { return why_; }
     const QString& Display() const { return display_; }

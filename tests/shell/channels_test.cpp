@@ -129,8 +129,9 @@ class TcpTest : public ChannelsTest {
         ASSERT_TRUE(WaitFor([&] { return !received.empty(); }));
         received.clear();
     }
-    // The clients connect while only `free` more descriptors can be opened,
-    // until the server reports that it could not take them all.
+    // The clients connect while only `free` more descriptors can be opened
+    // beyond the program's reserve, until the server reports that it could
+    // not take them all.
     void ConnectBeyondTheLimit(RawClients& clients, DescriptorRoom& room, int free);
     quint16 port = 0;
 };
@@ -737,7 +738,7 @@ void TcpTest::ConnectBeyondTheLimit(RawClients& clients, DescriptorRoom& room, i
     ASSERT_NO_FATAL_FAILURE(OneConnectionComesAndGoes());
     // The clients' own descriptors are made before the limit comes down.
     ASSERT_TRUE(clients.Made());
-    ASSERT_TRUE(room.Lower(free));
+    ASSERT_TRUE(room.Lower(Channels::kDescriptorReserve + free));
     clients.Connect(port);
     ASSERT_TRUE(WaitFor([&] { return !ch.AcceptFailure().empty(); }, 10000)) << ch.OpenConnections();
 }
