@@ -232,6 +232,8 @@ const SetupSection* FindSection(const std::string& header) {
 // One box after the read for everything that was not as it should be.
 void ReportRead(Global_Module& g, const std::string& fileName, const ReaderIO& io,
                 const std::string& problem) {
+    for (char c : io.Replaced6BitChars())
+        g.host->MsgBoxLater(NotAllowed6BitText(c), vbInformation, ProgramTitle, [](int) {});
     std::string text;
     if (!problem.empty())
         text = "The configuration file " + fileName + " " + problem + "." + kNotWrittenOverText;

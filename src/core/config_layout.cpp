@@ -41,11 +41,11 @@ void NoOfVesselsLine(SetupIO& io, Global_Module& g) {
 
 void AISVesselLines(SetupIO& io, Global_Module& g) {
     ForObjects(io, g, [&](AISObject& o) {
-        io.Line(T(o.Name, kNameWidth, "Name"), o.MMSI, T(o.CallSign, kCallSignWidth, "CallSign"), o.IMONumber,
-                o.DimA, o.DimB, o.DimC, o.DimD, R(o.NavStatus, 0, 16, "NavStatus"),
+        io.Line(T6(o.Name, kNameWidth, "Name"), o.MMSI, T6(o.CallSign, kCallSignWidth, "CallSign"),
+                o.IMONumber, o.DimA, o.DimB, o.DimC, o.DimD, R(o.NavStatus, 0, 16, "NavStatus"),
                 R(o.EPFDType, 0, 16, "EPFDType"), R(o.PosAccuracy, 0, 1, "PosAccuracy"),
                 R(o.ShipType, 0, 255, "ShipType"), o.Lat, o.Lon, o.Heading, o.COG, o.SOG, o.ROT,
-                T(o.Destination, kDestinationWidth, "Destination"), D(o.ETA, "ETA"), o.Draught, o.Altitude,
+                T6(o.Destination, kDestinationWidth, "Destination"), D(o.ETA, "ETA"), o.Draught, o.Altitude,
                 R(o.AtoNType, 0, 31, "AtoNType"));
     });
 }
@@ -66,7 +66,7 @@ void AISVessels(SetupIO& io, Global_Module& g) {
 
 void AddedItems2006(SetupIO& io, Global_Module& g) {
     ForObjects(io, g, [&](AISObject& o) {
-        io.Line(T(o.Name24A, kNameWidth, "Name24A"), T(o.VendorIdText, kVendorIdWidth, "VendorIdText"),
+        io.Line(T6(o.Name24A, kNameWidth, "Name24A"), T6(o.VendorIdText, kVendorIdWidth, "VendorIdText"),
                 R(o.AssignedModeFlag, 0, 1, "AssignedModeFlag"),
                 R(o.CommStateSelector, 0, 1, "CommStateSelector"),
                 R(o.ClassBBandFlag, 0, 1, "ClassBBandFlag"),
@@ -130,8 +130,8 @@ void VTSTargetsSection(SetupIO& io, Global_Module& g) {
     for (int i = VBArray<VTSTarget, 1, 7>::lbound(); i <= VBArray<VTSTarget, 1, 7>::ubound(); ++i) {
         VTSTarget& t = g.VTSTargets[i];
         io.At("VTS target " + std::to_string(i));
-        io.Line(R(t.IdType, 0, VTSTarget::IdTypeOther, "IdType"), T(t.OtherId, kCallSignWidth, "OtherId"),
-                t.MMSI, T(t.CallSign, kCallSignWidth, "CallSign"), t.IMO, t.Lat, t.Lon, t.COG, t.SOG);
+        io.Line(R(t.IdType, 0, VTSTarget::IdTypeOther, "IdType"), T6(t.OtherId, kCallSignWidth, "OtherId"),
+                t.MMSI, T6(t.CallSign, kCallSignWidth, "CallSign"), t.IMO, t.Lat, t.Lon, t.COG, t.SOG);
     }
     io.At("");
 }
@@ -270,7 +270,8 @@ void UDPPort(SetupIO& io, Global_Module& g) { io.Line(g.UDPPort); }
 
 void VendorID(SetupIO& io, Global_Module& g) {
     ForObjects(io, g, [&](AISObject& o) {
-        io.Line(T(o.ManufacturerId, kManufacturerIdWidth, "ManufacturerId"), o.UnitModelCode, o.SerialNumber);
+        io.Line(T6(o.ManufacturerId, kManufacturerIdWidth, "ManufacturerId"), o.UnitModelCode,
+                o.SerialNumber);
     });
 }
 
@@ -305,7 +306,7 @@ void TidewellConnection(SetupIO& io, Global_Module& g) {
 void AtoNSpecialData(SetupIO& io, Global_Module& g) {
     ForSlots(io, g, UserSlots::FirstAtoN, UserSlots::LastAtoN, [&](AISObject& o, int slot) {
         io.Line(R(g.AtoNReportingMode[slot], 0, 2, "AtoNReportingMode"), o.AtoNOffPosition, o.AtoNVirtual,
-                T(o.NameExtension, kNameExtensionWidth, "NameExtension"),
+                T6(o.NameExtension, kNameExtensionWidth, "NameExtension"),
                 R(o.AtoNStatusPage, 0, 7, "AtoNStatusPage"), R(o.AtoNRaconStatus, 0, 3, "AtoNRaconStatus"),
                 R(o.AtoNLightStatus, 0, 3, "AtoNLightStatus"), R(o.AtoNHealthAlarm, 0, 1, "AtoNHealthAlarm"),
                 R(o.AtoNMovement, 0, 15, "AtoNMovement"), R(o.AtoNMonitored, 0, 1, "AtoNMonitored"));

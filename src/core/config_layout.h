@@ -28,11 +28,13 @@ struct RangedLongItem {
     long Hi;
     const char* Name;
 };
-// A text of at most Width characters.
+// A text of at most Width characters; a six-bit text (one that goes on air)
+// holds only what six-bit ASCII carries.
 struct TextItem {
     std::string& Value;
     int Width;
     const char* Name;
+    bool SixBit = false;
 };
 // A date within the calendar (MinDate..MaxDate).
 struct DateItem {
@@ -82,6 +84,7 @@ inline RangedItem RNA(Integer& v, int lo, int hi, int na, const char* name) {
     return {v, lo, hi, name, true, na};
 }
 inline TextItem T(std::string& s, int width, const char* name) { return {s, width, name}; }
+inline TextItem T6(std::string& s, int width, const char* name) { return {s, width, name, true}; }
 inline DateItem D(VBDate& d, const char* name) { return {d, name}; }
 
 // Width of an aid to navigation's name extension, as message 21 carries it.

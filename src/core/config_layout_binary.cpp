@@ -37,18 +37,18 @@ void Section_Meteorological(SetupIO& io, Global_Module& g) {
 void Section_DangerousCargo(SetupIO& io, Global_Module& g) {
     ForObjects(io, g, [&](AISObject& o) {
         DangerousCargoData& d = o.DGCargo;
-        io.Line(T(d.LastPort, kLocodeWidth, "LastPort"), d.ETDMonth, d.ETDDay, d.ETDHour, d.ETDMinute,
-                T(d.NextPort, kLocodeWidth, "NextPort"), d.ETAMonth, d.ETADay, d.ETAHour, d.ETAMinute,
-                T(d.MainDangerousGood, kText20Width, "MainDangerousGood"),
-                T(d.IMDCategory, kIMDCategoryWidth, "IMDCategory"), d.UNNumber, d.Quantity, d.QuantityUnit);
+        io.Line(T6(d.LastPort, kLocodeWidth, "LastPort"), d.ETDMonth, d.ETDDay, d.ETDHour, d.ETDMinute,
+                T6(d.NextPort, kLocodeWidth, "NextPort"), d.ETAMonth, d.ETADay, d.ETAHour, d.ETAMinute,
+                T6(d.MainDangerousGood, kText20Width, "MainDangerousGood"),
+                T6(d.IMDCategory, kIMDCategoryWidth, "IMDCategory"), d.UNNumber, d.Quantity, d.QuantityUnit);
     });
 }
 
 void Section_FairwayClosed(SetupIO& io, Global_Module& g) {
     ForObjects(io, g, [&](AISObject& o) {
         FairwayClosedData& f = o.Fairway;
-        io.Line(T(f.Reason, kText20Width, "Reason"), T(f.FromLocation, kText20Width, "FromLocation"),
-                T(f.ToLocation, kText20Width, "ToLocation"), f.RadiusExtension, f.RadiusUnit, f.FromDay,
+        io.Line(T6(f.Reason, kText20Width, "Reason"), T6(f.FromLocation, kText20Width, "FromLocation"),
+                T6(f.ToLocation, kText20Width, "ToLocation"), f.RadiusExtension, f.RadiusUnit, f.FromDay,
                 f.FromMonth, f.FromHour, f.FromMinute, f.ToDay, f.ToMonth, f.ToHour, f.ToMinute);
     });
 }
@@ -75,10 +75,11 @@ void Section_TidalWindow(SetupIO& io, Global_Module& g) {
 void Section_FI24(SetupIO& io, Global_Module& g) {
     ForObjects(io, g, [&](AISObject& o) {
         ExtShipData& e = o.ExtShip;
-        io.Line(o.LinkageId, e.AirDraught, T(o.DGCargo.LastPort, kLocodeWidth, "LastPort"),
-                T(o.DGCargo.NextPort, kLocodeWidth, "NextPort"), T(e.SecondPort, kLocodeWidth, "SecondPort"),
+        io.Line(o.LinkageId, e.AirDraught, T6(o.DGCargo.LastPort, kLocodeWidth, "LastPort"),
+                T6(o.DGCargo.NextPort, kLocodeWidth, "NextPort"),
+                T6(e.SecondPort, kLocodeWidth, "SecondPort"),
                 RNA(e.IceClass, 0, 15, BlockNA::Value, "IceClass"), e.ShaftHorsePower, e.VHFChannel,
-                T(e.LloydsShipType, kLloydsShipTypeWidth, "LloydsShipType"), e.GrossTonnage, e.LadenBallast,
+                T6(e.LloydsShipType, kLloydsShipTypeWidth, "LloydsShipType"), e.GrossTonnage, e.LadenBallast,
                 e.HeavyFuelOil, e.LightFuelOil, e.Diesel, e.BunkerOil);
         // The last SOLAS item is not kept.
         for (int i = 1; i <= 25; ++i) io.Line(e.SOLASStatus[i]);
@@ -98,15 +99,15 @@ void Section_FI25(SetupIO& io, Global_Module& g) {
 void Section_FI18(SetupIO& io, Global_Module& g) {
     ForObjects(io, g, [&](AISObject& o) {
         ClearanceTimeData& c = o.Clearance;
-        io.Line(c.UTCMonth, c.UTCDay, c.UTCHour, c.UTCMinute, T(c.PortBerth, kText20Width, "PortBerth"),
-                T(c.Destination, kLocodeWidth, "Destination"), c.Lon, c.Lat);
+        io.Line(c.UTCMonth, c.UTCDay, c.UTCHour, c.UTCMinute, T6(c.PortBerth, kText20Width, "PortBerth"),
+                T6(c.Destination, kLocodeWidth, "Destination"), c.Lon, c.Lat);
     });
 }
 
 void Section_FI19(SetupIO& io, Global_Module& g) {
     ForObjects(io, g, [&](AISObject& o) {
         TrafficSignalData& t = o.TrafficSignal;
-        io.Line(T(t.StationName, kText20Width, "StationName"), t.Lon, t.Lat, t.Status, t.SignalInService,
+        io.Line(T6(t.StationName, kText20Width, "StationName"), t.Lon, t.Lat, t.Status, t.SignalInService,
                 t.UTCHour, t.UTCMinute, t.NextSignal);
     });
 }
@@ -115,7 +116,7 @@ void Section_FI20(SetupIO& io, Global_Module& g) {
     ForObjects(io, g, [&](AISObject& o) {
         BerthingData& b = o.Berthing;
         io.Line(b.BerthLength, b.WaterDepth, b.MooringPosition, b.UTCMonth, b.UTCDay, b.UTCHour, b.UTCMinute,
-                b.ServicesAvailability, T(b.BerthName, kText20Width, "BerthName"), b.Lat, b.Lon);
+                b.ServicesAvailability, T6(b.BerthName, kText20Width, "BerthName"), b.Lat, b.Lon);
         for (int i = 1; i <= 26; ++i) io.Line(b.ServiceStatus[i]);
     });
 }
@@ -124,7 +125,7 @@ void Section_FI22(SetupIO& io, Global_Module& g) {
     ForObjects(io, g, [&](AISObject& o) {
         AreaNoticeData& a = o.AreaNotice;
         io.Line(R(a.NoticeType, 0, AreaNoticeData::NoticeTypeNotAvailable, "NoticeType"), a.UTCMonth,
-                a.UTCDay, a.UTCHour, a.UTCMinute, a.Duration, T(a.Text, AreaNoticeTextLength, "Text"));
+                a.UTCDay, a.UTCHour, a.UTCMinute, a.Duration, T6(a.Text, AreaNoticeTextLength, "Text"));
         // The one first sub-area stands ten times; the last one read wins.
         for (int rep = 1; rep <= 10; ++rep) {
             io.Line(R(a.SubAreaType, 0, AreaShape::AssociatedText, "SubAreaType"),
@@ -148,7 +149,7 @@ void Section_FI27(SetupIO& io, Global_Module& g) {
 void Section_FI21Type0(SetupIO& io, Global_Module& g) {
     ForObjects(io, g, [&](AISObject& o) {
         WeatherReportData& w = o.Weather;
-        io.Line(w.ReportType, T(w.Location, kText20Width, "Location"));
+        io.Line(w.ReportType, T6(w.Location, kText20Width, "Location"));
         io.Line(w.PresentWeather, w.Visibility, w.RelHumidity, w.AvgWindSpeed, w.WindDirection, w.AirPressure,
                 w.AirPressureTendency);
         io.Line(w.AirTemperature, w.WaterTemperature, w.WavePeriod, w.WaveHeight, w.WaveDirection,
@@ -189,7 +190,7 @@ void Section_FI26(SetupIO& io, Global_Module& g) {
         io.EndLine();
         if (io.Reading()) CheckSensorSelection(io, s);
         io.Line(s.UTCDay, s.UTCHour, s.UTCMinute, s.SiteId, s.Lon, s.Lat, s.Altitude, s.SensorOwner);
-        io.Line(T(s.StationName, kStationNameWidth, "StationName"), s.DataTimeout, s.WindSpeed, s.WindGust,
+        io.Line(T6(s.StationName, kStationNameWidth, "StationName"), s.DataTimeout, s.WindSpeed, s.WindGust,
                 s.WindDirection, s.WindGustDirection);
         for (int d = 0; d <= 10; ++d) io.Item(s.SensorDescription[d]);
         io.EndLine();
@@ -219,7 +220,7 @@ void Section_FI26(SetupIO& io, Global_Module& g) {
 
 void Section_FI29(SetupIO& io, Global_Module& g) {
     ForObjects(io, g, [&](AISObject& o) {
-        io.Line(T(o.TextDescription, MaxTextDescriptionFI29, "TextDescription"));
+        io.Line(T6(o.TextDescription, MaxTextDescriptionFI29, "TextDescription"));
     });
 }
 
@@ -242,7 +243,7 @@ void Section_SubAreas(SetupIO& io, Global_Module& g) {
         }
         io.Line(R(a.PolylineScale, 0, kLastScaleFactor, "PolylineScale"),
                 R(a.PolygonScale, 0, kLastScaleFactor, "PolygonScale"),
-                T(a.Text, AreaNoticeTextLength, "Text"));
+                T6(a.Text, AreaNoticeTextLength, "Text"));
     }
     io.At("");
 }

@@ -9,6 +9,7 @@
 
 #include "core/config_items.h"
 #include "core/config_layout.h"
+#include "core/helpers.h"
 #include "core/vb.h"
 
 namespace kw {
@@ -29,6 +30,8 @@ class ReaderIO final : public SetupIO {
     bool Stopped() const { return !damage_.empty(); }
     const std::string& Damage() const { return damage_; }
     const std::vector<std::string>& Corrections() const { return corrections_; }
+    // The characters of six-bit texts replaced by "*", each once per text.
+    const std::string& Replaced6BitChars() const { return replaced6Bit_; }
 
     void Item(Integer& v) override {
         if (auto d = Number()) {
@@ -74,6 +77,15 @@ class ReaderIO final : public SetupIO {
             Corrected(std::string(t.Name) + ": " + std::to_string(t.Value.size()) + " characters cut to " +
                       std::to_string(t.Width));
             t.Value.resize(static_cast<std::size_t>(t.Width));
+        }
+        // Stored as it goes on air, so that the file saved at exit holds
+        // it and no later start reports it again.
+        if (t.SixBit) {
+            // Each character once per text, however often it stands there.
+            std::string once;
+            for (char c : ReplaceUncarriedChars(t.Value))
+                if (once.find(c) == std::string::npos) once += c;
+            replaced6Bit_ += once;
         }
     }
     void Item(const DateItem& d) override {
@@ -158,13 +170,16 @@ class ReaderIO final : public SetupIO {
     std::string record_;
     std::string damage_;
     std::vector<std::string> corrections_;
+    std::string replaced6Bit_;
 };
 
 const SetupSection* FindSection(const std::string& header);
 
 // One box after the read for everything that was not as it should be: the
 // problem that cut the read short (a text after "The configuration file
-// <name> ", or empty) and the values that were corrected.
+// <name> ", or empty) and the values that were corrected. Before it, each
+// character of a six-bit text replaced by "*" is reported once, in a box
+// that does not hold the start up.
 void ReportRead(Global_Module& g, const std::string& fileName, const ReaderIO& io,
                 const std::string& problem = {});
 

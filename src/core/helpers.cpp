@@ -49,15 +49,11 @@ double ScaledSingle(Single Value, Single Scale, Single Offset) {
     return std::fabs(v - whole) <= noise ? whole : v;
 }
 
-double WithinField(double Code, double Lowest, double Highest) {
-    if (Code < Lowest) return Lowest;
-    if (Code > Highest) return Highest;
-    return Code;  // also no number, which fails both tests
-}
-
 double WithinField(double Code, const FieldCodes& Codes) {
     if (Code == Codes.NotAvailable) return Code;
-    return WithinField(Code, Codes.Lowest, Codes.Highest);
+    if (Code < Codes.Lowest) return Codes.Lowest;
+    if (Code > Codes.Highest) return Codes.Highest;
+    return Code;  // also no number, which fails both tests
 }
 
 double ScaledDouble(double Value, double Scale) {
@@ -68,37 +64,42 @@ double ScaledDouble(double Value, double Scale) {
     return std::fabs(v - whole) <= std::fabs(v) * 0x1p-50 ? whole : v;
 }
 
-std::string Replace6BitChars(std::string& text) {
+char SixBitChar(char ch) {
+    const unsigned char c = static_cast<unsigned char>(ch);
+    if (c >= 32 && c <= 95) return ch;
+    if (c >= 'a' && c <= 'z') return static_cast<char>(c - 32);
+    return '*';
+}
+
+std::string ReplaceUncarriedChars(std::string& text) {
     std::string replaced;
     for (char& ch : text) {
-        const unsigned char c = static_cast<unsigned char>(ch);
-        if (c < 32 || c > 122) {
-            replaced += ch;
-            ch = '*';
-        } else if (c >= 'a') {  // 97 to 122
-            ch = static_cast<char>(c - 32);
-        }
+        if (SixBitChar(ch) != '*' || ch == '*') continue;
+        replaced += ch;
+        ch = '*';
     }
     return replaced;
 }
 
-namespace {
+std::string Replace6BitChars(std::string& text) {
+    const std::string replaced = ReplaceUncarriedChars(text);
+    for (char& ch : text) ch = SixBitChar(ch);
+    return replaced;
+}
 
-std::string NotAllowedText(char c) {
+std::string NotAllowed6BitText(char c) {
     return "Character '" + std::string(1, c) + "' is not allowed! Will be replaced by a '*'";
 }
 
-}  // namespace
-
 std::string Check6BitText(Global_Module& g, std::string& text) {
-    for (char c : Replace6BitChars(text)) g.host->MsgBox(NotAllowedText(c), vbInformation, ProgramTitle);
+    for (char c : Replace6BitChars(text)) g.host->MsgBox(NotAllowed6BitText(c), vbInformation, ProgramTitle);
     return text;
 }
 
 std::string Check6BitTextOnce(Global_Module& g, std::string& text) {
     const std::string replaced = Replace6BitChars(text);
     if (replaced.size() == 1) {
-        g.host->MsgBox(NotAllowedText(replaced[0]), vbInformation, ProgramTitle);
+        g.host->MsgBox(NotAllowed6BitText(replaced[0]), vbInformation, ProgramTitle);
     } else if (!replaced.empty()) {
         g.host->MsgBox(
             std::to_string(replaced.size()) + " characters are not allowed! Each is replaced by a '*'",

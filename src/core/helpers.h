@@ -4,6 +4,7 @@
 // duplicate-MMSI warning and the automatic UTC offset.
 #include <cmath>
 #include <concepts>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -87,20 +88,19 @@ double ScaledMinutes(double degrees, double scale);
 double ScaledSingle(Single Value, Single Scale, Single Offset = 0);
 
 // The codes of a numeric field of a message: Lowest to Highest carry values,
-// NotAvailable says "not available" (inside that span or outside it).
+// NotAvailable says "not available" (inside that span or outside it); a
+// field without such a code leaves it no number.
 struct FieldCodes {
     double Lowest;
     double Highest;
-    double NotAvailable;
+    double NotAvailable = std::numeric_limits<double>::quiet_NaN();
 };
 
-// A scaled or offset value as its field carries it, before its fraction is
-// dropped: below Lowest the lowest code, above Highest the highest, so that
-// no value wraps round into a false reading or turns into a code of another
-// meaning. No number (NaN) stays so, for the field writer's all-ones code.
-double WithinField(double Code, double Lowest, double Highest);
-// The same for a field whose stored not-available value becomes its
-// not-available code by the same scaling: that code stays as it is.
+// A value as its field carries it (scaled or offset, before its fraction is
+// dropped): the not-available code as it is, below Lowest the lowest code,
+// above Highest the highest, so that no value wraps round into a false
+// reading or turns into a code of another meaning. No number (NaN) stays
+// so; the binary writers' Code_To_Bits sends it as not available.
 double WithinField(double Code, const FieldCodes& Codes);
 
 // Value x Scale of a Double field that then drops the fraction: a product
@@ -109,12 +109,22 @@ double WithinField(double Code, const FieldCodes& Codes);
 // to 28).
 double ScaledDouble(double Value, double Scale);
 
-// Lower-case letters become capitals; a character below 32 or above 122 is
-// reported in a box and becomes "*". Changes `text` and returns it.
+// The character that six-bit ASCII sends for ch: " " to "_" as they are,
+// "a" to "z" as their capitals, "*" for every other one. Six-bit ASCII has
+// no code for the others, and sending code 0, "@", would end the text for
+// a receiver. The one rule of every six-bit text, on air and where typed.
+char SixBitChar(char ch);
+// Lower-case letters become capitals; a character six-bit ASCII cannot
+// carry is reported in a box and becomes "*". Changes `text` and returns it.
 std::string Check6BitText(Global_Module& g, std::string& text);
-// The rule itself, without boxes: capitals for a-z, "*" for a character
-// below 32 or above 122. Returns the replaced characters in order.
+// The rule itself, without boxes (SixBitChar for every character). Returns
+// the characters replaced by "*", in order.
 std::string Replace6BitChars(std::string& text);
+// Only the characters six-bit ASCII cannot carry become "*"; lower-case
+// letters stay (they go out as capitals). Returns those replaced, in order.
+std::string ReplaceUncarriedChars(std::string& text);
+// The box text that reports a character replaced by "*".
+std::string NotAllowed6BitText(char c);
 // The same rule with one box for the whole text, naming how many characters
 // were replaced (the binary message editor's boxes: a pasted text must not
 // bring a box per character).

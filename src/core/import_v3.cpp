@@ -137,7 +137,7 @@ void OldAtoNSpecialData(SetupIO& io, Global_Module& g) {
 
 void OldAtoNNameExtension(SetupIO& io, Global_Module& g) {
     AISObject& o = OldAtoN(io, g);
-    io.Line(T(o.NameExtension, kNameExtensionWidth, "NameExtension"));
+    io.Line(T6(o.NameExtension, kNameExtensionWidth, "NameExtension"));
     io.At("");
 }
 

@@ -116,8 +116,7 @@ void Write_FI0(const AISObject& Vessel, BitArray& Bits, int& Position, int MaxCh
 
 void Write_FI15(const AISObject& Vessel, BitArray& Bits, int& Position) {
     namespace L = AirDraughtLayout;
-    Value_To_Bits(WithinField(CInt(AIS_Tenths(Vessel.AirDraught)), L::AirDraughtCodes),
-                  At(Position, L::AirDraught), Bits);
+    Code_To_Bits(CInt(AIS_Tenths(Vessel.AirDraught)), L::AirDraughtCodes, At(Position, L::AirDraught), Bits);
     Position += L::Spare.Last + 1;
 }
 

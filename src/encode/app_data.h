@@ -3,6 +3,10 @@
 // and FI). Their layouts count bits from the first data bit, because the same
 // data sit at bit 57 of message 8 and at bit 89 of message 6; repeated parts
 // (sub-areas, waypoints, reports) count from their own first bit.
+#include <cmath>
+#include <limits>
+
+#include "core/binary_blocks.h"
 #include "core/helpers.h"
 #include "core/vb_types.h"
 #include "encode/bits.h"
@@ -14,6 +18,43 @@ inline constexpr bool kNA = true;
 
 // Field f of a layout whose bit 1 lies at bit Origin of the message.
 constexpr BitField At(BitField f, int Origin) { return {Origin + f.First - 1, Origin + f.Last - 1}; }
+
+// Writes a numeric field of binary application data: Code (the stored value
+// as the field carries it, scaled or offset already) within Codes, so that
+// no value wraps round into a false reading or a code of another meaning.
+// The not-available code goes out as it is, a code below the ones that
+// carry values as the lowest and one above them as the highest. NotAvailable
+// (a block that stores "not available" as -9999) and a code that is no
+// number give the not-available code (the lowest, where the field has none).
+// Every whole-number and scaled field of the binary contents is written so.
+inline void Code_To_Bits(double Code, const FieldCodes& Codes, BitField f, BitArray& Bits,
+                         bool NotAvailable = false) {
+    if (NotAvailable || std::isnan(Code)) {
+        Value_To_Bits(std::isnan(Codes.NotAvailable) ? Codes.Lowest : Codes.NotAvailable, f, Bits);
+    } else {
+        Value_To_Bits(WithinField(Code, Codes), f, Bits);
+    }
+}
+
+// The same for a block whose "not available" is a value of its own, not the
+// field's code (-9999 in the meteorological and hydrological block, index 0
+// of a WMO list): NotAvailable gives the not-available code, any other value
+// Code within Lowest..Highest, even one that equals the not-available code
+// (127 knots is no "not available" there).
+inline void Met_To_Bits(bool NotAvailable, double Code, const FieldCodes& Codes, BitField f, BitArray& Bits) {
+    const FieldCodes values{Codes.Lowest, Codes.Highest,
+                            NotAvailable ? Codes.NotAvailable : std::numeric_limits<double>::quiet_NaN()};
+    Code_To_Bits(Code, values, f, Bits, NotAvailable);
+}
+
+// The codes of the time and direction fields of every content: month 1-12,
+// day 1-31, hour 0-23, minute 0-59 and 0-359 degrees, not available 0, 0,
+// 24, 60 and 360, as the blocks store them.
+inline constexpr FieldCodes kMonthCodes{1, 12, BlockNA::Month};
+inline constexpr FieldCodes kDayCodes{1, 31, BlockNA::Day};
+inline constexpr FieldCodes kHourCodes{0, 23, BlockNA::Hour};
+inline constexpr FieldCodes kMinuteCodes{0, 59, BlockNA::Minute};
+inline constexpr FieldCodes kDirectionCodes{0, 359, 360};
 
 // A position in 1/1000 minute, not yet truncated (the coarse positions of the
 // binary messages): 181 gives 10860000 and 91 gives 5460000.

@@ -5,6 +5,8 @@
 #include <cassert>
 #include <cmath>
 
+#include "core/helpers.h"
+
 namespace kw {
 
 namespace {
@@ -84,14 +86,8 @@ void Text_To_Bits(std::string_view Text, int First, int Last, BitArray& Bits) {
 }
 
 int Char_To_SixBit(char Ch) {
-    const int c = static_cast<unsigned char>(Ch);
-    if (c >= 64 && c <= 95) return c - 64;
-    if (c >= 32 && c <= 63) return c;
-    // A lower-case letter is sent as its capital: its own code would be 0,
-    // "@", which a receiver reads as the end of the text. Typed text is
-    // upper-cased already; a configuration file or an import is not.
-    if (c >= 'a' && c <= 'z') return c - 96;
-    return 0;
+    const int c = static_cast<unsigned char>(SixBitChar(Ch));
+    return c >= 64 ? c - 64 : c;
 }
 
 char SixBit_To_Char(int Value) {

@@ -119,7 +119,8 @@ inline void Text_To_Bits(std::string_view Text, BitField f, BitArray& Bits) {
 }
 
 // Six-bit code of a text character: "@".."_" 0-31, " ".."?" 32-63, "a".."z" as
-// their capitals, anything else 0.
+// their capitals, any other character as "*" (42), never as the "@" that
+// ends a text (SixBitChar).
 int Char_To_SixBit(char Ch);
 // Armoured payload character of a six-bit value: "0".."W" for 0-39, "`".."w" for 40-63.
 char SixBit_To_Char(int Value);

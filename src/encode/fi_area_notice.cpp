@@ -36,40 +36,48 @@ struct SubAreaValues {
 // A point angle in degrees as whole half degrees, halves to even (45.25 -> 90).
 Integer HalfDegrees(Single Angle) { return CInt(Angle * 2.0f); }
 
-// A point angle's codes: 0 to 359.5 degrees in half degrees, 360 not available.
-constexpr FieldCodes kHalfDegrees{0, 719, 720};
+// The codes of the sub-area fields. A shape of 6 or 7 has no fields of its
+// own and sends its number only.
+constexpr FieldCodes kShape{0, 7};
+constexpr FieldCodes kScaleFactor{0, 3};
+constexpr FieldCodes kPrecision{0, 4};
+constexpr FieldCodes kRadius{0, 4095};
+constexpr FieldCodes kDimension{0, 255};
+constexpr FieldCodes kBoundary{0, 359};          // degrees
+constexpr FieldCodes kHalfDegrees{0, 719, 720};  // 0 to 359.5 degrees; 360 not available
+constexpr FieldCodes kPointDistance{0, 1023};
 
-// The whole-number fields go out within their codes: a negative number from a
-// file is the lowest code, not a wrapped high one (-1 east would be 255).
+// Every field goes out within its codes: a negative number from a file is
+// the lowest code, not a wrapped high one (-1 east would be 255).
 void WriteSubArea(const SubAreaValues& s, BitArray& Bits, int start) {
-    Value_To_Bits(s.Shape, At(L::Shape, start), Bits);
-    switch (s.Shape) {
+    const auto shape = static_cast<Integer>(WithinField(s.Shape, kShape));
+    Code_To_Bits(shape, kShape, At(L::Shape, start), Bits);
+    switch (shape) {
         case AreaShape::Circle:
         case AreaShape::Rectangle:
         case AreaShape::Sector:
-            Value_To_Bits(s.ScaleFactor, At(L::ScaleFactor, start), Bits);
+            Code_To_Bits(s.ScaleFactor, kScaleFactor, At(L::ScaleFactor, start), Bits);
             Value_To_Bits(AIS_Position1000(s.Lon), At(L::Lon, start), Bits);
             Value_To_Bits(AIS_Position1000(s.Lat), At(L::Lat, start), Bits);
-            Value_To_Bits(s.Precision, At(L::Precision, start), Bits);
-            if (s.Shape == AreaShape::Rectangle) {
-                Value_To_Bits(WithinField(s.DimE, 0, 255), At(L::DimE, start), Bits);
-                Value_To_Bits(WithinField(s.DimN, 0, 255), At(L::DimN, start), Bits);
-                Value_To_Bits(WithinField(s.Orientation, 0, 359), At(L::Orientation, start), Bits);
+            Code_To_Bits(s.Precision, kPrecision, At(L::Precision, start), Bits);
+            if (shape == AreaShape::Rectangle) {
+                Code_To_Bits(s.DimE, kDimension, At(L::DimE, start), Bits);
+                Code_To_Bits(s.DimN, kDimension, At(L::DimN, start), Bits);
+                Code_To_Bits(s.Orientation, kBoundary, At(L::Orientation, start), Bits);
             } else {
-                Value_To_Bits(WithinField(s.Radius, 0, 4095), At(L::Radius, start), Bits);
-                if (s.Shape == AreaShape::Sector) {
-                    Value_To_Bits(WithinField(s.LeftBoundary, 0, 359), At(L::LeftBoundary, start), Bits);
-                    Value_To_Bits(WithinField(s.RightBoundary, 0, 359), At(L::RightBoundary, start), Bits);
+                Code_To_Bits(s.Radius, kRadius, At(L::Radius, start), Bits);
+                if (shape == AreaShape::Sector) {
+                    Code_To_Bits(s.LeftBoundary, kBoundary, At(L::LeftBoundary, start), Bits);
+                    Code_To_Bits(s.RightBoundary, kBoundary, At(L::RightBoundary, start), Bits);
                 }
             }
             break;
         case AreaShape::Polyline:
         case AreaShape::Polygon:
-            Value_To_Bits(s.ScaleFactor, At(L::ScaleFactor, start), Bits);
+            Code_To_Bits(s.ScaleFactor, kScaleFactor, At(L::ScaleFactor, start), Bits);
             for (int k = 1; k <= L::NoOfPoints; ++k) {
-                Value_To_Bits(WithinField(s.HalfDegrees[k - 1], kHalfDegrees), At(L::PointAngle(k), start),
-                              Bits);
-                Value_To_Bits(WithinField(s.Distance[k - 1], 0, 1023), At(L::PointDistance(k), start), Bits);
+                Code_To_Bits(s.HalfDegrees[k - 1], kHalfDegrees, At(L::PointAngle(k), start), Bits);
+                Code_To_Bits(s.Distance[k - 1], kPointDistance, At(L::PointDistance(k), start), Bits);
             }
             break;
         case AreaShape::AssociatedText:
@@ -226,13 +234,15 @@ void Write_FI22(Global_Module& g, const AISObject& Vessel, Integer Count, BitArr
     namespace H = FI22Layout;
     const AreaNoticeData& a = Vessel.AreaNotice;
     const int d = Position;
-    Value_To_Bits(Vessel.LinkageId, At(H::LinkageId, d), Bits);
-    Value_To_Bits(a.NoticeType, At(H::NoticeType, d), Bits);
-    Value_To_Bits(a.UTCMonth, At(H::UTCMonth, d), Bits);
-    Value_To_Bits(a.UTCDay, At(H::UTCDay, d), Bits);
-    Value_To_Bits(a.UTCHour, At(H::UTCHour, d), Bits);
-    Value_To_Bits(a.UTCMinute, At(H::UTCMinute, d), Bits);
-    Value_To_Bits(a.Duration, At(H::Duration, d), Bits);
+    // Linkage ID 0 and notice 127 are "not available", and so is a duration
+    // of 262143 minutes.
+    Code_To_Bits(Vessel.LinkageId, {0, 1023, 0}, At(H::LinkageId, d), Bits);
+    Code_To_Bits(a.NoticeType, {0, 127, 127}, At(H::NoticeType, d), Bits);
+    Code_To_Bits(a.UTCMonth, kMonthCodes, At(H::UTCMonth, d), Bits);
+    Code_To_Bits(a.UTCDay, kDayCodes, At(H::UTCDay, d), Bits);
+    Code_To_Bits(a.UTCHour, kHourCodes, At(H::UTCHour, d), Bits);
+    Code_To_Bits(a.UTCMinute, kMinuteCodes, At(H::UTCMinute, d), Bits);
+    Code_To_Bits(a.Duration, {0, 262142, 262143}, At(H::Duration, d), Bits);
 
     WriteSubArea(FirstSubArea(a), Bits, d - 1 + H::SubAreaStart(1));
     // The record holds 9 additional sub-areas and the message has room for no more.

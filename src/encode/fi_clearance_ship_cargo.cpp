@@ -38,10 +38,8 @@ void Write_FI24(Global_Module&, const AISObject& Vessel, BitArray& Bits, Integer
     // draught (8191 is 81.91 m or more).
     Value_To_Bits(Vessel.LinkageId == BlockNA::Value ? L::LinkageIdNotAvailable : Vessel.LinkageId,
                   At(L::LinkageId, d), Bits);
-    Value_To_Bits(x.AirDraught == BlockNA::Value
-                      ? L::AirDraughtNotAvailable
-                      : WithinField(AIS_Hundredths(x.AirDraught), L::AirDraughtCodes),
-                  At(L::AirDraught, d), Bits);
+    Code_To_Bits(AIS_Hundredths(x.AirDraught), L::AirDraughtCodes, At(L::AirDraught, d), Bits,
+                 x.AirDraught == BlockNA::Value);
     Text_To_Bits(Vessel.DGCargo.LastPort, At(L::LastPort, d), Bits);
     Text_To_Bits(Vessel.DGCargo.NextPort, At(L::NextPort, d), Bits);
     Text_To_Bits(x.SecondPort, At(L::SecondPort, d), Bits);

@@ -12,26 +12,34 @@ namespace {
 static_assert(FI4Layout::Reserved(FI4Layout::NoOfFIs - 1).Last == FI4Layout::NoOfBits);
 static_assert(FI14Layout::PositionStart(FI14Layout::NoOfPositions + 1) - 1 == FI14Layout::NoOfBits);
 
-// A field sent as (value + offset) x scale whose codes 0 to Highest carry
-// values: a stored -9999 goes out as all ones (the offset must not turn it
-// into a number), any other value within the field's codes.
-void Write_Scaled(Single Value, Single Scale, Single Offset, double Highest, BitField f, BitArray& Bits) {
-    if (Value == BlockNA::Value) {
-        Value_To_Bits(BlockNA::Value, f, Bits, kNA);
-    } else {
-        Value_To_Bits(WithinField(ScaledSingle(Value, Scale, Offset), 0, Highest), f, Bits);
-    }
+// The block stores -9999 for "not available", which every field of FI 11
+// sends as all ones; any other value goes out within the codes 0 to Highest.
+FieldCodes MetCodes(double Highest, BitField f) {
+    return {0, Highest, static_cast<double>(BitArray::LowBits(f.Width()))};
 }
 
-// A whole number sent as it is stored: a stored -9999 goes out as all ones,
-// any other value within the codes 0 to Highest, so that a negative number
-// from a file does not wrap round into a high code (-1 in a wind speed would
-// be 127, not available).
+// A field sent as (value + offset) x scale: the offset must not turn a
+// stored -9999 into a number.
+void Write_Scaled(Single Value, Single Scale, Single Offset, double Highest, BitField f, BitArray& Bits) {
+    Met_To_Bits(Value == BlockNA::Value, ScaledSingle(Value, Scale, Offset), MetCodes(Highest, f), f, Bits);
+}
+
+// A whole number or list index sent as it is stored (-1 in a wind speed
+// must not wrap round into 127, not available).
 void Write_Whole(Integer Value, double Highest, BitField f, BitArray& Bits) {
-    Value_To_Bits(WithinField(Value, FieldCodes{0, Highest, BlockNA::Value}), f, Bits, kNA);
+    Met_To_Bits(Value == BlockNA::Value, Value, MetCodes(Highest, f), f, Bits);
 }
 
 }  // namespace
+
+void Write_TidalCurrent(const TidalWindowData& t, int i, BitField Direction, BitField Speed,
+                        const FieldCodes& SpeedCodes, BitArray& Bits) {
+    const Integer direction = t.CurrentDirection[i];
+    Code_To_Bits(direction, kDirectionCodes, Direction, Bits, direction == BlockNA::Value);
+    const Single speed = t.CurrentSpeed[i];
+    const bool notAvailable = speed == TidalWindowData::CurrentSpeedNotAvailable || speed == BlockNA::Value;
+    Code_To_Bits(AIS_Tenths(speed), SpeedCodes, Speed, Bits, notAvailable);
+}
 
 void Write_FI2(Global_Module&, const AISObject& Vessel, BitArray& Bits, Integer& Position) {
     namespace L = FI2Layout;
@@ -81,10 +89,10 @@ void Write_FI11(Global_Module& g, const AISObject& Vessel, BitArray& Bits, Integ
     Write_Scaled(m.DewPoint, 10, L::DewPointOffset, 700, At(L::DewPoint, d), Bits);
     Write_Scaled(static_cast<Single>(m.AirPressure), 1, static_cast<Single>(-L::AirPressureOffset), 400,
                  At(L::AirPressure, d), Bits);
-    Value_To_Bits(m.AirPressureTendency, At(L::AirPressureTendency, d), Bits, kNA);
+    Write_Whole(m.AirPressureTendency, 2, At(L::AirPressureTendency, d), Bits);
     Write_Scaled(m.Visibility, 10, 0, 250, At(L::Visibility, d), Bits);
     Write_Scaled(m.WaterLevel, 10, L::WaterLevelOffset, 400, At(L::WaterLevel, d), Bits);
-    Value_To_Bits(m.WaterLevelTrend, At(L::WaterLevelTrend, d), Bits, kNA);
+    Write_Whole(m.WaterLevelTrend, 2, At(L::WaterLevelTrend, d), Bits);
     // The surface current is the met/hydro block's own (the tidal window's
     // currents are per position and belong to FI 14).
     Write_Scaled(m.CurrentSpeed, 10, 0, 250, At(L::CurrentSpeed, d), Bits);
@@ -101,11 +109,11 @@ void Write_FI11(Global_Module& g, const AISObject& Vessel, BitArray& Bits, Integ
     Write_Scaled(m.SwellHeight, 10, 0, 250, At(L::SwellHeight, d), Bits);
     Write_Whole(m.SwellPeriod, 60, At(L::SwellPeriod, d), Bits);
     Write_Whole(m.SwellDirection, 359, At(L::SwellDirection, d), Bits);
-    Value_To_Bits(m.SeaState, At(L::SeaState, d), Bits, kNA);
+    Write_Whole(m.SeaState, 12, At(L::SeaState, d), Bits);
     Write_Scaled(m.WaterTemperature, 10, L::WaterTemperatureOffset, 600, At(L::WaterTemperature, d), Bits);
-    Value_To_Bits(m.Precipitation, At(L::Precipitation, d), Bits, kNA);
+    Write_Whole(m.Precipitation, 6, At(L::Precipitation, d), Bits);
     Write_Scaled(m.Salinity, 10, 0, 500, At(L::Salinity, d), Bits);
-    Value_To_Bits(m.Ice, At(L::Ice, d), Bits, kNA);
+    Write_Whole(m.Ice, 1, At(L::Ice, d), Bits);
     Position = static_cast<Integer>(d + L::NoOfBits);
 }
 
@@ -158,24 +166,18 @@ void Write_FI14(Global_Module&, const AISObject& Vessel, BitArray& Bits, Integer
     namespace P = TidalPositionLayout;
     const int d = Position;
     const TidalWindowData& t = Vessel.TidalWindow;
-    Value_To_Bits(t.Month, At(L::Month, d), Bits);
-    Value_To_Bits(t.Day, At(L::Day, d), Bits);
+    Code_To_Bits(t.Month, kMonthCodes, At(L::Month, d), Bits);
+    Code_To_Bits(t.Day, kDayCodes, At(L::Day, d), Bits);
     for (int i = 1; i <= L::NoOfPositions; ++i) {
         const int s = d + L::PositionStart(i) - 1;
         Value_To_Bits(AIS_Position(t.Lat[i]), At(P::Lat, s), Bits);
         Value_To_Bits(AIS_Position(t.Lon[i]), At(P::Lon, s), Bits);
-        Value_To_Bits(t.FromHour[i], At(P::FromHour, s), Bits);
-        Value_To_Bits(t.FromMinute[i], At(P::FromMinute, s), Bits);
-        Value_To_Bits(t.ToHour[i], At(P::ToHour, s), Bits);
-        Value_To_Bits(t.ToMinute[i], At(P::ToMinute, s), Bits);
-        Value_To_Bits(t.CurrentDirection[i], At(P::CurrentDirection, s), Bits);
-        // The stored 25.5 (not available) and -9999 go out as all ones, the
-        // field's own not-available code; any other speed at most 12.6 knots.
-        const Single speed = t.CurrentSpeed[i];
-        const bool notAvailable =
-            speed == TidalWindowData::CurrentSpeedNotAvailable || speed == BlockNA::Value;
-        Value_To_Bits(notAvailable ? P::CurrentSpeedNotAvailable : WithinField(AIS_Tenths(speed), 0, 126),
-                      At(P::CurrentSpeed, s), Bits);
+        Code_To_Bits(t.FromHour[i], kHourCodes, At(P::FromHour, s), Bits);
+        Code_To_Bits(t.FromMinute[i], kMinuteCodes, At(P::FromMinute, s), Bits);
+        Code_To_Bits(t.ToHour[i], kHourCodes, At(P::ToHour, s), Bits);
+        Code_To_Bits(t.ToMinute[i], kMinuteCodes, At(P::ToMinute, s), Bits);
+        Write_TidalCurrent(t, i, At(P::CurrentDirection, s), At(P::CurrentSpeed, s), P::CurrentSpeedCodes,
+                           Bits);
     }
     Position = static_cast<Integer>(d + L::NoOfBits);
 }

@@ -6,6 +6,7 @@
 // FI 14 (tidal window). Each writer fills the data of a message 6 or 8 from
 // its first data bit; the message header, length and armouring are the
 // binary-message builder's.
+#include "core/helpers.h"
 #include "core/vb_types.h"
 #include "encode/bits.h"
 
@@ -13,6 +14,7 @@ namespace kw {
 
 struct Global_Module;
 struct AISObject;
+struct TidalWindowData;
 
 // ---- Layouts, counted from the first data bit (bit 89 of message 6, 57 of
 // message 8). Decoders of received messages read with the same constants.
@@ -139,7 +141,8 @@ inline constexpr BitField ToHour{67, 71};
 inline constexpr BitField ToMinute{72, 77};
 inline constexpr BitField CurrentDirection{78, 86};
 inline constexpr BitField CurrentSpeed{87, 93};  // 0.1 knot
-inline constexpr double CurrentSpeedNotAvailable = 127;
+// 0 to 12.6 knots; 127 not available.
+inline constexpr FieldCodes CurrentSpeedCodes{0, 126, 127};
 }  // namespace TidalPositionLayout
 
 // ---- Writers. Position: the first data bit in, the bit after the data out.
@@ -152,5 +155,11 @@ void Write_FI11(Global_Module& g, const AISObject& Vessel, BitArray& Bits, Integ
 void Write_FI12(Global_Module& g, const AISObject& Vessel, BitArray& Bits, Integer& Position);
 void Write_FI13(Global_Module& g, const AISObject& Vessel, BitArray& Bits, Integer& Position);
 void Write_FI14(Global_Module& g, const AISObject& Vessel, BitArray& Bits, Integer& Position);
+
+// The current of position i (1-3) of a tidal window, FI 14 and FI 32 alike:
+// the stored 360 and 25.5 (not available), and -9999, as the fields'
+// not-available codes; any other direction and speed within their codes.
+void Write_TidalCurrent(const TidalWindowData& t, int i, BitField Direction, BitField Speed,
+                        const FieldCodes& SpeedCodes, BitArray& Bits);
 
 }  // namespace kw

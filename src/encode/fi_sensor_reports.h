@@ -1,6 +1,7 @@
 #pragma once
 // Environmental sensor reports (DAC 1, FI 26, message 8): one report of 112
 // bits per selected report type, in increasing order of type.
+#include "core/helpers.h"
 #include "core/vb_types.h"
 #include "encode/bits.h"
 
@@ -19,6 +20,8 @@ inline constexpr BitField UTCDay{5, 9};
 inline constexpr BitField UTCHour{10, 14};
 inline constexpr BitField UTCMinute{15, 20};
 inline constexpr BitField SiteId{21, 27};
+// Swell and wave periods of the sea-state report: 0 to 60 s; 61 not available.
+inline constexpr FieldCodes PeriodCodes{0, 60, 61};
 
 namespace SiteLocation {                // type 0
 inline constexpr BitField Lon{28, 55};  // 1/10000 minute

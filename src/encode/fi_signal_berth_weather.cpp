@@ -17,46 +17,36 @@ static_assert(FI21Type1Layout::WMOField(FI21Type1Layout::NoOfWMOFields - 1).Last
 static_assert(WeatherReportData::WMOCOGNotAvailable == WeatherReportData::WMOHeadingNotAvailable);
 static_assert(FI20Layout::ServiceStatus(FI20Layout::NoOfServices).Last + 1 == FI20Layout::BerthName.First);
 
-// The whole-number fields of the weather observation: a negative number from
-// a file goes out as 0, not wrapped round into a high code.
-constexpr FieldCodes kDirection{0, 359, 360};
-constexpr FieldCodes kPeriod{0, 60, 63};
-
 void Write_FI21Type0(const WeatherReportData& w, int d, BitArray& Bits) {
     namespace L = FI21Type0Layout;
-    // The block holds the message's own not-available codes: no field needs
-    // the not-available request.
+    // The block holds each field's not-available code, which goes out as it
+    // is; any other value stays within the field's codes.
     Value_To_Bits(0, At(L::ReportType, d), Bits);
     Text_To_Bits(w.Location, At(L::Location, d), Bits);
     Value_To_Bits(AIS_Position1000(w.Lon), At(L::Lon, d), Bits);
     Value_To_Bits(AIS_Position1000(w.Lat), At(L::Lat, d), Bits);
-    Value_To_Bits(w.UTCDay, At(L::UTCDay, d), Bits);
-    Value_To_Bits(w.UTCHour, At(L::UTCHour, d), Bits);
-    Value_To_Bits(w.UTCMinute, At(L::UTCMinute, d), Bits);
-    Value_To_Bits(w.PresentWeather, At(L::PresentWeather, d), Bits);
+    Code_To_Bits(w.UTCDay, kDayCodes, At(L::UTCDay, d), Bits);
+    Code_To_Bits(w.UTCHour, kHourCodes, At(L::UTCHour, d), Bits);
+    Code_To_Bits(w.UTCMinute, kMinuteCodes, At(L::UTCMinute, d), Bits);
+    Code_To_Bits(w.PresentWeather, L::PresentWeatherCodes, At(L::PresentWeather, d), Bits);
     Value_To_Bits(w.VisibilityMaxRange ? 1 : 0, At(L::VisibilityMaxRange, d), Bits);
-    // The block holds each field's not-available value, whose code goes out
-    // as it is; any other value stays within the field's codes.
-    Value_To_Bits(WithinField(AIS_Tenths(w.Visibility), L::VisibilityCodes), At(L::Visibility, d), Bits);
-    Value_To_Bits(WithinField(w.RelHumidity, {0, 100, 101}), At(L::RelHumidity, d), Bits);
-    Value_To_Bits(WithinField(w.AvgWindSpeed, {0, 126, 127}), At(L::AvgWindSpeed, d), Bits);
-    Value_To_Bits(WithinField(w.WindDirection, kDirection), At(L::WindDirection, d), Bits);
+    Code_To_Bits(AIS_Tenths(w.Visibility), L::VisibilityCodes, At(L::Visibility, d), Bits);
+    Code_To_Bits(w.RelHumidity, {0, 100, 101}, At(L::RelHumidity, d), Bits);
+    Code_To_Bits(w.AvgWindSpeed, {0, 126, 127}, At(L::AvgWindSpeed, d), Bits);
+    Code_To_Bits(w.WindDirection, kDirectionCodes, At(L::WindDirection, d), Bits);
     // The codes start at 800 hPa, but the box takes 799 (a text without a
     // number becomes 799): lower values go out as the lowest code, as FI 31
     // sends 799, never as a negative number that fills the field.
-    Value_To_Bits(WithinField(w.AirPressure - L::AirPressureOffset, L::AirPressureCodes),
-                  At(L::AirPressure, d), Bits);
-    Value_To_Bits(w.AirPressureTendency, At(L::AirPressureTendency, d), Bits);
-    Value_To_Bits(WithinField(AIS_Tenths(w.AirTemperature), L::AirTemperatureCodes), At(L::AirTemperature, d),
-                  Bits);
-    Value_To_Bits(WithinField(AIS_Tenths(w.WaterTemperature), L::WaterTemperatureCodes),
-                  At(L::WaterTemperature, d), Bits);
-    Value_To_Bits(WithinField(w.WavePeriod, kPeriod), At(L::WavePeriod, d), Bits);
-    Value_To_Bits(WithinField(AIS_Tenths(w.WaveHeight), L::HeightCodes), At(L::WaveHeight, d), Bits);
-    Value_To_Bits(WithinField(w.WaveDirection, kDirection), At(L::WaveDirection, d), Bits);
-    Value_To_Bits(WithinField(AIS_Tenths(w.SwellHeight), L::HeightCodes), At(L::SwellHeight, d), Bits);
-    Value_To_Bits(WithinField(w.SwellDirection, kDirection), At(L::SwellDirection, d), Bits);
-    Value_To_Bits(WithinField(w.SwellPeriod, kPeriod), At(L::SwellPeriod, d), Bits);
+    Code_To_Bits(w.AirPressure - L::AirPressureOffset, L::AirPressureCodes, At(L::AirPressure, d), Bits);
+    Code_To_Bits(w.AirPressureTendency, L::AirPressureTendencyCodes, At(L::AirPressureTendency, d), Bits);
+    Code_To_Bits(AIS_Tenths(w.AirTemperature), L::AirTemperatureCodes, At(L::AirTemperature, d), Bits);
+    Code_To_Bits(AIS_Tenths(w.WaterTemperature), L::WaterTemperatureCodes, At(L::WaterTemperature, d), Bits);
+    Code_To_Bits(w.WavePeriod, L::PeriodCodes, At(L::WavePeriod, d), Bits);
+    Code_To_Bits(AIS_Tenths(w.WaveHeight), L::HeightCodes, At(L::WaveHeight, d), Bits);
+    Code_To_Bits(w.WaveDirection, kDirectionCodes, At(L::WaveDirection, d), Bits);
+    Code_To_Bits(AIS_Tenths(w.SwellHeight), L::HeightCodes, At(L::SwellHeight, d), Bits);
+    Code_To_Bits(w.SwellDirection, kDirectionCodes, At(L::SwellDirection, d), Bits);
+    Code_To_Bits(w.SwellPeriod, L::PeriodCodes, At(L::SwellPeriod, d), Bits);
 }
 
 void Write_FI21Type1(const WeatherReportData& w, int d, BitArray& Bits) {
@@ -65,19 +55,23 @@ void Write_FI21Type1(const WeatherReportData& w, int d, BitArray& Bits) {
     Value_To_Bits(WMO_Lon(w.Lon), At(L::Lon, d), Bits, kNA);
     Value_To_Bits(WMO_Lat(w.Lat), At(L::Lat, d), Bits, kNA);
     // The report's own not-available codes differ from the block's.
-    Value_To_Bits(w.UTCMonth == BlockNA::Month ? 15 : w.UTCMonth, At(L::UTCMonth, d), Bits);
-    Value_To_Bits(w.UTCDay == BlockNA::Day ? 63 : w.UTCDay, At(L::UTCDay, d), Bits);
-    Value_To_Bits(w.UTCHour == BlockNA::Hour ? 31 : w.UTCHour, At(L::UTCHour, d), Bits);
+    Met_To_Bits(w.UTCMonth == BlockNA::Month, w.UTCMonth, {1, 12, 15}, At(L::UTCMonth, d), Bits);
+    Met_To_Bits(w.UTCDay == BlockNA::Day, w.UTCDay, {1, 31, 63}, At(L::UTCDay, d), Bits);
+    Met_To_Bits(w.UTCHour == BlockNA::Hour, w.UTCHour, {0, 23, 31}, At(L::UTCHour, d), Bits);
     // Tens of minutes, halves to even (45 gives 4, 55 gives 6).
-    Value_To_Bits(w.UTCMinute == BlockNA::Minute ? 7 : CInt(w.UTCMinute / 10.0), At(L::UTCMinute, d), Bits);
+    Met_To_Bits(w.UTCMinute == BlockNA::Minute, CInt(w.UTCMinute / 10.0), {0, 6, 7}, At(L::UTCMinute, d),
+                Bits);
+
     Value_To_Bits(WMO_DirectionCode(w.WMOCOG), At(L::COG, d), Bits);
     Value_To_Bits(WMO_SpeedCode(w.WMOSOG), At(L::SOG, d), Bits);
     Value_To_Bits(WMO_DirectionCode(w.WMOHeading), At(L::Heading, d), Bits);
     // Each field holds its list index: 0 is not available (all ones), k the
-    // (k-1)-th code of the field's list.
+    // (k-1)-th code of the field's list, below all ones.
     for (int k = 0; k < L::NoOfWMOFields; ++k) {
         const Single v = w.WMOValue[k];
-        Value_To_Bits(v == 0 ? BlockNA::Value : v - 1, At(L::WMOField(k), d), Bits, v == 0);
+        const BitField f = At(L::WMOField(k), d);
+        const auto allOnes = static_cast<double>(BitArray::LowBits(f.Width()));
+        Met_To_Bits(v == 0, v - 1.0, {0, allOnes - 1, allOnes}, f, Bits);
     }
 }
 
@@ -144,7 +138,7 @@ void Write_FI20(Global_Module&, const AISObject& Vessel, BitArray& Bits, Integer
     const BerthingData& b = Vessel.Berthing;
     Value_To_Bits(Vessel.LinkageId, At(L::LinkageId, d), Bits);
     Value_To_Bits(b.BerthLength, At(L::BerthLength, d), Bits);
-    Value_To_Bits(WithinField(AIS_Tenths(b.WaterDepth), L::WaterDepthCodes), At(L::WaterDepth, d), Bits);
+    Code_To_Bits(AIS_Tenths(b.WaterDepth), L::WaterDepthCodes, At(L::WaterDepth, d), Bits);
     Value_To_Bits(b.MooringPosition, At(L::MooringPosition, d), Bits);
     Value_To_Bits(b.UTCMonth, At(L::UTCMonth, d), Bits, kNA);
     Value_To_Bits(b.UTCDay, At(L::UTCDay, d), Bits, kNA);

@@ -85,6 +85,9 @@ inline constexpr Integer AirPressureOffset = 800;
 // offset field: 0 to 12.6 nautical miles; 799 or less to 1201 hPa; -60 to
 // +60 and -10 to +50 degrees; 0 to 25 m.
 inline constexpr FieldCodes VisibilityCodes{0, 126, 127};
+inline constexpr FieldCodes PresentWeatherCodes{0, 15, 8};        // list 0-15, 8 not available
+inline constexpr FieldCodes AirPressureTendencyCodes{0, 15, 15};  // list 0-15, 15 not available
+inline constexpr FieldCodes PeriodCodes{0, 60, 63};               // seconds
 inline constexpr FieldCodes AirPressureCodes{0, 401, 403};
 inline constexpr FieldCodes AirTemperatureCodes{-600, 600, -1024};
 inline constexpr FieldCodes WaterTemperatureCodes{-100, 500, 501};

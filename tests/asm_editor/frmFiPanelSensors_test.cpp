@@ -203,9 +203,11 @@ TEST_F(SensorPanelTest, ThreeReportsSentDecodeInLibais) {
 }
 
 // "Set all N/A" on the sea state and salinity reports, sent: the water
-// temperature goes out as 501, which no receiver takes for a reading
-// (libais reads the sea state's as 50.1 degrees, beyond the field's 50).
-TEST_F(SensorPanelTest, NotAvailableWaterTemperaturesGoOutAs501) {
+// temperature goes out as 601 in both, which no receiver takes for a
+// reading. libais reads the sea state's as a signed tenth (-42.3 degrees)
+// and the salinity report's as code / 10 - 10 (50.1 degrees), both beyond
+// the fields' -10 to +50.
+TEST_F(SensorPanelTest, NotAvailableWaterTemperaturesGoOutAs601) {
     ASSERT_TRUE(test::LibaisAvailable()) << "libais (python3-ais) is not installed";
     OpenChannel();
     frmBinaryMessageIMO289& e = Open(26, kName);
@@ -220,14 +222,15 @@ TEST_F(SensorPanelTest, NotAvailableWaterTemperaturesGoOutAs501) {
     ASSERT_EQ(sentences.size(), 1u);
     const std::string bits = test::PayloadBits(test::SentenceField(sentences[0], 5));
     namespace L = FI26Layout;
-    EXPECT_EQ(test::FieldValue(bits, At(L::SeaState::WaterTemperature, 57)), 501);
-    EXPECT_EQ(test::FieldValue(bits, At(L::Salinity::WaterTemperature, 57 + L::ReportBits)), 501);
+    EXPECT_EQ(test::FieldValue(bits, At(L::SeaState::WaterTemperature, 57)), 601);
+    EXPECT_EQ(test::FieldValue(bits, At(L::Salinity::WaterTemperature, 57 + L::ReportBits)), 601);
     const auto decoded = test::LibaisDecode(sentences);
     ASSERT_EQ(decoded.size(), 1u);
     const auto reports = test::ParseJsonObjects(decoded[0].at("reports"));
     ASSERT_TRUE(reports);
     ASSERT_EQ(reports->size(), 2u);
-    EXPECT_NEAR(Number((*reports)[0], "water_temp"), 50.1, 1e-4);
+    EXPECT_NEAR(Number((*reports)[0], "water_temp"), -42.3, 1e-4);
+    EXPECT_NEAR(Number((*reports)[1], "water_temp"), 50.1, 1e-4);
 }
 
 }  // namespace

@@ -573,6 +573,56 @@ TEST_F(ConfigFile, ObjectCountsIndexesAndTextsAreClampedWithOneReport) {
     EXPECT_EQ(t.find("IceClass"), std::string::npos);
 }
 
+// A host that tells a box shown without waiting from one that waits for
+// its answer.
+class LaterBoxHost : public test::RecordingHost {
+  public:
+    void MsgBoxLater(const std::string& prompt, int, const std::string&,
+                     std::function<void(int)> answered) override {
+        later.push_back(prompt);
+        answered(vbOK);
+    }
+    std::vector<std::string> later;
+};
+
+// Texts from the file hold what goes on air: a character six-bit ASCII
+// cannot carry is "*" in the record, reported once without holding the
+// start up, and the file saved after it holds the "*", so the next start
+// reports nothing. Plain texts (a display mask) keep their characters.
+TEST_F(ConfigFile, SixBitTextsAreReadAsTheyGoOnAir) {
+    g.AISObjects[1].Name = "Caf\xE9 N\xF6rd";
+    g.AISObjects[2].CallSign = "a`b``~";
+    g.AISObjects[3].Fairway.Reason = "x\ty";
+    g.GeoFormat.Mask = "dd\xB0mm";
+    const fs::path file = dir / "six.ini";
+    WriteFile(file, Saved(g));
+
+    LaterBoxHost later;
+    auto s = Fresh();
+    s->host = &later;
+    Read_SetupFile(*s, file.string());
+    EXPECT_EQ(s->AISObjects[1].Name, "Caf* N*rd");   // lower case goes out as capitals
+    EXPECT_EQ(s->AISObjects[2].CallSign, "a*b***");  // the grave accent reported once
+    EXPECT_EQ(s->AISObjects[3].Fairway.Reason, "x*y");
+    EXPECT_EQ(s->GeoFormat.Mask, "dd\xB0mm");
+    EXPECT_TRUE(later.boxes.empty());
+    std::vector<std::string> reported;
+    for (char c : std::string("\xE9\xF6`~\t"))
+        reported.push_back("Character '" + std::string(1, c) + "' is not allowed! Will be replaced by a '*'");
+    EXPECT_EQ(later.later, reported);
+
+    const std::string again = Saved(*s);
+    EXPECT_NE(again.find("\"Caf* N*rd\""), std::string::npos);
+    WriteFile(file, again);
+    LaterBoxHost next;
+    auto t = Fresh();
+    t->host = &next;
+    Read_SetupFile(*t, file.string());
+    EXPECT_EQ(t->AISObjects[1].Name, "Caf* N*rd");
+    EXPECT_TRUE(next.later.empty());
+    EXPECT_TRUE(next.boxes.empty());
+}
+
 TEST_F(ConfigFile, ReaderSpecialRules) {
     struct Case {
         std::string talker, want;
@@ -856,12 +906,16 @@ TEST_F(ConfigFile, DamagedFilesNeverCrash) {
     const fs::path p = dir / "damaged.ini";
     std::mt19937 rng(11);
     // One state read over and over: building a state is the slow part.
+    // At most one box that waits; characters six-bit ASCII cannot carry in
+    // texts are reported in boxes that do not.
+    LaterBoxHost later;
     auto s = Fresh();
+    s->host = &later;
     auto readOnce = [&](const std::string& text) {
         WriteFile(p, text);
-        host.boxes.clear();
+        later.boxes.clear();
         Read_SetupFile(*s, p.string());
-        EXPECT_LE(host.boxes.size(), 1u);
+        EXPECT_LE(later.boxes.size(), 1u);
     };
     // Prefixes cut anywhere.
     for (int i = 0; i < 60; ++i) readOnce(valid.substr(0, rng() % valid.size()));

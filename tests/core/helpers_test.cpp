@@ -143,8 +143,9 @@ TEST(Helpers, WithinFieldKeepsACodeAmongThoseThatCarryValues) {
         {-0.5, temperature, -0.5},
     };
     for (const auto& c : cases) EXPECT_EQ(WithinField(c.code, c.codes), c.sent) << c.code;
-    EXPECT_EQ(WithinField(-99990, 0, 1200), 0);
-    EXPECT_TRUE(std::isnan(WithinField(std::nan(""), 0, 1200)));
+    EXPECT_EQ(WithinField(-99990, {0, 1200}), 0);  // a field without a not-available code
+    EXPECT_EQ(WithinField(0, {1, 12}), 1);
+    EXPECT_TRUE(std::isnan(WithinField(std::nan(""), {0, 1200})));
 }
 
 TEST(Helpers, Check6BitTextReportsEachBadCharacter) {
@@ -161,11 +162,14 @@ TEST(Helpers, Check6BitTextReportsEachBadCharacter) {
     EXPECT_FALSE(host.boxes[0].own);
 
     host.boxes.clear();
-    text = "`z\t\xF8@";
-    EXPECT_EQ(Check6BitText(g, text), "`Z**@");
-    ASSERT_EQ(host.boxes.size(), 2u);  // one per offending character, in order
-    EXPECT_EQ(host.boxes[0].text, "Character '\t' is not allowed! Will be replaced by a '*'");
-    EXPECT_EQ(host.boxes[1].text, "Character '\xF8' is not allowed! Will be replaced by a '*'");
+    // Everything six-bit ASCII cannot carry, the grave accent too; "*" itself passes.
+    text = "`z\t\xF8@~*";
+    EXPECT_EQ(Check6BitText(g, text), "*Z**@**");
+    ASSERT_EQ(host.boxes.size(), 4u);  // one per offending character, in order
+    EXPECT_EQ(host.boxes[0].text, "Character '`' is not allowed! Will be replaced by a '*'");
+    EXPECT_EQ(host.boxes[1].text, "Character '\t' is not allowed! Will be replaced by a '*'");
+    EXPECT_EQ(host.boxes[2].text, "Character '\xF8' is not allowed! Will be replaced by a '*'");
+    EXPECT_EQ(host.boxes[3].text, "Character '~' is not allowed! Will be replaced by a '*'");
 }
 
 TEST(Helpers, HexByte) {

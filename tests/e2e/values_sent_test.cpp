@@ -7,7 +7,12 @@
 // bits with the encoder's layout.
 #include <gtest/gtest.h>
 
+#include <QFile>
+#include <csignal>
+#include <functional>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "core/global_module.h"
 #include "core/settings.h"
@@ -15,21 +20,49 @@
 #include "encode/ais_message.h"
 #include "encode/app_data.h"
 #include "encode/encode_test_util.h"
-#include "encode/message_test_util.h"
 #include "encode/fi_imo236.h"
+#include "encode/message_test_util.h"
 
 namespace kw::e2e {
 namespace {
 
-TEST(ProgramValuesSent, ALowerCaseNameAndANegativeWindGustFromTheFile) {
-    ASSERT_TRUE(test::GpsDecodeAvailable()) << "gpsdecode (gpsd-clients) is not installed";
-    EnsureApp();
+// The default scenario on a TCP server at a free port, to be edited and
+// written by each test; what the program sends is read with gpsdecode.
+class ProgramValuesSent : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(test::GpsDecodeAvailable()) << "gpsdecode (gpsd-clients) is not installed";
+        EnsureApp();
+        ASSERT_TRUE(dir.isValid());
+        s.g().CommType = CommKind::TCPServer;
+        s.g().TCPPort = port;
+    }
+    // Hands every whole message that gpsdecode reads among what the client
+    // received (its sentences and the reading) to look, once, until done
+    // holds or the program ends; false when the time ran out first.
+    static bool ReadMessages(
+        const LineClient& client, const ProgramRun& run,
+        const std::function<void(const std::vector<std::string>&, const test::GpsdObject&)>& look,
+        const std::function<bool()>& done) {
+        std::size_t read = 0;
+        return WaitUntil(
+            [&] {
+                const auto messages = CompleteMessages(client.Sentences());
+                for (; read < messages.size(); ++read) {
+                    const auto decoded = test::GpsDecode(messages[read]);
+                    if (decoded.size() == 1) look(messages[read], decoded[0]);
+                }
+                return done() || !run.Running();
+            },
+            kReportsMs);
+    }
+
     QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
     Scenario s;
     const quint16 port = FreeTcpPort();
-    s.g().CommType = CommKind::TCPServer;
-    s.g().TCPPort = port;
+};
+
+TEST_F(ProgramValuesSent, ALowerCaseNameAndANegativeWindGustFromTheFile) {
     s.g().PopupMsgDisabled = true;
     ASSERT_GE(s.g().NoOfAtoN, 1);
     ASSERT_GE(s.g().NoOfVessels, 2);
@@ -52,21 +85,14 @@ TEST(ProgramValuesSent, ALowerCaseNameAndANegativeWindGustFromTheFile) {
     // The aid to navigation's message 21 and the vessel's FI 11, whole.
     std::optional<test::GpsdObject> msg21;
     std::vector<std::string> fi11;
-    std::size_t read = 0;
-    EXPECT_TRUE(WaitUntil(
-        [&] {
-            const auto messages = CompleteMessages(client.Sentences());
-            for (; read < messages.size(); ++read) {
-                const auto decoded = test::GpsDecode(messages[read]);
-                if (decoded.size() != 1) continue;
-                const test::GpsdObject& d = decoded[0];
-                if (d.at("type") == "21" && Num(d, "mmsi") == atonMMSI) msg21 = d;
-                if (d.at("type") == "6" && Num(d, "mmsi") == vesselMMSI && d.count("fid") && d.at("fid") == "11")
-                    fi11 = messages[read];
-            }
-            return (msg21 && !fi11.empty()) || !run.Running();
+    EXPECT_TRUE(ReadMessages(
+        client, run,
+        [&](const std::vector<std::string>& sentences, const test::GpsdObject& d) {
+            if (d.at("type") == "21" && Num(d, "mmsi") == atonMMSI) msg21 = d;
+            if (d.at("type") == "6" && Num(d, "mmsi") == vesselMMSI && d.count("fid") && d.at("fid") == "11")
+                fi11 = sentences;
         },
-        kReportsMs))
+        [&] { return msg21 && !fi11.empty(); }))
         << client.Lines().size() << " lines, not both messages";
     ASSERT_TRUE(run.Running()) << run.Output();
     ASSERT_TRUE(msg21.has_value());
@@ -79,6 +105,41 @@ TEST(ProgramValuesSent, ALowerCaseNameAndANegativeWindGustFromTheFile) {
     EXPECT_EQ(test::FieldValue(bits, At(FI11Layout::WindGust, kData)), 0);
     EXPECT_EQ(test::FieldValue(bits, At(FI11Layout::AvgWindSpeed, kData)), 12);
     ExpectSoundLines(client.Lines());
+}
+
+// A Class A vessel named "Caf\xE9" in the file: the start sends without
+// anyone answering a box (the character is reported in one that does not
+// wait), the name goes out as "CAF*" (gpsdecode), not cut to "CAF" by the
+// "@" that ends a text, and the file saved at exit holds "Caf*" (lower
+// case goes out as capitals).
+TEST_F(ProgramValuesSent, ANameWithACharacterSixBitCannotCarry) {
+    AISObject& vessel = s.g().AISObjects[1];
+    vessel.Name = "Caf\xE9";
+    const long mmsi = vessel.MMSI;
+    ASSERT_TRUE(s.Write(dir.path()));
+
+    ProgramRun run(dir.path());
+    LineClient client;
+    ASSERT_TRUE(client.Connect(port, kStartMs)) << run.Output();
+    std::optional<test::GpsdObject> msg5;
+    EXPECT_TRUE(ReadMessages(
+        client, run,
+        [&](const std::vector<std::string>&, const test::GpsdObject& d) {
+            if (d.at("type") == "5" && Num(d, "mmsi") == mmsi) msg5 = d;
+        },
+        [&] { return msg5.has_value(); }))
+        << client.Lines().size() << " lines, no message 5 of the vessel";
+    ASSERT_TRUE(run.Running()) << run.Output();
+    ASSERT_TRUE(msg5.has_value());
+    EXPECT_EQ(msg5->at("shipname"), "CAF*");
+
+    ASSERT_TRUE(WaitUntil([&] { return run.Catches(SIGTERM); }, kStartMs)) << run.Output();
+    run.Signal(SIGTERM);
+    ASSERT_TRUE(run.WaitForEnd(kStartMs)) << run.Output();
+    test::RecordingHost host;
+    const auto saved = ReadBack(dir.filePath("Kelpwind10.ini"), host);
+    EXPECT_EQ(saved->AISObjects[1].Name, "Caf*");
+    EXPECT_TRUE(host.boxes.empty()) << "the file saved at exit holds what went on air";
 }
 
 }  // namespace

@@ -99,8 +99,8 @@ TEST(ValueToBits, OverwritesTheWholeField) {
 
 TEST(SixBitText, CharacterCodes) {
     const std::pair<char, int> codes[] = {
-        {'A', 1},  {'@', 0}, {'Z', 26}, {'[', 27}, {'\\', 28}, {'_', 31}, {' ', 32},   {'0', 48},
-        {'?', 63}, {'a', 1}, {'z', 26}, {'`', 0},  {'{', 0},   {'~', 0},  {'\x1f', 0}, {'\xe9', 0}};
+        {'A', 1},  {'@', 0}, {'Z', 26}, {'[', 27}, {'\\', 28}, {'_', 31}, {' ', 32},    {'0', 48},
+        {'?', 63}, {'a', 1}, {'z', 26}, {'`', 42}, {'{', 42},  {'~', 42}, {'\x1f', 42}, {'\xe9', 42}};
     for (auto [ch, code] : codes) EXPECT_EQ(Char_To_SixBit(ch), code) << "char " << int(ch);
 }
 

@@ -259,7 +259,7 @@ TEST_F(SensorFixture, SeaStateSalinityAndAirGapReports) {
     EXPECT_EQ(d(104, 112), 502);
     int r = 112;
     EXPECT_EQ(d(r + 1, r + 4), 8);
-    EXPECT_EQ(d(r + 28, r + 37), 501);  // not available (stored 60.1)
+    EXPECT_EQ(d(r + 28, r + 37), 601);  // not available (stored 60.1)
     EXPECT_EQ(d(r + 38, r + 47), 702);
     EXPECT_EQ(d(r + 48, r + 63), 60002);
     EXPECT_EQ(d(r + 64, r + 72), 355);

@@ -25,9 +25,12 @@ TEST(FISignalBerthWeatherWriters, FillExactlyTheirDataBits) {
         {"FI 19", 0, Write_FI19, 304, 102},
         {"FI 20", 0, Write_FI20, 272, 0},
         // The type bit, 1201 hPa - 800 in 9 bits, and the highest codes of the
-        // whole numbers: humidity 100, wind speed 126, directions 359, periods 60.
-        {"FI 21 type 0", 0, Write_FI21, 301, 6 + 4 + 1 + 3 * 3 + 2 * 2},
-        {"FI 21 type 1", 1, Write_FI21, 304, 0},
+        // whole numbers: humidity 100, wind speed 126, directions 359, periods
+        // 60, hour 23 and minute 59.
+        {"FI 21 type 0", 0, Write_FI21, 301, 6 + 4 + 1 + 3 * 3 + 2 * 2 + 1 + 1},
+        // The highest codes of month 12, day 31 (in 6 bits), hour 23, minute
+        // 60 in tens (6), and of each of the 38 WMO lists (all ones but the last bit).
+        {"FI 21 type 1", 1, Write_FI21, 304, 2 + 1 + 1 + 1 + 38},
     };
     Global_Module g;
     for (const Case& c : cases) {

@@ -7,6 +7,7 @@
 // leaves undecoded, by libais.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <functional>
@@ -15,6 +16,8 @@
 #include <vector>
 
 #include "core/global_module.h"
+#include "encode/binary_dispatch.h"
+#include "fi_writer_run.h"
 #include "message_test_util.h"
 #include "support/gpsdecode.h"
 #include "support/libais.h"
@@ -126,7 +129,10 @@ TEST(FieldRangeMessages, ValuesOutsideAFieldGoOutAsItsNearestCode) {
           {"reports/0/horz_vis", "24.2"}}},
 
         // FI 26, sea state and salinity: 60.1 degrees is the block's "not
-        // available", sent as 501 (50.1 degrees), where 601 would read -42.3.
+        // available", sent as 601 in both reports. This libais reads the sea
+        // state's temperature as a signed tenth (-42.3) and the salinity
+        // report's as code / 10 - 10 (50.1): out of the -10 to +50 degrees
+        // of the field either way.
         {"FI 26, water temperatures not available and a depth above 12.1 m",
          26,
          kMsg8FI,
@@ -138,11 +144,9 @@ TEST(FieldRangeMessages, ValuesOutsideAFieldGoOutAsItsNearestCode) {
              v.Sensor.SalWaterTemperature = SensorReportData::WaterTemperatureNotAvailable;
              v.Sensor.WaterTempDepth = 15;
          },
-         // This libais reads the salinity report's temperature code c as
-         // c / 10 - 10: code 501 reads 40.1.
-         {{"reports/0/water_temp", "50.1"},
+         {{"reports/0/water_temp", "-42.3"},
           {"reports/0/water_temp_depth", "12.1"},
-          {"reports/1/water_temp", "40.1"}}},
+          {"reports/1/water_temp", "50.1"}}},
         {"FI 26, negative whole numbers of the wind and sea state",
          26,
          kMsg8FI,
@@ -435,6 +439,296 @@ TEST(FieldRangeMessages, ValuesOutsideAFieldGoOutAsItsNearestCode) {
             const std::string got = Lookup(decoded[0], path);
             EXPECT_TRUE(SameReading(got, want))
                 << c.name << ": " << path << " reads " << got << ", not " << want;
+        }
+    }
+}
+
+// Every whole-number field of FI 11, 14, 21, 22, 23, 26, 31 and 32, driven
+// with -1, -30000, one above its range and 32767 and read from the bits at
+// the data bits of the tables of the contents: each goes out as its lowest
+// or highest code, or as its not-available code where "one above" is the
+// block's not-available value, never wrapped round (-1 as day 31 or hour
+// 31, -30000 as hour 16 or month 8). The fields of a repeated part are
+// those of its first instance (the same writer writes the others); FI 11's
+// time comes from the clock.
+struct WholeField {
+    Integer fi;
+    std::string name;
+    void (*prepare)(AISObject&);  // selects the report, type or shape
+    std::function<void(AISObject&, double)> set;
+    int first, last;  // data bits
+    double above;     // one above the range, as stored
+    // The codes of -1, -30000, `above` and 32767.
+    std::array<long, 4> codes;
+};
+
+template <class T>
+void Store(T& field, double x) {
+    field = static_cast<T>(x);
+}
+#define STORE(member) [](AISObject& v, double x) { Store(v.member, x); }
+
+void Nothing(AISObject&) {}
+template <int Type>
+void Report26(AISObject& v) {
+    SetSensorReportSelected(v.Sensor, Type, true);
+}
+void Wmo(AISObject& v) { v.Weather.ReportType = 1; }
+template <int Shape>
+void Shape22(AISObject& v) {
+    v.AreaNotice.SubAreaType = Shape;
+}
+
+std::vector<WholeField> WholeFields() {
+    using S = SensorReportType::Value;
+    // Ranges 0-n with "not available" as -9999 (FI 11: all ones; FI 31: its own code).
+    const auto upTo = [](long n) { return std::array<long, 4>{0, 0, n, n}; };
+    // Ranges whose one-above value is the field's not-available code.
+    const auto na = [](long n, long code) { return std::array<long, 4>{0, 0, code, n}; };
+    const std::array<long, 4> month = {1, 1, 12, 12}, day = {1, 1, 31, 31}, hour = na(23, 24),
+                              minute = na(59, 60), direction = na(359, 360);
+    std::vector<WholeField> f = {
+        // FI 11 (IMO SN/Circ.236).
+        {11, "average wind speed", Nothing, STORE(Met.AvgWindSpeed), 66, 72, 127, upTo(126)},
+        {11, "wind gust", Nothing, STORE(Met.WindGust), 73, 79, 127, upTo(126)},
+        {11, "wind direction", Nothing, STORE(Met.WindDirection), 80, 88, 360, upTo(359)},
+        {11, "wind gust direction", Nothing, STORE(Met.WindGustDirection), 89, 97, 360, upTo(359)},
+        {11, "relative humidity", Nothing, STORE(Met.RelHumidity), 109, 115, 101, upTo(100)},
+        {11, "air pressure", Nothing, STORE(Met.AirPressure), 126, 134, 1201, upTo(400)},
+        {11, "air pressure tendency", Nothing, STORE(Met.AirPressureTendency), 135, 136, 3, upTo(2)},
+        {11, "water level trend", Nothing, STORE(Met.WaterLevelTrend), 154, 155, 3, upTo(2)},
+        {11, "surface current direction", Nothing, STORE(Met.CurrentDirection), 164, 172, 360, upTo(359)},
+        {11, "current 2 direction", Nothing, STORE(Met.Current2Direction), 181, 189, 360, upTo(359)},
+        {11, "current 2 level", Nothing, STORE(Met.Current2Level), 190, 194, 31, upTo(30)},
+        {11, "current 3 direction", Nothing, STORE(Met.Current3Direction), 203, 211, 360, upTo(359)},
+        {11, "current 3 level", Nothing, STORE(Met.Current3Level), 212, 216, 31, upTo(30)},
+        {11, "wave period", Nothing, STORE(Met.WavePeriod), 225, 230, 61, upTo(60)},
+        {11, "wave direction", Nothing, STORE(Met.WaveDirection), 231, 239, 360, upTo(359)},
+        {11, "swell period", Nothing, STORE(Met.SwellPeriod), 248, 253, 61, upTo(60)},
+        {11, "swell direction", Nothing, STORE(Met.SwellDirection), 254, 262, 360, upTo(359)},
+        {11, "sea state", Nothing, STORE(Met.SeaState), 263, 266, 13, upTo(12)},
+        {11, "precipitation", Nothing, STORE(Met.Precipitation), 277, 279, 7, upTo(6)},
+        {11, "ice", Nothing, STORE(Met.Ice), 289, 290, 2, upTo(1)},
+
+        // FI 14 (IMO SN/Circ.236), position 1 from data bit 10.
+        {14, "month", Nothing, STORE(TidalWindow.Month), 1, 4, 13, month},
+        {14, "day", Nothing, STORE(TidalWindow.Day), 5, 9, 32, day},
+        {14, "from hour", Nothing, STORE(TidalWindow.FromHour[1]), 65, 69, 24, hour},
+        {14, "from minute", Nothing, STORE(TidalWindow.FromMinute[1]), 70, 75, 60, minute},
+        {14, "to hour", Nothing, STORE(TidalWindow.ToHour[1]), 76, 80, 24, hour},
+        {14, "to minute", Nothing, STORE(TidalWindow.ToMinute[1]), 81, 86, 60, minute},
+        {14, "current direction", Nothing, STORE(TidalWindow.CurrentDirection[1]), 87, 95, 360, direction},
+
+        // FI 21, type 0 (the block holds each field's not-available code).
+        {21, "day", Nothing, STORE(Weather.UTCDay), 171, 175, 32, day},
+        {21, "hour", Nothing, STORE(Weather.UTCHour), 176, 180, 24, hour},
+        {21, "minute", Nothing, STORE(Weather.UTCMinute), 181, 186, 60, minute},
+        {21, "present weather", Nothing, STORE(Weather.PresentWeather), 187, 190, 16, upTo(15)},
+        {21, "relative humidity", Nothing, STORE(Weather.RelHumidity), 199, 205, 101, na(100, 101)},
+        {21, "average wind speed", Nothing, STORE(Weather.AvgWindSpeed), 206, 212, 127, na(126, 127)},
+        {21, "wind direction", Nothing, STORE(Weather.WindDirection), 213, 221, 360, direction},
+        {21, "air pressure", Nothing, STORE(Weather.AirPressure), 222, 230, 1202, upTo(401)},
+        {21, "air pressure tendency", Nothing, STORE(Weather.AirPressureTendency), 231, 234, 16, upTo(15)},
+        {21, "wave period", Nothing, STORE(Weather.WavePeriod), 256, 261, 61, upTo(60)},
+        {21, "wave direction", Nothing, STORE(Weather.WaveDirection), 270, 278, 360, direction},
+        {21, "swell direction", Nothing, STORE(Weather.SwellDirection), 287, 295, 360, direction},
+        {21, "swell period", Nothing, STORE(Weather.SwellPeriod), 296, 301, 61, upTo(60)},
+        // Type 1 (WMO): its own not-available codes, 15, 63, 31 and 7.
+        {21, "WMO month", Wmo, STORE(Weather.UTCMonth), 33, 36, 13, month},
+        {21, "WMO day", Wmo, STORE(Weather.UTCDay), 37, 42, 32, day},
+        {21, "WMO hour", Wmo, STORE(Weather.UTCHour), 43, 47, 24, na(23, 31)},
+        {21, "WMO minute (tens)", Wmo, STORE(Weather.UTCMinute), 48, 50, 60, na(6, 7)},
+
+        // FI 22 and 23, the header and the first sub-area from data bit 56.
+        {22, "linkage ID", Nothing, STORE(LinkageId), 1, 10, 1024, upTo(1023)},
+        {22, "notice description", Nothing, STORE(AreaNotice.NoticeType), 11, 17, 128, upTo(127)},
+        {22, "month", Nothing, STORE(AreaNotice.UTCMonth), 18, 21, 13, month},
+        {22, "day", Nothing, STORE(AreaNotice.UTCDay), 22, 26, 32, day},
+        {22, "hour", Nothing, STORE(AreaNotice.UTCHour), 27, 31, 24, hour},
+        {22, "minute", Nothing, STORE(AreaNotice.UTCMinute), 32, 37, 60, minute},
+        {22, "duration", Nothing, STORE(AreaNotice.Duration), 38, 55, 262143, {0, 0, 262143, 32767}},
+        {22, "shape", Nothing, STORE(AreaNotice.SubAreaType), 56, 58, 8, upTo(7)},
+        {22, "scale factor", Nothing, STORE(AreaNotice.ScaleFactor), 59, 60, 4, upTo(3)},
+        {22, "precision", Nothing, STORE(AreaNotice.Precision), 110, 112, 5, upTo(4)},
+        {22, "radius", Nothing, STORE(AreaNotice.Radius), 113, 124, 4096, upTo(4095)},
+        {22, "dimension east", Shape22<AreaShape::Rectangle>, STORE(AreaNotice.DimE), 113, 120, 256,
+         upTo(255)},
+        {22, "dimension north", Shape22<AreaShape::Rectangle>, STORE(AreaNotice.DimN), 121, 128, 256,
+         upTo(255)},
+        {22, "orientation", Shape22<AreaShape::Rectangle>, STORE(AreaNotice.Orientation), 129, 137, 360,
+         upTo(359)},
+        {22, "left boundary", Shape22<AreaShape::Sector>, STORE(AreaNotice.LeftBoundary), 125, 133, 360,
+         upTo(359)},
+        {22, "right boundary", Shape22<AreaShape::Sector>, STORE(AreaNotice.RightBoundary), 134, 142, 360,
+         upTo(359)},
+        // Degrees sent in half degrees; 360 is "not available".
+        {22, "point angle", Shape22<AreaShape::Polyline>, STORE(AreaNotice.PointAngle[1]), 61, 70, 360,
+         na(719, 720)},
+        {22, "point distance", Shape22<AreaShape::Polygon>, STORE(AreaNotice.PointDistance[1]), 71, 80, 1024,
+         upTo(1023)},
+
+        // FI 26, one report from data bit 1 (the header, then the type's fields).
+        {26, "day", Report26<S::Wind>, STORE(Sensor.UTCDay), 5, 9, 32, day},
+        {26, "hour", Report26<S::Wind>, STORE(Sensor.UTCHour), 10, 14, 24, hour},
+        {26, "minute", Report26<S::Wind>, STORE(Sensor.UTCMinute), 15, 20, 60, minute},
+        {26, "site ID", Report26<S::Wind>, STORE(Sensor.SiteId), 21, 27, 128, upTo(127)},
+        {26, "sensor owner", Report26<S::SiteLocation>, STORE(Sensor.SensorOwner), 94, 97, 15, upTo(14)},
+        {26, "data time-out", Report26<S::SiteLocation>, STORE(Sensor.DataTimeout), 98, 100, 8, upTo(7)},
+        {26, "wind speed", Report26<S::Wind>, STORE(Sensor.WindSpeed), 28, 34, 122, na(121, 122)},
+        {26, "wind gust", Report26<S::Wind>, STORE(Sensor.WindGust), 35, 41, 122, na(121, 122)},
+        {26, "wind direction", Report26<S::Wind>, STORE(Sensor.WindDirection), 42, 50, 360, direction},
+        {26, "wind gust direction", Report26<S::Wind>, STORE(Sensor.WindGustDirection), 51, 59, 360,
+         direction},
+        {26, "wind sensor description", Report26<S::Wind>, STORE(Sensor.SensorDescription[0]), 60, 62, 8,
+         upTo(7)},
+        {26, "forecast wind speed", Report26<S::Wind>, STORE(Sensor.ForecastWindSpeed), 63, 69, 122,
+         na(121, 122)},
+        {26, "forecast wind gust", Report26<S::Wind>, STORE(Sensor.ForecastWindGust), 70, 76, 122,
+         na(121, 122)},
+        {26, "forecast wind direction", Report26<S::Wind>, STORE(Sensor.ForecastWindDirection), 77, 85, 360,
+         direction},
+        {26, "wind forecast day", Report26<S::Wind>, STORE(Sensor.ForecastDay[0]), 86, 90, 32, day},
+        {26, "wind forecast hour", Report26<S::Wind>, STORE(Sensor.ForecastHour[0]), 91, 95, 24, hour},
+        {26, "wind forecast minute", Report26<S::Wind>, STORE(Sensor.ForecastMinute[0]), 96, 101, 60, minute},
+        {26, "wind forecast duration", Report26<S::Wind>, STORE(Sensor.ForecastDuration[0]), 102, 109, 256,
+         upTo(255)},
+        {26, "water level type", Report26<S::WaterLevel>, STORE(Sensor.WaterLevelType), 28, 28, 2, upTo(1)},
+        {26, "water level trend", Report26<S::WaterLevel>, STORE(Sensor.WaterLevelTrend), 45, 46, 3,
+         na(2, 3)},
+        {26, "vertical datum", Report26<S::WaterLevel>, STORE(Sensor.VerticalDatum), 47, 51, 16, upTo(15)},
+        {26, "water level sensor description", Report26<S::WaterLevel>, STORE(Sensor.SensorDescription[1]),
+         52, 54, 8, upTo(7)},
+        {26, "forecast level type", Report26<S::WaterLevel>, STORE(Sensor.ForecastLevelType), 55, 55, 2,
+         upTo(1)},
+        {26, "level forecast day", Report26<S::WaterLevel>, STORE(Sensor.ForecastDay[1]), 72, 76, 32, day},
+        {26, "level forecast hour", Report26<S::WaterLevel>, STORE(Sensor.ForecastHour[1]), 77, 81, 24, hour},
+        {26, "level forecast minute", Report26<S::WaterLevel>, STORE(Sensor.ForecastMinute[1]), 82, 87, 60,
+         minute},
+        {26, "level forecast duration", Report26<S::WaterLevel>, STORE(Sensor.ForecastDuration[1]), 88, 95,
+         256, upTo(255)},
+        {26, "2D current direction", Report26<S::CurrentFlow2D>, STORE(Sensor.Current2DDirection[0]), 36, 44,
+         360, direction},
+        {26, "2D current level", Report26<S::CurrentFlow2D>, STORE(Sensor.Current2DLevel[0]), 45, 53, 362,
+         na(361, 362)},
+        {26, "2D current sensor description", Report26<S::CurrentFlow2D>, STORE(Sensor.SensorDescription[2]),
+         106, 108, 8, upTo(7)},
+        {26, "3D current level", Report26<S::CurrentFlow3D>, STORE(Sensor.Current3DLevel[0]), 52, 60, 361,
+         na(360, 361)},
+        {26, "3D current sensor description", Report26<S::CurrentFlow3D>, STORE(Sensor.SensorDescription[3]),
+         94, 96, 8, upTo(7)},
+        {26, "current bearing", Report26<S::HorizontalCurrentFlow>, STORE(Sensor.HorCurrentBearing[0]), 28,
+         36, 360, direction},
+        {26, "current distance", Report26<S::HorizontalCurrentFlow>, STORE(Sensor.HorCurrentDistance[0]), 37,
+         43, 122, na(121, 122)},
+        {26, "horizontal current direction", Report26<S::HorizontalCurrentFlow>,
+         STORE(Sensor.HorCurrentDirection[0]), 52, 60, 360, direction},
+        {26, "horizontal current level", Report26<S::HorizontalCurrentFlow>, STORE(Sensor.HorCurrentLevel[0]),
+         61, 69, 362, na(361, 362)},
+        {26, "swell period", Report26<S::SeaState>, STORE(Sensor.SwellPeriod), 36, 41, 61, na(60, 61)},
+        {26, "swell direction", Report26<S::SeaState>, STORE(Sensor.SwellDirection), 42, 50, 360, direction},
+        {26, "sea state", Report26<S::SeaState>, STORE(Sensor.SeaState), 51, 54, 13, na(12, 13)},
+        {26, "swell sensor description", Report26<S::SeaState>, STORE(Sensor.SensorDescription[4]), 55, 57, 8,
+         upTo(7)},
+        {26, "water temperature sensor description", Report26<S::SeaState>,
+         STORE(Sensor.SensorDescription[5]), 75, 77, 8, upTo(7)},
+        {26, "wave period", Report26<S::SeaState>, STORE(Sensor.WavePeriod), 86, 91, 61, na(60, 61)},
+        {26, "wave direction", Report26<S::SeaState>, STORE(Sensor.WaveDirection), 92, 100, 360, direction},
+        {26, "wave sensor description", Report26<S::SeaState>, STORE(Sensor.SensorDescription[6]), 101, 103,
+         8, upTo(7)},
+        {26, "salinity type", Report26<S::Salinity>, STORE(Sensor.SalinityType), 73, 74, 4, upTo(3)},
+        {26, "salinity sensor description", Report26<S::Salinity>, STORE(Sensor.SensorDescription[7]), 75, 77,
+         8, upTo(7)},
+        {26, "air temperature sensor description", Report26<S::Weather>, STORE(Sensor.SensorDescription[8]),
+         39, 41, 8, upTo(7)},
+        {26, "precipitation type", Report26<S::Weather>, STORE(Sensor.PrecipitationType), 42, 43, 4, upTo(3)},
+        {26, "dew point sensor description", Report26<S::Weather>, STORE(Sensor.SensorDescription[9]), 62, 64,
+         8, upTo(7)},
+        {26, "air pressure", Report26<S::Weather>, STORE(Sensor.AirPressure), 65, 73, 1201, upTo(400)},
+        {26, "air pressure tendency", Report26<S::Weather>, STORE(Sensor.AirPressureTendency), 74, 75, 3,
+         na(2, 3)},
+        {26, "air pressure sensor description", Report26<S::Weather>, STORE(Sensor.SensorDescription[10]), 76,
+         78, 8, upTo(7)},
+        {26, "air gap trend", Report26<S::AirGap>, STORE(Sensor.AirGapTrend), 54, 55, 3, na(2, 3)},
+        {26, "air gap forecast day", Report26<S::AirGap>, STORE(Sensor.ForecastDay[2]), 69, 73, 32, day},
+        {26, "air gap forecast hour", Report26<S::AirGap>, STORE(Sensor.ForecastHour[2]), 74, 78, 24, hour},
+        {26, "air gap forecast minute", Report26<S::AirGap>, STORE(Sensor.ForecastMinute[2]), 79, 84, 60,
+         minute},
+
+        // FI 31 (IMO SN.1/Circ.289).
+        {31, "position accuracy", Nothing, STORE(PosAccuracy), 50, 50, 2, upTo(1)},
+        {31, "day", Nothing, STORE(MetUTCDay), 51, 55, 32, day},
+        {31, "hour", Nothing, STORE(MetUTCHour), 56, 60, 24, hour},
+        {31, "minute", Nothing, STORE(MetUTCMinute), 61, 66, 60, minute},
+        {31, "average wind speed", Nothing, STORE(Met.AvgWindSpeed), 67, 73, 127, upTo(126)},
+        {31, "wind gust", Nothing, STORE(Met.WindGust), 74, 80, 127, upTo(126)},
+        {31, "wind direction", Nothing, STORE(Met.WindDirection), 81, 89, 360, upTo(359)},
+        {31, "wind gust direction", Nothing, STORE(Met.WindGustDirection), 90, 98, 360, upTo(359)},
+        {31, "relative humidity", Nothing, STORE(Met.RelHumidity), 110, 116, 101, upTo(100)},
+        {31, "air pressure", Nothing, STORE(Met.AirPressure), 127, 135, 1202, upTo(402)},
+        {31, "air pressure tendency", Nothing, STORE(Met.AirPressureTendency), 136, 137, 3, upTo(2)},
+        {31, "water level trend", Nothing, STORE(Met.WaterLevelTrend), 158, 159, 3, upTo(2)},
+        {31, "surface current direction", Nothing, STORE(Met.CurrentDirection), 168, 176, 360, upTo(359)},
+        {31, "current 2 direction", Nothing, STORE(Met.Current2Direction), 185, 193, 360, upTo(359)},
+        {31, "current 2 level", Nothing, STORE(Met.Current2Level), 194, 198, 31, upTo(30)},
+        {31, "current 3 direction", Nothing, STORE(Met.Current3Direction), 207, 215, 360, upTo(359)},
+        {31, "current 3 level", Nothing, STORE(Met.Current3Level), 216, 220, 31, upTo(30)},
+        {31, "wave period", Nothing, STORE(Met.WavePeriod), 229, 234, 61, upTo(60)},
+        {31, "wave direction", Nothing, STORE(Met.WaveDirection), 235, 243, 360, upTo(359)},
+        {31, "swell period", Nothing, STORE(Met.SwellPeriod), 252, 257, 61, upTo(60)},
+        {31, "swell direction", Nothing, STORE(Met.SwellDirection), 258, 266, 360, upTo(359)},
+        {31, "sea state", Nothing, STORE(Met.SeaState), 267, 270, 13, upTo(12)},
+        {31, "precipitation", Nothing, STORE(Met.Precipitation), 281, 283, 7, upTo(6)},
+        {31, "ice", Nothing, STORE(Met.Ice), 293, 294, 2, upTo(1)},
+
+        // FI 32 (IMO SN.1/Circ.289), position 1 from data bit 10.
+        {32, "month", Nothing, STORE(TidalWindow.Month), 1, 4, 13, month},
+        {32, "day", Nothing, STORE(TidalWindow.Day), 5, 9, 32, day},
+        {32, "from hour", Nothing, STORE(TidalWindow.FromHour[1]), 59, 63, 24, hour},
+        {32, "from minute", Nothing, STORE(TidalWindow.FromMinute[1]), 64, 69, 60, minute},
+        {32, "to hour", Nothing, STORE(TidalWindow.ToHour[1]), 70, 74, 24, hour},
+        {32, "to minute", Nothing, STORE(TidalWindow.ToMinute[1]), 75, 80, 60, minute},
+        {32, "current direction", Nothing, STORE(TidalWindow.CurrentDirection[1]), 81, 89, 360, direction},
+    };
+    // FI 21's 38 WMO fields, list indices from data bit 70 in the widths of
+    // the table: index 0 is "not available" (all ones), k the code k - 1.
+    constexpr int kWidths[38] = {11, 10, 4, 7, 8, 7, 8, 8, 7, 10, 7, 9, 6, 9, 5, 5, 4, 4, 6,
+                                 6,  6,  7, 5, 6, 6, 5, 6, 6, 5,  6, 7, 3, 3, 5, 4, 5, 5, 4};
+    int first = 70;
+    for (int k = 0; k < 38; ++k) {
+        const long allOnes = (1L << kWidths[k]) - 1;
+        f.push_back({21, "WMO field " + std::to_string(k), Wmo,
+                     [k](AISObject& v, double x) { v.Weather.WMOValue[k] = static_cast<Single>(x); }, first,
+                     first + kWidths[k] - 1, static_cast<double>(allOnes + 1), upTo(allOnes - 1)});
+        first += kWidths[k];
+    }
+    // The addressed area notice carries the broadcast one's data.
+    const std::size_t n = f.size();
+    for (std::size_t i = 0; i < n; ++i)
+        if (f[i].fi == 22) {
+            WholeField addressed = f[i];
+            addressed.fi = 23;
+            f.push_back(addressed);
+        }
+    return f;
+}
+
+TEST(FieldRangeMessages, EveryWholeNumberFieldGoesOutWithinItsCodes) {
+    for (const WholeField& field : WholeFields()) {
+        const double values[4] = {-1, -30000, field.above, 32767};
+        for (int i = 0; i < 4; ++i) {
+            Global_Module g;
+            test::RecordingHost host(nullptr, 46370.5);
+            g.host = &host;
+            AISObject v;
+            v.DAC = 1;
+            v.FI = field.fi;
+            field.prepare(v);
+            field.set(v, values[i]);
+            const BinaryFIEntry* entry = Find_BinaryFI(field.fi);
+            ASSERT_NE(entry, nullptr);
+            const auto written = test::RunWriter(entry->Write, g, v);
+            EXPECT_EQ(test::Read(written)(field.first, field.last), field.codes[i])
+                << "FI " << field.fi << " " << field.name << " = " << values[i];
         }
     }
 }

@@ -202,6 +202,53 @@ TEST(MessagesInGpsdecode, EveryFieldDecodesAsEncoded) {
              v.Destination = "hamburg";
          },
          {{"type", "5"}, {"callsign", "DABC"}, {"shipname", "KIEL EXPRESS"}, {"destination", "HAMBURG"}}},
+        // Characters six-bit ASCII cannot carry go out as "*", never as the
+        // "@" (code 0) that ends a text: "Caf\xE9 N\xF6rd \xFC" is not read as "CAF".
+        {"message 5, characters six-bit ASCII cannot carry",
+         {5},
+         [](AISObject& v, Global_Module&) {
+             v.MMSI = 211000002;
+             v.CallSign = "LA{12}";
+             v.Name = "Caf\xE9 N\xF6rd \xFC";
+             v.Destination = "TROMS\xD8`~|";
+         },
+         {{"type", "5"}, {"callsign", "LA*12*"}, {"shipname", "CAF* N*RD *"}, {"destination", "TROMS****"}}},
+        {"message 19, characters six-bit ASCII cannot carry",
+         {19},
+         [](AISObject& v, Global_Module&) {
+             v.MMSI = 211000003;
+             v.Name = "\xC6RE \xE5\tX";
+         },
+         {{"type", "19"}, {"shipname", "*RE **X"}}},
+        {"message 21 and its extension, characters six-bit ASCII cannot carry",
+         {21},
+         [](AISObject& v, Global_Module&) {
+             v.MMSI = 992351002;
+             v.Name = "L\xD8NGHOLMEN NORTH W12";  // 20 characters: the extension follows
+             v.NameExtension = "N\xD8RD";
+         },
+         {{"type", "21"}, {"name", "L*NGHOLMEN NORTH W12N*RD"}}},
+        {"message 24, characters six-bit ASCII cannot carry",
+         {240, 241},
+         [](AISObject& v, Global_Module&) {
+             v.MMSI = 271041816;
+             v.Name24A = "Sj\xF8";
+             v.ManufacturerId =
+                 "\xE6"
+                 "b`";
+             v.CallSign = "ok~";
+         },
+         {{"type", "24"}, {"shipname", "SJ*"}, {"vendorid", "*B*"}, {"callsign", "OK*"}}},
+        {"message 8, a binary text (FI 29) with characters six-bit ASCII cannot carry",
+         {MsgType::Msg8FI},
+         [](AISObject& v, Global_Module&) {
+             v.MMSI = 244123457;
+             v.DAC = 1;
+             v.FI = 29;
+             v.LinkageId = 5;
+             v.TextDescription = "Troms\xF8 {1}";
+         },
+         {{"type", "8"}, {"fid", "29"}, {"text", "TROMS* *1*"}}},
         {"message 6, text",
          {6},
          [](AISObject& v, Global_Module&) {
