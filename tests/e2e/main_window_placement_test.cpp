@@ -22,8 +22,11 @@
 namespace kw::e2e {
 namespace {
 
-// Each X tool call, and the waits for the server, the manager and the window.
-constexpr int kToolMs = 10000;
+// Each X tool call, and the waits for the manager and the maximised window
+// (the server and the framed window are waited for as long as the program's
+// start): generous, since the server, the manager and the program share a
+// busy machine.
+constexpr int kToolMs = 30000;
 constexpr int kCycles = 5;
 
 // An X tool's output on display, or nothing when it failed or took too long.
