@@ -29,11 +29,11 @@ struct Global_Module;
 
 namespace kw::e2e {
 
-// Deadlines (real time), so that every test ends well within two minutes:
-// the program's start until it listens, and the first minute's reports of
-// every object (the slowest first report, a Class B position, comes after
-// about 33 s).
-inline constexpr int kStartMs = 20000;
+// Deadlines (real time): the program's start until it listens (a few
+// seconds on an idle machine, far more under the sanitizers on a busy one),
+// and the first minute's reports of every object (the slowest first report,
+// a Class B position, comes after about 33 s).
+inline constexpr int kStartMs = 60000;
 inline constexpr int kReportsMs = 70000;
 
 // The Qt application of the test program (created once).

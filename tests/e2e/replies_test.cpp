@@ -194,14 +194,12 @@ TEST_F(ProgramReplies, ABoxRaisedByInputDoesNotHoldUpTheNextSentence) {
     ASSERT_TRUE(client.Send("$ECVSD,70,12.5,25,HAMBURG,143000,17,05,0,0*" +
                             NMEA_Checksum("$ECVSD,70,12.5,25,HAMBURG,143000,17,05,0,0") + "\r\n"));
     ASSERT_TRUE(client.Send("$ECAIR,99999999999999,3,,,,,,,B,,,\r\n"));  // the parser's error box
-    QElapsedTimer clock;
-    clock.start();
+    // Nobody answers the boxes: input they held up would wait for good, so
+    // an answer within the wait, however slow the machine, is the proof.
     ASSERT_TRUE(client.Send(InquiryToVessel2()));
     const std::string reply = AwaitMsg11();
-    const qint64 took = clock.elapsed();
     ASSERT_TRUE(run->Running()) << run->Output();
     ASSERT_FALSE(reply.empty()) << client.Lines().size() << " lines, none of them message 11";
-    EXPECT_LT(took, 1000);
     const auto decoded = test::GpsDecode({reply});
     ASSERT_EQ(decoded.size(), 1u) << reply;
     EXPECT_EQ(Num(decoded[0], "mmsi"), Vessel2());

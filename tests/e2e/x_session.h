@@ -11,8 +11,10 @@
 
 namespace kw::e2e {
 
-// Each X tool call, and the waits for the server, the manager and a window.
-inline constexpr int kToolMs = 10000;
+// Each X tool call, and the waits for the manager and a window (the server
+// is waited for as long as a program's start): generous, since the server,
+// the manager and the program share what may be a busy machine.
+inline constexpr int kToolMs = 30000;
 
 // The main window's title as xdotool searches it (a regular expression).
 inline constexpr const char* kMainWindowName = "^Kelpwind - Version";

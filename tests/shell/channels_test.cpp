@@ -529,6 +529,9 @@ TEST_F(TcpTest, ReadingPerTurnIsBoundedOverAllSources) {
 // has had its turn, and yet the quiet one's lines are read and handed over in
 // turn while the flood goes on, not after it. The flooders keep their sockets
 // full until the last quiet line is handed over, however fast the build.
+// Its turn is counted in lines, not in time: before a quiet line is handed
+// over, each flooder hands over at most what it had waiting and what it read
+// in its one turn of reading ahead of the quiet one.
 TEST_F(TcpTest, AQuietSourceIsServedDuringAFlood) {
     constexpr int kFlooders = 8, kQuietLines = 10, kLinesPerTopUp = 1000;
     std::vector<std::unique_ptr<Client>> flooders;
@@ -540,8 +543,9 @@ TEST_F(TcpTest, AQuietSourceIsServedDuringAFlood) {
     ASSERT_TRUE(WaitFor([&] { return ch.OpenConnections() == kFlooders + 1; }));
     QElapsedTimer clock;
     clock.start();
-    std::map<std::string, qint64> sentAt;
-    std::vector<qint64> delays;
+    std::map<std::string, std::vector<int>> floodAtSend;  // each flooder's lines handed over when it was sent
+    std::vector<int> floodHanded(kFlooders, 0);
+    std::vector<int> mostAhead;  // per quiet line: most lines of one flooder handed over while it waited
     std::size_t handed = 0, written = 0;
     std::size_t floodLeft = 0;  // flood lines not yet handed over when the last quiet one was
     bool inOrder = true;
@@ -551,8 +555,14 @@ TEST_F(TcpTest, AQuietSourceIsServedDuringAFlood) {
         const std::size_t a = s.find(',') + 1, b = s.find(',', a);
         inOrder = inOrder && std::atoi(s.c_str() + b + 1) == next[s.substr(a, b - a)]++;
         if (s.rfind("$GPGGA,Q,", 0) == 0) {
-            delays.push_back(clock.elapsed() - sentAt[s]);
+            int most = 0;
+            for (int i = 0; i < kFlooders; ++i)
+                most = std::max(most, floodHanded[static_cast<std::size_t>(i)] -
+                                          floodAtSend[s][static_cast<std::size_t>(i)]);
+            mostAhead.push_back(most);
             floodLeft = written - handed;
+        } else {
+            ++floodHanded[static_cast<std::size_t>(std::atoi(s.c_str() + a + 1))];
         }
     };
     // Each flooder's next lines whenever what it has not yet handed to the
@@ -573,7 +583,7 @@ TEST_F(TcpTest, AQuietSourceIsServedDuringAFlood) {
     };
     QElapsedTimer deadline;
     deadline.start();
-    while (handed < 1000 && deadline.elapsed() < 10000) {
+    while (handed < 1000 && deadline.elapsed() < 60000) {
         topUp();
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     }
@@ -581,20 +591,24 @@ TEST_F(TcpTest, AQuietSourceIsServedDuringAFlood) {
     // A quiet line every 20 ms while the flood goes on, until the last is handed over.
     int quietSent = 0;
     qint64 lastQuiet = -20;
-    while (delays.size() < kQuietLines && deadline.elapsed() < 40000) {
+    while (mostAhead.size() < kQuietLines && deadline.elapsed() < 120000) {
         topUp();
         if (quietSent < kQuietLines && clock.elapsed() - lastQuiet >= 20) {
             const std::string line = "$GPGGA,Q," + std::to_string(quietSent++) + "\r\n";
             lastQuiet = clock.elapsed();
-            sentAt[line] = lastQuiet;
+            floodAtSend[line] = floodHanded;
             ++written;
             Write(quiet, line);
         }
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     }
-    ASSERT_EQ(delays.size(), static_cast<std::size_t>(kQuietLines));
+    ASSERT_EQ(mostAhead.size(), static_cast<std::size_t>(kQuietLines));
     EXPECT_GT(floodLeft, 0u) << "the flood had ended";
-    EXPECT_LT(*std::max_element(delays.begin(), delays.end()), 500);
+    const int lineBytes = static_cast<int>(std::string("$GPGGA,F0,0").size()) + 80 + 2;
+    const int oneTurn =
+        static_cast<int>((Channels::kMaxReadAllPerTurn + Channels::kReadPiece) / lineBytes) + 1;
+    EXPECT_LE(*std::max_element(mostAhead.begin(), mostAhead.end()),
+              static_cast<int>(Channels::kMaxWaitingLines) + oneTurn);
     ASSERT_TRUE(WaitFor([&] { return handed == written; }, 60000)) << handed << " of " << written;
     EXPECT_TRUE(inOrder);
 }

@@ -80,6 +80,10 @@ QWidget* WindowStage::Show(std::unique_ptr<QWidget> dialog) {
 QWidget* WindowStage::Open(const WindowEntry& entry) {
     QWidget* w = entry.open(*this);
     QApplication::processEvents();
+    // A timer that ran in that turn (the clock's panel gets a new text every
+    // second) leaves its layout for the next turn, before anything is drawn:
+    // the window is read as it is drawn, laid out.
+    QCoreApplication::sendPostedEvents();
     return w;
 }
 
