@@ -2,6 +2,7 @@
 #include "shell/channels.h"
 
 #include <arpa/inet.h>
+#include <dirent.h>
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <linux/sockios.h>
@@ -12,7 +13,6 @@
 #include <unistd.h>
 
 #include <QComboBox>
-#include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QNetworkDatagram>
@@ -24,6 +24,7 @@
 #include <QTimer>
 #include <QUdpSocket>
 #include <algorithm>
+#include <cctype>
 #include <map>
 #include <memory>
 #include <set>
@@ -671,11 +672,25 @@ TEST_F(TcpTest, PortZeroIsNotAPort) {
     EXPECT_NE(host.boxes[0].text.find("Invalid port"), std::string::npos) << host.boxes[0].text;
 }
 
+// Calls f with each descriptor this process has open, leaving out the one
+// the listing itself holds meanwhile.
+template <class F>
+void ForEachDescriptor(F f) {
+    DIR* dir = ::opendir("/proc/self/fd");
+    if (!dir) return;
+    const int own = ::dirfd(dir);
+    while (const dirent* entry = ::readdir(dir)) {
+        if (std::isdigit(static_cast<unsigned char>(entry->d_name[0])) == 0) continue;
+        const int fd = std::atoi(entry->d_name);
+        if (fd != own) f(fd);
+    }
+    ::closedir(dir);
+}
+
 // The highest descriptor this process has open.
 int HighestDescriptor() {
     int highest = -1;
-    for (const QString& name : QDir("/proc/self/fd").entryList(QDir::NoDotAndDotDot | QDir::AllEntries))
-        highest = std::max(highest, name.toInt());
+    ForEachDescriptor([&](int fd) { highest = std::max(highest, fd); });
     return highest;
 }
 
