@@ -10,6 +10,7 @@
 #include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QComboBox>
@@ -106,8 +107,107 @@ struct Client {
     std::string data;
 };
 
-class DescriptorRoom;
-struct RawClients;
+// Bytes in a socket's queue: FIONREAD what is received and not yet read,
+// SIOCOUTQNSD what is written and not yet sent, SIOCOUTQ what is written and
+// not yet acknowledged.
+qint64 SocketQueue(int socket, unsigned long what) {
+    int n = -1;
+    return ::ioctl(socket, what, &n) == 0 ? n : -1;
+}
+
+// The descriptor of the program's end of the connection whose client is at
+// local port clientPort, or -1.
+int ProgramEnd(const Channels& ch, quint16 clientPort) {
+    for (const QTcpSocket* socket : ch.findChildren<QTcpSocket*>())
+        if (socket->peerPort() == clientPort) return static_cast<int>(socket->socketDescriptor());
+    return -1;
+}
+
+// Calls f with each descriptor this process has open, leaving out the one
+// the listing itself holds meanwhile.
+template <class F>
+void ForEachDescriptor(F f) {
+    DIR* dir = ::opendir("/proc/self/fd");
+    if (!dir) return;
+    const int own = ::dirfd(dir);
+    while (const dirent* entry = ::readdir(dir)) {
+        if (std::isdigit(static_cast<unsigned char>(entry->d_name[0])) == 0) continue;
+        const int fd = std::atoi(entry->d_name);
+        if (fd != own) f(fd);
+    }
+    ::closedir(dir);
+}
+
+// The highest descriptor this process has open.
+int HighestDescriptor() {
+    int highest = -1;
+    ForEachDescriptor([&](int fd) { highest = std::max(highest, fd); });
+    return highest;
+}
+
+// The descriptors this process has open on the socket `inode`.
+int DescriptorsOf(ino_t inode) {
+    int count = 0;
+    ForEachDescriptor([&](int fd) {
+        struct stat st {};
+        if (::fstat(fd, &st) == 0 && S_ISSOCK(st.st_mode) && st.st_ino == inode) ++count;
+    });
+    return count;
+}
+
+// Lowers this process's limit of open files so that exactly `room` more
+// descriptors can be opened (the gaps below the highest one are filled
+// first); the limit comes back with Lift or when it goes.
+class DescriptorRoom {
+  public:
+    bool Lower(int room) {
+        const int highest = HighestDescriptor();
+        for (int fd = 0; fd >= 0 && fd < highest;) {
+            fd = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+            if (fd >= 0) fillers_.push_back(fd);
+        }
+        if (getrlimit(RLIMIT_NOFILE, &before_) != 0) return false;
+        rlimit lowered = before_;
+        lowered.rlim_cur = static_cast<rlim_t>(HighestDescriptor() + 1 + room);
+        lowered_ = lowered.rlim_cur < before_.rlim_cur && setrlimit(RLIMIT_NOFILE, &lowered) == 0;
+        return lowered_;
+    }
+    void Lift() {
+        if (lowered_) setrlimit(RLIMIT_NOFILE, &before_);
+        lowered_ = false;
+    }
+    ~DescriptorRoom() {
+        Lift();
+        for (int fd : fillers_) ::close(fd);
+    }
+
+  private:
+    std::vector<int> fillers_;
+    rlimit before_{};
+    bool lowered_ = false;
+};
+
+// Client sockets made (before a limit comes down) and connected to port.
+struct RawClients {
+    explicit RawClients(int count) {
+        for (int i = 0; i < count; ++i)
+            fds.push_back(::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0));
+    }
+    ~RawClients() { Close(); }
+    bool Made() const { return std::find(fds.begin(), fds.end(), -1) == fds.end(); }
+    void Connect(quint16 port) {
+        sockaddr_in to{};
+        to.sin_family = AF_INET;
+        to.sin_port = htons(port);
+        to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        for (int fd : fds) ::connect(fd, reinterpret_cast<const sockaddr*>(&to), sizeof to);
+    }
+    void Close() {
+        for (int fd : fds) ::close(fd);
+        fds.clear();
+    }
+    std::vector<int> fds;
+};
 
 class TcpTest : public ChannelsTest {
   protected:
@@ -433,62 +533,77 @@ TEST_F(TcpTest, WhatAClientSentBeforeClosingIsHandledWhole) {
 // read, or lingers not at all) while what it sent waits in the system, the
 // program busy with its first line: the send that fails on the reset loses
 // none of it. Every line is handed over, in order, and the connection is
-// counted as closed once.
+// counted as closed once. The program may have no descriptor to spare when
+// it sees the reset, and then reads at once what the system held. Either
+// way, once the rest is read no descriptor of the connection stays open.
 TEST_F(TcpTest, WhatAResetConnectionSentIsHandledWholeAndItIsCountedOnce) {
-    Client gone(port);
-    ASSERT_TRUE(WaitFor([&] { return ch.OpenConnections() == 1; }));
     Client stays(port);
-    ASSERT_TRUE(WaitFor([&] { return ch.OpenConnections() == 2; }));
-    QTcpSocket* own = nullptr;  // the program's socket of the connection that goes
-    for (QTcpSocket* socket : ch.findChildren<QTcpSocket*>())
-        if (socket->peerPort() == gone.sock.localPort()) own = socket;
-    ASSERT_NE(own, nullptr);
-    const int ownFd = static_cast<int>(own->socketDescriptor());
-    const int fd = static_cast<int>(gone.sock.socketDescriptor());
-    const auto count = [](int socket, unsigned long what) {
-        int n = -1;
-        return ::ioctl(socket, what, &n) == 0 ? n : -1;
-    };
-    int lines = 0;
-    bool first = true;
-    ch.inputSentence = [&](std::string& s, int) {
-        received.push_back(s);
-        if (!first) return;
-        first = false;
-        // The client writes until the program's system holds 32 kB of it
-        // unread, each piece acknowledged before the next.
-        while (count(ownFd, FIONREAD) < 32 * 1024) {
-            std::string piece;
-            for (int n = 0; n < 100; ++n)
-                piece += "$GPGGA,A," + std::to_string(lines++) + std::string(30, 'x') + "\r\n";
-            Write(gone, piece);
-            ASSERT_TRUE(WaitFor([&] { return gone.sock.bytesToWrite() == 0 && count(fd, SIOCOUTQ) == 0; }))
-                << lines << " lines written";
-        }
-        const linger reset{1, 0};
-        ASSERT_EQ(::setsockopt(fd, SOL_SOCKET, SO_LINGER, &reset, sizeof reset), 0);
-        gone.sock.abort();
-        QThread::msleep(50);  // the reset reaches the program's socket; no event is handled yet
-        // Output to it fails, and it is closed.
-        Send("$PSHI,010,");
-        ASSERT_TRUE(WaitFor([&] { return ch.OpenConnections() == 1; }));
-    };
-    Write(gone, "$GPGGA,first,0\r\n");
-    ASSERT_TRUE(WaitFor([&] { return received.size() == lines + 1u; }, 30000)) << received.size();
-    received.erase(received.begin());
-    EXPECT_TRUE(EachInOrder(received, {{"A", lines}}));
-    EXPECT_EQ(ch.OpenConnections(), 1);
-    EXPECT_EQ(g.NoOfTCPClients, 1);
-    ASSERT_EQ(ch.ConnectionList().size(), 2u);
-    const std::string& entry = ch.ConnectionList()[0];
-    EXPECT_TRUE(entry.ends_with(" disconnected")) << entry;
-    EXPECT_EQ(entry.find("disconnected"), entry.rfind("disconnected")) << entry;
-    EXPECT_EQ(ch.ConnectionList()[1].find("disconnected"), std::string::npos);
-    // The one left is served both ways.
-    ASSERT_TRUE(WaitFor([&] { return stays.Take().ends_with("$PSHI,010,\r\n"); }));
-    Write(stays, "$GPGGA,B,0\r\n");
-    ASSERT_TRUE(WaitFor([&] { return received.size() == lines + 1u; }));
-    EXPECT_EQ(received.back(), "$GPGGA,B,0\r\n");
+    ASSERT_TRUE(WaitFor([&] { return ch.OpenConnections() == 1; }));
+    // Descriptors to spare first: the sanitized build checks each kind of
+    // object the first time it meets it, and that check needs descriptors
+    // of its own.
+    for (const bool toSpare : {true, false}) {
+        SCOPED_TRACE(toSpare ? "descriptors to spare" : "no descriptor free");
+        received.clear();
+        Client gone(port);
+        ASSERT_TRUE(WaitFor([&] { return ch.OpenConnections() == 2; }));
+        const int ownFd =
+            ProgramEnd(ch, gone.sock.localPort());  // the program's end of the connection that goes
+        ASSERT_GE(ownFd, 0);
+        struct stat own {};
+        ASSERT_EQ(::fstat(ownFd, &own), 0);
+        const int fd = static_cast<int>(gone.sock.socketDescriptor());
+        DescriptorRoom room;
+        int lines = 0;
+        bool first = true;
+        ch.inputSentence = [&](std::string& s, int) {
+            received.push_back(s);
+            if (!first) return;
+            first = false;
+            // The client writes until the program's system holds 32 kB of it
+            // unread, each piece acknowledged before the next.
+            while (SocketQueue(ownFd, FIONREAD) < 32 * 1024) {
+                std::string piece;
+                for (int n = 0; n < 100; ++n)
+                    piece += "$GPGGA,A," + std::to_string(lines++) + std::string(30, 'x') + "\r\n";
+                Write(gone, piece);
+                const auto acknowledged = [&] {
+                    return gone.sock.bytesToWrite() == 0 && SocketQueue(fd, SIOCOUTQ) == 0;
+                };
+                ASSERT_TRUE(WaitFor(acknowledged)) << lines << " lines written";
+            }
+            const linger reset{1, 0};
+            ASSERT_EQ(::setsockopt(fd, SOL_SOCKET, SO_LINGER, &reset, sizeof reset), 0);
+            gone.sock.abort();
+            // Once the client's descriptor has gone, so that its number is not free either.
+            if (!toSpare) {
+                ASSERT_TRUE(room.Lower(0));
+            }
+            QThread::msleep(50);  // the reset reaches the program's socket; no event is handled yet
+            // Output to it fails, and it is closed.
+            Send("$PSHI,010,");
+            ASSERT_TRUE(WaitFor([&] { return ch.OpenConnections() == 1; }));
+        };
+        Write(gone, "$GPGGA,first,0\r\n");
+        ASSERT_TRUE(WaitFor([&] { return received.size() == lines + 1u; }, 30000)) << received.size();
+        room.Lift();
+        EXPECT_TRUE(WaitFor([&] { return DescriptorsOf(own.st_ino) == 0; }))
+            << DescriptorsOf(own.st_ino) << " descriptors of the connection left open";
+        received.erase(received.begin());
+        EXPECT_TRUE(EachInOrder(received, {{"A", lines}}));
+        EXPECT_EQ(ch.OpenConnections(), 1);
+        EXPECT_EQ(g.NoOfTCPClients, 1);
+        ASSERT_EQ(ch.ConnectionList().size(), toSpare ? 2u : 3u);
+        const std::string& entry = ch.ConnectionList().back();
+        EXPECT_TRUE(entry.ends_with(" disconnected")) << entry;
+        EXPECT_EQ(entry.find("disconnected"), entry.rfind("disconnected")) << entry;
+        EXPECT_EQ(ch.ConnectionList()[0].find("disconnected"), std::string::npos);
+        // The one left is served both ways.
+        ASSERT_TRUE(WaitFor([&] { return stays.Take().ends_with("$PSHI,010,\r\n"); }));
+        Write(stays, "$GPGGA,B,0\r\n");
+        ASSERT_TRUE(WaitFor([&] { return received.size() == lines + 1u; }));
+        EXPECT_EQ(received.back(), "$GPGGA,B,0\r\n");
+    }
 }
 
 // Many connections with data at once: what is read in one turn of the event
@@ -671,82 +786,6 @@ TEST_F(TcpTest, PortZeroIsNotAPort) {
     ASSERT_EQ(host.boxes.size(), 1u);
     EXPECT_NE(host.boxes[0].text.find("Invalid port"), std::string::npos) << host.boxes[0].text;
 }
-
-// Calls f with each descriptor this process has open, leaving out the one
-// the listing itself holds meanwhile.
-template <class F>
-void ForEachDescriptor(F f) {
-    DIR* dir = ::opendir("/proc/self/fd");
-    if (!dir) return;
-    const int own = ::dirfd(dir);
-    while (const dirent* entry = ::readdir(dir)) {
-        if (std::isdigit(static_cast<unsigned char>(entry->d_name[0])) == 0) continue;
-        const int fd = std::atoi(entry->d_name);
-        if (fd != own) f(fd);
-    }
-    ::closedir(dir);
-}
-
-// The highest descriptor this process has open.
-int HighestDescriptor() {
-    int highest = -1;
-    ForEachDescriptor([&](int fd) { highest = std::max(highest, fd); });
-    return highest;
-}
-
-// Lowers this process's limit of open files so that exactly `room` more
-// descriptors can be opened (the gaps below the highest one are filled
-// first); the limit comes back with Lift or when it goes.
-class DescriptorRoom {
-  public:
-    bool Lower(int room) {
-        const int highest = HighestDescriptor();
-        for (int fd = 0; fd >= 0 && fd < highest;) {
-            fd = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
-            if (fd >= 0) fillers_.push_back(fd);
-        }
-        if (getrlimit(RLIMIT_NOFILE, &before_) != 0) return false;
-        rlimit lowered = before_;
-        lowered.rlim_cur = static_cast<rlim_t>(HighestDescriptor() + 1 + room);
-        lowered_ = lowered.rlim_cur < before_.rlim_cur && setrlimit(RLIMIT_NOFILE, &lowered) == 0;
-        return lowered_;
-    }
-    void Lift() {
-        if (lowered_) setrlimit(RLIMIT_NOFILE, &before_);
-        lowered_ = false;
-    }
-    ~DescriptorRoom() {
-        Lift();
-        for (int fd : fillers_) ::close(fd);
-    }
-
-  private:
-    std::vector<int> fillers_;
-    rlimit before_{};
-    bool lowered_ = false;
-};
-
-// Client sockets made (before a limit comes down) and connected to port.
-struct RawClients {
-    explicit RawClients(int count) {
-        for (int i = 0; i < count; ++i)
-            fds.push_back(::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0));
-    }
-    ~RawClients() { Close(); }
-    bool Made() const { return std::find(fds.begin(), fds.end(), -1) == fds.end(); }
-    void Connect(quint16 port) {
-        sockaddr_in to{};
-        to.sin_family = AF_INET;
-        to.sin_port = htons(port);
-        to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        for (int fd : fds) ::connect(fd, reinterpret_cast<const sockaddr*>(&to), sizeof to);
-    }
-    void Close() {
-        for (int fd : fds) ::close(fd);
-        fds.clear();
-    }
-    std::vector<int> fds;
-};
 
 void TcpTest::ConnectBeyondTheLimit(RawClients& clients, DescriptorRoom& room, int free) {
     ASSERT_NO_FATAL_FAILURE(OneConnectionComesAndGoes());
