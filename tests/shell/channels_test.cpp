@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <linux/sockios.h>
 #include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
@@ -115,12 +116,25 @@ qint64 SocketQueue(int socket, unsigned long what) {
     return ::ioctl(socket, what, &n) == 0 ? n : -1;
 }
 
+// What the program has handed to the system for a client that the client
+// has not read: not yet sent at the program's end, not yet read at the
+// client's.
+qint64 HeldBySystem(int programEnd, int clientEnd) {
+    return SocketQueue(programEnd, SIOCOUTQNSD) + SocketQueue(clientEnd, FIONREAD);
+}
+
 // The descriptor of the program's end of the connection whose client is at
 // local port clientPort, or -1.
 int ProgramEnd(const Channels& ch, quint16 clientPort) {
     for (const QTcpSocket* socket : ch.findChildren<QTcpSocket*>())
         if (socket->peerPort() == clientPort) return static_cast<int>(socket->socketDescriptor());
     return -1;
+}
+
+// Appends what can be read from a non-blocking descriptor now.
+void ReadAvailable(int fd, std::string& into) {
+    char buf[65536];
+    for (ssize_t n; (n = ::read(fd, buf, sizeof buf)) > 0;) into.append(buf, static_cast<std::size_t>(n));
 }
 
 // Calls f with each descriptor this process has open, leaving out the one
@@ -187,7 +201,8 @@ class DescriptorRoom {
     bool lowered_ = false;
 };
 
-// Client sockets made (before a limit comes down) and connected to port.
+// Client sockets made (before a limit comes down, or a socket option is
+// set) and connected to port; they read only when told.
 struct RawClients {
     explicit RawClients(int count) {
         for (int i = 0; i < count; ++i)
@@ -201,6 +216,12 @@ struct RawClients {
         to.sin_port = htons(port);
         to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
         for (int fd : fds) ::connect(fd, reinterpret_cast<const sockaddr*>(&to), sizeof to);
+    }
+    // The local port of client i, which the program sees as its peer's.
+    quint16 Port(std::size_t i) const {
+        sockaddr_in at{};
+        socklen_t size = sizeof at;
+        return ::getsockname(fds[i], reinterpret_cast<sockaddr*>(&at), &size) == 0 ? ntohs(at.sin_port) : 0;
     }
     void Close() {
         for (int fd : fds) ::close(fd);
@@ -322,24 +343,103 @@ TEST_F(TcpTest, OverlongLinesAndGarbageAreDroppedWithoutHarm) {
     ASSERT_TRUE(WaitFor([&] { return a.Take() == "$PSHI,010,\r\n"; }));
 }
 
+// A client that does not read: the system takes what it can, then output
+// waits for it in the program, and it is disconnected once more than the
+// limit waits there, not when the system has no room at all. The output goes
+// in sentences of one segment each, handed over one at a time, so that the
+// system's buffer fills at a sentence's end and the next finds no room. The
+// other client goes on.
 TEST_F(TcpTest, AClientThatDoesNotReadIsDisconnectedAndTheOthersGoOn) {
-    Client slow(port);
-    slow.sock.setReadBufferSize(1);  // takes nothing from the system
+    RawClients slow(1);
+    ASSERT_TRUE(slow.Made());
+    const int window = 4096;  // a small window: the system sends to it in short segments
+    ASSERT_EQ(::setsockopt(slow.fds[0], SOL_SOCKET, SO_RCVBUF, &window, sizeof window), 0);
+    slow.Connect(port);
     ASSERT_TRUE(WaitFor([&] { return g.NoOfTCPClients == 1; }));
     Client fast(port);
     ASSERT_TRUE(WaitFor([&] { return g.NoOfTCPClients == 2; }));
+    const int slowEnd = ProgramEnd(ch, slow.Port(0));
+    ASSERT_GE(slowEnd, 0);
+    int segment = 0;
+    socklen_t size = sizeof segment;
+    ASSERT_EQ(::getsockopt(slowEnd, IPPROTO_TCP, TCP_MAXSEG, &segment, &size), 0);
 
-    const std::string sentence(998, 'x');
+    const std::string sentence(static_cast<std::size_t>(segment) - 2, 'x');
     std::size_t sent = 0;
+    qint64 held = 0;  // by the system for the slow one, before the last sentence
     for (int i = 0; i < 64000 && g.NoOfTCPClients == 2; ++i) {
+        held = HeldBySystem(slowEnd, slow.fds[0]);
         Send(sentence);
-        sent += 1000;
+        ch.FlushOutput();
+        sent += static_cast<std::size_t>(segment);
         if (i % 64 == 0) QCoreApplication::processEvents();
     }
     EXPECT_EQ(g.NoOfTCPClients, 1);
     EXPECT_EQ(ch.OpenConnections(), 1);
+    // It went for what waited in the program: what it was sent, the last
+    // sentence included, beyond what the system held before that sentence
+    // passes the limit.
+    EXPECT_GT(static_cast<qint64>(sent) - held, Channels::kMaxClientBacklog)
+        << sent << " bytes sent, " << held << " held by the system";
     ASSERT_TRUE(WaitFor([&] { return fast.Take().size() >= sent; }, 20000));
     EXPECT_EQ(fast.data.size(), sent);
+}
+
+// Counts the socket activations the event loop hands out (a notifier that
+// fires), of every socket, while it lives.
+class SocketActivations : public QObject {
+  public:
+    SocketActivations() { QCoreApplication::instance()->installEventFilter(this); }
+    ~SocketActivations() override { QCoreApplication::instance()->removeEventFilter(this); }
+    int count = 0;
+
+  protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::SockAct) ++count;
+        return false;
+    }
+};
+
+// A client that stops reading falls behind: the system holds what it can and
+// the rest waits in the program. Once it reads again it gets every byte in
+// order, with no further output to set things going; and once nothing waits
+// for it, its socket no longer wakes the program.
+TEST_F(TcpTest, AClientThatFallsBehindGetsEverythingOnceItReadsAndThenCostsNothing) {
+    RawClients client(1);
+    ASSERT_TRUE(client.Made());
+    client.Connect(port);
+    const int fd = client.fds[0];
+    ASSERT_TRUE(WaitFor([&] { return ch.OpenConnections() == 1; }));
+    const int programEnd = ProgramEnd(ch, client.Port(0));
+    ASSERT_GE(programEnd, 0);
+    // Sentences until 200 kB of them wait in the program beyond what the
+    // system holds, far below the limit that disconnects a client.
+    constexpr qint64 kBehind = 200 * 1024;
+    std::string expected;
+    const auto behind = [&] { return static_cast<qint64>(expected.size()) - HeldBySystem(programEnd, fd); };
+    for (int i = 0; i < 20000 && behind() < kBehind; ++i) {
+        const std::string sentence = "$PKWTS," + std::to_string(i) + "," + std::string(990, 'x');
+        Send(sentence);
+        expected += sentence + "\r\n";
+        if (i % 16 == 0) QCoreApplication::processEvents();
+    }
+    ASSERT_GE(behind(), kBehind) << "the system took all " << expected.size() << " bytes";
+
+    std::string got;
+    ASSERT_TRUE(WaitFor(
+        [&] {
+            ReadAvailable(fd, got);
+            return got.size() >= expected.size();
+        },
+        30000))
+        << got.size() << " of " << expected.size() << " bytes";
+    EXPECT_EQ(got.size(), expected.size());
+    EXPECT_TRUE(got == expected);
+
+    // Nothing waits for it now: a quiet second in which no socket wakes the program.
+    const SocketActivations activations;
+    QTest::qWait(1000);
+    EXPECT_EQ(activations.count, 0);
 }
 
 // About 10 MB at once, far more than the program keeps waiting: the client
@@ -1321,9 +1421,8 @@ TEST_F(SerialTest, AFarEndThatStopsReadingDoesNotStopTheOutput) {
 
     const int resumedAt = sent;
     std::string got;
-    char buf[65536];
     auto newSentenceArrived = [&] {
-        for (ssize_t n; (n = ::read(fd, buf, sizeof buf)) > 0;) got.append(buf, static_cast<std::size_t>(n));
+        ReadAvailable(fd, got);
         const std::size_t at = got.rfind("$PKWTS,");
         return at != std::string::npos && std::atoi(got.c_str() + at + 7) > resumedAt;
     };
