@@ -2,17 +2,19 @@
 #include "shell/channels.h"
 
 #include <arpa/inet.h>
+#include <dirent.h>
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <linux/sockios.h>
 #include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QComboBox>
-#include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QNetworkDatagram>
@@ -24,6 +26,7 @@
 #include <QTimer>
 #include <QUdpSocket>
 #include <algorithm>
+#include <cctype>
 #include <map>
 #include <memory>
 #include <set>
@@ -105,8 +108,127 @@ struct Client {
     std::string data;
 };
 
-class DescriptorRoom;
-struct RawClients;
+// Bytes in a socket's queue: FIONREAD what is received and not yet read,
+// SIOCOUTQNSD what is written and not yet sent, SIOCOUTQ what is written and
+// not yet acknowledged.
+qint64 SocketQueue(int socket, unsigned long what) {
+    int n = -1;
+    return ::ioctl(socket, what, &n) == 0 ? n : -1;
+}
+
+// What the program has handed to the system for a client that the client
+// has not read: not yet sent at the program's end, not yet read at the
+// client's.
+qint64 HeldBySystem(int programEnd, int clientEnd) {
+    return SocketQueue(programEnd, SIOCOUTQNSD) + SocketQueue(clientEnd, FIONREAD);
+}
+
+// The descriptor of the program's end of the connection whose client is at
+// local port clientPort, or -1.
+int ProgramEnd(const Channels& ch, quint16 clientPort) {
+    for (const QTcpSocket* socket : ch.findChildren<QTcpSocket*>())
+        if (socket->peerPort() == clientPort) return static_cast<int>(socket->socketDescriptor());
+    return -1;
+}
+
+// Appends what can be read from a non-blocking descriptor now.
+void ReadAvailable(int fd, std::string& into) {
+    char buf[65536];
+    for (ssize_t n; (n = ::read(fd, buf, sizeof buf)) > 0;) into.append(buf, static_cast<std::size_t>(n));
+}
+
+// Calls f with each descriptor this process has open, leaving out the one
+// the listing itself holds meanwhile.
+template <class F>
+void ForEachDescriptor(F f) {
+    DIR* dir = ::opendir("/proc/self/fd");
+    if (!dir) return;
+    const int own = ::dirfd(dir);
+    while (const dirent* entry = ::readdir(dir)) {
+        if (std::isdigit(static_cast<unsigned char>(entry->d_name[0])) == 0) continue;
+        const int fd = std::atoi(entry->d_name);
+        if (fd != own) f(fd);
+    }
+    ::closedir(dir);
+}
+
+// The highest descriptor this process has open.
+int HighestDescriptor() {
+    int highest = -1;
+    ForEachDescriptor([&](int fd) { highest = std::max(highest, fd); });
+    return highest;
+}
+
+// The descriptors this process has open on the socket `inode`.
+int DescriptorsOf(ino_t inode) {
+    int count = 0;
+    ForEachDescriptor([&](int fd) {
+        struct stat st {};
+        if (::fstat(fd, &st) == 0 && S_ISSOCK(st.st_mode) && st.st_ino == inode) ++count;
+    });
+    return count;
+}
+
+// Lowers this process's limit of open files so that exactly `room` more
+// descriptors can be opened (the gaps below the highest one are filled
+// first); the limit comes back with Lift or when it goes.
+class DescriptorRoom {
+  public:
+    bool Lower(int room) {
+        const int highest = HighestDescriptor();
+        for (int fd = 0; fd >= 0 && fd < highest;) {
+            fd = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+            if (fd >= 0) fillers_.push_back(fd);
+        }
+        if (getrlimit(RLIMIT_NOFILE, &before_) != 0) return false;
+        rlimit lowered = before_;
+        lowered.rlim_cur = static_cast<rlim_t>(HighestDescriptor() + 1 + room);
+        lowered_ = lowered.rlim_cur < before_.rlim_cur && setrlimit(RLIMIT_NOFILE, &lowered) == 0;
+        return lowered_;
+    }
+    void Lift() {
+        if (lowered_) setrlimit(RLIMIT_NOFILE, &before_);
+        lowered_ = false;
+    }
+    ~DescriptorRoom() {
+        Lift();
+        for (int fd : fillers_) ::close(fd);
+    }
+
+  private:
+    std::vector<int> fillers_;
+    rlimit before_{};
+    bool lowered_ = false;
+};
+
+// Client sockets made (before a limit comes down, or a socket option is
+// set) and connected to port; they read only when told.
+struct RawClients {
+    explicit RawClients(int count) {
+        for (int i = 0; i < count; ++i)
+            fds.push_back(::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0));
+    }
+    ~RawClients() { Close(); }
+    bool Made() const { return std::find(fds.begin(), fds.end(), -1) == fds.end(); }
+    void Connect(quint16 port) {
+        sockaddr_in to{};
+        to.sin_family = AF_INET;
+        to.sin_port = htons(port);
+        to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        for (int fd : fds) ::connect(fd, reinterpret_cast<const sockaddr*>(&to), sizeof to);
+    }
+    // The local port of client i, which the program sees as its peer's.
+    quint16 Port(std::size_t i) const {
+        sockaddr_in at{};
+        socklen_t size = sizeof at;
+        return ::getsockname(fds[i], reinterpret_cast<sockaddr*>(&at), &size) == 0 ? ntohs(at.sin_port) : 0;
+    }
+    void Close() {
+        for (int fd : fds) ::close(fd);
+        fds.clear();
+    }
+    std::vector<int> fds;
+};
 
 class TcpTest : public ChannelsTest {
   protected:
@@ -222,24 +344,103 @@ TEST_F(TcpTest, OverlongLinesAndGarbageAreDroppedWithoutHarm) {
     ASSERT_TRUE(WaitFor([&] { return a.Take() == "$PSHI,010,\r\n"; }));
 }
 
+// A client that does not read: the system takes what it can, then output
+// waits for it in the program, and it is disconnected once more than the
+// limit waits there, not when the system has no room at all. The output goes
+// in sentences of one segment each, handed over one at a time, so that the
+// system's buffer fills at a sentence's end and the next finds no room. The
+// other client goes on.
 TEST_F(TcpTest, AClientThatDoesNotReadIsDisconnectedAndTheOthersGoOn) {
-    Client slow(port);
-    slow.sock.setReadBufferSize(1);  // takes nothing from the system
+    RawClients slow(1);
+    ASSERT_TRUE(slow.Made());
+    const int window = 4096;  // a small window: the system sends to it in short segments
+    ASSERT_EQ(::setsockopt(slow.fds[0], SOL_SOCKET, SO_RCVBUF, &window, sizeof window), 0);
+    slow.Connect(port);
     ASSERT_TRUE(WaitFor([&] { return g.NoOfTCPClients == 1; }));
     Client fast(port);
     ASSERT_TRUE(WaitFor([&] { return g.NoOfTCPClients == 2; }));
+    const int slowEnd = ProgramEnd(ch, slow.Port(0));
+    ASSERT_GE(slowEnd, 0);
+    int segment = 0;
+    socklen_t size = sizeof segment;
+    ASSERT_EQ(::getsockopt(slowEnd, IPPROTO_TCP, TCP_MAXSEG, &segment, &size), 0);
 
-    const std::string sentence(998, 'x');
+    const std::string sentence(static_cast<std::size_t>(segment) - 2, 'x');
     std::size_t sent = 0;
+    qint64 held = 0;  // by the system for the slow one, before the last sentence
     for (int i = 0; i < 64000 && g.NoOfTCPClients == 2; ++i) {
+        held = HeldBySystem(slowEnd, slow.fds[0]);
         Send(sentence);
-        sent += 1000;
+        ch.FlushOutput();
+        sent += static_cast<std::size_t>(segment);
         if (i % 64 == 0) QCoreApplication::processEvents();
     }
     EXPECT_EQ(g.NoOfTCPClients, 1);
     EXPECT_EQ(ch.OpenConnections(), 1);
+    // It went for what waited in the program: what it was sent, the last
+    // sentence included, beyond what the system held before that sentence
+    // passes the limit.
+    EXPECT_GT(static_cast<qint64>(sent) - held, Channels::kMaxClientBacklog)
+        << sent << " bytes sent, " << held << " held by the system";
     ASSERT_TRUE(WaitFor([&] { return fast.Take().size() >= sent; }, 20000));
     EXPECT_EQ(fast.data.size(), sent);
+}
+
+// Counts the socket activations the event loop hands out (a notifier that
+// fires), of every socket, while it lives.
+class SocketActivations : public QObject {
+  public:
+    SocketActivations() { QCoreApplication::instance()->installEventFilter(this); }
+    ~SocketActivations() override { QCoreApplication::instance()->removeEventFilter(this); }
+    int count = 0;
+
+  protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::SockAct) ++count;
+        return false;
+    }
+};
+
+// A client that stops reading falls behind: the system holds what it can and
+// the rest waits in the program. Once it reads again it gets every byte in
+// order, with no further output to set things going; and once nothing waits
+// for it, its socket no longer wakes the program.
+TEST_F(TcpTest, AClientThatFallsBehindGetsEverythingOnceItReadsAndThenCostsNothing) {
+    RawClients client(1);
+    ASSERT_TRUE(client.Made());
+    client.Connect(port);
+    const int fd = client.fds[0];
+    ASSERT_TRUE(WaitFor([&] { return ch.OpenConnections() == 1; }));
+    const int programEnd = ProgramEnd(ch, client.Port(0));
+    ASSERT_GE(programEnd, 0);
+    // Sentences until 200 kB of them wait in the program beyond what the
+    // system holds, far below the limit that disconnects a client.
+    constexpr qint64 kBehind = 200 * 1024;
+    std::string expected;
+    const auto behind = [&] { return static_cast<qint64>(expected.size()) - HeldBySystem(programEnd, fd); };
+    for (int i = 0; i < 20000 && behind() < kBehind; ++i) {
+        const std::string sentence = "$PKWTS," + std::to_string(i) + "," + std::string(990, 'x');
+        Send(sentence);
+        expected += sentence + "\r\n";
+        if (i % 16 == 0) QCoreApplication::processEvents();
+    }
+    ASSERT_GE(behind(), kBehind) << "the system took all " << expected.size() << " bytes";
+
+    std::string got;
+    ASSERT_TRUE(WaitFor(
+        [&] {
+            ReadAvailable(fd, got);
+            return got.size() >= expected.size();
+        },
+        30000))
+        << got.size() << " of " << expected.size() << " bytes";
+    EXPECT_EQ(got.size(), expected.size());
+    EXPECT_TRUE(got == expected);
+
+    // Nothing waits for it now: a quiet second in which no socket wakes the program.
+    const SocketActivations activations;
+    QTest::qWait(1000);
+    EXPECT_EQ(activations.count, 0);
 }
 
 // About 10 MB at once, far more than the program keeps waiting: the client
@@ -433,62 +634,77 @@ TEST_F(TcpTest, WhatAClientSentBeforeClosingIsHandledWhole) {
 // read, or lingers not at all) while what it sent waits in the system, the
 // program busy with its first line: the send that fails on the reset loses
 // none of it. Every line is handed over, in order, and the connection is
-// counted as closed once.
+// counted as closed once. The program may have no descriptor to spare when
+// it sees the reset, and then reads at once what the system held. Either
+// way, once the rest is read no descriptor of the connection stays open.
 TEST_F(TcpTest, WhatAResetConnectionSentIsHandledWholeAndItIsCountedOnce) {
-    Client gone(port);
-    ASSERT_TRUE(WaitFor([&] { return ch.OpenConnections() == 1; }));
     Client stays(port);
-    ASSERT_TRUE(WaitFor([&] { return ch.OpenConnections() == 2; }));
-    QTcpSocket* own = nullptr;  // the program's socket of the connection that goes
-    for (QTcpSocket* socket : ch.findChildren<QTcpSocket*>())
-        if (socket->peerPort() == gone.sock.localPort()) own = socket;
-    ASSERT_NE(own, nullptr);
-    const int ownFd = static_cast<int>(own->socketDescriptor());
-    const int fd = static_cast<int>(gone.sock.socketDescriptor());
-    const auto count = [](int socket, unsigned long what) {
-        int n = -1;
-        return ::ioctl(socket, what, &n) == 0 ? n : -1;
-    };
-    int lines = 0;
-    bool first = true;
-    ch.inputSentence = [&](std::string& s, int) {
-        received.push_back(s);
-        if (!first) return;
-        first = false;
-        // The client writes until the program's system holds 32 kB of it
-        // unread, each piece acknowledged before the next.
-        while (count(ownFd, FIONREAD) < 32 * 1024) {
-            std::string piece;
-            for (int n = 0; n < 100; ++n)
-                piece += "$GPGGA,A," + std::to_string(lines++) + std::string(30, 'x') + "\r\n";
-            Write(gone, piece);
-            ASSERT_TRUE(WaitFor([&] { return gone.sock.bytesToWrite() == 0 && count(fd, SIOCOUTQ) == 0; }))
-                << lines << " lines written";
-        }
-        const linger reset{1, 0};
-        ASSERT_EQ(::setsockopt(fd, SOL_SOCKET, SO_LINGER, &reset, sizeof reset), 0);
-        gone.sock.abort();
-        QThread::msleep(50);  // the reset reaches the program's socket; no event is handled yet
-        // Output to it fails, and it is closed.
-        Send("$PSHI,010,");
-        ASSERT_TRUE(WaitFor([&] { return ch.OpenConnections() == 1; }));
-    };
-    Write(gone, "$GPGGA,first,0\r\n");
-    ASSERT_TRUE(WaitFor([&] { return received.size() == lines + 1u; }, 30000)) << received.size();
-    received.erase(received.begin());
-    EXPECT_TRUE(EachInOrder(received, {{"A", lines}}));
-    EXPECT_EQ(ch.OpenConnections(), 1);
-    EXPECT_EQ(g.NoOfTCPClients, 1);
-    ASSERT_EQ(ch.ConnectionList().size(), 2u);
-    const std::string& entry = ch.ConnectionList()[0];
-    EXPECT_TRUE(entry.ends_with(" disconnected")) << entry;
-    EXPECT_EQ(entry.find("disconnected"), entry.rfind("disconnected")) << entry;
-    EXPECT_EQ(ch.ConnectionList()[1].find("disconnected"), std::string::npos);
-    // The one left is served both ways.
-    ASSERT_TRUE(WaitFor([&] { return stays.Take().ends_with("$PSHI,010,\r\n"); }));
-    Write(stays, "$GPGGA,B,0\r\n");
-    ASSERT_TRUE(WaitFor([&] { return received.size() == lines + 1u; }));
-    EXPECT_EQ(received.back(), "$GPGGA,B,0\r\n");
+    ASSERT_TRUE(WaitFor([&] { return ch.OpenConnections() == 1; }));
+    // Descriptors to spare first: the sanitized build checks each kind of
+    // object the first time it meets it, and that check needs descriptors
+    // of its own.
+    for (const bool toSpare : {true, false}) {
+        SCOPED_TRACE(toSpare ? "descriptors to spare" : "no descriptor free");
+        received.clear();
+        Client gone(port);
+        ASSERT_TRUE(WaitFor([&] { return ch.OpenConnections() == 2; }));
+        const int ownFd =
+            ProgramEnd(ch, gone.sock.localPort());  // the program's end of the connection that goes
+        ASSERT_GE(ownFd, 0);
+        struct stat own {};
+        ASSERT_EQ(::fstat(ownFd, &own), 0);
+        const int fd = static_cast<int>(gone.sock.socketDescriptor());
+        DescriptorRoom room;
+        int lines = 0;
+        bool first = true;
+        ch.inputSentence = [&](std::string& s, int) {
+            received.push_back(s);
+            if (!first) return;
+            first = false;
+            // The client writes until the program's system holds 32 kB of it
+            // unread, each piece acknowledged before the next.
+            while (SocketQueue(ownFd, FIONREAD) < 32 * 1024) {
+                std::string piece;
+                for (int n = 0; n < 100; ++n)
+                    piece += "$GPGGA,A," + std::to_string(lines++) + std::string(30, 'x') + "\r\n";
+                Write(gone, piece);
+                const auto acknowledged = [&] {
+                    return gone.sock.bytesToWrite() == 0 && SocketQueue(fd, SIOCOUTQ) == 0;
+                };
+                ASSERT_TRUE(WaitFor(acknowledged)) << lines << " lines written";
+            }
+            const linger reset{1, 0};
+            ASSERT_EQ(::setsockopt(fd, SOL_SOCKET, SO_LINGER, &reset, sizeof reset), 0);
+            gone.sock.abort();
+            // Once the client's descriptor has gone, so that its number is not free either.
+            if (!toSpare) {
+                ASSERT_TRUE(room.Lower(0));
+            }
+            QThread::msleep(50);  // the reset reaches the program's socket; no event is handled yet
+            // Output to it fails, and it is closed.
+            Send("$PSHI,010,");
+            ASSERT_TRUE(WaitFor([&] { return ch.OpenConnections() == 1; }));
+        };
+        Write(gone, "$GPGGA,first,0\r\n");
+        ASSERT_TRUE(WaitFor([&] { return received.size() == lines + 1u; }, 30000)) << received.size();
+        room.Lift();
+        EXPECT_TRUE(WaitFor([&] { return DescriptorsOf(own.st_ino) == 0; }))
+            << DescriptorsOf(own.st_ino) << " descriptors of the connection left open";
+        received.erase(received.begin());
+        EXPECT_TRUE(EachInOrder(received, {{"A", lines}}));
+        EXPECT_EQ(ch.OpenConnections(), 1);
+        EXPECT_EQ(g.NoOfTCPClients, 1);
+        ASSERT_EQ(ch.ConnectionList().size(), toSpare ? 2u : 3u);
+        const std::string& entry = ch.ConnectionList().back();
+        EXPECT_TRUE(entry.ends_with(" disconnected")) << entry;
+        EXPECT_EQ(entry.find("disconnected"), entry.rfind("disconnected")) << entry;
+        EXPECT_EQ(ch.ConnectionList()[0].find("disconnected"), std::string::npos);
+        // The one left is served both ways.
+        ASSERT_TRUE(WaitFor([&] { return stays.Take().ends_with("$PSHI,010,\r\n"); }));
+        Write(stays, "$GPGGA,B,0\r\n");
+        ASSERT_TRUE(WaitFor([&] { return received.size() == lines + 1u; }));
+        EXPECT_EQ(received.back(), "$GPGGA,B,0\r\n");
+    }
 }
 
 // Many connections with data at once: what is read in one turn of the event
@@ -685,68 +901,6 @@ TEST_F(TcpTest, PortZeroIsNotAPort) {
     ASSERT_EQ(host.boxes.size(), 1u);
     EXPECT_NE(host.boxes[0].text.find("Invalid port"), std::string::npos) << host.boxes[0].text;
 }
-
-// The highest descriptor this process has open.
-int HighestDescriptor() {
-    int highest = -1;
-    for (const QString& name : QDir("/proc/self/fd").entryList(QDir::NoDotAndDotDot | QDir::AllEntries))
-        highest = std::max(highest, name.toInt());
-    return highest;
-}
-
-// Lowers this process's limit of open files so that exactly `room` more
-// descriptors can be opened (the gaps below the highest one are filled
-// first); the limit comes back with Lift or when it goes.
-class DescriptorRoom {
-  public:
-    bool Lower(int room) {
-        const int highest = HighestDescriptor();
-        for (int fd = 0; fd >= 0 && fd < highest;) {
-            fd = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
-            if (fd >= 0) fillers_.push_back(fd);
-        }
-        if (getrlimit(RLIMIT_NOFILE, &before_) != 0) return false;
-        rlimit lowered = before_;
-        lowered.rlim_cur = static_cast<rlim_t>(HighestDescriptor() + 1 + room);
-        lowered_ = lowered.rlim_cur < before_.rlim_cur && setrlimit(RLIMIT_NOFILE, &lowered) == 0;
-        return lowered_;
-    }
-    void Lift() {
-        if (lowered_) setrlimit(RLIMIT_NOFILE, &before_);
-        lowered_ = false;
-    }
-    ~DescriptorRoom() {
-        Lift();
-        for (int fd : fillers_) ::close(fd);
-    }
-
-  private:
-    std::vector<int> fillers_;
-    rlimit before_{};
-    bool lowered_ = false;
-};
-
-// Client sockets made (before a limit comes down) and connected to port.
-struct RawClients {
-    explicit RawClients(int count) {
-        for (int i = 0; i < count; ++i)
-            fds.push_back(::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0));
-    }
-    ~RawClients() { Close(); }
-    bool Made() const { return std::find(fds.begin(), fds.end(), -1) == fds.end(); }
-    void Connect(quint16 port) {
-        sockaddr_in to{};
-        to.sin_family = AF_INET;
-        to.sin_port = htons(port);
-        to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        for (int fd : fds) ::connect(fd, reinterpret_cast<const sockaddr*>(&to), sizeof to);
-    }
-    void Close() {
-        for (int fd : fds) ::close(fd);
-        fds.clear();
-    }
-    std::vector<int> fds;
-};
 
 void TcpTest::ConnectBeyondTheLimit(RawClients& clients, DescriptorRoom& room, int free) {
     ASSERT_NO_FATAL_FAILURE(OneConnectionComesAndGoes());
@@ -1282,9 +1436,8 @@ TEST_F(SerialTest, AFarEndThatStopsReadingDoesNotStopTheOutput) {
 
     const int resumedAt = sent;
     std::string got;
-    char buf[65536];
     auto newSentenceArrived = [&] {
-        for (ssize_t n; (n = ::read(fd, buf, sizeof buf)) > 0;) got.append(buf, static_cast<std::size_t>(n));
+        ReadAvailable(fd, got);
         const std::size_t at = got.rfind("$PKWTS,");
         return at != std::string::npos && std::atoi(got.c_str() + at + 7) > resumedAt;
     };
