@@ -7,7 +7,6 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include <QFile>
 #include <QNetworkDatagram>
 #include <QTest>
 #include <QUdpSocket>
@@ -124,16 +123,9 @@ long long WaitingToBeTaken(quint16 port) {
 
 // Whether something listens on the TCP port, as the system's tables say.
 bool SomethingListensOn(quint16 port) {
-    for (const char* table : {"/proc/net/tcp", "/proc/net/tcp6"}) {
-        QFile f(table);
-        if (!f.open(QIODevice::ReadOnly)) continue;
-        const QByteArray local = ":" + QByteArray::number(port, 16).toUpper().rightJustified(4, '0');
-        for (const QByteArray& line : f.readAll().split('\n')) {
-            const QList<QByteArray> fields = line.simplified().split(' ');
-            if (fields.size() > 3 && fields[1].endsWith(local) && fields[3] == "0A") return true;
-        }
-    }
-    return false;
+    const std::vector<test::TcpSocketRow> rows = test::TcpSockets();
+    return std::any_of(rows.begin(), rows.end(),
+                       [&](const test::TcpSocketRow& r) { return r.localPort == port && r.state == test::kTcpListen; });
 }
 
 // The program may open 100 files; 140 connections come and are held. It

@@ -28,7 +28,6 @@
 #include "shell/close_signals.h"
 #include "shell/frmMain.h"
 #include "shell/frmMonitor.h"
-#include "shell/on_screen.h"
 #include "shell/program_run.h"
 #include "shell/shell_fixture.h"
 #include "sim/output_message.h"
@@ -144,13 +143,13 @@ TEST_F(ProgramTest, PlacementIsKeptButNotWhileMinimised) {
     {
         Run run(dir.path());
         frmMain& w = run.Main();
-        // The default placement, its frame brought within the test's screen.
-        const QMargins frame(w.geometry().left() - w.frameGeometry().left(),
-                             w.geometry().top() - w.frameGeometry().top(),
-                             w.frameGeometry().right() - w.geometry().right(),
-                             w.frameGeometry().bottom() - w.geometry().bottom());
-        const QRect stored(QPoint(Px(1000), Px(1000)), QSize(Px(14000), Px(11500)).grownBy(frame));
-        EXPECT_EQ(w.frameGeometry(), FitWithinArea(stored, w.screen()->availableGeometry()));
+        // The default placement is wider and taller than the test's screen:
+        // the window is made as large as the screen's available area and
+        // placed over it.
+        const QRect area = w.screen()->availableGeometry();
+        ASSERT_GT(Px(14000), area.width());
+        ASSERT_GT(Px(11500), area.height());
+        EXPECT_EQ(w.frameGeometry(), area);
         w.move(90, 120);
         w.resize(700, 500);
         w.close();

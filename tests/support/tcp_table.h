@@ -1,7 +1,8 @@
 #pragma once
 // The system's table of TCP sockets on this machine, IPv4 and IPv6 (the
 // program's dual-stack sockets are listed as IPv6 ones): for each socket its
-// ports and the bytes in its queues. Header-only, for the benchmarks too.
+// ports, the bytes in its queues and its state. Header-only, for the
+// benchmarks too.
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -14,7 +15,10 @@ struct TcpSocketRow {
     unsigned remotePort = 0;
     long long unsent = 0;  // written, not yet acknowledged by the peer
     long long unread = 0;  // received, not yet read by the socket's owner
+    unsigned state = 0;    // the kernel's number for the TCP state (kTcpListen, ...)
 };
+
+inline constexpr unsigned kTcpListen = 0x0A;
 
 inline std::vector<TcpSocketRow> TcpSockets() {
     const auto portOf = [](const std::string& address) {
@@ -31,7 +35,8 @@ inline std::vector<TcpSocketRow> TcpSockets() {
             if (!(fields >> slot >> local >> remote >> state >> queues)) continue;
             const std::size_t colon = queues.find(':');
             rows.push_back({portOf(local), portOf(remote), std::stoll(queues.substr(0, colon), nullptr, 16),
-                            std::stoll(queues.substr(colon + 1), nullptr, 16)});
+                            std::stoll(queues.substr(colon + 1), nullptr, 16),
+                            static_cast<unsigned>(std::stoul(state, nullptr, 16))});
         }
     }
     return rows;
