@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -17,9 +18,16 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Boxes are counted and answered at once.
+// Boxes that wait are counted and answered at once. Characters six-bit
+// ASCII cannot carry are reported in boxes that do not wait, one per text:
+// those are not counted.
 class CountingHost final : public kw::Host {
   public:
+    void MsgBoxLater(const std::string& prompt, int, const std::string&,
+                     std::function<void(int answer)> answered) override {
+        last = prompt;
+        answered(kw::vbOK);
+    }
     int MsgBox(const std::string& prompt, int, const std::string&) override {
         ++boxes;
         last = prompt;
