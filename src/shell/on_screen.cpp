@@ -30,6 +30,11 @@ QRect WithinArea(const QRect& frame, const QRect& area) {
                  frame.size());
 }
 
+QRect FitWithinArea(const QRect& frame, const QRect& area) {
+    if (area.isEmpty()) return frame;
+    return WithinArea(QRect(frame.topLeft(), frame.size().boundedTo(area.size())), area);
+}
+
 namespace {
 
 constexpr const char* kScrolledView = "scrolledView";

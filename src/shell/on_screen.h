@@ -15,6 +15,10 @@ namespace kw {
 // it lies inside the area, else moves to the area's start.
 QRect WithinArea(const QRect& frame, const QRect& area);
 
+// frame made no larger than area along either side, then moved within it
+// (WithinArea): the whole frame, title bar included, lies in the area.
+QRect FitWithinArea(const QRect& frame, const QRect& area);
+
 // Brings a top-level window within the available area of the screen it
 // opens on: moved there, and made smaller where its frame is larger. A
 // window that cannot shrink so far (its controls placed by the design's

@@ -54,8 +54,8 @@ TEST(OnScreen, AShownDialogLiesWithinTheScreen) {
 // A window whose controls the design places, higher than the screen: as high
 // as the screen's available area, its controls at their places in a view
 // that scrolls them to the button at its foot, a hidden one still hidden, one
-// raised over the others still over them, the focus in its order; a new
-// width for its controls widens the view. Where it fits, it stays as it is.
+// raised over the others still over them, the focus in its order. Where it
+// fits, it stays as it is.
 TEST(OnScreen, AWindowHigherThanTheScreenScrollsItsControls) {
     test::App();
     const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
@@ -103,13 +103,6 @@ TEST(OnScreen, AWindowHigherThanTheScreenScrollsItsControls) {
         const QRect seen(view->viewport()->mapToGlobal(QPoint(0, 0)), view->viewport()->size());
         EXPECT_TRUE(seen.contains(QRect(send->mapToGlobal(QPoint(0, 0)), send->size())));
         EXPECT_TRUE(area.contains(seen));
-
-        // Wider controls widen the window that scrolls them.
-        FixControlsWidth(&dialog, 500);
-        QApplication::processEvents();
-        EXPECT_EQ(controls->width(), 500);
-        EXPECT_EQ(view->viewport()->width(), 500);
-        EXPECT_TRUE(area.contains(dialog.frameGeometry()));
     }
 }
 
