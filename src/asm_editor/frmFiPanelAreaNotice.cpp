@@ -22,7 +22,6 @@
 #include "asm_editor/frmEditorWidgets.h"
 #include "asm_editor/frmFiPanel.h"
 #include "core/global_module.h"
-#include "shell/on_screen.h"
 
 namespace kw {
 
@@ -215,7 +214,7 @@ class FI22Panel : public FiPanel {
     void LayOut() {
         const bool user = Global().SubAreasUserControlled;
         const AreaNoticeWidths w = AreaNoticeLayout(Global(), kTabWidth, baseWidth_, Find_FIPanel(22)->Width);
-        FixControlsWidth(&editor, Px(w.Window));
+        editor.setFixedWidth(Px(w.Window));
         resize(Px(w.Panel), height());
         SSTabSubAreas->setVisible(user);
         lblSubAreas->setVisible(user);
