@@ -7,6 +7,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <QDir>
+#include <QFile>
 #include <QNetworkDatagram>
 #include <QTest>
 #include <QUdpSocket>
@@ -128,6 +130,20 @@ bool SomethingListensOn(quint16 port) {
                        [&](const test::TcpSocketRow& r) { return r.localPort == port && r.state == test::kTcpListen; });
 }
 
+// Seconds the program's threads have run or stood ready to run, waiting for
+// a core. A thread that spins is ready all the time, however busy the
+// machine, while one that waits for events is ready only now and then.
+double ReadySeconds(qint64 pid) {
+    double ns = 0;
+    for (const QString& task : QDir(QString("/proc/%1/task").arg(pid)).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile stat(QString("/proc/%1/task/%2/schedstat").arg(pid).arg(task));
+        if (!stat.open(QIODevice::ReadOnly)) continue;
+        const QList<QByteArray> fields = stat.readAll().simplified().split(' ');
+        if (fields.size() >= 2) ns += fields[0].toDouble() + fields[1].toDouble();
+    }
+    return ns / 1e9;
+}
+
 // The program may open 100 files; 140 connections come and are held. It
 // stays alive and listening, uses next to no CPU while it cannot take them,
 // shows no box that waits, and once they close serves a new client.
@@ -177,13 +193,24 @@ TEST(ProgramTcpPeers, MoreConnectionsThanOpenFilesNeitherCrashNorSpinNorStopTheS
 
     // While the limit holds.
     const double cpu0 = run.CpuSeconds();
+    const double ready0 = ReadySeconds(run.Pid());
+    ASSERT_GT(ready0, 0) << "the system keeps no count of the time a thread stands ready";
     QElapsedTimer wall;
     wall.start();
     QTest::qWait(2000);
-    const double share = (run.CpuSeconds() - cpu0) / (static_cast<double>(wall.elapsed()) / 1000.0);
+    const double seconds = static_cast<double>(wall.elapsed()) / 1000.0;
+    const double share = (run.CpuSeconds() - cpu0) / seconds;
+    const double ready = (ReadySeconds(run.Pid()) - ready0) / seconds;
     RecordProperty("cpu_percent_while_out_of_files", std::to_string(share * 100));
-    std::printf("CPU while the open-files limit holds: %.1f %% of a core\n", share * 100);
-    EXPECT_LT(share, 0.05) << share * 100 << " % of a core\n" << run.Output();
+    std::printf("CPU while the open-files limit holds: %.1f %% of a core, ready to run %.1f %% of the time\n",
+                share * 100, ready * 100);
+    // A refusal that spins keeps the program ready to run most of the time
+    // (75 % to 100 %), however little of a core a busy machine gives it,
+    // where its CPU share may fall below a fifth of a core; the program's
+    // own work here keeps it ready a few per cent of the time (under 10 %
+    // with the sanitizers on a machine with six busy loops a core). A
+    // quarter of the time lies far from both.
+    EXPECT_LT(ready, 0.25) << ready * 100 << " % of the time ready to run\n" << run.Output();
     EXPECT_TRUE(run.Running()) << run.Output();
     EXPECT_TRUE(SomethingListensOn(port));
 

@@ -14,8 +14,10 @@
 namespace kw::e2e {
 namespace {
 
-// The whole run of the window tests, program starts and X round trips included.
-constexpr int kRunMs = 100000;
+// The whole run of the window tests, program starts and X round trips
+// included. Generous: on a busy machine with the sanitizers it takes a
+// minute or more; below the run's own limit of five minutes.
+constexpr int kRunMs = 240000;
 
 struct Screen {
     const char* name;

@@ -17,8 +17,9 @@ namespace kw {
 namespace {
 
 // Pixels of rect (in window's coordinates) that the screen shows otherwise
-// than a fresh drawing of the window.
+// than a fresh drawing of the window, once what was asked is drawn.
 int PixelsDrawnWrong(QWidget* window, const QRect& rect) {
+    test::DrawWhatWasAsked();
     const QImage shown = test::Shown(window), afresh = test::Afresh(window);
     const QRect r = rect & window->rect();
     int wrong = 0;
@@ -39,13 +40,13 @@ TEST(ObjectWindowExpand, EachKindIsDrawnWholeRightAfterExpanding) {
         auto* w = qobject_cast<frmAISVessel*>(frame->widget());
         ASSERT_NE(w, nullptr);
         const auto onMain = [&] { return QRect(frame->mapTo(main, QPoint()), frame->size()); };
-        // Collapsed and drawn, over the object table.
-        ASSERT_TRUE(test::WaitFor([&] { return PixelsDrawnWrong(main, onMain()) == 0; }, 5000));
+        // Collapsed and drawn, over the object table. Generous: each
+        // comparison is slow on a busy machine.
+        ASSERT_TRUE(test::WaitFor([&] { return PixelsDrawnWrong(main, onMain()) == 0; }, 60000));
         w->cmdExpand->click();
         ASSERT_EQ(w->cmdExpand->text(), "<");
-        int wrong = 0;
-        EXPECT_TRUE(test::WaitFor([&] { return (wrong = PixelsDrawnWrong(main, onMain())) == 0; }, 3000))
-            << wrong << " pixels of the expanded window drawn otherwise than afresh";
+        // Drawn as the expansion asks, before any tick draws over it.
+        EXPECT_EQ(PixelsDrawnWrong(main, onMain()), 0) << "pixels of the expanded window drawn otherwise than afresh";
         frame->hide();
     }
 }

@@ -176,7 +176,7 @@ TEST_P(TableScroll, TheTableIsDrawnWholeAfterTheAreaScrolls) {
         QWheelEvent wheel(grey, area->viewport()->mapToGlobal(grey), QPoint(), QPoint(0, -120), Qt::NoButton,
                           Qt::NoModifier, Qt::NoScrollPhase, false);
         QApplication::sendEvent(area->viewport(), &wheel);
-        QApplication::processEvents();
+        test::DrawWhatWasAsked();
     }
     ASSERT_GT(area->verticalScrollBar()->value(), 0);
     EXPECT_EQ(t.parentWidget()->pos(), QPoint(0, 0));
@@ -187,6 +187,7 @@ TEST_P(TableScroll, TheTableIsDrawnWholeAfterTheAreaScrolls) {
     for (QMdiSubWindow* w : area->subWindowList())
         if (w != t.parentWidget() && w->isVisible()) covered += QRect(w->mapTo(main, QPoint()), w->size());
     const auto rowsDrawnWrong = [&] {
+        test::DrawWhatWasAsked();
         const QImage shown = test::Shown(main);
         QStringList wrong;
         for (int grid = TableGrid::First; grid <= TableGrid::Last; ++grid) {
@@ -214,9 +215,9 @@ TEST_P(TableScroll, TheTableIsDrawnWholeAfterTheAreaScrolls) {
         }
         return wrong;
     };
-    QStringList wrong;
-    EXPECT_TRUE(WaitFor([&] { return (wrong = rowsDrawnWrong()).isEmpty(); }, 3000))
-        << wrong.join("\n").toStdString();
+    // Drawn as the scroll asks, before any tick draws rows over again.
+    const QStringList wrong = rowsDrawnWrong();
+    EXPECT_TRUE(wrong.isEmpty()) << wrong.join("\n").toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(WindowSizes, TableScroll, ::testing::Values(QSize(1600, 1000), QSize(997, 819)),

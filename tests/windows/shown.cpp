@@ -1,6 +1,7 @@
 #include "windows/shown.h"
 
 #include <QBackingStore>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QPixmap>
 #include <QScreen>
@@ -16,5 +17,12 @@ QImage Shown(QWidget* window) {
 }
 
 QImage Afresh(QWidget* window) { return window->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+
+void DrawWhatWasAsked() {
+    // What a round's events ask to be drawn is drawn in the next round; a
+    // few rounds see a resize through its layout to its drawing.
+    constexpr int kRounds = 5;
+    for (int round = 0; round < kRounds; ++round) QCoreApplication::processEvents(QEventLoop::X11ExcludeTimers);
+}
 
 }  // namespace kw::test

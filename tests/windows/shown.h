@@ -13,4 +13,11 @@ QImage Shown(QWidget* window);
 // A fresh drawing of the whole window.
 QImage Afresh(QWidget* window);
 
+// Lets the windows draw what they have been asked to, running no timer
+// meanwhile. A tick (a caret's blink, a value sent, the table moving on)
+// changes what a fresh drawing shows before the screen has it, and draws
+// over what a fault left undrawn; so the screen is held against a fresh
+// drawing right after this, with no event processed in between.
+void DrawWhatWasAsked();
+
 }  // namespace kw::test
