@@ -281,29 +281,39 @@ bool Read_SetupFile(Global_Module& g, const std::string& FileName) {
     SetupItem item;
     bool version10 = false;
     std::set<std::string> seen;
-    while (!io.Stopped() && items.Next(item)) {
-        // A header stands alone on its line, so that no text of a data line is
-        // taken for one.
-        if (!item.LineStart || !item.LineEnd) continue;
-        if (item.Text == OldVersionHeader) {
-            // Refused with its own notice; nor is it saved over at exit.
-            g.host->MsgBox(OldVersionText(), vbOKOnly | vbInformation, ProgramTitle);
-            g.SaveSetupAtExit = false;
-            return false;
+    std::string readError;
+    // The stream's buffer throws when the system refuses a read (a directory
+    // put in the file's place after it was looked at, a disk error): what was
+    // read so far is kept and nothing is saved over the file.
+    try {
+        while (!io.Stopped() && items.Next(item)) {
+            // A header stands alone on its line, so that no text of a data line is
+            // taken for one.
+            if (!item.LineStart || !item.LineEnd) continue;
+            if (item.Text == OldVersionHeader) {
+                // Refused with its own notice; nor is it saved over at exit.
+                g.host->MsgBox(OldVersionText(), vbOKOnly | vbInformation, ProgramTitle);
+                g.SaveSetupAtExit = false;
+                return false;
+            }
+            if (item.Text == VersionHeader) {
+                version10 = true;
+                io.SetNoOfObjects(UserSlots::Count);
+                continue;
+            }
+            if (const SetupSection* s = FindSection(item.Text)) {
+                seen.insert(s->Header);
+                io.BeginSection(s->Header);
+                s->Visit(io, g);
+            }
         }
-        if (item.Text == VersionHeader) {
-            version10 = true;
-            io.SetNoOfObjects(UserSlots::Count);
-            continue;
-        }
-        if (const SetupSection* s = FindSection(item.Text)) {
-            seen.insert(s->Header);
-            io.BeginSection(s->Header);
-            s->Visit(io, g);
-        }
+    } catch (const std::ios_base::failure&) {
+        readError = LastError().message();
     }
     std::string problem;
-    if (io.Stopped()) {
+    if (!readError.empty()) {
+        problem = "could not be read: " + readError;
+    } else if (io.Stopped()) {
         problem = "is damaged and was read only up to the damage: " + io.Damage();
     } else if (seen.empty()) {
         problem = "holds no section of a configuration file";

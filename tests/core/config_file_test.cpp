@@ -782,6 +782,19 @@ TEST_F(ConfigFile, SaveReplacesTheFileAndLeavesNoTemporaryFile) {
     EXPECT_TRUE(host.boxes.empty());
 }
 
+// A file that opens but cannot be read (here a directory, as when one takes
+// the file's place between the start's look and its read) is reported in
+// the one box and not saved over; the program goes on.
+TEST_F(ConfigFile, AFileThatCannotBeReadIsReportedAndNotSavedOver) {
+    fs::remove_all(dir);
+    fs::create_directories(dir / "Kelpwind10.ini");
+    EXPECT_FALSE(Read_SetupFile(g, (dir / "Kelpwind10.ini").string()));
+    ASSERT_EQ(host.boxes.size(), 1u);
+    EXPECT_NE(host.boxes[0].text.find("could not be read: Is a directory"), std::string::npos)
+        << host.boxes[0].text;
+    EXPECT_FALSE(g.SaveSetupAtExit);
+}
+
 TEST_F(ConfigFile, AFailedSaveKeepsTheOldFileAndShowsWhy) {
     struct Case {
         const char* name;

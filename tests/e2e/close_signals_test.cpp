@@ -102,8 +102,14 @@ TEST_F(ProgramCloseSignals, ASecondSignalEndsACloseWhoseSaveFailed) {
         SCOPED_TRACE("second signal " + std::to_string(second));
         QTemporaryDir dir;
         Scenario s;
+        const quint16 port = FreeTcpPort();
+        s.g().CommType = CommKind::TCPServer;
+        s.g().TCPPort = port;
         ASSERT_TRUE(s.Write(dir.path()));
         ProgramRun run(dir.path());
+        // Served, the program has read its file: the directory comes after.
+        LineClient client;
+        ASSERT_TRUE(client.Connect(port, kStartMs)) << run.Output();
         ASSERT_TRUE(WaitUntil([&] { return run.Catches(SIGTERM); }, kStartMs)) << run.Output();
         ASSERT_TRUE(QFile::remove(Ini(dir)));
         ASSERT_TRUE(QDir(dir.path()).mkdir("Kelpwind10.ini"));
