@@ -95,7 +95,7 @@ frmBinaryMessageIMO289::frmBinaryMessageIMO289(Global_Module& gm, frmMain& main,
 // The panel's boxes talk to this window: they go before it is taken down.
 frmBinaryMessageIMO289::~frmBinaryMessageIMO289() {
     EndFocusChecks(this);
-    qDeleteAll(findChildren<FiPanel*>(Qt::FindDirectChildrenOnly));
+    delete frmFi;
 }
 
 void frmBinaryMessageIMO289::ShowHeader() {

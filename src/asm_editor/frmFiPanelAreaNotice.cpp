@@ -22,6 +22,7 @@
 #include "asm_editor/frmEditorWidgets.h"
 #include "asm_editor/frmFiPanel.h"
 #include "core/global_module.h"
+#include "shell/on_screen.h"
 
 namespace kw {
 
@@ -214,7 +215,7 @@ class FI22Panel : public FiPanel {
     void LayOut() {
         const bool user = Global().SubAreasUserControlled;
         const AreaNoticeWidths w = AreaNoticeLayout(Global(), kTabWidth, baseWidth_, Find_FIPanel(22)->Width);
-        editor.setFixedWidth(Px(w.Window));
+        FixControlsWidth(&editor, Px(w.Window));
         resize(Px(w.Panel), height());
         SSTabSubAreas->setVisible(user);
         lblSubAreas->setVisible(user);

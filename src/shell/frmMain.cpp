@@ -13,7 +13,6 @@
 #include "core/startup.h"
 #include "shell/channels.h"
 #include "shell/frmMonitor.h"
-#include "shell/on_screen.h"
 #include "shell/program.h"
 #include "shell/text_1252.h"
 #include "shell/twips.h"
@@ -210,8 +209,8 @@ void frmMain::Load() {
     move(placement.topLeft());
     resize(placement.size());
     // A placement kept on another screen or by a maximised session may reach
-    // past this screen: the whole frame, title bar included, is brought within it.
-    FitsOnScreen(this);
+    // past this screen: as every window, it is brought within the screen when
+    // shown, the whole frame, title bar included (BringOntoScreen).
     // Takes the stick's centre; without a joystick nothing more happens.
     Init_Joystick(g, 0);
 

@@ -4,10 +4,15 @@
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QLayout>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QScreen>
+#include <QScrollArea>
+#include <QStyle>
 #include <QTimer>
+#include <QVBoxLayout>
 #include <QWidget>
 #include <algorithm>
 
@@ -26,12 +31,9 @@ QRect WithinArea(const QRect& frame, const QRect& area) {
                  frame.size());
 }
 
-QRect FitWithinArea(const QRect& frame, const QRect& area) {
-    if (area.isEmpty()) return frame;
-    return WithinArea(QRect(frame.topLeft(), frame.size().boundedTo(area.size())), area);
-}
-
 namespace {
+
+constexpr const char* kScrolledView = "scrolledView";
 
 // The available area of the screen the frame lies on, or an empty one.
 QRect AvailableArea(QWidget* window, const QRect& frame) {
@@ -50,24 +52,108 @@ void PlaceFrame(QWidget* window, const QRect& frame, const QRect& target) {
         window->move(window->pos() + (target.topLeft() - frame.topLeft()));
 }
 
-}  // namespace
-
-void KeepOnScreen(QWidget* window) {
-    if (!window) return;
-    const QRect frame = window->frameGeometry();
-    PlaceFrame(window, frame, WithinArea(frame, AvailableArea(window, frame)));
+QScrollArea* ScrolledView(QWidget* window) {
+    return window->findChild<QScrollArea*>(kScrolledView, Qt::FindDirectChildrenOnly);
 }
 
-void FitOnScreen(QWidget* window) {
+// Moves the window's controls, at the places the design or the window's
+// layout gave them, into a view that fills the window and scrolls them.
+QScrollArea* ScrollControls(QWidget* window) {
+    const QObjectList children = window->children();  // the lowest first
+    // A control hidden on the way loses the focus to the next one: the
+    // control that has it (or will, when the window is next active) keeps it.
+    const QPointer<QWidget> focus = window->focusWidget();
+    const QSize size = window->size();
+    auto* view = new QScrollArea(window);
+    view->setObjectName(kScrolledView);
+    view->setFrameShape(QFrame::NoFrame);
+    view->setWidgetResizable(true);
+    auto* controls = new QWidget;
+    controls->setObjectName("scrolledControls");
+    controls->setMinimumSize(size);
+    view->setWidget(controls);
+    if (QLayout* layout = window->layout()) controls->setLayout(layout);  // with the widgets it lays out
+    // The others in their stacking order, so that a frame standing over
+    // others still does, and within the one window, so that the focus keeps
+    // its order.
+    for (QObject* o : children) {
+        auto* w = qobject_cast<QWidget*>(o);
+        if (!w || w->isWindow() || w->parentWidget() != window) continue;
+        const bool hidden = w->isHidden();
+        w->setParent(controls);
+        w->setHidden(hidden);
+    }
+    auto* fill = new QVBoxLayout(window);
+    fill->setContentsMargins(0, 0, 0, 0);
+    fill->addWidget(view);
+    window->setMinimumSize(0, 0);
+    if (window->isVisible()) view->show();
+    if (focus && focus != window && window->isAncestorOf(focus)) focus->setFocus(Qt::OtherFocusReason);
+    return view;
+}
+
+int BarBreadth(const QScrollArea* view) {
+    return view->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, view);
+}
+
+// The size of a window that scrolls its controls: the controls whole where
+// room allows, with the scroll bars the rest needs.
+QSize ViewSize(const QScrollArea* view, const QSize& room) {
+    const QSize need = view->widget()->minimumSize();
+    const int bar = BarBreadth(view);
+    // A bar along one side takes room from the other.
+    bool down = false, across = false;
+    for (int pass = 0; pass < 2; ++pass) {
+        down = need.height() + (across ? bar : 0) > room.height();
+        across = need.width() + (down ? bar : 0) > room.width();
+    }
+    return QSize(std::min(need.width() + (down ? bar : 0), room.width()),
+                 std::min(need.height() + (across ? bar : 0), room.height()));
+}
+
+}  // namespace
+
+void BringOntoScreen(QWidget* window) {
     // Maximised or full screen, the window manager sizes it to the screen.
     if (!window ||
         (window->windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen)))
         return;
     const QRect frame = window->frameGeometry();
-    PlaceFrame(window, frame, FitWithinArea(frame, AvailableArea(window, frame)));
+    const QRect area = AvailableArea(window, frame);
+    if (area.isEmpty()) return;
+    // The frame's edges around the contents (none before the window manager
+    // has framed it) take their part of the area.
+    const QRect inner = window->geometry();
+    const QMargins edges(inner.left() - frame.left(), inner.top() - frame.top(),
+                         frame.right() - inner.right(), frame.bottom() - inner.bottom());
+    const QSize room = area.size().shrunkBy(edges);
+    QScrollArea* view = ScrolledView(window);
+    const bool larger = window->width() > room.width() || window->height() > room.height();
+    // A window with a layout that lets it shrink enough only shrinks.
+    const QSize least = window->minimumSizeHint().expandedTo(window->minimumSize());
+    const bool shrinks = window->layout() && room.expandedTo(least) == room;
+    if (!view && larger && !shrinks) view = ScrollControls(window);
+    QSize size = window->size().boundedTo(room);
+    if (view) {
+        // Made larger by the user, it shows no more than its controls and both bars.
+        window->setMaximumSize(view->widget()->minimumSize() + QSize(BarBreadth(view), BarBreadth(view)));
+        size = ViewSize(view, room);
+    }
+    PlaceFrame(window, frame, WithinArea(QRect(frame.topLeft(), size.grownBy(edges)), area));
 }
 
-void FitsOnScreen(QWidget* window) { window->setProperty(kFitsOnScreenProperty, true); }
+QWidget* ControlsOf(QWidget* window) {
+    QScrollArea* view = ScrolledView(window);
+    return view ? view->widget() : window;
+}
+
+void FixControlsWidth(QWidget* window, int width) {
+    if (QScrollArea* view = ScrolledView(window))
+        view->widget()->setMinimumWidth(width);
+    else
+        window->setFixedWidth(width);
+    if (window->isVisible()) BringOntoScreen(window);
+}
 
 void KeepInView(QMdiSubWindow* window) {
     QMdiArea* area = window ? window->mdiArea() : nullptr;
@@ -78,17 +164,11 @@ void KeepInView(QMdiSubWindow* window) {
 
 namespace {
 
-void KeepOrFitOnScreen(QWidget* w) {
-    if (w->property(kFitsOnScreenProperty).toBool())
-        FitOnScreen(w);
-    else
-        KeepOnScreen(w);
-}
-
 // A window manager frames a window some time after it is shown; until then
 // its frame is its contents, and a title bar above the screen goes unseen.
-// Looks at the shown window until it is framed and keeps it on screen once
-// more; gives up after a while (a platform or manager that draws no frame).
+// Looks at the shown window until it is framed and lies within its screen,
+// bringing it there once framed (the frame's edges may come one by one);
+// gives up after a while (a platform or manager that draws no frame).
 class FramedWatch : public QObject {
   public:
     explicit FramedWatch(QWidget* w) : QObject(w), w_(w) {
@@ -103,9 +183,11 @@ class FramedWatch : public QObject {
     static constexpr int kGiveUpMs = 3000;
 
     void Look() {
-        const bool framed = w_->frameGeometry() != w_->geometry();
-        if (framed) KeepOrFitOnScreen(w_);
-        if (framed || !w_->isVisible() || clock_.elapsed() > kGiveUpMs) {
+        const QRect frame = w_->frameGeometry();
+        const bool framed = frame != w_->geometry();
+        const bool within = framed && AvailableArea(w_, frame).contains(frame);
+        if (framed && !within) BringOntoScreen(w_);
+        if (within || !w_->isVisible() || clock_.elapsed() > kGiveUpMs) {
             timer_.stop();
             deleteLater();
         }
@@ -127,14 +209,14 @@ class OnScreenFilter : public QObject {
             // Windows and dialogs; menus, lists' pop-ups and tips place themselves.
             const Qt::WindowType type = w->windowType();
             if (w->isWindow() && (type == Qt::Window || type == Qt::Dialog)) {
-                // A window its code placed is kept on screen before it
-                // appears; one it did not is placed by its own show (a
+                // A window its code placed is brought onto the screen before
+                // it appears; one it did not is placed by its own show (a
                 // dialog centred over its owner), which a move now would stop.
-                if (w->testAttribute(Qt::WA_Moved)) KeepOrFitOnScreen(w);
+                if (w->testAttribute(Qt::WA_Moved)) BringOntoScreen(w);
                 // Once more when placed by the platform, and when framed
                 // if the window manager has not framed it yet.
                 QTimer::singleShot(0, w, [w] {
-                    KeepOrFitOnScreen(w);
+                    BringOntoScreen(w);
                     if (w->frameGeometry() == w->geometry()) new FramedWatch(w);
                 });
             }

@@ -1,7 +1,8 @@
 #pragma once
 // Every window opens where the user can reach it: within the available area
 // of its screen (inside the task bars), or, for a window of the main
-// window's area, within the part of the area in view.
+// window's area, within the part of the area in view. A window larger than
+// that area is made smaller, and what no longer shows scrolls into view.
 #include <QRect>
 
 class QMdiSubWindow;
@@ -14,27 +15,30 @@ namespace kw {
 // it lies inside the area, else moves to the area's start.
 QRect WithinArea(const QRect& frame, const QRect& area);
 
-// frame made no larger than area along either side, then moved within it
-// (WithinArea): the whole frame, title bar included, lies in the area.
-QRect FitWithinArea(const QRect& frame, const QRect& area);
+// Brings a top-level window within the available area of the screen it
+// opens on: moved there, and made smaller where its frame is larger. A
+// window that cannot shrink so far (its controls placed by the design's
+// geometry, or a layout that needs more room) then shows its controls in a
+// view that scrolls, so that every control, the buttons at its foot
+// included, can be reached; on a screen where it fits, it keeps its size
+// and its controls their places.
+void BringOntoScreen(QWidget* window);
 
-// Moves a top-level window within the available area of the screen it
-// opens on.
-void KeepOnScreen(QWidget* window);
-// Moves a top-level window within that area and makes it smaller where its
-// frame is larger than the area.
-void FitOnScreen(QWidget* window);
-// Marks a window that is kept on screen by FitOnScreen when it is shown (the
-// main window, whose stored size may not fit this screen).
-void FitsOnScreen(QWidget* window);
-inline constexpr const char* kFitsOnScreenProperty = "fitsOnScreen";
+// The widget a window's controls lie in: the window itself, or the
+// scrolled view's contents once it scrolls them.
+QWidget* ControlsOf(QWidget* window);
+
+// Gives the window's controls a new fixed width (the window's own, or its
+// scrolled contents'); a shown window is brought onto its screen again.
+void FixControlsWidth(QWidget* window, int width);
+
 // Moves a window of the main window's area within the area's view.
 void KeepInView(QMdiSubWindow* window);
 
-// From now on each top-level window (main window, dialogs, boxes) is kept on
-// its screen as it is shown, wherever its own code placed it, and once more
-// when the window manager has framed it (its title bar counts). Called once,
-// after the application is made.
+// From now on each top-level window (main window, dialogs, boxes) is brought
+// onto its screen as it is shown, wherever its own code placed it, and once
+// more when the window manager has framed it (its title bar counts). Called
+// once, after the application is made.
 void KeepWindowsOnScreen();
 
 }  // namespace kw

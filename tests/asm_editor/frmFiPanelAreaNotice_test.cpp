@@ -13,6 +13,7 @@
 #include "asm_editor/panel_window_fixture.h"
 #include "core/coord_text.h"
 #include "encode/message_test_util.h"
+#include "shell/on_screen.h"
 #include "shell/text_1252.h"
 #include "shell/twips.h"
 #include "support/libais.h"
@@ -51,7 +52,9 @@ TEST_F(AreaNoticePanelTest, TheNumberOfSubAreasOpensThatManyTabsAndUserControlWi
     EXPECT_TRUE(Tabs()->isTabEnabled(2));
     EXPECT_EQ(Tabs()->tabText(2), "4");
     EXPECT_FALSE(Tabs()->isVisible());
-    const int base = editor->width();
+    // The window's width as its controls have it (a low screen scrolls them).
+    const auto width = [&] { return ControlsOf(editor.get())->width(); };
+    const int base = width();
     EXPECT_EQ(base, Px(Layout_Editor(22).Width));
 
     for (int n : {9, 0, 5}) {
@@ -68,15 +71,15 @@ TEST_F(AreaNoticePanelTest, TheNumberOfSubAreasOpensThatManyTabsAndUserControlWi
     EXPECT_TRUE(Tabs()->isVisible());
     EXPECT_TRUE(Find<QLabel>("lblSubAreas")->isVisible());
     EXPECT_FALSE(Find<QComboBox>("cmbTypeOfRandomSubAreas")->isEnabled());
-    EXPECT_GT(editor->width(), base);
+    EXPECT_GT(width(), base);
     // The tab control lies whole within the widened panel and window.
-    const QRect tabs(Tabs()->mapTo(editor.get(), QPoint(0, 0)), Tabs()->size());
+    const QRect tabs(Tabs()->mapTo(ControlsOf(editor.get()), QPoint(0, 0)), Tabs()->size());
     EXPECT_TRUE(editor->frmFi->geometry().contains(tabs));
-    EXPECT_LT(editor->frmFi->geometry().right(), editor->width());
+    EXPECT_LT(editor->frmFi->geometry().right(), width());
 
     QTest::mouseClick(Find<QRadioButton>("optAdditionalSubAreas(0)"), Qt::LeftButton);
     EXPECT_FALSE(g.SubAreasUserControlled);
-    EXPECT_EQ(editor->width(), base);
+    EXPECT_EQ(width(), base);
     EXPECT_FALSE(Tabs()->isVisible());
     EXPECT_TRUE(Find<QComboBox>("cmbTypeOfRandomSubAreas")->isEnabled());
 }

@@ -35,8 +35,11 @@ TEST(DGNSSDialogOnTheChannel, MessagesFromTheDialogDecodeInGpsd) {
     QTimer::singleShot(0, [&] {
         auto* d = qobject_cast<frmMsg17*>(QApplication::activeModalWidget());
         ASSERT_NE(d, nullptr);
-        // At the object window's place in the main window.
-        EXPECT_EQ(d->pos(), stage.Main().pos() + objectWindow->pos());
+        // At the object window's place in the main window; wider than the
+        // test screen from there, it starts further left.
+        const QPoint asked = stage.Main().pos() + objectWindow->pos();
+        EXPECT_EQ(d->y(), asked.y());
+        EXPECT_LE(d->x(), asked.x());
         QTest::mouseClick(d->chkGNSS[0], Qt::LeftButton);
         d->cmbGNSS[0]->setCurrentIndex(5);
         emit d->cmbGNSS[0]->activated(5);

@@ -7,7 +7,11 @@
 #include <QApplication>
 #include <QDialog>
 #include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 
 #include "shell/shell_fixture.h"
 
@@ -45,6 +49,68 @@ TEST(OnScreen, AShownDialogLiesWithinTheScreen) {
     QApplication::processEvents();
     EXPECT_TRUE(area.contains(dialog.frameGeometry()));
     EXPECT_EQ(dialog.frameGeometry().bottom(), area.bottom());  // moved up, no further
+}
+
+// A window whose controls the design places, higher than the screen: as high
+// as the screen's available area, its controls at their places in a view
+// that scrolls them to the button at its foot, a hidden one still hidden, one
+// raised over the others still over them, the focus in its order; a new
+// width for its controls widens the view. Where it fits, it stays as it is.
+TEST(OnScreen, AWindowHigherThanTheScreenScrollsItsControls) {
+    test::App();
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    for (const int beyond : {-100, 200}) {
+        SCOPED_TRACE(beyond);
+        QDialog dialog;
+        const QSize design(400, area.height() + beyond);
+        dialog.setFixedSize(design);
+        auto* raised = new QLineEdit(&dialog);  // first in the focus chain
+        raised->setGeometry(10, 10, 100, 30);
+        auto* under = new QLineEdit(&dialog);
+        under->setGeometry(10, 20, 100, 30);
+        raised->raise();
+        auto* hidden = new QLabel("hidden", &dialog);
+        hidden->setGeometry(10, 60, 100, 20);
+        hidden->hide();
+        auto* send = new QPushButton("SEND", &dialog);
+        send->setGeometry(10, design.height() - 40, 100, 30);
+        dialog.show();
+        QApplication::processEvents();
+
+        EXPECT_TRUE(area.contains(dialog.frameGeometry()));
+        QWidget* controls = ControlsOf(&dialog);
+        if (beyond < 0) {
+            EXPECT_EQ(controls, &dialog);
+            EXPECT_EQ(dialog.size(), design);
+            continue;
+        }
+        ASSERT_NE(controls, &dialog);
+        EXPECT_EQ(dialog.frameGeometry().height(), area.height());
+        EXPECT_EQ(send->parentWidget(), controls);
+        EXPECT_EQ(send->geometry(), QRect(10, design.height() - 40, 100, 30));
+        EXPECT_FALSE(hidden->isVisible());
+        EXPECT_TRUE(under->isVisible());
+        const QObjectList stack = controls->children();
+        EXPECT_GT(stack.indexOf(raised), stack.indexOf(under));
+        std::vector<QWidget*> chain;
+        for (QWidget* w = raised->nextInFocusChain(); w != raised; w = w->nextInFocusChain())
+            if (w == under || w == send) chain.push_back(w);
+        EXPECT_EQ(chain, (std::vector<QWidget*>{under, send}));
+
+        auto* view = dialog.findChild<QScrollArea*>();
+        ASSERT_NE(view, nullptr);
+        view->ensureWidgetVisible(send, 0, 0);
+        const QRect seen(view->viewport()->mapToGlobal(QPoint(0, 0)), view->viewport()->size());
+        EXPECT_TRUE(seen.contains(QRect(send->mapToGlobal(QPoint(0, 0)), send->size())));
+        EXPECT_TRUE(area.contains(seen));
+
+        // Wider controls widen the window that scrolls them.
+        FixControlsWidth(&dialog, 500);
+        QApplication::processEvents();
+        EXPECT_EQ(controls->width(), 500);
+        EXPECT_EQ(view->viewport()->width(), 500);
+        EXPECT_TRUE(area.contains(dialog.frameGeometry()));
+    }
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QTableWidget>
 
 #include "shell/frmMain.h"
@@ -29,19 +30,30 @@ TEST_P(WindowFit, ReadsWhole) {
     const QStringList faults = FitFaults(w);
     EXPECT_TRUE(faults.isEmpty()) << faults.join("\n").toStdString();
 
-    // A window of its own opens within the screen's available area, with its
-    // title bar in reach when it is larger (the main window is the stage's).
+    // A window of its own opens within the screen's available area, made
+    // smaller where it is larger (the main window is the stage's), and each
+    // of its buttons, SEND and Cancel or CLOSE among them, is on the screen or
+    // comes there by scrolling the window's view.
     QWidget* top = w->window();
     if (top == &stage.Main()) return;
     const QRect area = top->screen()->availableGeometry();
-    const QRect frame = top->frameGeometry();
     const auto text = [](const QRect& r) {
         return QString("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()).toStdString();
     };
-    if (frame.width() <= area.width() && frame.height() <= area.height())
-        EXPECT_TRUE(area.contains(frame)) << text(frame) << " on " << text(area);
-    else
-        EXPECT_TRUE(area.contains(frame.topLeft())) << text(frame) << " on " << text(area);
+    EXPECT_TRUE(area.contains(top->frameGeometry())) << text(top->frameGeometry()) << " on " << text(area);
+    for (QPushButton* b : top->findChildren<QPushButton*>()) {
+        if (b->window() != top || !b->isVisibleTo(top)) continue;
+        QRect seen = area;
+        for (QWidget* p = b->parentWidget(); p != top; p = p->parentWidget()) {
+            auto* view = qobject_cast<QScrollArea*>(p);
+            if (!view || !view->widget()->isAncestorOf(b)) continue;
+            view->ensureWidgetVisible(b, 0, 0);
+            seen &= QRect(view->viewport()->mapToGlobal(QPoint(0, 0)), view->viewport()->size());
+        }
+        const QRect at(b->mapToGlobal(QPoint(0, 0)), b->size());
+        EXPECT_TRUE(seen.contains(at)) << b->objectName().toStdString() << " \"" << b->text().toStdString()
+                                       << "\" at " << text(at) << " out of reach of " << text(seen);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryWindow, WindowFit, ::testing::Range<std::size_t>(0, WindowList().size()),

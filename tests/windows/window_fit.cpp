@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegion>
+#include <QScrollArea>
 #include <QStyle>
 #include <QStyleOption>
 #include <QTabBar>
@@ -281,11 +282,23 @@ QRegion SeenPart(const QWidget* w, const QWidget* window) {
     return seen;
 }
 
+// The controls a window shows in a view that scrolls them (BringOntoScreen),
+// or none: every part of them comes into view, so they are judged whole, as
+// a window of their own.
+QWidget* ScrolledControls(const QWidget* w) {
+    const auto* view = qobject_cast<const QScrollArea*>(w);
+    return view ? view->widget() : nullptr;
+}
+
 void Check(const QWidget* parent, const QWidget* window, QStringList& faults) {
     const QList<QWidget*> children = VisibleChildren(parent, window);
     const QRect view = window->rect();
     for (qsizetype i = 0; i < children.size(); ++i) {
         const QWidget* a = children[i];
+        if (QWidget* controls = ScrolledControls(a)) {
+            faults << FitFaults(controls);
+            continue;
+        }
         if (!Internal(a)) {
             const QRegion seen = SeenPart(a, window);
             const QRect whole(a->mapTo(window, QPoint(0, 0)), a->size());

@@ -79,6 +79,9 @@ QWidget* WindowStage::Show(std::unique_ptr<QWidget> dialog) {
 
 QWidget* WindowStage::Open(const WindowEntry& entry) {
     QWidget* w = entry.open(*this);
+    // Brought onto the screen once shown, a window too large for it lays out
+    // its scrolled view on the next pass.
+    QApplication::processEvents();
     QApplication::processEvents();
     // A timer that ran in that turn (the clock's panel gets a new text every
     // second) leaves its layout for the next turn, before anything is drawn:

@@ -1,0 +1,77 @@
+// The tallest editor (FI 25) on a real X server with a window manager and a
+// screen lower than the editor: it opens framed within the screen, the user
+// pages its view down with a real click in the scroll bar, and a real click
+// on SEND Ch A sends the message. The X server is started by the end-to-end
+// test that runs this one (tests/e2e/small_screen_test.cpp); on any other
+// platform it is skipped.
+#include <QGuiApplication>
+#include <QProcess>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+
+#include "asm_editor/panel_window_fixture.h"
+#include "shell/twips.h"
+
+namespace kw {
+namespace {
+
+using test::WaitFor;
+
+class EditorOnARealScreen : public test::PanelWindowTest {
+  protected:
+    // A real press and release of the left button at a point of the window's
+    // coordinates, sent through the X server.
+    static bool ClickAt(QWidget* w, const QPoint& at) {
+        const QPoint p = w->mapToGlobal(at) * w->devicePixelRatio();
+        return QProcess::execute("xdotool", {"mousemove", "--sync", QString::number(p.x()),
+                                             QString::number(p.y()), "click", "1"}) == 0;
+    }
+    static QRect OnScreen(const QWidget* w) { return QRect(w->mapToGlobal(QPoint(0, 0)), w->size()); }
+};
+
+TEST_F(EditorOnARealScreen, TheTallestEditorScrollsToSendAndSends) {
+    if (QGuiApplication::platformName() != "xcb") GTEST_SKIP() << "needs a real X server";
+    ASSERT_TRUE(test::GpsDecodeAvailable()) << "gpsdecode (gpsd-clients) is not installed";
+    OpenChannel();
+    frmBinaryMessageIMO289& e = Open(25, "Dangerous cargo indication");
+    const QRect area = e.screen()->availableGeometry();
+    ASSERT_LT(area.height(), Px(Layout_Editor(25).Height)) << "the screen is not lower than the editor";
+
+    // Framed by the manager, title bar and all within the screen.
+    const auto text = [](const QRect& r) {
+        return QString("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()).toStdString();
+    };
+    EXPECT_TRUE(
+        WaitFor([&] { return e.frameGeometry() != e.geometry() && area.contains(e.frameGeometry()); }, 10000))
+        << "frame " << text(e.frameGeometry()) << " of " << text(e.geometry()) << " on " << text(area);
+    auto* view = e.findChild<QScrollArea*>();
+    ASSERT_NE(view, nullptr);
+    QPushButton* send = e.cmdSend[0];
+    const auto sendInView = [&] {
+        return OnScreen(view->viewport()).contains(OnScreen(send)) && area.contains(OnScreen(send));
+    };
+    EXPECT_FALSE(sendInView());
+
+    // Pages down, clicking the bar's track just above its down arrow.
+    QScrollBar* bar = view->verticalScrollBar();
+    ASSERT_TRUE(bar->isVisible());
+    for (int page = 0; page < 10 && !sendInView(); ++page) {
+        const int before = bar->value();
+        ASSERT_TRUE(ClickAt(bar, QPoint(bar->width() / 2, bar->height() - bar->width() - 2)));
+        WaitFor([&] { return bar->value() != before; }, 2000);
+    }
+    ASSERT_TRUE(sendInView()) << "SEND Ch A at " << text(OnScreen(send)) << " not brought into view "
+                              << text(OnScreen(view->viewport())) << ", scrolled " << bar->value() << " of "
+                              << bar->maximum();
+
+    ASSERT_TRUE(ClickAt(send, send->rect().center()));
+    EXPECT_TRUE(WaitFor([&] { return !e.isVisible(); }, 10000));
+    const test::GpsdObject sent = SentAndDecoded([](const auto& s) { return test::GpsDecode(s); });
+    EXPECT_EQ(sent.at("type"), "6");
+    EXPECT_EQ(sent.at("dac"), "1");
+    EXPECT_EQ(sent.at("fid"), "25");
+}
+
+}  // namespace
+}  // namespace kw
