@@ -225,6 +225,23 @@ INSTANTIATE_TEST_SUITE_P(WindowSizes, TableScroll, ::testing::Values(QSize(1600,
                              return QString("%1x%2").arg(info.param.width()).arg(info.param.height()).toStdString();
                          });
 
+// On a laptop's screen the area's view ends above the default tops, which
+// stair down below the table: the window a click asks for comes into view.
+TEST_F(frmTableTest, AClickShowsItsWindowInAShortAreasView) {
+    Run run(dir.path());
+    frmMain& main = *run.program.MainWindow();
+    main.resize(main.width(), 700);
+    QMdiArea* area = main.mdiArea();
+    ASSERT_TRUE(WaitFor([&] { return area->viewport()->height() < 700; }));
+    frmAISVessel& w = run.Window(UserSlots::FirstBaseStation);
+    ASSERT_GT(w.SubWindow()->y(), area->viewport()->height()) << "the window starts in view";
+
+    run.Press(TableGrid::hfgBaseStation, 1, 2);
+    ASSERT_TRUE(w.SubWindow()->isVisible());
+    EXPECT_TRUE(area->viewport()->rect().contains(w.SubWindow()->geometry()));
+    EXPECT_EQ(w.SubWindow()->x(), Px(500 * UserSlots::FirstBaseStation));
+}
+
 TEST_F(frmTableTest, CountListsLoadAndUnloadWindowsAndWarnOfDuplicates) {
     Run run(dir.path());
     Global_Module& g = run.g;
