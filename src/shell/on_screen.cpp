@@ -162,6 +162,14 @@ void KeepInView(QMdiSubWindow* window) {
     if (moved != window->geometry()) window->move(moved.topLeft());
 }
 
+void KeepTitleBarInView(QMdiSubWindow* window) {
+    QMdiArea* area = window ? window->mdiArea() : nullptr;
+    if (!area) return;
+    const int titleBar = window->widget() ? window->widget()->y() : 0;
+    const QRect bar(window->pos(), QSize(window->width(), titleBar));
+    if (!area->viewport()->rect().contains(bar)) KeepInView(window);
+}
+
 namespace {
 
 // A window manager frames a window some time after it is shown; until then

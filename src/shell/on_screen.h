@@ -34,6 +34,9 @@ void FixControlsWidth(QWidget* window, int width);
 
 // Moves a window of the main window's area within the area's view.
 void KeepInView(QMdiSubWindow* window);
+// The same for a window whose title bar the view does not show whole (it
+// then seems not to have opened); one whose title bar shows stays put.
+void KeepTitleBarInView(QMdiSubWindow* window);
 
 // From now on each top-level window (main window, dialogs, boxes) is brought
 // onto its screen as it is shown, wherever its own code placed it, and once

@@ -2,7 +2,7 @@
 // screen lower than the editor: it opens framed within the screen, the user
 // pages its view down with a real click in the scroll bar, and a real click
 // on SEND Ch A sends the message. The X server is started by the end-to-end
-// test that runs this one (tests/e2e/small_screen_test.cpp); on any other
+// test that runs this one (tests/e2e/real_screen_test.cpp); on any other
 // platform it is skipped.
 #include <QGuiApplication>
 #include <QProcess>

@@ -2,7 +2,7 @@
 // shows the expanded window as a fresh drawing of it does, the kind's frames
 // that stand over others included (they kept what lay beneath until the area
 // scrolled). Runs on the offscreen platform and on a real X server with a
-// window manager (tests/e2e/real_screen_drawing_test.cpp).
+// window manager (tests/e2e/real_screen_test.cpp).
 #include <gtest/gtest.h>
 
 #include <QMdiSubWindow>

@@ -1,0 +1,85 @@
+// The window tests that need a real X server and window manager run again on
+// Xvfb with openbox (on any other platform they skip themselves):
+// - the drawing tests, which compare what the screen shows with a fresh
+//   drawing (an object window of each kind right after ">", the object table
+//   after the area scrolls), on a 1600x1000 screen, where the main window's
+//   first start has 997x819, and on the most common laptop screen;
+// - the tallest editor reached and sent on screens lower than it: that
+//   laptop screen, and a 1600x1000 screen at scale 1.5.
+#include <gtest/gtest.h>
+
+#include <QProcess>
+#include <QProcessEnvironment>
+
+#include "e2e/e2e_support.h"
+#include "e2e/x_session.h"
+
+namespace kw::e2e {
+namespace {
+
+// The whole run of the window tests, program starts and X round trips
+// included. Generous: on a busy machine with the sanitizers it takes a
+// minute or more; below the run's own limit of five minutes.
+constexpr int kRunMs = 240000;
+
+struct Screen {
+    const char* name;
+    int width, height;
+    const char* scale;
+};
+
+void PrintTo(const Screen& s, std::ostream* out) { *out << s.name; }
+
+std::string NameOf(const ::testing::TestParamInfo<Screen>& info) { return info.param.name; }
+
+class RealScreen : public ::testing::TestWithParam<Screen> {
+  protected:
+    void SetUp() override { EnsureApp(); }
+
+    // Runs the shell tests that filter names on the screen; all of them,
+    // `count`, must run and pass, none skipped.
+    static void ExpectPassOnX(const Screen& screen, const QString& filter, int count) {
+        XSession x(screen.width, screen.height);
+        ASSERT_TRUE(x.Ready()) << x.Why();
+        QProcess tests;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("DISPLAY", x.Display());
+        env.insert("QT_QPA_PLATFORM", "xcb");
+        env.insert("QT_SCALE_FACTOR", screen.scale);
+        tests.setProcessEnvironment(env);
+        tests.setProcessChannelMode(QProcess::MergedChannels);
+        tests.start(KELPWIND_SHELL_TESTS, {"--gtest_filter=" + filter});
+        const bool ended = tests.waitForFinished(kRunMs);
+        const std::string output = tests.readAll().toStdString();
+        ASSERT_TRUE(ended) << output;
+        EXPECT_EQ(tests.exitStatus(), QProcess::NormalExit) << output;
+        EXPECT_EQ(tests.exitCode(), 0) << output;
+        const std::string passed = "[  PASSED  ] " + std::to_string(count) + (count == 1 ? " test." : " tests.");
+        EXPECT_NE(output.find(passed), std::string::npos) << output;
+        EXPECT_EQ(output.find("SKIPPED"), std::string::npos) << output;
+    }
+};
+
+using RealScreenDrawing = RealScreen;
+using SmallScreen = RealScreen;
+
+TEST_P(RealScreenDrawing, WindowsShowWhatAFreshDrawingShows) {
+    ExpectPassOnX(GetParam(),
+                  "ObjectWindowExpand.*:WindowSizes/TableScroll.TheTableIsDrawnWholeAfterTheAreaScrolls/*", 3);
+}
+
+TEST_P(SmallScreen, TheTallestEditorIsReachedAndSent) {
+    ExpectPassOnX(GetParam(), "EditorOnARealScreen.*", 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, RealScreenDrawing,
+                         ::testing::Values(Screen{"screen_1600x1000", 1600, 1000, "1"},
+                                           Screen{"laptop_1366x768", 1366, 768, "1"}),
+                         NameOf);
+INSTANTIATE_TEST_SUITE_P(Screens, SmallScreen,
+                         ::testing::Values(Screen{"laptop_1366x768", 1366, 768, "1"},
+                                           Screen{"scale_1_5_on_1600x1000", 1600, 1000, "1.5"}),
+                         NameOf);
+
+}  // namespace
+}  // namespace kw::e2e
