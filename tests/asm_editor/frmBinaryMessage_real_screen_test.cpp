@@ -54,8 +54,10 @@ TEST_F(EditorOnARealScreen, TheTallestEditorScrollsToSendAndSends) {
     EXPECT_FALSE(sendInView());
 
     // Pages down, clicking the bar's track just above its down arrow.
+    // The bar shows once the view has laid out the window's last resize
+    // (the manager's frame may come late on a busy machine).
     QScrollBar* bar = view->verticalScrollBar();
-    ASSERT_TRUE(bar->isVisible());
+    ASSERT_TRUE(WaitFor([&] { return bar->isVisible(); }, 10000));
     for (int page = 0; page < 10 && !sendInView(); ++page) {
         const int before = bar->value();
         ASSERT_TRUE(ClickAt(bar, QPoint(bar->width() / 2, bar->height() - bar->width() - 2)));

@@ -211,21 +211,25 @@ TEST_F(frmVTSTargetTest, SentMessagesReachATcpClientAndGpsdecodeReadsThem) {
     Choose(w.cmbRandomTargets, 5);
     w.cmdSendVTSTargets->click();
 
+    // The binary broadcasts as gpsd reads them, in the order they came. The
+    // station's own reports (its message 4 on a slow start) may come between
+    // them, and on a slow machine the window's periodic message after them.
     std::string received;
+    std::vector<test::GpsdObject> decoded;
     ASSERT_TRUE(WaitFor([&] {
-        received += client.readAll().toStdString();
-        return std::count(received.begin(), received.end(), '\n') >= 4;  // 1 + 2 + 1 sentences
-    }));
-    std::vector<std::string> sentences;
-    for (std::size_t at = 0, end; (end = received.find("\r\n", at)) != std::string::npos; at = end + 2)
-        sentences.push_back(received.substr(at, end - at));
-    const auto decoded = test::GpsDecode(sentences);
-    // The first three are the ones sent; on a slow machine the window's
-    // periodic message may follow them.
-    ASSERT_GE(decoded.size(), 3u) << received;
+        const QByteArray more = client.readAll();
+        if (more.isEmpty()) return false;
+        received += more.toStdString();
+        std::vector<std::string> sentences;
+        for (std::size_t at = 0, end; (end = received.find("\r\n", at)) != std::string::npos; at = end + 2)
+            sentences.push_back(received.substr(at, end - at));
+        decoded.clear();
+        for (const test::GpsdObject& m : test::GpsDecode(sentences))
+            if (m.count("type") && m.at("type") == "8") decoded.push_back(m);
+        return decoded.size() >= 3;
+    })) << received;
     const VTSTarget* firsts[] = {&g.VTSTargets[1], &g.RndVTSTargets[1], &g.RndVTSTargets[5]};
     for (std::size_t m = 0; m < 3; ++m) {
-        EXPECT_EQ(decoded[m].at("type"), "8");
         EXPECT_EQ(decoded[m].at("mmsi"), std::to_string(g.AISObjects[11].MMSI));
         EXPECT_EQ(decoded[m].at("fid"), "17");
         test::ExpectFirstTarget(decoded[m], *firsts[m]);
