@@ -30,6 +30,7 @@
 #include "shell/bgr_color.h"
 #include "shell/edit_idiom.h"
 #include "shell/frmMain.h"
+#include "shell/grid_view.h"
 #include "shell/on_screen.h"
 #include "shell/text_1252.h"
 #include "shell/twips.h"
@@ -1039,7 +1040,7 @@ void frmAISVessel::CreateStaticAndVoyageData() {
 void frmAISVessel::CreateMessageMonitor() {
     QWidget* f = frameMsgMonitor;
     // Row 0 holds the headers, as the senders and the flash timers count rows.
-    hfgMsgMonitor = Place(new QTableWidget(4, 4, f), "hfgMsgMonitor", 120, 240, 2655, 735);
+    hfgMsgMonitor = Place(new GridDrawnWhole<QTableWidget>(4, 4, f), "hfgMsgMonitor", 120, 240, 2655, 735);
     hfgMsgMonitor->horizontalHeader()->hide();
     hfgMsgMonitor->verticalHeader()->hide();
     hfgMsgMonitor->setEditTriggers(QAbstractItemView::NoEditTriggers);

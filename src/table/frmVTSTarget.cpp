@@ -24,6 +24,7 @@
 #include "shell/entry_box.h"
 #include "shell/focus_check.h"
 #include "shell/frmMain.h"
+#include "shell/grid_view.h"
 #include "shell/text_1252.h"
 #include "shell/twips.h"
 #include "sim/main_window.h"
@@ -134,7 +135,7 @@ void frmVTSTarget::CreateSendFrame() {
     chkRegularMsg = Place(new QCheckBox("Send VTS Tarrget msg (ASM Fi 17) on a regular basis", f),
                           "chkRegularMsg", 3300, 300, 4300, 255);
     cmbPeriod = Place(new QComboBox(f), "cmbPeriod", 7700, 280, 900, kListHeight);
-    hfgMsgMonitor = Place(new QTableWidget(2, 4, f), "hfgMsgMonitor", 3300, 660, 2500, 580);
+    hfgMsgMonitor = Place(new GridDrawnWhole<QTableWidget>(2, 4, f), "hfgMsgMonitor", 3300, 660, 2500, 580);
     hfgMsgMonitor->horizontalHeader()->hide();
     hfgMsgMonitor->verticalHeader()->hide();
     hfgMsgMonitor->setEditTriggers(QAbstractItemView::NoEditTriggers);

@@ -1,17 +1,22 @@
 // The object window shows its engine form's schedule: the message monitor's
-// rows by kind, the transmit pause and the labels the timers set.
+// rows by kind, the transmit pause and the labels the timers set; and the
+// monitor's grid drawn whole under another window's corner.
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
 
 #include "core/global_module.h"
 #include "object_window/frmAISVessel.h"
+#include "shell/frmMain.h"
 #include "shell/shell_fixture.h"
 #include "shell/twips.h"
 #include "support/recording_host.h"
+#include "windows/shown.h"
+#include "windows/window_list.h"
 
 namespace kw {
 namespace {
@@ -55,6 +60,31 @@ TEST(frmAISVesselMonitor, TheWindowShowsTheRowsPauseAndLabelsOfItsForm) {
     aton.Form().Load();
     EXPECT_EQ(aton.hfgMsgMonitor->rowCount(), 2);
     EXPECT_EQ(aton.hfgMsgMonitor->item(1, 0)->text(), "  21  ");
+}
+
+// A second object window whose rounded top-left corner stands over the first
+// one's monitor grid: when the grid is drawn again (its rows change every
+// second), every row reads as the grid drawn on its own, but where the second
+// window covers it.
+TEST(frmAISVesselMonitor, TheGridIsDrawnWholeUnderAnotherWindowsCorner) {
+    test::WindowStage stage;
+    QWidget* main = &stage.Main();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(main));
+    auto* under = qobject_cast<QMdiSubWindow*>(stage.ObjectWindow(UserSlots::FirstClassA, false));
+    auto* over = qobject_cast<QMdiSubWindow*>(stage.ObjectWindow(UserSlots::FirstClassB, false));
+    ASSERT_TRUE(under && over);
+    QTableWidget* grid = dynamic_cast<frmAISVessel&>(*under->widget()).hfgMsgMonitor;
+    // The corner right of the first two columns' lines, in the second row.
+    const QPoint corner(grid->columnWidth(0) + grid->columnWidth(1) + 5,
+                        grid->rowHeight(0) + grid->rowHeight(1) / 2);
+    over->move(grid->viewport()->mapTo(over->parentWidget(), corner));
+    over->raise();
+    test::DrawWhatWasAsked();
+
+    grid->viewport()->update();
+    test::DrawWhatWasAsked();
+    const QStringList wrong = test::GridRowsDrawnWrong(grid, test::Shown(main));
+    EXPECT_TRUE(wrong.isEmpty()) << wrong.join("\n").toStdString();
 }
 
 }  // namespace

@@ -12,7 +12,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QPainter>
 #include <QProxyStyle>
 #include <QPushButton>
@@ -183,9 +182,6 @@ TEST_P(TableScroll, TheTableIsDrawnWholeAfterTheAreaScrolls) {
 
     // What the window shows against each grid drawn on its own, row by row,
     // leaving out what the object windows cover.
-    QRegion covered;
-    for (QMdiSubWindow* w : area->subWindowList())
-        if (w != t.parentWidget() && w->isVisible()) covered += QRect(w->mapTo(main, QPoint()), w->size());
     const auto rowsDrawnWrong = [&] {
         test::DrawWhatWasAsked();
         const QImage shown = test::Shown(main);
@@ -193,25 +189,8 @@ TEST_P(TableScroll, TheTableIsDrawnWholeAfterTheAreaScrolls) {
         for (int grid = TableGrid::First; grid <= TableGrid::Last; ++grid) {
             QTableView* v = t.Grid(static_cast<TableGrid::Value>(grid));
             if (!v->isVisible()) continue;
-            const QImage alone = v->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
-            for (int row = 0; row < v->model()->rowCount(); ++row) {
-                const QRect cells =
-                    v->visualRect(v->model()->index(row, 0))
-                        .united(v->visualRect(v->model()->index(row, v->model()->columnCount() - 1)));
-                const QPoint at = v->viewport()->mapTo(main, QPoint());
-                int pixels = 0;
-                for (int y = cells.top(); y <= cells.bottom(); ++y)
-                    for (int x = cells.left(); x <= cells.right(); ++x)
-                        if (!covered.contains(at + QPoint(x, y)) &&
-                            shown.pixel(at + QPoint(x, y)) != alone.pixel(x, y))
-                            ++pixels;
-                if (pixels > 0)
-                    wrong << QString("grid %1 row %2 \"%3\": %4 pixels")
-                                 .arg(grid)
-                                 .arg(row)
-                                 .arg(v->model()->data(v->model()->index(row, 1)).toString())
-                                 .arg(pixels);
-            }
+            for (const QString& row : test::GridRowsDrawnWrong(v, shown))
+                wrong << QString("grid %1 %2").arg(grid).arg(row);
         }
         return wrong;
     };

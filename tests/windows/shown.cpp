@@ -3,8 +3,12 @@
 #include <QBackingStore>
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPixmap>
+#include <QRegion>
 #include <QScreen>
+#include <QTableView>
 #include <QWidget>
 
 namespace kw::test {
@@ -23,6 +27,41 @@ void DrawWhatWasAsked() {
     // few rounds see a resize through its layout to its drawing.
     constexpr int kRounds = 5;
     for (int round = 0; round < kRounds; ++round) QCoreApplication::processEvents(QEventLoop::X11ExcludeTimers);
+}
+
+QStringList GridRowsDrawnWrong(QTableView* grid, const QImage& shown) {
+    QWidget* main = grid->window();
+    QMdiSubWindow* own = nullptr;
+    for (QWidget* w = grid; w && !own; w = w->parentWidget()) own = qobject_cast<QMdiSubWindow*>(w);
+    QRegion covered;
+    if (own && own->mdiArea())
+        for (QMdiSubWindow* w : own->mdiArea()->subWindowList(QMdiArea::StackingOrder)) {
+            if (w == own)
+                covered = QRegion();  // what lies beneath covers nothing
+            else if (w->isVisible())
+                covered += QRect(w->mapTo(main, QPoint()), w->size());
+        }
+
+    const QImage alone = grid->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QPoint at = grid->viewport()->mapTo(main, QPoint());
+    const QAbstractItemModel* m = grid->model();
+    QStringList wrong;
+    for (int row = 0; row < m->rowCount(); ++row) {
+        const QRect cells =
+            grid->visualRect(m->index(row, 0)).united(grid->visualRect(m->index(row, m->columnCount() - 1)));
+        int pixels = 0;
+        for (int y = cells.top(); y <= cells.bottom(); ++y)
+            for (int x = cells.left(); x <= cells.right(); ++x)
+                if (!covered.contains(at + QPoint(x, y)) &&
+                    shown.pixel(at + QPoint(x, y)) != alone.pixel(x, y))
+                    ++pixels;
+        if (pixels > 0)
+            wrong << QString("row %1 \"%2\": %3 pixels")
+                         .arg(row)
+                         .arg(m->data(m->index(row, 1)).toString())
+                         .arg(pixels);
+    }
+    return wrong;
 }
 
 }  // namespace kw::test

@@ -1,7 +1,9 @@
 #pragma once
 // What a window shows on its screen, to hold against a fresh drawing of it.
 #include <QImage>
+#include <QStringList>
 
+class QTableView;
 class QWidget;
 
 namespace kw::test {
@@ -19,5 +21,10 @@ QImage Afresh(QWidget* window);
 // over what a fault left undrawn; so the screen is held against a fresh
 // drawing right after this, with no event processed in between.
 void DrawWhatWasAsked();
+
+// The rows of a grid in a window of the main window's area that shown (the
+// main window's screen) draws otherwise than the grid drawn on its own,
+// leaving out what the area's windows above it cover; one line for each.
+QStringList GridRowsDrawnWrong(QTableView* grid, const QImage& shown);
 
 }  // namespace kw::test
