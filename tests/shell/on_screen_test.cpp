@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QTest>
 
 #include "shell/shell_fixture.h"
 
@@ -82,6 +83,15 @@ TEST(OnScreen, AWindowHigherThanTheScreenScrollsItsControls) {
         if (beyond < 0) {
             EXPECT_EQ(controls, &dialog);
             EXPECT_EQ(dialog.size(), design);
+            // Widened past the screen while a box has the focus, it scrolls
+            // its controls, and the box keeps the focus.
+            dialog.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+            under->setFocus();
+            ASSERT_TRUE(under->hasFocus());
+            FixControlsWidth(&dialog, area.width() + 100);
+            EXPECT_NE(ControlsOf(&dialog), &dialog);
+            EXPECT_TRUE(under->hasFocus()) << (QApplication::focusWidget() ? "another control has it" : "none has it");
             continue;
         }
         ASSERT_NE(controls, &dialog);
