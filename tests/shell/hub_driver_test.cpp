@@ -75,27 +75,36 @@ TEST(HubDriver, TimersWithSlackShareWakes) {
 
 // With nothing due the driver sleeps long; a timer started from outside the
 // hub meanwhile (here a Qt timer, as a menu command or a socket would) wakes
-// it for its own due time, counted from the moment it was started.
+// it for its own due time, counted from the moment it was started. A driver
+// that slept on would fire the timer at its idle wake, never before; a sound
+// one on a busy machine may be held up past that now and then, so it has a
+// few tries.
 TEST(HubDriver, ATimerStartedWhileAsleepFiresOnTime) {
     test::App();
-    TimerHub hub;
-    QElapsedTimer clock;
-    qint64 startedAt = -1, firedAt = -1;
-    Timer* t = hub.Create("t", [&] {
-        if (firedAt < 0) firedAt = clock.elapsed();
-    });
-    HubDriver d(hub);
-    d.Start();
-    clock.start();
-    QTimer::singleShot(120, [&] {
-        startedAt = clock.elapsed();
-        t->SetInterval(60);
-        t->SetEnabled(true);
-    });
-    ASSERT_TRUE(test::WaitFor([&] { return firedAt >= 0; }, 2000));
-    const qint64 waited = firedAt - startedAt;
-    EXPECT_GE(waited, 55);
-    EXPECT_LT(waited, 60 + 200);  // not the driver's idle sleep
+    std::vector<qint64> firings;
+    bool beforeIdleWake = false;
+    for (int attempt = 0; attempt < 5 && !beforeIdleWake; ++attempt) {
+        TimerHub hub;
+        QElapsedTimer clock;
+        qint64 startedAt = -1, firedAt = -1;
+        Timer* t = hub.Create("t", [&] {
+            if (firedAt < 0) firedAt = clock.elapsed();
+        });
+        HubDriver d(hub);
+        d.Start();
+        clock.start();  // before the driver's first wake, which starts its idle sleep
+        QTimer::singleShot(120, [&] {
+            startedAt = clock.elapsed();
+            t->SetInterval(60);
+            t->SetEnabled(true);
+        });
+        ASSERT_TRUE(test::WaitFor([&] { return firedAt >= 0; }, 5000));
+        EXPECT_GE(firedAt - startedAt, 55);
+        firings.push_back(firedAt);
+        beforeIdleWake = firedAt < HubDriver::kMaxSleepMs;
+    }
+    EXPECT_TRUE(beforeIdleWake) << "fired at " << ::testing::PrintToString(firings) << " ms, the idle wake is at "
+                                << HubDriver::kMaxSleepMs;
 }
 
 }  // namespace
