@@ -71,9 +71,7 @@ class ProgramChannels : public ::testing::Test {
 };
 
 TEST_F(ProgramChannels, TwoTcpClientsGetTheSameSentencesAndOneLeavingLeavesTheOtherServed) {
-    const quint16 port = FreeTcpPort();
-    s.g().CommType = CommKind::TCPServer;
-    s.g().TCPPort = port;
+    const quint16 port = s.ServeTcp();
     Configure();
     ProgramRun run(dir.path());
     LineClient first, second;

@@ -42,9 +42,7 @@ TEST_F(ProgramCloseSignals, EachSignalClosesTheProgramWithTheExitSave) {
         SCOPED_TRACE("signal " + std::to_string(signal));
         QTemporaryDir dir;
         Scenario s;
-        const quint16 port = FreeTcpPort();
-        s.g().CommType = CommKind::TCPServer;
-        s.g().TCPPort = port;
+        const quint16 port = s.ServeTcp();
         ASSERT_TRUE(s.Write(dir.path()));
 
         ProgramRun run(dir.path());
@@ -102,9 +100,7 @@ TEST_F(ProgramCloseSignals, ASecondSignalEndsACloseWhoseSaveFailed) {
         SCOPED_TRACE("second signal " + std::to_string(second));
         QTemporaryDir dir;
         Scenario s;
-        const quint16 port = FreeTcpPort();
-        s.g().CommType = CommKind::TCPServer;
-        s.g().TCPPort = port;
+        const quint16 port = s.ServeTcp();
         ASSERT_TRUE(s.Write(dir.path()));
         ProgramRun run(dir.path());
         // Served, the program has read its file: the directory comes after.

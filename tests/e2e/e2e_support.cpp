@@ -120,6 +120,13 @@ bool Scenario::Write(const QString& dir) {
     return Save_SetupFile(*g_, QDir(dir).filePath(DefaultSetupFileName).toStdString());
 }
 
+quint16 Scenario::ServeTcp() {
+    const quint16 port = FreeTcpPort();
+    g_->CommType = CommKind::TCPServer;
+    g_->TCPPort = port;
+    return port;
+}
+
 std::unique_ptr<Global_Module> ReadBack(const QString& file, test::RecordingHost& host) {
     auto g = std::make_unique<Global_Module>();
     g->host = &host;

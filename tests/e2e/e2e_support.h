@@ -63,6 +63,8 @@ class Scenario {
     Global_Module& g() { return *g_; }
     // Writes Kelpwind10.ini into dir; false when it was not written.
     bool Write(const QString& dir);
+    // The program serves TCP clients on a free port: that port.
+    quint16 ServeTcp();
 
   private:
     test::RecordingHost host_;

@@ -107,9 +107,7 @@ class FlowControl : public ::testing::Test {
     void SetUp() override {
         EnsureApp();
         ASSERT_TRUE(dir.isValid());
-        port = FreeTcpPort();
-        s.g().CommType = CommKind::TCPServer;
-        s.g().TCPPort = port;
+        port = s.ServeTcp();
         s.g().AISObjects[1].OwnShip = true;  // a position report every second
         ASSERT_TRUE(s.Write(dir.path()));
 

@@ -152,9 +152,7 @@ TEST(ProgramTcpPeers, MoreConnectionsThanOpenFilesNeitherCrashNorSpinNorStopTheS
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     Scenario s;
-    const quint16 port = FreeTcpPort();
-    s.g().CommType = CommKind::TCPServer;
-    s.g().TCPPort = port;
+    const quint16 port = s.ServeTcp();
     ASSERT_TRUE(s.Write(dir.path()));
     constexpr int kLimit = 100;
     constexpr int kConnections = 140;
@@ -245,9 +243,7 @@ TEST(ProgramTcpPeers, OutOfDescriptorsTheWindowsTheClientsAndTheExitSaveGoOn) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     Scenario s;
-    const quint16 port = FreeTcpPort();
-    s.g().CommType = CommKind::TCPServer;
-    s.g().TCPPort = port;
+    const quint16 port = s.ServeTcp();
     const long vessel2 = s.g().AISObjects[2].MMSI;
     ASSERT_TRUE(s.Write(dir.path()));
     constexpr int kLimit = 60;

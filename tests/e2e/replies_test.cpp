@@ -49,8 +49,6 @@ class ProgramReplies : public ::testing::Test {
   protected:
     ProgramReplies() {
         EnsureApp();
-        s.g().CommType = CommKind::TCPServer;
-        s.g().TCPPort = port;
     }
     // Writes the scenario, starts the program and connects the client.
     void Start(const QStringList& extraEnv = {}) {
@@ -81,7 +79,7 @@ class ProgramReplies : public ::testing::Test {
 
     QTemporaryDir dir;
     Scenario s;
-    const quint16 port = FreeTcpPort();
+    const quint16 port = s.ServeTcp();
     std::unique_ptr<ProgramRun> run;
     LineClient client;
 };

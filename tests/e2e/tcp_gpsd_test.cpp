@@ -53,9 +53,7 @@ class ProgramOnGpsd : public ::testing::Test {
     // Writes the scenario with the TCP server on a free port and returns the
     // state the program starts with.
     std::unique_ptr<Global_Module> Configure(Scenario& s) {
-        port = FreeTcpPort();
-        s.g().CommType = CommKind::TCPServer;
-        s.g().TCPPort = port;
+        port = s.ServeTcp();
         EXPECT_TRUE(s.Write(dir.path()));
         return ReadBack(dir.filePath("Kelpwind10.ini"), host);
     }

@@ -34,8 +34,6 @@ class ProgramValuesSent : public ::testing::Test {
         ASSERT_TRUE(test::GpsDecodeAvailable()) << "gpsdecode (gpsd-clients) is not installed";
         EnsureApp();
         ASSERT_TRUE(dir.isValid());
-        s.g().CommType = CommKind::TCPServer;
-        s.g().TCPPort = port;
     }
     // Hands every whole message that gpsdecode reads among what the client
     // received (its sentences and the reading) to look, once, until done
@@ -59,7 +57,7 @@ class ProgramValuesSent : public ::testing::Test {
 
     QTemporaryDir dir;
     Scenario s;
-    const quint16 port = FreeTcpPort();
+    const quint16 port = s.ServeTcp();
 };
 
 TEST_F(ProgramValuesSent, ALowerCaseNameAndANegativeWindGustFromTheFile) {

@@ -18,9 +18,7 @@ TEST(ProgramVoyageData, AVSDOverTcpChangesTheOwnShipsMessage5) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     Scenario s;
-    const quint16 port = FreeTcpPort();
-    s.g().CommType = CommKind::TCPServer;
-    s.g().TCPPort = port;
+    const quint16 port = s.ServeTcp();
     s.g().AISObjects[1].OwnShip = true;
     const long own = s.g().AISObjects[1].MMSI;
     ASSERT_TRUE(s.Write(dir.path()));
