@@ -281,43 +281,41 @@ bool Read_SetupFile(Global_Module& g, const std::string& FileName) {
     SetupItem item;
     bool version10 = false;
     std::set<std::string> seen;
-    std::string readError;
-    // The stream's buffer throws when the system refuses a read (a directory
-    // put in the file's place after it was looked at, a disk error): what was
-    // read so far is kept and nothing is saved over the file.
-    try {
-        while (!io.Stopped() && items.Next(item)) {
-            // A header stands alone on its line, so that no text of a data line is
-            // taken for one.
-            if (!item.LineStart || !item.LineEnd) continue;
-            if (item.Text == OldVersionHeader) {
-                // Refused with its own notice; nor is it saved over at exit.
-                g.host->MsgBox(OldVersionText(), vbOKOnly | vbInformation, ProgramTitle);
-                g.SaveSetupAtExit = false;
-                return false;
-            }
-            if (item.Text == VersionHeader) {
-                version10 = true;
-                io.SetNoOfObjects(UserSlots::Count);
-                continue;
-            }
-            if (const SetupSection* s = FindSection(item.Text)) {
-                seen.insert(s->Header);
-                io.BeginSection(s->Header);
-                s->Visit(io, g);
-            }
+    while (!io.Stopped() && items.Next(item)) {
+        // A header stands alone on its line, so that no text of a data line is
+        // taken for one.
+        if (!item.LineStart || !item.LineEnd) continue;
+        if (item.Text == OldVersionHeader) {
+            // Refused with its own notice; nor is it saved over at exit.
+            g.host->MsgBox(OldVersionText(), vbOKOnly | vbInformation, ProgramTitle);
+            g.SaveSetupAtExit = false;
+            return false;
         }
-    } catch (const std::ios_base::failure&) {
-        readError = LastError().message();
+        if (item.Text == VersionHeader) {
+            version10 = true;
+            io.SetNoOfObjects(UserSlots::Count);
+            continue;
+        }
+        if (const SetupSection* s = FindSection(item.Text)) {
+            seen.insert(s->Header);
+            io.BeginSection(s->Header);
+            s->Visit(io, g);
+        }
     }
     std::string problem;
-    if (!readError.empty()) {
-        problem = "could not be read: " + readError;
+    if (!items.ReadError().empty()) {
+        // What was read so far is kept, and nothing is saved over the file.
+        problem = "could not be read: " + items.ReadError();
     } else if (io.Stopped()) {
         problem = "is damaged and was read only up to the damage: " + io.Damage();
     } else if (seen.empty()) {
         problem = "holds no section of a configuration file";
-    } else if (version10) {
+    } else if (!version10) {
+        // Without its first line no object's data is read: saved at exit, the
+        // file would lose every object.
+        problem =
+            "has no line \"" + std::string(VersionHeader) + "\", so the data of its objects were not read";
+    } else {
         // This format's writer writes every section every time: one missing
         // means the file was cut short.
         std::vector<const char*> missing;

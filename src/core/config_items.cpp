@@ -1,7 +1,9 @@
 #include "core/config_items.h"
 
+#include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <ios>
 #include <limits>
 #include <system_error>
 
@@ -154,9 +156,48 @@ std::string Item_Date(VBDate value) {
 
 // ---- Reading ---------------------------------------------------------------
 
-int SetupItemReader::Peek() { return buf_ ? buf_->sgetc() : std::char_traits<char>::eof(); }
+int SetupItemReader::Refused(const std::ios_base::failure& e) {
+    const int code = errno;
+    // The stream's buffer carries the system's error where it knows it.
+    if (e.code().category() != std::iostream_category()) {
+        readError_ = e.code().message();
+    } else {
+        readError_ = std::error_code(code != 0 ? code : EIO, std::generic_category()).message();
+    }
+    buf_ = nullptr;
+    return std::char_traits<char>::eof();
+}
 
-int SetupItemReader::Get() { return buf_ ? buf_->sbumpc() : std::char_traits<char>::eof(); }
+int SetupItemReader::Peek() {
+    if (!buf_) return std::char_traits<char>::eof();
+    try {
+        return buf_->sgetc();
+    } catch (const std::ios_base::failure& e) {
+        return Refused(e);
+    }
+}
+
+int SetupItemReader::Get() {
+    if (!buf_) return std::char_traits<char>::eof();
+    try {
+        return buf_->sbumpc();
+    } catch (const std::ios_base::failure& e) {
+        return Refused(e);
+    }
+}
+
+void SetupItemReader::SkipByteOrderMark() {
+    constexpr std::string_view kMark = "\xEF\xBB\xBF";
+    std::size_t taken = 0;
+    while (taken < kMark.size() && Peek() == static_cast<unsigned char>(kMark[taken])) {
+        Get();
+        ++taken;
+    }
+    // Not a whole mark: the bytes belong to the first item.
+    if (taken < kMark.size())
+        while (taken > 0 && buf_ && buf_->sputbackc(kMark[taken - 1]) != std::char_traits<char>::eof())
+            --taken;
+}
 
 void SetupItemReader::TakeLineEnd(int c) {
     Get();
@@ -166,6 +207,10 @@ void SetupItemReader::TakeLineEnd(int c) {
 
 bool SetupItemReader::Next(SetupItem& item) {
     constexpr int eof = std::char_traits<char>::eof();
+    if (!started_) {
+        started_ = true;
+        SkipByteOrderMark();
+    }
     bool atStart = lineStart_;
     int c;
     for (;;) {

@@ -4,6 +4,7 @@
 // #yyyy-mm-dd hh:mm:ss#, a number is decimal with "." whatever the locale.
 // Lines end with CR LF. The reader takes items one at a time regardless of
 // line breaks, so what lands where is decided by the count of items alone.
+#include <ios>
 #include <istream>
 #include <optional>
 #include <streambuf>
@@ -49,24 +50,36 @@ struct SetupItem {
 // item ends at the next comma or line end, trailing blanks removed. CR LF,
 // LF or CR end a line. An item longer than MaxItemLength keeps its first
 // MaxItemLength characters, so that no input makes memory grow unbounded.
+// A UTF-8 byte-order mark at the start of the stream (put there by editors
+// that save "UTF-8 with BOM") is skipped. A read the system refuses (a
+// directory in the file's place, a disk or network error) ends the input
+// there, and ReadError tells why.
 class SetupItemReader {
   public:
     static constexpr std::size_t MaxItemLength = 65536;
 
     explicit SetupItemReader(std::istream& in) : buf_(in.rdbuf()) {}
-    // The next item; false at the end of the file.
+    // The next item; false at the end of the file or once a read failed.
     bool Next(SetupItem& item);
     long Line() const { return line_; }
+    // The system's description of the read that ended the input early;
+    // empty when the input ended at the end of the file.
+    const std::string& ReadError() const { return readError_; }
 
   private:
     int Peek();
     int Get();
+    void SkipByteOrderMark();
+    // Ends the input after a read the system refused.
+    int Refused(const std::ios_base::failure& e);
     // Consumes a line end whose first character is c (already peeked).
     void TakeLineEnd(int c);
 
     std::streambuf* buf_;
     long line_ = 1;
     bool lineStart_ = true;
+    bool started_ = false;
+    std::string readError_;
 };
 
 // Conversions of an item's text. Each gives no value when the text is not of

@@ -218,6 +218,7 @@ void ConvertLayout(Global_Module& g) {
 struct FormatHeaders {
     bool Current = false;
     bool Old = false;
+    std::string ReadError;  // the system refused a read
 };
 
 FormatHeaders ScanHeaders(std::istream& in) {
@@ -229,6 +230,7 @@ FormatHeaders ScanHeaders(std::istream& in) {
         if (item.Text == VersionHeader) h.Current = true;
         if (item.Text == OldVersionHeader) h.Old = true;
     }
+    h.ReadError = items.ReadError();
     return h;
 }
 
@@ -250,6 +252,10 @@ ImportResult Import_OldSetupFile(Global_Module& g, const std::string& path) {
     // today's format or one that is not a configuration file at all changes
     // nothing.
     const FormatHeaders kind = ScanHeaders(f);
+    if (!kind.ReadError.empty()) {
+        ErrorInFile(g, kind.ReadError);
+        return ImportResult::Damaged;
+    }
     if (kind.Current) {
         g.host->MsgBox(std::string("This config file is compatible with your Version: ") + ProgramVersion +
                            " Use File/Open instead.",
@@ -291,9 +297,9 @@ ImportResult Import_OldSetupFile(Global_Module& g, const std::string& path) {
         io.BeginSection(h);
         visit(io, g);
     }
-    if (io.Stopped()) {
+    if (!items.ReadError().empty() || io.Stopped()) {
         // What was read stays; the layout is not converted.
-        ErrorInFile(g, io.Damage());
+        ErrorInFile(g, items.ReadError().empty() ? io.Damage() : items.ReadError());
         return ImportResult::Damaged;
     }
     ReportRead(g, path, io);  // values that had to be corrected

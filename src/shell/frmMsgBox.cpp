@@ -7,6 +7,7 @@
 #include <QStyle>
 #include <algorithm>
 
+#include "shell/on_screen.h"
 #include "shell/qt_host.h"
 #include "shell/text_1252.h"
 #include "shell/twips.h"
@@ -99,7 +100,7 @@ void frmMsgBox::Arrange() {
     const int buttonTop = kLabelTop + labelHeight + 200;
     const int buttonLeft = width / 2 - kButtonWidth / 2;
     cmdOK->setGeometry(Px(buttonLeft), Px(buttonTop), Px(kButtonWidth), Px(kButtonHeight));
-    setFixedSize(Px(width), Px(buttonTop + kButtonHeight + 700));
+    FixControlsSize(this, QSize(Px(width), Px(buttonTop + kButtonHeight + 700)));
 }
 
 void frmMsgBox::cmdOK_Click() { accept(); }

@@ -147,12 +147,17 @@ QWidget* ControlsOf(QWidget* window) {
     return view ? view->widget() : window;
 }
 
-void FixControlsWidth(QWidget* window, int width) {
+void FixControlsSize(QWidget* window, const QSize& size) {
     if (QScrollArea* view = ScrolledView(window))
-        view->widget()->setMinimumWidth(width);
+        view->widget()->setMinimumSize(size);
     else
-        window->setFixedWidth(width);
+        window->setFixedSize(size);
     if (window->isVisible()) BringOntoScreen(window);
+}
+
+void FixControlsWidth(QWidget* window, int width) {
+    const QScrollArea* view = ScrolledView(window);
+    FixControlsSize(window, QSize(width, view ? view->widget()->minimumHeight() : window->height()));
 }
 
 void KeepInView(QMdiSubWindow* window) {

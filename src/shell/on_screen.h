@@ -4,6 +4,7 @@
 // window's area, within the part of the area in view. A window larger than
 // that area is made smaller, and what no longer shows scrolls into view.
 #include <QRect>
+#include <QSize>
 
 class QMdiSubWindow;
 class QWidget;
@@ -28,8 +29,12 @@ void BringOntoScreen(QWidget* window);
 // scrolled view's contents once it scrolls them.
 QWidget* ControlsOf(QWidget* window);
 
-// Gives the window's controls a new fixed width (the window's own, or its
-// scrolled contents'); a shown window is brought onto its screen again.
+// Gives the window's controls a new fixed size (the window's own, or its
+// scrolled contents'); a shown window is brought onto its screen again. A
+// window that its code sizes again once shown does so through these, so
+// that a window that scrolls its controls keeps scrolling them.
+void FixControlsSize(QWidget* window, const QSize& size);
+// The same for the width alone.
 void FixControlsWidth(QWidget* window, int width);
 
 // Moves a window of the main window's area within the area's view.

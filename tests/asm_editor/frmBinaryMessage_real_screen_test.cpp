@@ -21,11 +21,20 @@ using test::WaitFor;
 class EditorOnARealScreen : public test::PanelWindowTest {
   protected:
     // A real press and release of the left button at a point of the window's
-    // coordinates, sent through the X server.
+    // coordinates, sent through the X server; false when xdotool failed or
+    // hung (generous: the server may share a busy machine).
     static bool ClickAt(QWidget* w, const QPoint& at) {
+        constexpr int kToolMs = 30000;
         const QPoint p = w->mapToGlobal(at) * w->devicePixelRatio();
-        return QProcess::execute("xdotool", {"mousemove", "--sync", QString::number(p.x()),
-                                             QString::number(p.y()), "click", "1"}) == 0;
+        QProcess xdotool;
+        xdotool.start("xdotool",
+                      {"mousemove", "--sync", QString::number(p.x()), QString::number(p.y()), "click", "1"});
+        if (!xdotool.waitForFinished(kToolMs)) {
+            xdotool.kill();
+            xdotool.waitForFinished(kToolMs);
+            return false;
+        }
+        return xdotool.exitStatus() == QProcess::NormalExit && xdotool.exitCode() == 0;
     }
     static QRect OnScreen(const QWidget* w) { return QRect(w->mapToGlobal(QPoint(0, 0)), w->size()); }
 };

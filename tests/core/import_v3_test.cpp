@@ -214,5 +214,27 @@ TEST_F(ImportTest, OtherFilesChangeNothing) {
     EXPECT_EQ(host.boxes[0].text, "No such file or directory - Error in Setup file.");
 }
 
+// A file that opens but whose read the system refuses (a directory here; a
+// removable or network file that fails alike) is reported as an error in
+// the file, and the program goes on with nothing converted.
+TEST_F(ImportTest, AReadTheSystemRefusesIsReported) {
+    const fs::path folder = dir / "folder.ini";
+    fs::create_directory(folder);
+    const AISObject slot12 = g.AISObjects[12];
+    EXPECT_EQ(Import_OldSetupFile(g, folder.string()), ImportResult::Damaged);
+    ASSERT_EQ(host.boxes.size(), 1u);
+    EXPECT_EQ(host.boxes[0].text, "Is a directory - Error in Setup file.");
+    EXPECT_EQ(host.boxes[0].style, vbExclamation);
+    EXPECT_EQ(g.AISObjects[12], slot12);
+}
+
+// An older file saved by an editor as "UTF-8 with BOM" imports as without.
+TEST_F(ImportTest, AByteOrderMarkInFrontIsSkipped) {
+    const std::string text = Read(kFixture);
+    const std::string path = Write("bom.ini", "\xEF\xBB\xBF" + text.substr(text.find("\"REM Version 3\"")));
+    EXPECT_EQ(Import_OldSetupFile(g, path), ImportResult::Converted);
+    EXPECT_EQ(g.AISObjects[16].Name, "OLD SAR");
+}
+
 }  // namespace
 }  // namespace kw

@@ -11,6 +11,8 @@
 #include <QSettings>
 #include <algorithm>
 #include <csignal>
+#include <functional>
+#include <utility>
 
 #include "core/global_module.h"
 #include "core/settings.h"
@@ -71,25 +73,33 @@ TEST_F(ProgramCloseSignals, EachSignalClosesTheProgramWithTheExitSave) {
 }
 
 TEST_F(ProgramCloseSignals, ABoxOpenAtStartIsClosedAndADamagedFileIsNotWrittenOver) {
-    QTemporaryDir dir;
-    Scenario s;
-    ASSERT_TRUE(s.Write(dir.path()));
-    // Cut short: the program says so in a box and keeps the file at exit.
-    QByteArray damaged = Contents(Ini(dir));
-    damaged.truncate(damaged.size() / 2);
-    {
-        QFile f(Ini(dir));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        ASSERT_EQ(f.write(damaged), damaged.size());
-    }
+    // Files the program reads only in part: it says so in a box and keeps
+    // the file at exit.
+    const std::pair<const char*, std::function<QByteArray(const QByteArray&)>> damages[] = {
+        {"cut short", [](const QByteArray& t) { return t.left(t.size() / 2); }},
+        // The objects are not read without it.
+        {"without its version line", [](const QByteArray& t) { return t.mid(t.indexOf("\r\n") + 2); }},
+    };
+    for (const auto& [name, damage] : damages) {
+        SCOPED_TRACE(name);
+        QTemporaryDir dir;
+        Scenario s;
+        ASSERT_TRUE(s.Write(dir.path()));
+        const QByteArray damaged = damage(Contents(Ini(dir)));
+        {
+            QFile f(Ini(dir));
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            ASSERT_EQ(f.write(damaged), damaged.size());
+        }
 
-    ProgramRun run(dir.path());
-    ASSERT_TRUE(WaitUntil([&] { return run.Catches(SIGTERM); }, kStartMs)) << run.Output();
-    run.Signal(SIGTERM);
-    ASSERT_TRUE(run.WaitForEnd(kStartMs)) << run.Output();
-    EXPECT_TRUE(run.EndedNormally()) << run.Output();
-    EXPECT_EQ(Contents(Ini(dir)), damaged);
-    EXPECT_FALSE(MainLeft(dir).isEmpty()) << "the main window closed as File Exit closes it";
+        ProgramRun run(dir.path());
+        ASSERT_TRUE(WaitUntil([&] { return run.Catches(SIGTERM); }, kStartMs)) << run.Output();
+        run.Signal(SIGTERM);
+        ASSERT_TRUE(run.WaitForEnd(kStartMs)) << run.Output();
+        EXPECT_TRUE(run.EndedNormally()) << run.Output();
+        EXPECT_EQ(Contents(Ini(dir)), damaged);
+        EXPECT_FALSE(MainLeft(dir).isEmpty()) << "the main window closed as File Exit closes it";
+    }
 }
 
 // The exit save cannot write the file (a directory stands in its place): the

@@ -54,7 +54,8 @@ class RealScreen : public ::testing::TestWithParam<Screen> {
         ASSERT_TRUE(ended) << output;
         EXPECT_EQ(tests.exitStatus(), QProcess::NormalExit) << output;
         EXPECT_EQ(tests.exitCode(), 0) << output;
-        const std::string passed = "[  PASSED  ] " + std::to_string(count) + (count == 1 ? " test." : " tests.");
+        const std::string passed =
+            "[  PASSED  ] " + std::to_string(count) + (count == 1 ? " test." : " tests.");
         EXPECT_NE(output.find(passed), std::string::npos) << output;
         EXPECT_EQ(output.find("SKIPPED"), std::string::npos) << output;
     }
@@ -65,7 +66,8 @@ using SmallScreen = RealScreen;
 
 TEST_P(RealScreenDrawing, WindowsShowWhatAFreshDrawingShows) {
     ExpectPassOnX(GetParam(),
-                  "ObjectWindowExpand.*:WindowSizes/TableScroll.TheTableIsDrawnWholeAfterTheAreaScrolls/*", 3);
+                  "ObjectWindowExpand.*:WindowSizes/TableScroll.TheTableIsDrawnWholeAfterTheAreaScrolls/*",
+                  3);
 }
 
 TEST_P(SmallScreen, TheTallestEditorIsReachedAndSent) {

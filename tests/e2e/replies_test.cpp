@@ -47,9 +47,7 @@ bool IsMsg6(const std::string& sentence) {
 // by the real program with a client connected.
 class ProgramReplies : public ::testing::Test {
   protected:
-    ProgramReplies() {
-        EnsureApp();
-    }
+    ProgramReplies() { EnsureApp(); }
     // Writes the scenario, starts the program and connects the client.
     void Start(const QStringList& extraEnv = {}) {
         ASSERT_TRUE(dir.isValid());

@@ -140,5 +140,51 @@ TEST_F(ProgramValuesSent, ANameWithACharacterSixBitCannotCarry) {
     EXPECT_TRUE(host.boxes.empty()) << "the file saved at exit holds what went on air";
 }
 
+// The default file saved by an editor as "UTF-8 with BOM": the mark is
+// skipped, so the objects are read; vessel 1's message 5 goes out, nothing
+// for MMSI 0, and the file saved at exit holds every object.
+TEST_F(ProgramValuesSent, AFileWithAByteOrderMarkKeepsItsObjects) {
+    const long mmsi = s.g().AISObjects[1].MMSI;
+    ASSERT_NE(mmsi, 0);
+    ASSERT_TRUE(s.Write(dir.path()));
+    const QString ini = dir.filePath("Kelpwind10.ini");
+    {
+        QFile f(ini);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QByteArray text = "\xEF\xBB\xBF" + f.readAll();
+        f.close();
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ASSERT_EQ(f.write(text), text.size());
+    }
+
+    ProgramRun run(dir.path());
+    LineClient client;
+    ASSERT_TRUE(client.Connect(port, kStartMs)) << run.Output();
+    std::optional<test::GpsdObject> msg5;
+    int fromZero = 0;
+    EXPECT_TRUE(ReadMessages(
+        client, run,
+        [&](const std::vector<std::string>&, const test::GpsdObject& d) {
+            if (Num(d, "mmsi") == 0) ++fromZero;
+            if (d.at("type") == "5" && Num(d, "mmsi") == mmsi) msg5 = d;
+        },
+        [&] { return msg5.has_value(); }))
+        << client.Lines().size() << " lines, no message 5 of vessel 1";
+    ASSERT_TRUE(run.Running()) << run.Output();
+    EXPECT_EQ(fromZero, 0) << "messages of MMSI 0";
+
+    ASSERT_TRUE(WaitUntil([&] { return run.Catches(SIGTERM); }, kStartMs)) << run.Output();
+    run.Signal(SIGTERM);
+    ASSERT_TRUE(run.WaitForEnd(kStartMs)) << run.Output();
+    test::RecordingHost host;
+    const auto saved = ReadBack(ini, host);
+    EXPECT_TRUE(host.boxes.empty()) << host.boxes.front().text;
+    for (int slot = 1; slot <= UserSlots::Count; ++slot) {
+        EXPECT_EQ(saved->AISObjects[slot].MMSI, s.g().AISObjects[slot].MMSI) << "object " << slot;
+        EXPECT_EQ(saved->AISObjects[slot].Name, s.g().AISObjects[slot].Name) << "object " << slot;
+        EXPECT_EQ(saved->AISObjects[slot].CallSign, s.g().AISObjects[slot].CallSign) << "object " << slot;
+    }
+}
+
 }  // namespace
 }  // namespace kw::e2e

@@ -46,7 +46,8 @@ TEST(ObjectWindowExpand, EachKindIsDrawnWholeRightAfterExpanding) {
         w->cmdExpand->click();
         ASSERT_EQ(w->cmdExpand->text(), "<");
         // Drawn as the expansion asks, before any tick draws over it.
-        EXPECT_EQ(PixelsDrawnWrong(main, onMain()), 0) << "pixels of the expanded window drawn otherwise than afresh";
+        EXPECT_EQ(PixelsDrawnWrong(main, onMain()), 0)
+            << "pixels of the expanded window drawn otherwise than afresh";
         frame->hide();
     }
 }

@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QTimer>
 #include <map>
 #include <string>
@@ -65,6 +68,29 @@ TEST(frmMsgBox, GeometryFollowsTheText) {
     EXPECT_EQ(many.width(), one.width());
     EXPECT_GT(many.height(), one.height());
     EXPECT_GT(many.cmdOK->y(), one.cmdOK->y());
+}
+
+// A shown box whose newest text is taller than the screen stays within the
+// screen and scrolls to its OK button.
+TEST(frmMsgBox, ANewerTextTallerThanTheScreenScrollsToOK) {
+    EnsureApp();
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    frmMsgBox box("Kelpwind", "Message sent", 64);
+    box.show();
+    QApplication::processEvents();
+    QStringList lines;
+    for (int i = 0; i <= area.height() / box.lblMessage->fontMetrics().height(); ++i)
+        lines << "Binary message received and acknowledged";
+    box.SetMessage(lines.join("\n"));
+    ASSERT_GT(box.lblMessage->height(), area.height());
+    QApplication::processEvents();
+    EXPECT_TRUE(area.contains(box.frameGeometry()));
+    auto* view = box.findChild<QScrollArea*>();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(box.cmdOK->parentWidget(), view->widget());
+    view->ensureWidgetVisible(box.cmdOK, 0, 0);
+    const QRect seen(view->viewport()->mapToGlobal(QPoint(0, 0)), view->viewport()->size());
+    EXPECT_TRUE(seen.contains(QRect(box.cmdOK->mapToGlobal(QPoint(0, 0)), box.cmdOK->size())));
 }
 
 TEST(frmMsgBox, RestoresOwnerAndSendsASecondMessageToTheStandardBox) {

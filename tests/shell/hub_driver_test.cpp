@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "shell/shell_fixture.h"
-
 #include "sim/timer_hub.h"
 
 namespace kw {
@@ -103,8 +102,8 @@ TEST(HubDriver, ATimerStartedWhileAsleepFiresOnTime) {
         firings.push_back(firedAt);
         beforeIdleWake = firedAt < HubDriver::kMaxSleepMs;
     }
-    EXPECT_TRUE(beforeIdleWake) << "fired at " << ::testing::PrintToString(firings) << " ms, the idle wake is at "
-                                << HubDriver::kMaxSleepMs;
+    EXPECT_TRUE(beforeIdleWake) << "fired at " << ::testing::PrintToString(firings)
+                                << " ms, the idle wake is at " << HubDriver::kMaxSleepMs;
 }
 
 }  // namespace
