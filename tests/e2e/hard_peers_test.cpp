@@ -126,8 +126,9 @@ long long WaitingToBeTaken(quint16 port) {
 // Whether something listens on the TCP port, as the system's tables say.
 bool SomethingListensOn(quint16 port) {
     const std::vector<test::TcpSocketRow> rows = test::TcpSockets();
-    return std::any_of(rows.begin(), rows.end(),
-                       [&](const test::TcpSocketRow& r) { return r.localPort == port && r.state == test::kTcpListen; });
+    return std::any_of(rows.begin(), rows.end(), [&](const test::TcpSocketRow& r) {
+        return r.localPort == port && r.state == test::kTcpListen;
+    });
 }
 
 // Seconds the program's threads have run or stood ready to run, waiting for
@@ -135,7 +136,8 @@ bool SomethingListensOn(quint16 port) {
 // machine, while one that waits for events is ready only now and then.
 double ReadySeconds(qint64 pid) {
     double ns = 0;
-    for (const QString& task : QDir(QString("/proc/%1/task").arg(pid)).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+    for (const QString& task :
+         QDir(QString("/proc/%1/task").arg(pid)).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
         QFile stat(QString("/proc/%1/task/%2/schedstat").arg(pid).arg(task));
         if (!stat.open(QIODevice::ReadOnly)) continue;
         const QList<QByteArray> fields = stat.readAll().simplified().split(' ');
@@ -157,7 +159,8 @@ TEST(ProgramTcpPeers, MoreConnectionsThanOpenFilesNeitherCrashNorSpinNorStopTheS
     constexpr int kLimit = 100;
     constexpr int kConnections = 140;
 
-    ProgramRun run(dir.path(), {}, kLimit);
+    // Hard too: the program raises its soft limit to the hard one.
+    ProgramRun run(dir.path(), {}, {kLimit, kLimit});
     LineClient first;
     ASSERT_TRUE(first.Connect(port, kStartMs)) << run.Output();
     ASSERT_TRUE(WaitUntil([&] { return first.Lines().size() >= 3 || !run.Running(); }, 10000))
@@ -251,7 +254,7 @@ TEST(ProgramTcpPeers, OutOfDescriptorsTheWindowsTheClientsAndTheExitSaveGoOn) {
     // Generous: every wait holds on a machine with every core busy.
     constexpr int kServedMs = 30000;
 
-    ProgramRun run(dir.path(), {"QT_QPA_PLATFORM=xcb", "DISPLAY=" + x.Display()}, kLimit);
+    ProgramRun run(dir.path(), {"QT_QPA_PLATFORM=xcb", "DISPLAY=" + x.Display()}, {kLimit, kLimit});
     std::optional<QString> mainWindow;
     ASSERT_TRUE(WaitUntil(
         [&] {
@@ -308,8 +311,8 @@ TEST(ProgramTcpPeers, OutOfDescriptorsTheWindowsTheClientsAndTheExitSaveGoOn) {
     // Every client served goes on being served, and the inquiry is answered.
     const auto before = served();
     ASSERT_TRUE(asker.Send(UTCInquiryTo(vessel2)));
-    EXPECT_TRUE(WaitUntil([&] { return Messages11From(asker.Lines(), vessel2) >= 1 || !run.Running(); },
-                          kServedMs))
+    EXPECT_TRUE(
+        WaitUntil([&] { return Messages11From(asker.Lines(), vessel2) >= 1 || !run.Running(); }, kServedMs))
         << "no message 11 of " << vessel2 << "\n"
         << run.Output();
     EXPECT_TRUE(WaitUntil([&] { return allServedAgain(before) || !run.Running(); }, kServedMs))
