@@ -285,7 +285,7 @@ void UDPUnicast(SetupIO& io, Global_Module& g) { io.Line(g.UDPUnicast, g.Unicast
 
 void UdPbCHeader(SetupIO& io, Global_Module& g) { io.Line(g.IEC450.UdPbC); }
 
-void EPIRBHexId(SetupIO& io, Global_Module& g) { io.Line(T(g.EPIRBHexId, kEPIRBHexIdWidth, "EPIRBHexId")); }
+void EPIRBHexId(SetupIO& io, Global_Module& g) { io.Line(T6(g.EPIRBHexId, kEPIRBHexIdWidth, "EPIRBHexId")); }
 
 void NMEAFromECDIS(SetupIO& io, Global_Module& g) { io.Line(g.NMEAFromECDIS); }
 

@@ -4,14 +4,17 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <bit>
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <memory>
 #include <random>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -21,6 +24,7 @@
 #include "core/default_setup.h"
 #include "core/file_commands.h"
 #include "core/global_module.h"
+#include "core/helpers.h"
 #include "core/startup.h"
 #include "core/vb.h"
 #include "support/recording_host.h"
@@ -627,6 +631,239 @@ TEST_F(ConfigFile, SixBitTextsAreReadAsTheyGoOnAir) {
     EXPECT_EQ(t->AISObjects[1].Name, "Caf* N*rd");
     EXPECT_TRUE(next.later.empty());
     EXPECT_TRUE(next.boxes.empty());
+}
+
+// ---- Six-bit texts of the layout ------------------------------------------------
+
+// The fields of one text of the layout in every record that has one.
+using TextFields = std::function<std::vector<std::string*>(Global_Module&)>;
+
+// The member of r that path leads to (r.*m1.*m2...).
+auto& Follow(auto& r) { return r; }
+auto& Follow(auto& r, auto member, auto... rest) { return Follow(r.*member, rest...); }
+
+// A text of each record of an array of the state (g.*Records), reached
+// through the members of path (a block of the record, then its text).
+template <auto Records, class... Path>
+TextFields InEvery(Path... path) {
+    return [=](Global_Module& s) {
+        auto& records = s.*Records;
+        std::vector<std::string*> out;
+        for (int i = records.lbound(); i <= records.ubound(); ++i)
+            out.push_back(&Follow(records[i], path...));
+        return out;
+    };
+}
+template <class... Path>
+TextFields Setting(Path... path) {
+    return [=](Global_Module& s) { return std::vector<std::string*>{&Follow(s, path...)}; };
+}
+template <class... Path>
+TextFields OfObjects(Path... path) {
+    return InEvery<&Global_Module::AISObjects>(path...);
+}
+
+struct NamedText {
+    const char* name;
+    TextFields fields;
+};
+
+// Every text of the configuration file that goes on air as six-bit text (the
+// comment names the message or the FI that carries it).
+const std::vector<NamedText>& SixBitTexts() {
+    static const std::vector<NamedText> rows = {
+        {"Name", OfObjects(&AISObject::Name)},                      // messages 5, 19, 21
+        {"CallSign", OfObjects(&AISObject::CallSign)},              // 5, 24 B
+        {"Destination", OfObjects(&AISObject::Destination)},        // 5
+        {"Name24A", OfObjects(&AISObject::Name24A)},                // 24 A
+        {"ManufacturerId", OfObjects(&AISObject::ManufacturerId)},  // 24 B
+        // Not sent itself: the vendor id the window shows, held to six-bit
+        // text as the id of message 24 B is.
+        {"VendorIdText", OfObjects(&AISObject::VendorIdText)},
+        {"NameExtension", OfObjects(&AISObject::NameExtension)},  // 21
+        {"EPIRBHexId", Setting(&Global_Module::EPIRBHexId)},      // 14 of an EPIRB-AIS
+        {"VTS target CallSign", InEvery<&Global_Module::VTSTargets>(&VTSTarget::CallSign)},  // FI 17
+        {"VTS target OtherId", InEvery<&Global_Module::VTSTargets>(&VTSTarget::OtherId)},
+        // FI 12 (and FI 24 the two ports)
+        {"DGCargo.LastPort", OfObjects(&AISObject::DGCargo, &DangerousCargoData::LastPort)},
+        {"DGCargo.NextPort", OfObjects(&AISObject::DGCargo, &DangerousCargoData::NextPort)},
+        {"DGCargo.MainDangerousGood", OfObjects(&AISObject::DGCargo, &DangerousCargoData::MainDangerousGood)},
+        {"DGCargo.IMDCategory", OfObjects(&AISObject::DGCargo, &DangerousCargoData::IMDCategory)},
+        // FI 13
+        {"Fairway.Reason", OfObjects(&AISObject::Fairway, &FairwayClosedData::Reason)},
+        {"Fairway.FromLocation", OfObjects(&AISObject::Fairway, &FairwayClosedData::FromLocation)},
+        {"Fairway.ToLocation", OfObjects(&AISObject::Fairway, &FairwayClosedData::ToLocation)},
+        // FI 18
+        {"Clearance.PortBerth", OfObjects(&AISObject::Clearance, &ClearanceTimeData::PortBerth)},
+        {"Clearance.Destination", OfObjects(&AISObject::Clearance, &ClearanceTimeData::Destination)},
+        {"TrafficSignal.StationName",
+         OfObjects(&AISObject::TrafficSignal, &TrafficSignalData::StationName)},             // FI 19
+        {"Berthing.BerthName", OfObjects(&AISObject::Berthing, &BerthingData::BerthName)},   // FI 20
+        {"Weather.Location", OfObjects(&AISObject::Weather, &WeatherReportData::Location)},  // FI 21
+        {"AreaNotice.Text", OfObjects(&AISObject::AreaNotice, &AreaNoticeData::Text)},       // FI 22
+        {"SubArea.Text", InEvery<&Global_Module::SubAreas>(&SubArea::Text)},                 // FI 22
+        // FI 24
+        {"ExtShip.SecondPort", OfObjects(&AISObject::ExtShip, &ExtShipData::SecondPort)},
+        {"ExtShip.LloydsShipType", OfObjects(&AISObject::ExtShip, &ExtShipData::LloydsShipType)},
+        {"Sensor.StationName", OfObjects(&AISObject::Sensor, &SensorReportData::StationName)},  // FI 26
+        {"TextDescription", OfObjects(&AISObject::TextDescription)},                            // FI 29
+    };
+    return rows;
+}
+
+// The texts of the file that do not go on air as six-bit text.
+const std::vector<NamedText>& PlainTexts() {
+    static const std::vector<NamedText> rows = {
+        // Shown on screen only.
+        {"GeoFormat.UnitName", Setting(&Global_Module::GeoFormat, &DisplayFormat::UnitName)},
+        {"GeoFormat.Suffix", Setting(&Global_Module::GeoFormat, &DisplayFormat::Suffix)},
+        {"GeoFormat.Mask", Setting(&Global_Module::GeoFormat, &DisplayFormat::Mask)},
+        {"DistFormat.UnitName", Setting(&Global_Module::DistFormat, &DisplayFormat::UnitName)},
+        {"DistFormat.Suffix", Setting(&Global_Module::DistFormat, &DisplayFormat::Suffix)},
+        {"DistFormat.Mask", Setting(&Global_Module::DistFormat, &DisplayFormat::Mask)},
+        {"BrgFormat.UnitName", Setting(&Global_Module::BrgFormat, &DisplayFormat::UnitName)},
+        {"BrgFormat.Suffix", Setting(&Global_Module::BrgFormat, &DisplayFormat::Suffix)},
+        {"BrgFormat.Mask", Setting(&Global_Module::BrgFormat, &DisplayFormat::Mask)},
+        // The talker of the program's sentences, in their ASCII.
+        {"TalkerID", Setting(&Global_Module::TalkerID)},
+        // Comment block and IEC 61162-450 tag texts: ASCII of the sentence line.
+        {"TagDestinationText", Setting(&Global_Module::TagDestinationText)},
+        {"TagInfoText", Setting(&Global_Module::TagInfoText)},
+        {"IEC450.Destination1", Setting(&Global_Module::IEC450, &IEC450Settings::Destination1)},
+        {"IEC450.Destination2", Setting(&Global_Module::IEC450, &IEC450Settings::Destination2)},
+        {"IEC450.Source", Setting(&Global_Module::IEC450, &IEC450Settings::Source)},
+        {"IEC450.Text", Setting(&Global_Module::IEC450, &IEC450Settings::Text)},
+        // Fields of the ALR sentence ("A" or "V").
+        {"ALR Condition", InEvery<&Global_Module::ALRSettings>(&ALRSetting::Condition)},
+        {"ALR Acknowledge", InEvery<&Global_Module::ALRSettings>(&ALRSetting::Acknowledge)},
+        // Network addresses.
+        {"UnicastIP", Setting(&Global_Module::UnicastIP)},
+        {"TidewellIP", Setting(&Global_Module::TidewellIP)},
+    };
+    return rows;
+}
+
+// Every text item of the layout by the address of its field: where it
+// stands, and whether it is a six-bit text there.
+class TextItemsIO final : public SetupIO {
+  public:
+    struct Use {
+        std::string where;  // section, and the name the layout gives the item
+        bool sixBit;
+    };
+    std::map<const std::string*, std::vector<Use>> texts;
+    std::string section;
+
+    bool Reading() const override { return false; }
+    int NoOfObjects() const override { return UserSlots::Count; }
+    void Item(Integer&) override {}
+    void Item(Long&) override {}
+    void Item(Single&) override {}
+    void Item(Double&) override {}
+    void Item(bool&) override {}
+    void Item(std::string& v) override { texts[&v].push_back({"\"" + section + "\" (free text)", false}); }
+    void Item(const TextItem& t) override {
+        texts[&t.Value].push_back({"\"" + section + "\" " + t.Name, t.SixBit});
+    }
+    void Item(const DateItem&) override {}
+    void Item(const RangedItem&) override {}
+    void Item(const RangedLongItem&) override {}
+    void EndLine() override {}
+};
+
+std::map<const std::string*, std::vector<TextItemsIO::Use>> LayoutTexts(Global_Module& s) {
+    TextItemsIO io;
+    for (const SetupSection& sec : SetupSections()) {
+        io.section = sec.Header;
+        sec.Visit(io, s);
+    }
+    return io.texts;
+}
+
+// A text with the bytes beyond ASCII as \xHH, for a failure message.
+std::string Escaped(const std::string& text) {
+    std::string out;
+    for (unsigned char c : text) {
+        static constexpr char kHex[] = "0123456789ABCDEF";
+        out += c < 0x80 ? std::string(1, static_cast<char>(c))
+                        : std::string{'\\', 'x', kHex[c >> 4], kHex[c & 15]};
+    }
+    return out;
+}
+
+std::string Lines(const std::set<std::string>& faults) {
+    std::string out;
+    for (const auto& f : faults) out += "\n  " + f;
+    return out;
+}
+
+// The layout marks six-bit exactly the texts of the table: a text that goes
+// on air written as a plain text would be sent, stored and saved with
+// characters six-bit ASCII cannot carry.
+TEST_F(ConfigFile, TheLayoutsSixBitTextsAreTheTextsThatGoOnAir) {
+    const auto layout = LayoutTexts(g);
+    std::set<std::string> faults;
+    std::map<const std::string*, const char*> sixBit, plain;
+    auto check = [&](const std::vector<NamedText>& rows, bool wantSixBit, auto& into) {
+        for (const NamedText& row : rows) {
+            bool inLayout = false;
+            for (const std::string* p : row.fields(g)) {
+                into[p] = row.name;
+                const auto it = layout.find(p);
+                if (it == layout.end()) continue;
+                inLayout = true;
+                for (const auto& use : it->second)
+                    if (use.sixBit != wantSixBit)
+                        faults.insert(std::string(row.name) + ": " + (use.sixBit ? "six-bit" : "plain") +
+                                      " text at " + use.where);
+            }
+            if (!inLayout) faults.insert(std::string(row.name) + ": not a text of the file");
+        }
+    };
+    check(SixBitTexts(), true, sixBit);
+    check(PlainTexts(), false, plain);
+    for (const auto& [p, uses] : layout)
+        for (const auto& use : uses)
+            if (!sixBit.count(p) && !plain.count(p))
+                faults.insert(use.where + ": " + (use.sixBit ? "six-bit" : "plain") +
+                              " text in neither table");
+    EXPECT_TRUE(faults.empty()) << Lines(faults);
+}
+
+// A file whose every six-bit text holds a character six-bit ASCII cannot
+// carry, one of its own per text: each comes back with "*" in its place and
+// its box, and the file saved afterwards holds none of them.
+TEST_F(ConfigFile, EverySixBitTextIsReadAsItGoesOnAir) {
+    const auto& rows = SixBitTexts();
+    auto uncarried = [](std::size_t row) { return static_cast<char>(0xC0 + row); };  // "À" on
+    ASSERT_LT(rows.size(), 64u);
+    for (std::size_t r = 0; r < rows.size(); ++r)
+        for (std::string* p : rows[r].fields(g)) *p = std::string("A") + uncarried(r) + "B";
+    const fs::path file = dir / "uncarried.ini";
+    WriteFile(file, Saved(g));
+
+    auto s = Fresh();
+    host.boxes.clear();
+    Read_SetupFile(*s, file.string());
+    const auto layout = LayoutTexts(*s);
+    std::set<std::string> faults, expectedBoxes;
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        for (const std::string* p : rows[r].fields(*s))
+            if (layout.count(p) && *p != "A*B")
+                faults.insert(std::string(rows[r].name) + " read as \"" + Escaped(*p) + "\"");
+        const std::string box = NotAllowed6BitText(uncarried(r));
+        expectedBoxes.insert(box);
+        if (std::none_of(host.boxes.begin(), host.boxes.end(), [&](const auto& b) { return b.text == box; }))
+            faults.insert(std::string(rows[r].name) + ": no box for its character");
+    }
+    for (const auto& b : host.boxes)
+        if (!expectedBoxes.count(b.text)) faults.insert("another box: " + Escaped(b.text));
+
+    const std::string again = Saved(*s);
+    for (std::size_t r = 0; r < rows.size(); ++r)
+        if (again.find(uncarried(r)) != std::string::npos)
+            faults.insert(std::string(rows[r].name) + ": its character in the saved file");
+    EXPECT_TRUE(faults.empty()) << Lines(faults);
 }
 
 TEST_F(ConfigFile, ReaderSpecialRules) {

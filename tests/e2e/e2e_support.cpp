@@ -314,7 +314,7 @@ double DistanceMetres(double lat1, double lon1, double lat2, double lon2) {
 
 // ---- Processes ---------------------------------------------------------------
 
-ProgramRun::ProgramRun(const QString& programDir, const QStringList& extraEnv, int openFiles) {
+ProgramRun::ProgramRun(const QString& programDir, const QStringList& extraEnv, OpenFilesLimit openFiles) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("QT_QPA_PLATFORM", "offscreen");
     // Window placements go to a settings directory of the run, not the user's.
@@ -330,13 +330,13 @@ ProgramRun::ProgramRun(const QString& programDir, const QStringList& extraEnv, i
     process_.setProcessChannelMode(QProcess::MergedChannels);
     QObject::connect(&process_, &QProcess::readyReadStandardOutput,
                      [this] { output_ += process_.readAllStandardOutput(); });
-    if (openFiles > 0) {
+    if (openFiles.soft > 0 && openFiles.hard > 0) {
         // In the child, before the program starts (async-signal-safe calls only).
         process_.setChildProcessModifier([openFiles] {
             rlimit limit{};
             if (getrlimit(RLIMIT_NOFILE, &limit) != 0) return;
-            // Hard too: the program raises its soft limit to the hard one.
-            limit.rlim_cur = limit.rlim_max = std::min(static_cast<rlim_t>(openFiles), limit.rlim_max);
+            limit.rlim_max = std::min(static_cast<rlim_t>(openFiles.hard), limit.rlim_max);
+            limit.rlim_cur = std::min(static_cast<rlim_t>(openFiles.soft), limit.rlim_max);
             setrlimit(RLIMIT_NOFILE, &limit);
         });
     }

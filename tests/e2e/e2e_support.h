@@ -150,13 +150,17 @@ double DistanceMetres(double lat1, double lon1, double lat2, double lon2);
 
 // ---- Processes ---------------------------------------------------------------
 
+// The limit of open files a program run starts with; 0: as this process has it.
+struct OpenFilesLimit {
+    long soft = 0;
+    long hard = 0;  // at most this process's own
+};
+
 // The real program, offscreen, with its own settings directory.
 class ProgramRun {
   public:
-    // extraEnv: "NAME=value" entries added to the environment. openFiles:
-    // the program's limit of open files, soft and hard (0: as this process
-    // has them).
-    ProgramRun(const QString& programDir, const QStringList& extraEnv = {}, int openFiles = 0);
+    // extraEnv: "NAME=value" entries added to the environment.
+    ProgramRun(const QString& programDir, const QStringList& extraEnv = {}, OpenFilesLimit openFiles = {});
     ~ProgramRun();
     bool Running() const;
     qint64 ElapsedMs() const { return clock_.elapsed(); }

@@ -159,7 +159,8 @@ TEST(ProgramTcpPeers, MoreConnectionsThanOpenFilesNeitherCrashNorSpinNorStopTheS
     constexpr int kLimit = 100;
     constexpr int kConnections = 140;
 
-    ProgramRun run(dir.path(), {}, kLimit);
+    // Hard too: the program raises its soft limit to the hard one.
+    ProgramRun run(dir.path(), {}, {kLimit, kLimit});
     LineClient first;
     ASSERT_TRUE(first.Connect(port, kStartMs)) << run.Output();
     ASSERT_TRUE(WaitUntil([&] { return first.Lines().size() >= 3 || !run.Running(); }, 10000))
@@ -253,7 +254,7 @@ TEST(ProgramTcpPeers, OutOfDescriptorsTheWindowsTheClientsAndTheExitSaveGoOn) {
     // Generous: every wait holds on a machine with every core busy.
     constexpr int kServedMs = 30000;
 
-    ProgramRun run(dir.path(), {"QT_QPA_PLATFORM=xcb", "DISPLAY=" + x.Display()}, kLimit);
+    ProgramRun run(dir.path(), {"QT_QPA_PLATFORM=xcb", "DISPLAY=" + x.Display()}, {kLimit, kLimit});
     std::optional<QString> mainWindow;
     ASSERT_TRUE(WaitUntil(
         [&] {
