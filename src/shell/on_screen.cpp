@@ -235,9 +235,11 @@ void KeepInView(QMdiSubWindow* window) {
 void KeepTitleBarInView(QMdiSubWindow* window) {
     QMdiArea* area = window ? window->mdiArea() : nullptr;
     if (!area) return;
+    // Only up or down: the window keeps its column.
+    const QRect view = area->viewport()->rect();
     const int titleBar = window->widget() ? window->widget()->y() : 0;
-    const QRect bar(window->pos(), QSize(window->width(), titleBar));
-    if (!area->viewport()->rect().contains(bar)) KeepInView(window);
+    if (window->y() >= view.top() && window->y() + titleBar <= view.top() + view.height()) return;
+    window->move(window->x(), WithinArea(window->geometry(), view).y());
 }
 
 namespace {

@@ -35,8 +35,9 @@ void FixControlsWidth(QWidget* window, int width);
 
 // Moves a window of the main window's area within the area's view.
 void KeepInView(QMdiSubWindow* window);
-// The same for a window whose title bar the view does not show whole (it
-// then seems not to have opened); one whose title bar shows stays put.
+// Moves a window whose title bar lies above or below the view (it then
+// seems not to have opened) up or down within the view; it keeps its column,
+// and one whose title bar shows stays put.
 void KeepTitleBarInView(QMdiSubWindow* window);
 
 // From now on each top-level window (main window, dialogs, boxes) is brought

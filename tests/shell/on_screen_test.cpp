@@ -10,6 +10,8 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
@@ -233,6 +235,35 @@ TEST(OnScreen, TheWheelOverAControlWithoutTheFocusScrollsTheView) {
         const std::string before = value(over);
         test::WheelDown(over);
         EXPECT_NE(value(over), before) << what << " in a window that fits";
+    }
+}
+
+// A window of the main window's area whose title bar the view does not
+// show is moved up or down into the view, and keeps its column, even where
+// its right edge passes the view's; one whose title bar shows stays put.
+TEST(OnScreen, ATitleBarOutOfTheViewComesIntoItUpOrDown) {
+    test::App();
+    QMdiArea area;
+    area.resize(600, 400);
+    area.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&area));
+    const QRect view = area.viewport()->rect();
+    auto* frame = area.addSubWindow(new QWidget);
+    frame->show();
+    frame->resize(300, 200);
+    const struct {
+        QPoint at;
+        int expectedY;
+    } cases[] = {
+        {{100, view.height() + 50}, view.height() - 200},  // below: up
+        {{450, view.height() - 10}, view.height() - 200},  // title bar under the foot, the right edge out
+        {{-40, -30}, 0},                                   // above, the left edge out: down
+        {{450, 100}, 100},                                 // title bar in view, the right edge out: stays
+    };
+    for (const auto& c : cases) {
+        frame->move(c.at);
+        KeepTitleBarInView(frame);
+        EXPECT_EQ(frame->pos(), QPoint(c.at.x(), c.expectedY)) << c.at.x() << "," << c.at.y();
     }
 }
 
