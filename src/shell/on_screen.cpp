@@ -1,6 +1,8 @@
 #include "shell/on_screen.h"
 
+#include <QAbstractSpinBox>
 #include <QApplication>
+#include <QComboBox>
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QGuiApplication>
@@ -56,6 +58,72 @@ QScrollArea* ScrolledView(QWidget* window) {
     return window->findChild<QScrollArea*>(kScrolledView, Qt::FindDirectChildrenOnly);
 }
 
+// A list or a spin box turns its value under the wheel. In a view that
+// scrolls, one without the focus leaves the wheel to the view, so that
+// scrolling changes no value unseen. Nor may the wheel give it the focus, as
+// its own policy has it: that happens before any filter sees the wheel, so
+// there such a control takes the focus by tab and click alone.
+bool TurnsUnderTheWheel(const QObject* o) {
+    return qobject_cast<const QComboBox*>(o) || qobject_cast<const QAbstractSpinBox*>(o);
+}
+
+bool InScrolledView(QWidget* w) {
+    const QScrollArea* view = ScrolledView(w->window());
+    return view && view->widget() && view->widget()->isAncestorOf(w);
+}
+
+// The controls within root, root included, take the focus no longer by the wheel.
+void NoWheelFocus(QWidget* root) {
+    QList<QWidget*> controls = root->findChildren<QWidget*>();
+    controls.append(root);
+    for (QWidget* w : controls)
+        if (TurnsUnderTheWheel(w) && (w->focusPolicy() & Qt::WheelFocus) == Qt::WheelFocus)
+            w->setFocusPolicy(Qt::StrongFocus);
+}
+
+// Over a list or a spin box of a scrolled view without the focus, the wheel
+// goes on to the widgets it stands in, up to the view. A control placed in a
+// scrolled view after it was made scrolling (made there, or moved there)
+// takes the focus no longer by the wheel.
+class ScrolledWheelFilter : public QObject {
+  public:
+    using QObject::QObject;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        switch (event->type()) {
+            case QEvent::Wheel:
+                if (TurnsUnderTheWheel(watched)) {
+                    auto* w = static_cast<QWidget*>(watched);
+                    if (!w->hasFocus() && InScrolledView(w)) {
+                        event->ignore();  // refused: on to its parents, up to the view
+                        return true;
+                    }
+                }
+                break;
+            case QEvent::Polish:  // a control made in the view, before it shows
+                if (TurnsUnderTheWheel(watched) && InScrolledView(static_cast<QWidget*>(watched)))
+                    NoWheelFocus(static_cast<QWidget*>(watched));
+                break;
+            case QEvent::ChildAdded:  // a whole widget moved into the view
+                if (auto* child = qobject_cast<QWidget*>(static_cast<QChildEvent*>(event)->child());
+                    child && InScrolledView(child))
+                    NoWheelFocus(child);
+                break;
+            default:
+                break;
+        }
+        return false;
+    }
+};
+
+void LeaveWheelToScrolledViews() {
+    static ScrolledWheelFilter* filter = nullptr;
+    if (filter || !qApp) return;
+    filter = new ScrolledWheelFilter(qApp);
+    qApp->installEventFilter(filter);
+}
+
 // Moves the window's controls, at the places the design or the window's
 // layout gave them, into a view that fills the window and scrolls them.
 QScrollArea* ScrollControls(QWidget* window) {
@@ -87,6 +155,8 @@ QScrollArea* ScrollControls(QWidget* window) {
     fill->setContentsMargins(0, 0, 0, 0);
     fill->addWidget(view);
     window->setMinimumSize(0, 0);
+    NoWheelFocus(controls);
+    LeaveWheelToScrolledViews();
     if (window->isVisible()) view->show();
     if (focus && focus != window && window->isAncestorOf(focus)) focus->setFocus(Qt::OtherFocusReason);
     return view;
@@ -170,9 +240,11 @@ void KeepInView(QMdiSubWindow* window) {
 void KeepTitleBarInView(QMdiSubWindow* window) {
     QMdiArea* area = window ? window->mdiArea() : nullptr;
     if (!area) return;
+    // Only up or down: the window keeps its column.
+    const QRect view = area->viewport()->rect();
     const int titleBar = window->widget() ? window->widget()->y() : 0;
-    const QRect bar(window->pos(), QSize(window->width(), titleBar));
-    if (!area->viewport()->rect().contains(bar)) KeepInView(window);
+    if (window->y() >= view.top() && window->y() + titleBar <= view.top() + view.height()) return;
+    window->move(window->x(), WithinArea(window->geometry(), view).y());
 }
 
 namespace {

@@ -22,7 +22,8 @@ QRect WithinArea(const QRect& frame, const QRect& area);
 // geometry, or a layout that needs more room) then shows its controls in a
 // view that scrolls, so that every control, the buttons at its foot
 // included, can be reached; on a screen where it fits, it keeps its size
-// and its controls their places.
+// and its controls their places. In that view the wheel over a list or a
+// spin box without the focus scrolls the view and leaves the value alone.
 void BringOntoScreen(QWidget* window);
 
 // The widget a window's controls lie in: the window itself, or the
@@ -39,8 +40,9 @@ void FixControlsWidth(QWidget* window, int width);
 
 // Moves a window of the main window's area within the area's view.
 void KeepInView(QMdiSubWindow* window);
-// The same for a window whose title bar the view does not show whole (it
-// then seems not to have opened); one whose title bar shows stays put.
+// Moves a window whose title bar lies above or below the view (it then
+// seems not to have opened) up or down within the view; it keeps its column,
+// and one whose title bar shows stays put.
 void KeepTitleBarInView(QMdiSubWindow* window);
 
 // From now on each top-level window (main window, dialogs, boxes) is brought

@@ -4,7 +4,10 @@
 // gpsdecode leaves the content undecoded).
 #include <QGroupBox>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 
+#include "asm_editor/fi24_ext_ship.h"
 #include "asm_editor/panel_window_fixture.h"
 #include "core/vb.h"
 #include "encode/fi_test_util.h"
@@ -196,6 +199,35 @@ TEST_F(PortShipPanelTest, FI24EntriesSentDecodeInLibais) {
     const test::DataBits bits(test::SentenceField(sentences[0], 5), test::kMsg8DataStart);
     EXPECT_EQ(bits.Text(54, 5), "NLRTM");
     EXPECT_EQ(bits.Text(84, 5), "DKAAR");
+}
+
+// On a screen lower than the editor (scale 1.5 on a 1600x1000 screen), three
+// wheel steps with the pointer over the SOLAS lists scroll the editor's view
+// and leave every list, and what the station sends, as it was; the focus
+// stays where it was.
+TEST_F(PortShipPanelTest, TheWheelOverTheSOLASListsScrollsTheEditor) {
+    frmBinaryMessageIMO289& e = Open(24, "Extended ship static and voyage data");
+    if (ControlsOf(&e) == &e) GTEST_SKIP() << "needs a screen lower than the editor (ctest runs it on one)";
+    QScrollBar* bar = e.findChild<QScrollArea*>()->verticalScrollBar();
+    const auto lists = e.findChild<QGroupBox*>("frmSOLAS")->findChildren<QComboBox*>();
+    ASSERT_EQ(lists.size(), NoOfSOLASLists);
+    const auto shown = [&] {
+        std::vector<std::string> items;
+        for (const QComboBox* l : lists) items.push_back(l->currentText().toStdString());
+        return items;
+    };
+    const std::vector<std::string> before = shown();
+    const auto stored = Station().ExtShip.SOLASStatus;
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_EQ(bar->value(), 0);
+
+    auto* bnwas = Find<QComboBox>("cmbSOLASStatus(3)");
+    ASSERT_EQ(bnwas->currentText(), "0 - n/a");
+    test::WheelDown(bnwas, 3);
+    EXPECT_GT(bar->value(), 0) << "the view did not scroll";
+    EXPECT_EQ(shown(), before);
+    EXPECT_TRUE(Station().ExtShip.SOLASStatus == stored);
+    EXPECT_EQ(QApplication::focusWidget(), focus);
 }
 
 TEST_F(PortShipPanelTest, FI25RowsShowTheirDetailsAndSentDecodeInGpsdecode) {

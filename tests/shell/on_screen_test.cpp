@@ -5,13 +5,18 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
+#include <QSpinBox>
 #include <QTest>
 
 #include "shell/shell_fixture.h"
@@ -91,7 +96,8 @@ TEST(OnScreen, AWindowHigherThanTheScreenScrollsItsControls) {
             ASSERT_TRUE(under->hasFocus());
             FixControlsWidth(&dialog, area.width() + 100);
             EXPECT_NE(ControlsOf(&dialog), &dialog);
-            EXPECT_TRUE(under->hasFocus()) << (QApplication::focusWidget() ? "another control has it" : "none has it");
+            EXPECT_TRUE(under->hasFocus())
+                << (QApplication::focusWidget() ? "another control has it" : "none has it");
             continue;
         }
         ASSERT_NE(controls, &dialog);
@@ -120,6 +126,144 @@ TEST(OnScreen, AWindowHigherThanTheScreenScrollsItsControls) {
         EXPECT_EQ(controls->width(), 500);
         EXPECT_EQ(view->viewport()->width(), 500);
         EXPECT_TRUE(area.contains(dialog.frameGeometry()));
+    }
+}
+
+// The wheel over a list or a spin box without the focus, in a window that
+// scrolls its controls, scrolls the view: the value stays, and the focus
+// stays where it was; a list placed in the view after the window was made
+// scrolling, made there or moved there, is no different. Over a control with
+// the focus, or in a window that fits its screen, the wheel turns the value.
+TEST(OnScreen, TheWheelOverAControlWithoutTheFocusScrollsTheView) {
+    test::App();
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    const auto value = [](QWidget* w) {
+        if (auto* list = qobject_cast<QComboBox*>(w)) return list->currentText().toStdString();
+        return static_cast<QSpinBox*>(w)->text().toStdString();
+    };
+    struct Window {
+        QDialog dialog;
+        QLineEdit* box = new QLineEdit(&dialog);
+        QComboBox* list = new QComboBox(&dialog);
+        QComboBox* typed = new QComboBox(&dialog);
+        QComboBox* clicked = new QComboBox(&dialog);  // takes the focus by tab and click alone
+        QSpinBox* spin = new QSpinBox(&dialog);
+        explicit Window(int height) {
+            dialog.setFixedSize(400, height);
+            box->setGeometry(10, 10, 100, 30);
+            list->addItems({"0 - n/a", "1 - operational", "2 - not operational"});
+            list->setGeometry(10, 50, 150, 30);
+            typed->setEditable(true);
+            typed->addItems({"1", "2", "3"});
+            typed->setGeometry(200, 50, 100, 30);
+            clicked->setFocusPolicy(Qt::StrongFocus);
+            clicked->addItems({"a", "b", "c"});
+            clicked->setGeometry(200, 90, 100, 30);
+            spin->setGeometry(10, 90, 100, 30);
+            spin->setValue(5);
+            dialog.show();
+            dialog.activateWindow();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(&dialog));
+        }
+    };
+    Window scrolls(area.height() + 200);
+    QWidget* controls = ControlsOf(&scrolls.dialog);
+    ASSERT_NE(controls, &scrolls.dialog);
+    auto* later = new QComboBox(controls);
+    later->addItems({"a", "b", "c"});
+    later->setGeometry(10, 130, 100, 30);
+    later->show();
+    // A panel readied elsewhere, then moved in.
+    auto* panel = new QWidget;
+    auto* moved = new QComboBox(panel);
+    moved->addItems({"a", "b", "c"});
+    panel->ensurePolished();
+    panel->setParent(controls);
+    panel->setGeometry(10, 170, 100, 30);
+    panel->show();
+    QScrollBar* bar = scrolls.dialog.findChild<QScrollArea*>()->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 0);
+
+    const struct {
+        const char* what;
+        QWidget* over;
+        bool focused;
+    } cases[] = {
+        {"list", scrolls.list, false},
+        {"list to type in", scrolls.typed, false},
+        {"list that takes the focus by a click", scrolls.clicked, false},
+        {"spin box", scrolls.spin, false},
+        {"list placed later", later, false},
+        {"list of a panel moved in later", moved, false},
+        {"list with the focus", scrolls.list, true},
+        {"spin box with the focus", scrolls.spin, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        bar->setValue(0);
+        scrolls.list->setCurrentIndex(0);
+        scrolls.typed->setCurrentIndex(0);
+        scrolls.clicked->setCurrentIndex(0);
+        later->setCurrentIndex(0);
+        moved->setCurrentIndex(0);
+        scrolls.spin->setValue(5);
+        QWidget* focus = c.focused ? c.over : scrolls.box;
+        focus->setFocus();
+        ASSERT_TRUE(focus->hasFocus());
+        const std::string before = value(c.over);
+        test::WheelDown(c.over);
+        if (c.focused) {
+            EXPECT_NE(value(c.over), before);
+            EXPECT_EQ(bar->value(), 0);
+        } else {
+            EXPECT_GT(bar->value(), 0) << "the view did not scroll";
+            EXPECT_EQ(value(c.over), before);
+            EXPECT_TRUE(scrolls.box->hasFocus()) << "the wheel took the focus from the box";
+        }
+    }
+
+    // A window that fits keeps the wheel's ways.
+    Window fits(200);
+    ASSERT_EQ(ControlsOf(&fits.dialog), &fits.dialog);
+    const std::pair<const char*, QWidget*> fitting[] = {
+        {"list", fits.list},
+        {"list to type in", fits.typed},
+        {"list that takes the focus by a click", fits.clicked},
+        {"spin box", fits.spin}};
+    for (const auto& [what, over] : fitting) {
+        fits.box->setFocus();
+        const std::string before = value(over);
+        test::WheelDown(over);
+        EXPECT_NE(value(over), before) << what << " in a window that fits";
+    }
+}
+
+// A window of the main window's area whose title bar the view does not
+// show is moved up or down into the view, and keeps its column, even where
+// its right edge passes the view's; one whose title bar shows stays put.
+TEST(OnScreen, ATitleBarOutOfTheViewComesIntoItUpOrDown) {
+    test::App();
+    QMdiArea area;
+    area.resize(600, 400);
+    area.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&area));
+    const QRect view = area.viewport()->rect();
+    auto* frame = area.addSubWindow(new QWidget);
+    frame->show();
+    frame->resize(300, 200);
+    const struct {
+        QPoint at;
+        int expectedY;
+    } cases[] = {
+        {{100, view.height() + 50}, view.height() - 200},  // below: up
+        {{450, view.height() - 10}, view.height() - 200},  // title bar under the foot, the right edge out
+        {{-40, -30}, 0},                                   // above, the left edge out: down
+        {{450, 100}, 100},                                 // title bar in view, the right edge out: stays
+    };
+    for (const auto& c : cases) {
+        frame->move(c.at);
+        KeepTitleBarInView(frame);
+        EXPECT_EQ(frame->pos(), QPoint(c.at.x(), c.expectedY)) << c.at.x() << "," << c.at.y();
     }
 }
 

@@ -1,10 +1,15 @@
 #pragma once
 // What the shell tests share: one application on the offscreen platform,
-// settings kept in a temporary directory, a host whose boxes answer at once.
+// settings kept in a temporary directory, a host whose boxes answer at once,
+// the mouse wheel turned as the platform hands it over.
+#include <QtTest/qtestspontaneevent.h>
+
 #include <QApplication>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWheelEvent>
+#include <QWindow>
 #include <deque>
 #include <optional>
 #include <vector>
@@ -38,6 +43,21 @@ inline QApplication& App() {
 template <class Cond>
 bool WaitFor(Cond cond, int ms = 5000) {
     return QTest::qWaitFor(cond, ms);
+}
+
+// Turns the mouse wheel down by steps over the middle of w, the pointer
+// still: each step reaches w's window as the platform hands it over (a
+// spontaneous event), and from there the widget under the pointer, which
+// may leave it to those it stands in.
+inline void WheelDown(QWidget* w, int steps = 1) {
+    QWidget* window = w->window();
+    const QPoint at = w->mapTo(window, w->rect().center());
+    for (int i = 0; i < steps; ++i) {
+        QWheelEvent step(at, window->mapToGlobal(at), QPoint(), QPoint(0, -QWheelEvent::DefaultDeltasPerStep),
+                         Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QSpontaneKeyEvent::setSpontaneous(&step);
+        QApplication::instance()->notify(window->windowHandle(), &step);
+    }
 }
 
 // The Qt host with boxes that are recorded and answered at once.
