@@ -200,10 +200,11 @@ TEST_P(TableScroll, TheTableIsDrawnWholeAfterTheAreaScrolls) {
     EXPECT_TRUE(wrong.isEmpty()) << wrong.join("\n").toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(WindowSizes, TableScroll, ::testing::Values(QSize(1600, 1000), QSize(997, 819)),
-                         [](const ::testing::TestParamInfo<QSize>& info) {
-                             return QString("%1x%2").arg(info.param.width()).arg(info.param.height()).toStdString();
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    WindowSizes, TableScroll, ::testing::Values(QSize(1600, 1000), QSize(997, 819)),
+    [](const ::testing::TestParamInfo<QSize>& info) {
+        return QString("%1x%2").arg(info.param.width()).arg(info.param.height()).toStdString();
+    });
 
 // On a laptop's screen the area's view ends above the default tops, which
 // stair down below the table: the window a click asks for comes into view.
