@@ -20,6 +20,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/config_layout.h"
 #include "core/global_module.h"
 #include "encode/binary_dispatch.h"
 #include "fi_writer_run.h"
@@ -500,6 +501,10 @@ TEST(FieldRangeMessages, ValuesOutsideAFieldGoOutAsItsNearestCode) {
 // as hour 16 or month 8). The fields of a repeated part are those of its
 // first instance (the same writer writes the others with the same codes);
 // FI 11's time comes from the clock.
+//
+// Each row names the item it drives, so that the table is held against the
+// configuration file: every whole-number item of its binary-message sections
+// is driven by a row, or goes on air in no field of its own.
 
 // Where a row's value goes: how it is stored, and the bytes of the item it
 // stands for, in a module and one of its objects.
@@ -965,6 +970,121 @@ TEST(FieldRangeMessages, EveryWholeNumberFieldGoesOutWithinItsCodes) {
             EXPECT_EQ(test::Read(written)(field.first, field.last), field.codes[i])
                 << "FI " << field.fi << " " << field.name << " = " << values[i];
         }
+    }
+}
+
+// The whole-number items (Integer and Long, ranged or not) that sections of
+// the configuration file visit for object 1 and the additional sub-areas,
+// each with its place in the file. An item of a sub-area stands at the
+// address of the same item of the first.
+class WholeNumberItems final : public SetupIO {
+  public:
+    struct Found {
+        std::uintptr_t at;
+        std::string place;
+    };
+
+    explicit WholeNumberItems(const Global_Module& g) : g_(g) {}
+    void Visit(const SetupSection& section, Global_Module& g) {
+        header_ = section.Header;
+        record_ = "";
+        line_ = 1;
+        item_ = 0;
+        section.Visit(*this, g);
+    }
+    const std::vector<Found>& Items() const { return items_; }
+
+    bool Reading() const override { return false; }
+    int NoOfObjects() const override { return 1; }
+    void Item(Integer& v) override { Add(&v, "Integer"); }
+    void Item(Long& v) override { Add(&v, "Long"); }
+    void Item(Single&) override { ++item_; }
+    void Item(Double&) override { ++item_; }
+    void Item(bool&) override { ++item_; }
+    void Item(std::string&) override { ++item_; }
+    void Item(const TextItem&) override { ++item_; }
+    void Item(const DateItem&) override { ++item_; }
+    void Item(const RangedItem& v) override { Add(&v.Value, v.Name); }
+    void Item(const RangedLongItem& v) override { Add(&v.Value, v.Name); }
+    void EndLine() override {
+        ++line_;
+        item_ = 0;
+    }
+    void At(const std::string& record) override {
+        record_ = record;
+        line_ = 1;
+        item_ = 0;
+    }
+
+  private:
+    void Add(const void* v, const char* what) {
+        ++item_;
+        auto at = reinterpret_cast<std::uintptr_t>(v);
+        const auto subAreas = reinterpret_cast<std::uintptr_t>(&g_.SubAreas);
+        if (at >= subAreas && at < subAreas + sizeof g_.SubAreas)
+            at = subAreas + (at - subAreas) % sizeof(SubArea);
+        items_.push_back({at, header_ + ", " + record_ + ", line " + std::to_string(line_) + ", item " +
+                                  std::to_string(item_) + " (" + what + ")"});
+    }
+
+    const Global_Module& g_;
+    std::string header_, record_;
+    int line_ = 1, item_ = 0;
+    std::vector<Found> items_;
+};
+
+// Every whole-number item of the configuration file's binary-message
+// sections is driven by a row of WholeFields(), or is one of the few that go
+// on air in no field of their own, so that an item added to a section
+// without its row is found.
+TEST(FieldRangeMessages, EveryWholeNumberItemOfTheBinarySectionsHasItsField) {
+    using Visit = void (*)(SetupIO&, Global_Module&);
+    const Visit binarySections[] = {
+        Section_Meteorological, Section_DangerousCargo, Section_FairwayClosed, Section_TidalWindow,
+        Section_FI24,           Section_FI25,           Section_FI18,          Section_FI19,
+        Section_FI20,           Section_FI22,           Section_FI27,          Section_FI21Type0,
+        Section_FI21Type1,      Section_FI26,           Section_FI29,          Section_SubAreas,
+    };
+    struct NotSent {
+        std::span<const std::byte> (*bytes)(const AISObject&);
+        const char* why;
+    };
+    const NotSent notSent[] = {
+        {[](const AISObject& v) { return Bytes(v.DGCargo25.CargoCount); },
+         "FI 25 sends this many rows and no count: its length tells them"},
+        {[](const AISObject& v) { return Bytes(v.Sensor.ReportCount); },
+         "FI 26 sends the selected reports and no count"},
+    };
+
+    Global_Module g;
+    const AISObject& o = g.AISObjects[1];
+    WholeNumberItems found(g);
+    const std::span<const SetupSection> file = SetupSections();
+    for (Visit visit : binarySections) {
+        const auto s =
+            std::find_if(file.begin(), file.end(), [&](const SetupSection& x) { return x.Visit == visit; });
+        ASSERT_NE(s, file.end()) << "a binary-message section is not in the file";
+        found.Visit(*s, g);
+    }
+    const auto holds = [](std::span<const std::byte> bytes, std::uintptr_t at) {
+        const auto first = reinterpret_cast<std::uintptr_t>(bytes.data());
+        return at >= first && at < first + bytes.size();
+    };
+    const std::vector<WholeField> fields = WholeFields();
+    for (const WholeNumberItems::Found& item : found.Items()) {
+        const bool driven = std::any_of(fields.begin(), fields.end(), [&](const WholeField& f) {
+            return holds(f.item.bytes(g, o), item.at);
+        });
+        const bool listed = std::any_of(std::begin(notSent), std::end(notSent),
+                                        [&](const NotSent& n) { return holds(n.bytes(o), item.at); });
+        EXPECT_TRUE(driven || listed) << "no row of WholeFields() drives " << item.place;
+        EXPECT_FALSE(driven && listed) << item.place << " is driven by a row and listed as not sent";
+    }
+    for (const NotSent& n : notSent) {
+        EXPECT_TRUE(
+            std::any_of(found.Items().begin(), found.Items().end(),
+                        [&](const WholeNumberItems::Found& item) { return holds(n.bytes(o), item.at); }))
+            << "listed as not sent, but no item of the file: " << n.why;
     }
 }
 
