@@ -336,24 +336,6 @@ void EPIRBUTCOffset(SetupIO& io, Global_Module& g) { io.Line(g.UTCOffset); }
 
 }  // namespace
 
-// Binary-message sections (config_layout_binary.cpp).
-void Section_Meteorological(SetupIO& io, Global_Module& g);
-void Section_DangerousCargo(SetupIO& io, Global_Module& g);
-void Section_FairwayClosed(SetupIO& io, Global_Module& g);
-void Section_TidalWindow(SetupIO& io, Global_Module& g);
-void Section_FI24(SetupIO& io, Global_Module& g);
-void Section_FI25(SetupIO& io, Global_Module& g);
-void Section_FI18(SetupIO& io, Global_Module& g);
-void Section_FI19(SetupIO& io, Global_Module& g);
-void Section_FI20(SetupIO& io, Global_Module& g);
-void Section_FI22(SetupIO& io, Global_Module& g);
-void Section_FI27(SetupIO& io, Global_Module& g);
-void Section_FI21Type0(SetupIO& io, Global_Module& g);
-void Section_FI21Type1(SetupIO& io, Global_Module& g);
-void Section_FI26(SetupIO& io, Global_Module& g);
-void Section_FI29(SetupIO& io, Global_Module& g);
-void Section_SubAreas(SetupIO& io, Global_Module& g);
-
 std::span<const SetupSection> SetupSections() {
     static constexpr SetupSection kSections[] = {
         {"REM Reference position", ReferencePosition, true},

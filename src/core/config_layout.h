@@ -123,6 +123,24 @@ struct SetupSection {
 // itself and are not in this list.
 std::span<const SetupSection> SetupSections();
 
+// The sections of the binary-message parameters (config_layout_binary.cpp).
+void Section_Meteorological(SetupIO& io, Global_Module& g);
+void Section_DangerousCargo(SetupIO& io, Global_Module& g);
+void Section_FairwayClosed(SetupIO& io, Global_Module& g);
+void Section_TidalWindow(SetupIO& io, Global_Module& g);
+void Section_FI24(SetupIO& io, Global_Module& g);
+void Section_FI25(SetupIO& io, Global_Module& g);
+void Section_FI18(SetupIO& io, Global_Module& g);
+void Section_FI19(SetupIO& io, Global_Module& g);
+void Section_FI20(SetupIO& io, Global_Module& g);
+void Section_FI22(SetupIO& io, Global_Module& g);
+void Section_FI27(SetupIO& io, Global_Module& g);
+void Section_FI21Type0(SetupIO& io, Global_Module& g);
+void Section_FI21Type1(SetupIO& io, Global_Module& g);
+void Section_FI26(SetupIO& io, Global_Module& g);
+void Section_FI29(SetupIO& io, Global_Module& g);
+void Section_SubAreas(SetupIO& io, Global_Module& g);
+
 // Parts of the section "REM AIS Vessels" that files of the older format
 // share: the count of Class A vessels, and the object lines.
 void NoOfVesselsLine(SetupIO& io, Global_Module& g);

@@ -47,6 +47,19 @@ inline void Met_To_Bits(bool NotAvailable, double Code, const FieldCodes& Codes,
     Code_To_Bits(Code, values, f, Bits, NotAvailable);
 }
 
+// Code_To_Bits for a field written with the not-available request: a stored
+// -9999 sets every bit, as Value_To_Bits's request does (the time fields of
+// FI 18, 19, 20, 27 and 28, and the other fields so marked), and any other
+// value goes out within Codes, the block's own not-available code (month 0,
+// hour 24) as it is.
+inline void CodeNA_To_Bits(double Code, const FieldCodes& Codes, BitField f, BitArray& Bits) {
+    if (Code == BlockNA::Value) {
+        Value_To_Bits(Code, f, Bits, kNA);
+    } else {
+        Code_To_Bits(Code, Codes, f, Bits);
+    }
+}
+
 // The codes of the time and direction fields of every content: month 1-12,
 // day 1-31, hour 0-23, minute 0-59 and 0-359 degrees, not available 0, 0,
 // 24, 60 and 360, as the blocks store them.
@@ -55,6 +68,9 @@ inline constexpr FieldCodes kDayCodes{1, 31, BlockNA::Day};
 inline constexpr FieldCodes kHourCodes{0, 23, BlockNA::Hour};
 inline constexpr FieldCodes kMinuteCodes{0, 59, BlockNA::Minute};
 inline constexpr FieldCodes kDirectionCodes{0, 359, 360};
+// The message linkage ID of every content that carries one: 0 is "not
+// available", also for a stored -9999 (1023 is a valid ID).
+inline constexpr FieldCodes kLinkageIdCodes{0, 1023, 0};
 
 // A position in 1/1000 minute, not yet truncated (the coarse positions of the
 // binary messages): 181 gives 10860000 and 91 gives 5460000.

@@ -236,7 +236,7 @@ void Write_FI22(Global_Module& g, const AISObject& Vessel, Integer Count, BitArr
     const int d = Position;
     // Linkage ID 0 and notice 127 are "not available", and so is a duration
     // of 262143 minutes.
-    Code_To_Bits(Vessel.LinkageId, {0, 1023, 0}, At(H::LinkageId, d), Bits);
+    Code_To_Bits(Vessel.LinkageId, kLinkageIdCodes, At(H::LinkageId, d), Bits);
     Code_To_Bits(a.NoticeType, {0, 127, 127}, At(H::NoticeType, d), Bits);
     Code_To_Bits(a.UTCMonth, kMonthCodes, At(H::UTCMonth, d), Bits);
     Code_To_Bits(a.UTCDay, kDayCodes, At(H::UTCDay, d), Bits);

@@ -53,7 +53,6 @@ inline constexpr BitField Spare{295, 304};
 // Not-available codes: 0 for the linkage ID, the air draught and the persons
 // on board (as in FI 16); all ones for the ice class, shaft horse power, gross
 // tonnage and bunker oil.
-inline constexpr Integer LinkageIdNotAvailable = 0;
 inline constexpr Integer AirDraughtNotAvailable = 0;
 // 0.01 m to 81.91 m or more; 0 not available.
 inline constexpr FieldCodes AirDraughtCodes{1, 8191, AirDraughtNotAvailable};

@@ -122,20 +122,21 @@ void Write_FI12(Global_Module&, const AISObject& Vessel, BitArray& Bits, Integer
     const int d = Position;
     const DangerousCargoData& c = Vessel.DGCargo;
     Text_To_Bits(c.LastPort, At(L::LastPort, d), Bits);
-    Value_To_Bits(c.ETDMonth, At(L::ETDMonth, d), Bits);
-    Value_To_Bits(c.ETDDay, At(L::ETDDay, d), Bits);
-    Value_To_Bits(c.ETDHour, At(L::ETDHour, d), Bits);
-    Value_To_Bits(c.ETDMinute, At(L::ETDMinute, d), Bits);
+    Code_To_Bits(c.ETDMonth, kMonthCodes, At(L::ETDMonth, d), Bits);
+    Code_To_Bits(c.ETDDay, kDayCodes, At(L::ETDDay, d), Bits);
+    Code_To_Bits(c.ETDHour, kHourCodes, At(L::ETDHour, d), Bits);
+    Code_To_Bits(c.ETDMinute, kMinuteCodes, At(L::ETDMinute, d), Bits);
     Text_To_Bits(c.NextPort, At(L::NextPort, d), Bits);
-    Value_To_Bits(c.ETAMonth, At(L::ETAMonth, d), Bits);
-    Value_To_Bits(c.ETADay, At(L::ETADay, d), Bits);
-    Value_To_Bits(c.ETAHour, At(L::ETAHour, d), Bits);
-    Value_To_Bits(c.ETAMinute, At(L::ETAMinute, d), Bits);
+    Code_To_Bits(c.ETAMonth, kMonthCodes, At(L::ETAMonth, d), Bits);
+    Code_To_Bits(c.ETADay, kDayCodes, At(L::ETADay, d), Bits);
+    Code_To_Bits(c.ETAHour, kHourCodes, At(L::ETAHour, d), Bits);
+    Code_To_Bits(c.ETAMinute, kMinuteCodes, At(L::ETAMinute, d), Bits);
     Text_To_Bits(c.MainDangerousGood, At(L::MainDangerousGood, d), Bits);
     Text_To_Bits(c.IMDCategory, At(L::IMDCategory, d), Bits);
-    Value_To_Bits(c.UNNumber, At(L::UNNumber, d), Bits);
-    Value_To_Bits(c.Quantity, At(L::Quantity, d), Bits);
-    Value_To_Bits(c.QuantityUnit, At(L::QuantityUnit, d), Bits, kNA);
+    // The UN number, amount and unit are plain 13-, 10- and 2-bit values.
+    Code_To_Bits(c.UNNumber, {0, 8191}, At(L::UNNumber, d), Bits);
+    Code_To_Bits(c.Quantity, {0, 1023}, At(L::Quantity, d), Bits);
+    CodeNA_To_Bits(c.QuantityUnit, {0, 3}, At(L::QuantityUnit, d), Bits);
     Position = static_cast<Integer>(d + L::NoOfBits);
 }
 
@@ -146,18 +147,18 @@ void Write_FI13(Global_Module&, const AISObject& Vessel, BitArray& Bits, Integer
     Text_To_Bits(f.Reason, At(L::Reason, d), Bits);
     Text_To_Bits(f.FromLocation, At(L::FromLocation, d), Bits);
     Text_To_Bits(f.ToLocation, At(L::ToLocation, d), Bits);
-    Value_To_Bits(f.RadiusExtension, At(L::RadiusExtension, d), Bits);
-    Value_To_Bits(f.RadiusUnit, At(L::RadiusUnit, d), Bits);
+    Code_To_Bits(f.RadiusExtension, {0, 1023}, At(L::RadiusExtension, d), Bits);
+    Code_To_Bits(f.RadiusUnit, {0, 3}, At(L::RadiusUnit, d), Bits);
     // The closing times are the fairway block's own; the tidal window's hours
     // and minutes are per position and belong to FI 14.
-    Value_To_Bits(f.FromDay, At(L::FromDay, d), Bits);
-    Value_To_Bits(f.FromMonth, At(L::FromMonth, d), Bits);
-    Value_To_Bits(f.FromHour, At(L::FromHour, d), Bits);
-    Value_To_Bits(f.FromMinute, At(L::FromMinute, d), Bits);
-    Value_To_Bits(f.ToDay, At(L::ToDay, d), Bits);
-    Value_To_Bits(f.ToMonth, At(L::ToMonth, d), Bits);
-    Value_To_Bits(f.ToHour, At(L::ToHour, d), Bits);
-    Value_To_Bits(f.ToMinute, At(L::ToMinute, d), Bits);
+    Code_To_Bits(f.FromDay, kDayCodes, At(L::FromDay, d), Bits);
+    Code_To_Bits(f.FromMonth, kMonthCodes, At(L::FromMonth, d), Bits);
+    Code_To_Bits(f.FromHour, kHourCodes, At(L::FromHour, d), Bits);
+    Code_To_Bits(f.FromMinute, kMinuteCodes, At(L::FromMinute, d), Bits);
+    Code_To_Bits(f.ToDay, kDayCodes, At(L::ToDay, d), Bits);
+    Code_To_Bits(f.ToMonth, kMonthCodes, At(L::ToMonth, d), Bits);
+    Code_To_Bits(f.ToHour, kHourCodes, At(L::ToHour, d), Bits);
+    Code_To_Bits(f.ToMinute, kMinuteCodes, At(L::ToMinute, d), Bits);
     Position = static_cast<Integer>(d + L::NoOfBits);
 }
 

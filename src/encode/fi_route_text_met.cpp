@@ -15,18 +15,22 @@ void Write_FI27(Global_Module&, const AISObject& Vessel, BitArray& Bits, Integer
     const RouteInfoData& r = Vessel.Route;
     const int d = Position;
     // The header fields but the linkage ID send a stored -9999 as all ones.
-    Value_To_Bits(Vessel.LinkageId, At(L::LinkageId, d), Bits);
-    Value_To_Bits(r.SenderClass, At(L::SenderClass, d), Bits, kNA);
-    Value_To_Bits(r.RouteType, At(L::RouteType, d), Bits, kNA);
-    Value_To_Bits(r.UTCMonth, At(L::UTCMonth, d), Bits, kNA);
-    Value_To_Bits(r.UTCDay, At(L::UTCDay, d), Bits, kNA);
-    Value_To_Bits(r.UTCHour, At(L::UTCHour, d), Bits, kNA);
-    Value_To_Bits(r.UTCMinute, At(L::UTCMinute, d), Bits, kNA);
-    Value_To_Bits(r.Duration, At(L::Duration, d), Bits, kNA);
-    Value_To_Bits(r.WaypointCount, At(L::WaypointCount, d), Bits, kNA);
+    // Sender: ship or authority; route types: n/a, five kinds, the reserved
+    // ones and 31, cancellation; the duration's 262143 is "not available".
+    Code_To_Bits(Vessel.LinkageId, kLinkageIdCodes, At(L::LinkageId, d), Bits);
+    CodeNA_To_Bits(r.SenderClass, {0, 1}, At(L::SenderClass, d), Bits);
+    CodeNA_To_Bits(r.RouteType, {0, 31}, At(L::RouteType, d), Bits);
+    CodeNA_To_Bits(r.UTCMonth, kMonthCodes, At(L::UTCMonth, d), Bits);
+    CodeNA_To_Bits(r.UTCDay, kDayCodes, At(L::UTCDay, d), Bits);
+    CodeNA_To_Bits(r.UTCHour, kHourCodes, At(L::UTCHour, d), Bits);
+    CodeNA_To_Bits(r.UTCMinute, kMinuteCodes, At(L::UTCMinute, d), Bits);
+    CodeNA_To_Bits(r.Duration, {0, 262142, 262143}, At(L::Duration, d), Bits);
+    // The record holds 16 waypoints; a larger count would also pass the
+    // message's end. The count sent is the number of waypoints that follow
+    // (none after a stored -9999).
+    CodeNA_To_Bits(r.WaypointCount, {0, MaxWaypoints}, At(L::WaypointCount, d), Bits);
     Position = static_cast<Integer>(d + L::HeaderBits);
 
-    // The record holds 16 waypoints; a larger count would also pass the message's end.
     const int n = std::clamp<int>(r.WaypointCount, 0, MaxWaypoints);
     for (int i = 1; i <= n; ++i) {
         const int w = d - 1 + L::WaypointStart(i);
@@ -39,7 +43,7 @@ void Write_FI27(Global_Module&, const AISObject& Vessel, BitArray& Bits, Integer
 void Write_FI29(Global_Module&, const AISObject& Vessel, BitArray& Bits, Integer& Position) {
     namespace L = FI29Layout;
     const int d = Position;
-    Value_To_Bits(Vessel.LinkageId, At(L::LinkageId, d), Bits);
+    Code_To_Bits(Vessel.LinkageId, kLinkageIdCodes, At(L::LinkageId, d), Bits);
     const int first = d + L::TextStart - 1;
     const std::string& text = Vessel.TextDescription;
     const int room = std::max(0, (Bits.Length() - first + 1) / L::CharBits);

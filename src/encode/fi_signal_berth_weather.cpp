@@ -119,16 +119,20 @@ void Write_FI19(Global_Module&, const AISObject& Vessel, BitArray& Bits, Integer
     namespace L = FI19Layout;
     const int d = Position;
     const TrafficSignalData& s = Vessel.TrafficSignal;
-    Value_To_Bits(Vessel.LinkageId, At(L::LinkageId, d), Bits);
+    // Status: n/a, regular and irregular service; signals: n/a and the 13
+    // signal codes of the list.
+    constexpr FieldCodes kStatus{0, 2};
+    constexpr FieldCodes kSignal{0, 13};
+    Code_To_Bits(Vessel.LinkageId, kLinkageIdCodes, At(L::LinkageId, d), Bits);
     // An empty name leaves zero bits, which read as "@" characters.
     Text_To_Bits(s.StationName, At(L::StationName, d), Bits);
     Value_To_Bits(AIS_Position1000(s.Lon), At(L::Lon, d), Bits);
     Value_To_Bits(AIS_Position1000(s.Lat), At(L::Lat, d), Bits);
-    Value_To_Bits(s.Status, At(L::Status, d), Bits, kNA);
-    Value_To_Bits(s.SignalInService, At(L::SignalInService, d), Bits, kNA);
-    Value_To_Bits(s.UTCHour, At(L::UTCHour, d), Bits, kNA);
-    Value_To_Bits(s.UTCMinute, At(L::UTCMinute, d), Bits, kNA);
-    Value_To_Bits(s.NextSignal, At(L::NextSignal, d), Bits, kNA);
+    CodeNA_To_Bits(s.Status, kStatus, At(L::Status, d), Bits);
+    CodeNA_To_Bits(s.SignalInService, kSignal, At(L::SignalInService, d), Bits);
+    CodeNA_To_Bits(s.UTCHour, kHourCodes, At(L::UTCHour, d), Bits);
+    CodeNA_To_Bits(s.UTCMinute, kMinuteCodes, At(L::UTCMinute, d), Bits);
+    CodeNA_To_Bits(s.NextSignal, kSignal, At(L::NextSignal, d), Bits);
     Position = static_cast<Integer>(d + L::NoOfBits);
 }
 
@@ -136,17 +140,22 @@ void Write_FI20(Global_Module&, const AISObject& Vessel, BitArray& Bits, Integer
     namespace L = FI20Layout;
     const int d = Position;
     const BerthingData& b = Vessel.Berthing;
-    Value_To_Bits(Vessel.LinkageId, At(L::LinkageId, d), Bits);
-    Value_To_Bits(b.BerthLength, At(L::BerthLength, d), Bits);
+    // Berth length in metres, 0 not available; mooring positions: n/a, five
+    // kinds and two reserved; services: n/a, available, unknown, reserved.
+    constexpr FieldCodes kBerthLength{0, 511, 0};
+    constexpr FieldCodes kMooringPosition{0, 7};
+    constexpr FieldCodes kServiceStatus{0, 3};
+    Code_To_Bits(Vessel.LinkageId, kLinkageIdCodes, At(L::LinkageId, d), Bits);
+    Code_To_Bits(b.BerthLength, kBerthLength, At(L::BerthLength, d), Bits);
     Code_To_Bits(AIS_Tenths(b.WaterDepth), L::WaterDepthCodes, At(L::WaterDepth, d), Bits);
-    Value_To_Bits(b.MooringPosition, At(L::MooringPosition, d), Bits);
-    Value_To_Bits(b.UTCMonth, At(L::UTCMonth, d), Bits, kNA);
-    Value_To_Bits(b.UTCDay, At(L::UTCDay, d), Bits, kNA);
-    Value_To_Bits(b.UTCHour, At(L::UTCHour, d), Bits, kNA);
-    Value_To_Bits(b.UTCMinute, At(L::UTCMinute, d), Bits, kNA);
-    Value_To_Bits(b.ServicesAvailability == 1 ? 1 : 0, At(L::ServicesAvailability, d), Bits);
+    Code_To_Bits(b.MooringPosition, kMooringPosition, At(L::MooringPosition, d), Bits);
+    CodeNA_To_Bits(b.UTCMonth, kMonthCodes, At(L::UTCMonth, d), Bits);
+    CodeNA_To_Bits(b.UTCDay, kDayCodes, At(L::UTCDay, d), Bits);
+    CodeNA_To_Bits(b.UTCHour, kHourCodes, At(L::UTCHour, d), Bits);
+    CodeNA_To_Bits(b.UTCMinute, kMinuteCodes, At(L::UTCMinute, d), Bits);
+    Code_To_Bits(b.ServicesAvailability, {0, 1}, At(L::ServicesAvailability, d), Bits);
     for (int i = 1; i <= L::NoOfServices; ++i) {
-        Value_To_Bits(b.ServiceStatus[i], At(L::ServiceStatus(i), d), Bits);
+        Code_To_Bits(b.ServiceStatus[i], kServiceStatus, At(L::ServiceStatus(i), d), Bits);
     }
     Text_To_Bits(b.BerthName, At(L::BerthName, d), Bits);
     Value_To_Bits(AIS_Position1000(b.Lon), At(L::Lon, d), Bits);

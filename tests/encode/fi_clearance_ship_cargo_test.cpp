@@ -21,9 +21,13 @@ TEST(FIClearanceShipCargoWriters, FillExactlyTheirDataBits) {
         int zerosInside;  // spare bits
     };
     const Case cases[] = {
-        {"FI 18", Write_FI18, 272, 43},
-        {"FI 24", Write_FI24, 304, 10},
-        {"FI 25, 28 rows", Write_FI25, 12 + 17 * 28, 3 * 28},  // code 2 is 0010
+        // Spare bits, and the highest codes of month 12, hour 23 and minute 59.
+        {"FI 18", Write_FI18, 272, 43 + 2 + 1 + 1},
+        // Spare bits, and the highest codes of ballast (2), horse power and
+        // tonnage (262142) and bunker oil (16382).
+        {"FI 24", Write_FI24, 304, 10 + 1 + 1 + 1 + 1},
+        // Code 2 is 0010, and UN number 3364, the highest, 0110100100100.
+        {"FI 25, 28 rows", Write_FI25, 12 + 17 * 28, (3 + 8) * 28},
     };
     Global_Module g;
     const AISObject v = test::SaturatedRecord();

@@ -30,8 +30,9 @@ TEST(FIImo236Writers, FillExactlyTheirDataBits) {
         {"FI 3", Write_FI3, 10, 0},
         {"FI 4", Write_FI4, 138, 64},
         {"FI 11", Write_FI11, 290, 2},
-        {"FI 12", Write_FI12, 269, 0},
-        {"FI 13", Write_FI13, 412, 0},
+        // The highest codes of month 12, hour 23 and minute 59, twice.
+        {"FI 12", Write_FI12, 269, 2 * (2 + 1 + 1)},
+        {"FI 13", Write_FI13, 412, 2 * (2 + 1 + 1)},
         // The highest codes of month 12, hour 23, minute 59 and direction 359.
         {"FI 14", Write_FI14, 288, 2 + 3 * (1 + 1 + 1 + 1 + 3)},
     };

@@ -22,8 +22,11 @@ TEST(FISignalBerthWeatherWriters, FillExactlyTheirDataBits) {
         int zerosInside;  // spare bits
     };
     const Case cases[] = {
-        {"FI 19", 0, Write_FI19, 304, 102},
-        {"FI 20", 0, Write_FI20, 272, 0},
+        // Spare bits, and the highest codes of status 2, signals 13, hour 23
+        // and minute 59.
+        {"FI 19", 0, Write_FI19, 304, 102 + 1 + 2 + 1 + 1 + 2},
+        // The highest codes of month 12, hour 23 and minute 59.
+        {"FI 20", 0, Write_FI20, 272, 2 + 1 + 1},
         // The type bit, 1201 hPa - 800 in 9 bits, and the highest codes of the
         // whole numbers: humidity 100, wind speed 126, directions 359, periods
         // 60, hour 23 and minute 59.

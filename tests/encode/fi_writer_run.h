@@ -104,7 +104,7 @@ inline AISObject SaturatedRecord() {
     d.TotalAmount = 1e9f;
     d.CargoCount = MaxCargoRows;
     for (int i = 1; i <= MaxCargoRows; ++i) {
-        d.CodeType[i] = 2;  // IGC: a 13-bit UN number fills the row
+        d.CodeType[i] = 2;  // IGC: the UN number takes the row's 13 data bits
         d.UNNumber[i] = big;
     }
     TrafficSignalData& s = v.TrafficSignal;

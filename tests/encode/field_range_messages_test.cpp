@@ -7,14 +7,20 @@
 // leaves undecoded, by libais.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstddef>
+#include <cstdint>
 #include <cstdlib>
 #include <functional>
 #include <map>
+#include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "core/config_layout.h"
 #include "core/global_module.h"
 #include "encode/binary_dispatch.h"
 #include "fi_writer_run.h"
@@ -418,6 +424,50 @@ TEST(FieldRangeMessages, ValuesOutsideAFieldGoOutAsItsNearestCode) {
          Decoder::Libais,
          [](AISObject& v) { v.ExtShip.AirDraught = 90; },
          {{"air_draught", "819.1"}}},
+
+        // FI 19 and 20: list indexes beyond their lists, times outside the
+        // day and negative numbers, as a file may hold them. (The signals go
+        // below their list: gpsdecode's text of signal 13 breaks its output.)
+        {"FI 19, outside its fields",
+         19,
+         kMsg8FI,
+         Decoder::Gpsd,
+         [](AISObject& v) {
+             v.LinkageId = -1;
+             TrafficSignalData& t = v.TrafficSignal;
+             t.Status = 3;
+             t.SignalInService = -1;
+             t.NextSignal = -30000;
+             t.UTCHour = -1;
+             t.UTCMinute = 61;
+         },
+         {{"linkage", "0"},
+          {"status", "2"},
+          {"signal", "0"},
+          {"nextsignal", "0"},
+          {"hour", "0"},
+          {"minute", "59"}}},
+        {"FI 20, outside its fields",
+         20,
+         kMsg6FI,
+         Decoder::Gpsd,
+         [](AISObject& v) {
+             BerthingData& b = v.Berthing;
+             b.BerthLength = b.MooringPosition = -30000;
+             b.UTCMonth = 13;
+             b.UTCDay = -1;
+             b.UTCHour = 25;
+             b.UTCMinute = 61;
+             b.ServicesAvailability = 2;
+             b.ServiceStatus[1] = -1;
+             b.ServiceStatus[2] = 4;
+         },
+         {{"berth_length", "0"},
+          {"position", "0"},
+          {"arrival", "12-1T23:59"},  // gpsdecode writes the day unpadded
+          {"availability", "1"},
+          {"agent", "0"},
+          {"fuel", "3"}}},
     };
     for (const Case& c : cases) {
         Global_Module g;
@@ -443,50 +493,105 @@ TEST(FieldRangeMessages, ValuesOutsideAFieldGoOutAsItsNearestCode) {
     }
 }
 
-// Every whole-number field of FI 11, 14, 21, 22, 23, 26, 31 and 32, driven
-// with -1, -30000, one above its range and 32767 and read from the bits at
-// the data bits of the tables of the contents: each goes out as its lowest
-// or highest code, or as its not-available code where "one above" is the
-// block's not-available value, never wrapped round (-1 as day 31 or hour
-// 31, -30000 as hour 16 or month 8). The fields of a repeated part are
-// those of its first instance (the same writer writes the others); FI 11's
-// time comes from the clock.
-struct WholeField {
-    Integer fi;
-    std::string name;
-    void (*prepare)(AISObject&);  // selects the report, type or shape
-    std::function<void(AISObject&, double)> set;
-    int first, last;  // data bits
-    double above;     // one above the range, as stored
-    // The codes of -1, -30000, `above` and 32767.
-    std::array<long, 4> codes;
+// Every whole-number field of the binary contents, driven with -1, -30000,
+// one above its range and 32767 and read from the bits at the data bits of
+// the tables of the contents: each goes out as its lowest or highest code,
+// or as its not-available code where "one above" is the block's
+// not-available value, never wrapped round (-1 as day 31 or hour 31, -30000
+// as hour 16 or month 8). The fields of a repeated part are those of its
+// first instance (the same writer writes the others with the same codes);
+// FI 11's time comes from the clock.
+//
+// Each row names the item it drives, so that the table is held against the
+// configuration file: every whole-number item of its binary-message sections
+// is driven by a row, or goes on air in no field of its own.
+
+// Where a row's value goes: how it is stored, and the bytes of the item it
+// stands for, in a module and one of its objects.
+struct Target {
+    std::function<void(Global_Module&, AISObject&, double)> set;
+    std::function<std::span<const std::byte>(const Global_Module&, const AISObject&)> bytes;
 };
 
 template <class T>
 void Store(T& field, double x) {
     field = static_cast<T>(x);
 }
-#define STORE(member) [](AISObject& v, double x) { Store(v.member, x); }
+template <class T>
+std::span<const std::byte> Bytes(const T& item) {
+    return {reinterpret_cast<const std::byte*>(&item), sizeof(T)};
+}
 
-void Nothing(AISObject&) {}
+// An item of the object; an element of an array whose elements the writer
+// sends one by one with the same codes (positions, rows, levels), standing
+// for the whole array; the same for the first additional sub-area of the
+// area notice, which stands for the same item of every other one.
+#define STORE(item)                                                          \
+    Target([](Global_Module&, AISObject& v, double x) { Store(v.item, x); }, \
+           [](const Global_Module&, const AISObject& v) { return Bytes(v.item); })
+#define STORE_EACH(array, i)                                                     \
+    Target([](Global_Module&, AISObject& v, double x) { Store(v.array[i], x); }, \
+           [](const Global_Module&, const AISObject& v) { return Bytes(v.array); })
+#define SUB_AREA(item)                                                                   \
+    Target([](Global_Module& g, AISObject&, double x) { Store(g.SubAreas[1].item, x); }, \
+           [](const Global_Module& g, const AISObject&) { return Bytes(g.SubAreas[1].item); })
+#define SUB_AREA_EACH(array, i)                                                              \
+    Target([](Global_Module& g, AISObject&, double x) { Store(g.SubAreas[1].array[i], x); }, \
+           [](const Global_Module& g, const AISObject&) { return Bytes(g.SubAreas[1].array); })
+
+struct WholeField {
+    Integer fi;
+    std::string name;
+    void (*prepare)(Global_Module&, AISObject&);  // selects the report, type, shape or row
+    Target item;
+    int first, last;  // data bits
+    double above;     // one above the range, as stored
+    // The codes of -1, -30000, `above` and 32767.
+    std::array<long, 4> codes;
+};
+
+void Nothing(Global_Module&, AISObject&) {}
 template <int Type>
-void Report26(AISObject& v) {
+void Report26(Global_Module&, AISObject& v) {
     SetSensorReportSelected(v.Sensor, Type, true);
 }
-void Wmo(AISObject& v) { v.Weather.ReportType = 1; }
+void Wmo(Global_Module&, AISObject& v) { v.Weather.ReportType = 1; }
 template <int Shape>
-void Shape22(AISObject& v) {
+void Shape22(Global_Module&, AISObject& v) {
     v.AreaNotice.SubAreaType = Shape;
+}
+// One additional sub-area, the user's, of the given shape (sent from data bit 143).
+void SubArea2(Global_Module& g, AISObject&) {
+    g.NoOfSubAreas = 1;
+    g.SubAreasUserControlled = true;
+}
+template <int Shape>
+void SubArea2Shape(Global_Module& g, AISObject& v) {
+    SubArea2(g, v);
+    g.SubAreas[1].AreaType = Shape;
+}
+// One cargo row of the given code (from data bit 13); code 3 of BC class B.
+template <int Code>
+void Row25(Global_Module&, AISObject& v) {
+    v.DGCargo25.CargoCount = 1;
+    v.DGCargo25.CodeType[1] = Code;
+}
+void Row25ClassB(Global_Module& g, AISObject& v) {
+    Row25<3>(g, v);
+    v.DGCargo25.BCClass[1] = 2;
 }
 
 std::vector<WholeField> WholeFields() {
     using S = SensorReportType::Value;
+    using A = AreaShape::Value;
     // Ranges 0-n with "not available" as -9999 (FI 11: all ones; FI 31: its own code).
     const auto upTo = [](long n) { return std::array<long, 4>{0, 0, n, n}; };
     // Ranges whose one-above value is the field's not-available code.
     const auto na = [](long n, long code) { return std::array<long, 4>{0, 0, code, n}; };
     const std::array<long, 4> month = {1, 1, 12, 12}, day = {1, 1, 31, 31}, hour = na(23, 24),
                               minute = na(59, 60), direction = na(359, 360);
+    // 18 bits whose all ones is "not available": 32767 lies within them.
+    const std::array<long, 4> wide18 = {0, 0, 262143, 32767};
     std::vector<WholeField> f = {
         // FI 11 (IMO SN/Circ.236).
         {11, "average wind speed", Nothing, STORE(Met.AvgWindSpeed), 66, 72, 127, upTo(126)},
@@ -510,14 +615,73 @@ std::vector<WholeField> WholeFields() {
         {11, "precipitation", Nothing, STORE(Met.Precipitation), 277, 279, 7, upTo(6)},
         {11, "ice", Nothing, STORE(Met.Ice), 289, 290, 2, upTo(1)},
 
+        // FI 12 (IMO SN/Circ.236): times of departure and arrival, and 13-,
+        // 10- and 2-bit values.
+        {12, "departure month", Nothing, STORE(DGCargo.ETDMonth), 31, 34, 13, month},
+        {12, "departure day", Nothing, STORE(DGCargo.ETDDay), 35, 39, 32, day},
+        {12, "departure hour", Nothing, STORE(DGCargo.ETDHour), 40, 44, 24, hour},
+        {12, "departure minute", Nothing, STORE(DGCargo.ETDMinute), 45, 50, 60, minute},
+        {12, "arrival month", Nothing, STORE(DGCargo.ETAMonth), 81, 84, 13, month},
+        {12, "arrival day", Nothing, STORE(DGCargo.ETADay), 85, 89, 32, day},
+        {12, "arrival hour", Nothing, STORE(DGCargo.ETAHour), 90, 94, 24, hour},
+        {12, "arrival minute", Nothing, STORE(DGCargo.ETAMinute), 95, 100, 60, minute},
+        {12, "UN number", Nothing, STORE(DGCargo.UNNumber), 245, 257, 8192, upTo(8191)},
+        {12, "amount", Nothing, STORE(DGCargo.Quantity), 258, 267, 1024, upTo(1023)},
+        {12, "unit", Nothing, STORE(DGCargo.QuantityUnit), 268, 269, 4, upTo(3)},
+
+        // FI 13 (IMO SN/Circ.236).
+        {13, "radius extension", Nothing, STORE(Fairway.RadiusExtension), 361, 370, 1024, upTo(1023)},
+        {13, "radius unit", Nothing, STORE(Fairway.RadiusUnit), 371, 372, 4, upTo(3)},
+        {13, "from day", Nothing, STORE(Fairway.FromDay), 373, 377, 32, day},
+        {13, "from month", Nothing, STORE(Fairway.FromMonth), 378, 381, 13, month},
+        {13, "from hour", Nothing, STORE(Fairway.FromHour), 382, 386, 24, hour},
+        {13, "from minute", Nothing, STORE(Fairway.FromMinute), 387, 392, 60, minute},
+        {13, "to day", Nothing, STORE(Fairway.ToDay), 393, 397, 32, day},
+        {13, "to month", Nothing, STORE(Fairway.ToMonth), 398, 401, 13, month},
+        {13, "to hour", Nothing, STORE(Fairway.ToHour), 402, 406, 24, hour},
+        {13, "to minute", Nothing, STORE(Fairway.ToMinute), 407, 412, 60, minute},
+
         // FI 14 (IMO SN/Circ.236), position 1 from data bit 10.
         {14, "month", Nothing, STORE(TidalWindow.Month), 1, 4, 13, month},
         {14, "day", Nothing, STORE(TidalWindow.Day), 5, 9, 32, day},
-        {14, "from hour", Nothing, STORE(TidalWindow.FromHour[1]), 65, 69, 24, hour},
-        {14, "from minute", Nothing, STORE(TidalWindow.FromMinute[1]), 70, 75, 60, minute},
-        {14, "to hour", Nothing, STORE(TidalWindow.ToHour[1]), 76, 80, 24, hour},
-        {14, "to minute", Nothing, STORE(TidalWindow.ToMinute[1]), 81, 86, 60, minute},
-        {14, "current direction", Nothing, STORE(TidalWindow.CurrentDirection[1]), 87, 95, 360, direction},
+        {14, "from hour", Nothing, STORE_EACH(TidalWindow.FromHour, 1), 65, 69, 24, hour},
+        {14, "from minute", Nothing, STORE_EACH(TidalWindow.FromMinute, 1), 70, 75, 60, minute},
+        {14, "to hour", Nothing, STORE_EACH(TidalWindow.ToHour, 1), 76, 80, 24, hour},
+        {14, "to minute", Nothing, STORE_EACH(TidalWindow.ToMinute, 1), 81, 86, 60, minute},
+        {14, "current direction", Nothing, STORE_EACH(TidalWindow.CurrentDirection, 1), 87, 95, 360,
+         direction},
+
+        // FI 16 (IMO SN/Circ.236): 8191 persons or more.
+        {16, "persons on board", Nothing, STORE(PersonsOnBoard), 1, 13, 8192, upTo(8191)},
+
+        // FI 18 (IMO SN.1/Circ.289).
+        {18, "linkage ID", Nothing, STORE(LinkageId), 1, 10, 1024, upTo(1023)},
+        {18, "month", Nothing, STORE(Clearance.UTCMonth), 11, 14, 13, month},
+        {18, "day", Nothing, STORE(Clearance.UTCDay), 15, 19, 32, day},
+        {18, "hour", Nothing, STORE(Clearance.UTCHour), 20, 24, 24, hour},
+        {18, "minute", Nothing, STORE(Clearance.UTCMinute), 25, 30, 60, minute},
+
+        // FI 19: status n/a, regular or irregular; n/a and 13 signals.
+        {19, "linkage ID", Nothing, STORE(LinkageId), 1, 10, 1024, upTo(1023)},
+        {19, "status", Nothing, STORE(TrafficSignal.Status), 180, 181, 3, upTo(2)},
+        {19, "signal in service", Nothing, STORE(TrafficSignal.SignalInService), 182, 186, 14, upTo(13)},
+        {19, "hour", Nothing, STORE(TrafficSignal.UTCHour), 187, 191, 24, hour},
+        {19, "minute", Nothing, STORE(TrafficSignal.UTCMinute), 192, 197, 60, minute},
+        {19, "next signal", Nothing, STORE(TrafficSignal.NextSignal), 198, 202, 14, upTo(13)},
+
+        // FI 20, service 1 from data bit 52.
+        {20, "linkage ID", Nothing, STORE(LinkageId), 1, 10, 1024, upTo(1023)},
+        {20, "berth length", Nothing, STORE(Berthing.BerthLength), 11, 19, 512, upTo(511)},
+        {20, "mooring position", Nothing, STORE(Berthing.MooringPosition), 28, 30, 8, upTo(7)},
+        {20, "month", Nothing, STORE(Berthing.UTCMonth), 31, 34, 13, month},
+        {20, "day", Nothing, STORE(Berthing.UTCDay), 35, 39, 32, day},
+        {20, "hour", Nothing, STORE(Berthing.UTCHour), 40, 44, 24, hour},
+        {20, "minute", Nothing, STORE(Berthing.UTCMinute), 45, 50, 60, minute},
+        {20, "services availability", Nothing, STORE(Berthing.ServicesAvailability), 51, 51, 2, upTo(1)},
+        {20, "service status", Nothing, STORE_EACH(Berthing.ServiceStatus, 1), 52, 53, 4, upTo(3)},
+
+        // FI 21: any type but 0 is the WMO report.
+        {21, "type of report", Nothing, STORE(Weather.ReportType), 1, 1, 2, {1, 1, 1, 1}},
 
         // FI 21, type 0 (the block holds each field's not-available code).
         {21, "day", Nothing, STORE(Weather.UTCDay), 171, 175, 32, day},
@@ -546,7 +710,7 @@ std::vector<WholeField> WholeFields() {
         {22, "day", Nothing, STORE(AreaNotice.UTCDay), 22, 26, 32, day},
         {22, "hour", Nothing, STORE(AreaNotice.UTCHour), 27, 31, 24, hour},
         {22, "minute", Nothing, STORE(AreaNotice.UTCMinute), 32, 37, 60, minute},
-        {22, "duration", Nothing, STORE(AreaNotice.Duration), 38, 55, 262143, {0, 0, 262143, 32767}},
+        {22, "duration", Nothing, STORE(AreaNotice.Duration), 38, 55, 262143, wide18},
         {22, "shape", Nothing, STORE(AreaNotice.SubAreaType), 56, 58, 8, upTo(7)},
         {22, "scale factor", Nothing, STORE(AreaNotice.ScaleFactor), 59, 60, 4, upTo(3)},
         {22, "precision", Nothing, STORE(AreaNotice.Precision), 110, 112, 5, upTo(4)},
@@ -562,10 +726,64 @@ std::vector<WholeField> WholeFields() {
         {22, "right boundary", Shape22<AreaShape::Sector>, STORE(AreaNotice.RightBoundary), 134, 142, 360,
          upTo(359)},
         // Degrees sent in half degrees; 360 is "not available".
-        {22, "point angle", Shape22<AreaShape::Polyline>, STORE(AreaNotice.PointAngle[1]), 61, 70, 360,
+        {22, "point angle", Shape22<AreaShape::Polyline>, STORE_EACH(AreaNotice.PointAngle, 1), 61, 70, 360,
          na(719, 720)},
-        {22, "point distance", Shape22<AreaShape::Polygon>, STORE(AreaNotice.PointDistance[1]), 71, 80, 1024,
+        {22, "point distance", Shape22<AreaShape::Polygon>, STORE_EACH(AreaNotice.PointDistance, 1), 71, 80,
+         1024, upTo(1023)},
+
+        // The user's sub-area 2 from data bit 143, one set of fields per shape.
+        {22, "sub-area 2 shape", SubArea2, SUB_AREA(AreaType), 143, 145, 8, upTo(7)},
+        {22, "circle scale factor", SubArea2Shape<A::Circle>, SUB_AREA(CircleScale), 146, 147, 4, upTo(3)},
+        {22, "circle precision", SubArea2Shape<A::Circle>, SUB_AREA(CirclePrecision), 197, 199, 5, upTo(4)},
+        {22, "circle radius", SubArea2Shape<A::Circle>, SUB_AREA(CircleRadius), 200, 211, 4096, upTo(4095)},
+        {22, "rectangle scale factor", SubArea2Shape<A::Rectangle>, SUB_AREA(RectScale), 146, 147, 4,
+         upTo(3)},
+        {22, "rectangle precision", SubArea2Shape<A::Rectangle>, SUB_AREA(RectPrecision), 197, 199, 5,
+         upTo(4)},
+        {22, "rectangle east", SubArea2Shape<A::Rectangle>, SUB_AREA(RectEDim), 200, 207, 256, upTo(255)},
+        {22, "rectangle north", SubArea2Shape<A::Rectangle>, SUB_AREA(RectNDim), 208, 215, 256, upTo(255)},
+        {22, "rectangle orientation", SubArea2Shape<A::Rectangle>, SUB_AREA(RectOrientation), 216, 224, 360,
+         upTo(359)},
+        {22, "sector scale factor", SubArea2Shape<A::Sector>, SUB_AREA(SectorScale), 146, 147, 4, upTo(3)},
+        {22, "sector precision", SubArea2Shape<A::Sector>, SUB_AREA(SectorPrecision), 197, 199, 5, upTo(4)},
+        {22, "sector radius", SubArea2Shape<A::Sector>, SUB_AREA(SectorRadius), 200, 211, 4096, upTo(4095)},
+        {22, "sector left boundary", SubArea2Shape<A::Sector>, SUB_AREA(SectorLeftBound), 212, 220, 360,
+         upTo(359)},
+        {22, "sector right boundary", SubArea2Shape<A::Sector>, SUB_AREA(SectorRightBound), 221, 229, 360,
+         upTo(359)},
+        {22, "polyline scale factor", SubArea2Shape<A::Polyline>, SUB_AREA(PolylineScale), 146, 147, 4,
+         upTo(3)},
+        {22, "polyline distance", SubArea2Shape<A::Polyline>, SUB_AREA_EACH(PolylineDist, 1), 158, 167, 1024,
          upTo(1023)},
+        {22, "polygon scale factor", SubArea2Shape<A::Polygon>, SUB_AREA(PolygonScale), 146, 147, 4, upTo(3)},
+        {22, "polygon distance", SubArea2Shape<A::Polygon>, SUB_AREA_EACH(PolygonDist, 1), 158, 167, 1024,
+         upTo(1023)},
+
+        // FI 24 (IMO SN.1/Circ.289). Horse power, tonnage and bunker oil: all
+        // ones is "not available".
+        {24, "linkage ID", Nothing, STORE(LinkageId), 1, 10, 1024, upTo(1023)},
+        {24, "SOLAS status", Nothing, STORE_EACH(ExtShip.SOLASStatus, 1), 114, 115, 4, upTo(3)},
+        {24, "ice class", Nothing, STORE(ExtShip.IceClass), 166, 169, 16, upTo(15)},
+        {24, "shaft horse power", Nothing, STORE(ExtShip.ShaftHorsePower), 170, 187, 262143, wide18},
+        {24, "VHF channel", Nothing, STORE(ExtShip.VHFChannel), 188, 199, 4096, upTo(4095)},
+        {24, "gross tonnage", Nothing, STORE(ExtShip.GrossTonnage), 242, 259, 262143, wide18},
+        {24, "laden or ballast", Nothing, STORE(ExtShip.LadenBallast), 260, 261, 3, upTo(2)},
+        {24, "heavy fuel oil", Nothing, STORE(ExtShip.HeavyFuelOil), 262, 263, 4, upTo(3)},
+        {24, "light fuel oil", Nothing, STORE(ExtShip.LightFuelOil), 264, 265, 4, upTo(3)},
+        {24, "diesel", Nothing, STORE(ExtShip.Diesel), 266, 267, 4, upTo(3)},
+        {24, "bunker oil", Nothing, STORE(ExtShip.BunkerOil), 268, 281, 16383, na(16382, 16383)},
+        {24, "persons on board", Nothing, STORE(PersonsOnBoard), 282, 294, 8192, upTo(8191)},
+
+        // FI 25 (IMO SN.1/Circ.289), one cargo row from data bit 13.
+        {25, "amount unit", Nothing, STORE(DGCargo25.AmountUnit), 1, 2, 4, upTo(3)},
+        {25, "amount", Nothing, STORE(DGCargo25.TotalAmount), 3, 12, 1024, upTo(1023)},
+        {25, "code", Row25<0>, STORE_EACH(DGCargo25.CodeType, 1), 13, 16, 7, upTo(6)},
+        {25, "IMDG class", Row25<1>, STORE_EACH(DGCargo25.IMDGClass, 1), 17, 23, 128, upTo(127)},
+        {25, "UN number", Row25<2>, STORE_EACH(DGCargo25.UNNumber, 1), 17, 29, 3365, upTo(3364)},
+        {25, "BC class", Row25<3>, STORE_EACH(DGCargo25.BCClass, 1), 17, 19, 5, upTo(4)},
+        {25, "IMDG class in bulk", Row25ClassB, STORE_EACH(DGCargo25.IMDGClass, 1), 20, 26, 128, upTo(127)},
+        {25, "oil type", Row25<4>, STORE_EACH(DGCargo25.OilType, 1), 17, 20, 9, upTo(8)},
+        {25, "MARPOL category", Row25<5>, STORE_EACH(DGCargo25.MarpolCategory, 1), 17, 19, 5, upTo(4)},
 
         // FI 26, one report from data bit 1 (the header, then the type's fields).
         {26, "day", Report26<S::Wind>, STORE(Sensor.UTCDay), 5, 9, 32, day},
@@ -606,24 +824,24 @@ std::vector<WholeField> WholeFields() {
          minute},
         {26, "level forecast duration", Report26<S::WaterLevel>, STORE(Sensor.ForecastDuration[1]), 88, 95,
          256, upTo(255)},
-        {26, "2D current direction", Report26<S::CurrentFlow2D>, STORE(Sensor.Current2DDirection[0]), 36, 44,
-         360, direction},
-        {26, "2D current level", Report26<S::CurrentFlow2D>, STORE(Sensor.Current2DLevel[0]), 45, 53, 362,
-         na(361, 362)},
+        {26, "2D current direction", Report26<S::CurrentFlow2D>, STORE_EACH(Sensor.Current2DDirection, 0), 36,
+         44, 360, direction},
+        {26, "2D current level", Report26<S::CurrentFlow2D>, STORE_EACH(Sensor.Current2DLevel, 0), 45, 53,
+         362, na(361, 362)},
         {26, "2D current sensor description", Report26<S::CurrentFlow2D>, STORE(Sensor.SensorDescription[2]),
          106, 108, 8, upTo(7)},
-        {26, "3D current level", Report26<S::CurrentFlow3D>, STORE(Sensor.Current3DLevel[0]), 52, 60, 361,
-         na(360, 361)},
+        {26, "3D current level", Report26<S::CurrentFlow3D>, STORE_EACH(Sensor.Current3DLevel, 0), 52, 60,
+         361, na(360, 361)},
         {26, "3D current sensor description", Report26<S::CurrentFlow3D>, STORE(Sensor.SensorDescription[3]),
          94, 96, 8, upTo(7)},
-        {26, "current bearing", Report26<S::HorizontalCurrentFlow>, STORE(Sensor.HorCurrentBearing[0]), 28,
-         36, 360, direction},
-        {26, "current distance", Report26<S::HorizontalCurrentFlow>, STORE(Sensor.HorCurrentDistance[0]), 37,
-         43, 122, na(121, 122)},
+        {26, "current bearing", Report26<S::HorizontalCurrentFlow>, STORE_EACH(Sensor.HorCurrentBearing, 0),
+         28, 36, 360, direction},
+        {26, "current distance", Report26<S::HorizontalCurrentFlow>, STORE_EACH(Sensor.HorCurrentDistance, 0),
+         37, 43, 122, na(121, 122)},
         {26, "horizontal current direction", Report26<S::HorizontalCurrentFlow>,
-         STORE(Sensor.HorCurrentDirection[0]), 52, 60, 360, direction},
-        {26, "horizontal current level", Report26<S::HorizontalCurrentFlow>, STORE(Sensor.HorCurrentLevel[0]),
-         61, 69, 362, na(361, 362)},
+         STORE_EACH(Sensor.HorCurrentDirection, 0), 52, 60, 360, direction},
+        {26, "horizontal current level", Report26<S::HorizontalCurrentFlow>,
+         STORE_EACH(Sensor.HorCurrentLevel, 0), 61, 69, 362, na(361, 362)},
         {26, "swell period", Report26<S::SeaState>, STORE(Sensor.SwellPeriod), 36, 41, 61, na(60, 61)},
         {26, "swell direction", Report26<S::SeaState>, STORE(Sensor.SwellDirection), 42, 50, 360, direction},
         {26, "sea state", Report26<S::SeaState>, STORE(Sensor.SeaState), 51, 54, 13, na(12, 13)},
@@ -654,6 +872,21 @@ std::vector<WholeField> WholeFields() {
         {26, "air gap forecast minute", Report26<S::AirGap>, STORE(Sensor.ForecastMinute[2]), 79, 84, 60,
          minute},
 
+        // FI 27 (IMO SN.1/Circ.289): sender ship or authority; route types up
+        // to 31, cancellation; 262143 minutes "not available".
+        {27, "linkage ID", Nothing, STORE(LinkageId), 1, 10, 1024, upTo(1023)},
+        {27, "sender classification", Nothing, STORE(Route.SenderClass), 11, 13, 2, upTo(1)},
+        {27, "route type", Nothing, STORE(Route.RouteType), 14, 18, 32, upTo(31)},
+        {27, "month", Nothing, STORE(Route.UTCMonth), 19, 22, 13, month},
+        {27, "day", Nothing, STORE(Route.UTCDay), 23, 27, 32, day},
+        {27, "hour", Nothing, STORE(Route.UTCHour), 28, 32, 24, hour},
+        {27, "minute", Nothing, STORE(Route.UTCMinute), 33, 38, 60, minute},
+        {27, "duration", Nothing, STORE(Route.Duration), 39, 56, 262143, wide18},
+        {27, "number of waypoints", Nothing, STORE(Route.WaypointCount), 57, 61, 17, upTo(16)},
+
+        // FI 29 (IMO SN.1/Circ.289).
+        {29, "linkage ID", Nothing, STORE(LinkageId), 1, 10, 1024, upTo(1023)},
+
         // FI 31 (IMO SN.1/Circ.289).
         {31, "position accuracy", Nothing, STORE(PosAccuracy), 50, 50, 2, upTo(1)},
         {31, "day", Nothing, STORE(MetUTCDay), 51, 55, 32, day},
@@ -683,11 +916,12 @@ std::vector<WholeField> WholeFields() {
         // FI 32 (IMO SN.1/Circ.289), position 1 from data bit 10.
         {32, "month", Nothing, STORE(TidalWindow.Month), 1, 4, 13, month},
         {32, "day", Nothing, STORE(TidalWindow.Day), 5, 9, 32, day},
-        {32, "from hour", Nothing, STORE(TidalWindow.FromHour[1]), 59, 63, 24, hour},
-        {32, "from minute", Nothing, STORE(TidalWindow.FromMinute[1]), 64, 69, 60, minute},
-        {32, "to hour", Nothing, STORE(TidalWindow.ToHour[1]), 70, 74, 24, hour},
-        {32, "to minute", Nothing, STORE(TidalWindow.ToMinute[1]), 75, 80, 60, minute},
-        {32, "current direction", Nothing, STORE(TidalWindow.CurrentDirection[1]), 81, 89, 360, direction},
+        {32, "from hour", Nothing, STORE_EACH(TidalWindow.FromHour, 1), 59, 63, 24, hour},
+        {32, "from minute", Nothing, STORE_EACH(TidalWindow.FromMinute, 1), 64, 69, 60, minute},
+        {32, "to hour", Nothing, STORE_EACH(TidalWindow.ToHour, 1), 70, 74, 24, hour},
+        {32, "to minute", Nothing, STORE_EACH(TidalWindow.ToMinute, 1), 75, 80, 60, minute},
+        {32, "current direction", Nothing, STORE_EACH(TidalWindow.CurrentDirection, 1), 81, 89, 360,
+         direction},
     };
     // FI 21's 38 WMO fields, list indices from data bit 70 in the widths of
     // the table: index 0 is "not available" (all ones), k the code k - 1.
@@ -696,40 +930,161 @@ std::vector<WholeField> WholeFields() {
     int first = 70;
     for (int k = 0; k < 38; ++k) {
         const long allOnes = (1L << kWidths[k]) - 1;
-        f.push_back({21, "WMO field " + std::to_string(k), Wmo,
-                     [k](AISObject& v, double x) { v.Weather.WMOValue[k] = static_cast<Single>(x); }, first,
-                     first + kWidths[k] - 1, static_cast<double>(allOnes + 1), upTo(allOnes - 1)});
+        const Target wmo{
+            [k](Global_Module&, AISObject& v, double x) { v.Weather.WMOValue[k] = static_cast<Single>(x); },
+            [k](const Global_Module&, const AISObject& v) { return Bytes(v.Weather.WMOValue[k]); }};
+        f.push_back({21, "WMO field " + std::to_string(k), Wmo, wmo, first, first + kWidths[k] - 1,
+                     static_cast<double>(allOnes + 1), upTo(allOnes - 1)});
         first += kWidths[k];
     }
-    // The addressed area notice carries the broadcast one's data.
+    // The addressed contents carry the broadcast ones' data, and FI 40 is
+    // FI 16 under the other numbering.
+    const std::pair<Integer, Integer> kSameData[] = {{16, 40}, {22, 23}, {27, 28}, {29, 30}};
     const std::size_t n = f.size();
-    for (std::size_t i = 0; i < n; ++i)
-        if (f[i].fi == 22) {
-            WholeField addressed = f[i];
-            addressed.fi = 23;
-            f.push_back(addressed);
+    for (std::size_t i = 0; i < n; ++i) {
+        for (const auto& [fi, alsoFI] : kSameData) {
+            if (f[i].fi != fi) continue;
+            WholeField same = f[i];
+            same.fi = alsoFI;
+            f.push_back(same);
         }
+    }
     return f;
 }
 
 TEST(FieldRangeMessages, EveryWholeNumberFieldGoesOutWithinItsCodes) {
     for (const WholeField& field : WholeFields()) {
         const double values[4] = {-1, -30000, field.above, 32767};
+        Global_Module g;
+        test::RecordingHost host(nullptr, 46370.5);
+        g.host = &host;
         for (int i = 0; i < 4; ++i) {
-            Global_Module g;
-            test::RecordingHost host(nullptr, 46370.5);
-            g.host = &host;
             AISObject v;
             v.DAC = 1;
             v.FI = field.fi;
-            field.prepare(v);
-            field.set(v, values[i]);
+            field.prepare(g, v);
+            field.item.set(g, v, values[i]);
             const BinaryFIEntry* entry = Find_BinaryFI(field.fi);
             ASSERT_NE(entry, nullptr);
             const auto written = test::RunWriter(entry->Write, g, v);
             EXPECT_EQ(test::Read(written)(field.first, field.last), field.codes[i])
                 << "FI " << field.fi << " " << field.name << " = " << values[i];
         }
+    }
+}
+
+// The whole-number items (Integer and Long, ranged or not) that sections of
+// the configuration file visit for object 1 and the additional sub-areas,
+// each with its place in the file. An item of a sub-area stands at the
+// address of the same item of the first.
+class WholeNumberItems final : public SetupIO {
+  public:
+    struct Found {
+        std::uintptr_t at;
+        std::string place;
+    };
+
+    explicit WholeNumberItems(const Global_Module& g) : g_(g) {}
+    void Visit(const SetupSection& section, Global_Module& g) {
+        header_ = section.Header;
+        record_ = "";
+        line_ = 1;
+        item_ = 0;
+        section.Visit(*this, g);
+    }
+    const std::vector<Found>& Items() const { return items_; }
+
+    bool Reading() const override { return false; }
+    int NoOfObjects() const override { return 1; }
+    void Item(Integer& v) override { Add(&v, "Integer"); }
+    void Item(Long& v) override { Add(&v, "Long"); }
+    void Item(Single&) override { ++item_; }
+    void Item(Double&) override { ++item_; }
+    void Item(bool&) override { ++item_; }
+    void Item(std::string&) override { ++item_; }
+    void Item(const TextItem&) override { ++item_; }
+    void Item(const DateItem&) override { ++item_; }
+    void Item(const RangedItem& v) override { Add(&v.Value, v.Name); }
+    void Item(const RangedLongItem& v) override { Add(&v.Value, v.Name); }
+    void EndLine() override {
+        ++line_;
+        item_ = 0;
+    }
+    void At(const std::string& record) override {
+        record_ = record;
+        line_ = 1;
+        item_ = 0;
+    }
+
+  private:
+    void Add(const void* v, const char* what) {
+        ++item_;
+        auto at = reinterpret_cast<std::uintptr_t>(v);
+        const auto subAreas = reinterpret_cast<std::uintptr_t>(&g_.SubAreas);
+        if (at >= subAreas && at < subAreas + sizeof g_.SubAreas)
+            at = subAreas + (at - subAreas) % sizeof(SubArea);
+        items_.push_back({at, header_ + ", " + record_ + ", line " + std::to_string(line_) + ", item " +
+                                  std::to_string(item_) + " (" + what + ")"});
+    }
+
+    const Global_Module& g_;
+    std::string header_, record_;
+    int line_ = 1, item_ = 0;
+    std::vector<Found> items_;
+};
+
+// Every whole-number item of the configuration file's binary-message
+// sections is driven by a row of WholeFields(), or is one of the few that go
+// on air in no field of their own, so that an item added to a section
+// without its row is found.
+TEST(FieldRangeMessages, EveryWholeNumberItemOfTheBinarySectionsHasItsField) {
+    using Visit = void (*)(SetupIO&, Global_Module&);
+    const Visit binarySections[] = {
+        Section_Meteorological, Section_DangerousCargo, Section_FairwayClosed, Section_TidalWindow,
+        Section_FI24,           Section_FI25,           Section_FI18,          Section_FI19,
+        Section_FI20,           Section_FI22,           Section_FI27,          Section_FI21Type0,
+        Section_FI21Type1,      Section_FI26,           Section_FI29,          Section_SubAreas,
+    };
+    struct NotSent {
+        std::span<const std::byte> (*bytes)(const AISObject&);
+        const char* why;
+    };
+    const NotSent notSent[] = {
+        {[](const AISObject& v) { return Bytes(v.DGCargo25.CargoCount); },
+         "FI 25 sends this many rows and no count: its length tells them"},
+        {[](const AISObject& v) { return Bytes(v.Sensor.ReportCount); },
+         "FI 26 sends the selected reports and no count"},
+    };
+
+    Global_Module g;
+    const AISObject& o = g.AISObjects[1];
+    WholeNumberItems found(g);
+    const std::span<const SetupSection> file = SetupSections();
+    for (Visit visit : binarySections) {
+        const auto s =
+            std::find_if(file.begin(), file.end(), [&](const SetupSection& x) { return x.Visit == visit; });
+        ASSERT_NE(s, file.end()) << "a binary-message section is not in the file";
+        found.Visit(*s, g);
+    }
+    const auto holds = [](std::span<const std::byte> bytes, std::uintptr_t at) {
+        const auto first = reinterpret_cast<std::uintptr_t>(bytes.data());
+        return at >= first && at < first + bytes.size();
+    };
+    const std::vector<WholeField> fields = WholeFields();
+    for (const WholeNumberItems::Found& item : found.Items()) {
+        const bool driven = std::any_of(fields.begin(), fields.end(), [&](const WholeField& f) {
+            return holds(f.item.bytes(g, o), item.at);
+        });
+        const bool listed = std::any_of(std::begin(notSent), std::end(notSent),
+                                        [&](const NotSent& n) { return holds(n.bytes(o), item.at); });
+        EXPECT_TRUE(driven || listed) << "no row of WholeFields() drives " << item.place;
+        EXPECT_FALSE(driven && listed) << item.place << " is driven by a row and listed as not sent";
+    }
+    for (const NotSent& n : notSent) {
+        EXPECT_TRUE(
+            std::any_of(found.Items().begin(), found.Items().end(),
+                        [&](const WholeNumberItems::Found& item) { return holds(n.bytes(o), item.at); }))
+            << "listed as not sent, but no item of the file: " << n.why;
     }
 }
 
