@@ -168,23 +168,18 @@ int SetupItemReader::Refused(const std::ios_base::failure& e) {
     return std::char_traits<char>::eof();
 }
 
-int SetupItemReader::Peek() {
+int SetupItemReader::Read(bool take) {
     if (!buf_) return std::char_traits<char>::eof();
     try {
-        return buf_->sgetc();
+        return take ? buf_->sbumpc() : buf_->sgetc();
     } catch (const std::ios_base::failure& e) {
         return Refused(e);
     }
 }
 
-int SetupItemReader::Get() {
-    if (!buf_) return std::char_traits<char>::eof();
-    try {
-        return buf_->sbumpc();
-    } catch (const std::ios_base::failure& e) {
-        return Refused(e);
-    }
-}
+int SetupItemReader::Peek() { return Read(false); }
+
+int SetupItemReader::Get() { return Read(true); }
 
 void SetupItemReader::SkipByteOrderMark() {
     constexpr std::string_view kMark = "\xEF\xBB\xBF";

@@ -69,6 +69,8 @@ class SetupItemReader {
   private:
     int Peek();
     int Get();
+    // The next character, taken from the stream or only looked at.
+    int Read(bool take);
     void SkipByteOrderMark();
     // Ends the input after a read the system refused.
     int Refused(const std::ios_base::failure& e);
