@@ -202,10 +202,6 @@ void SetupItemReader::TakeLineEnd(int c) {
 
 bool SetupItemReader::Next(SetupItem& item) {
     constexpr int eof = std::char_traits<char>::eof();
-    if (!started_) {
-        started_ = true;
-        SkipByteOrderMark();
-    }
     bool atStart = lineStart_;
     int c;
     for (;;) {

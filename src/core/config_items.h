@@ -58,7 +58,7 @@ class SetupItemReader {
   public:
     static constexpr std::size_t MaxItemLength = 65536;
 
-    explicit SetupItemReader(std::istream& in) : buf_(in.rdbuf()) {}
+    explicit SetupItemReader(std::istream& in) : buf_(in.rdbuf()) { SkipByteOrderMark(); }
     // The next item; false at the end of the file or once a read failed.
     bool Next(SetupItem& item);
     long Line() const { return line_; }
@@ -80,7 +80,6 @@ class SetupItemReader {
     std::streambuf* buf_;
     long line_ = 1;
     bool lineStart_ = true;
-    bool started_ = false;
     std::string readError_;
 };
 
