@@ -15,8 +15,10 @@
 #include <cstdlib>
 #include <functional>
 #include <map>
+#include <set>
 #include <span>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -981,6 +983,7 @@ class WholeNumberItems final : public SetupIO {
   public:
     struct Found {
         std::uintptr_t at;
+        std::size_t size;
         std::string place;
     };
 
@@ -996,16 +999,16 @@ class WholeNumberItems final : public SetupIO {
 
     bool Reading() const override { return false; }
     int NoOfObjects() const override { return 1; }
-    void Item(Integer& v) override { Add(&v, "Integer"); }
-    void Item(Long& v) override { Add(&v, "Long"); }
+    void Item(Integer& v) override { Add(&v, sizeof v, "Integer"); }
+    void Item(Long& v) override { Add(&v, sizeof v, "Long"); }
     void Item(Single&) override { ++item_; }
     void Item(Double&) override { ++item_; }
     void Item(bool&) override { ++item_; }
     void Item(std::string&) override { ++item_; }
     void Item(const TextItem&) override { ++item_; }
     void Item(const DateItem&) override { ++item_; }
-    void Item(const RangedItem& v) override { Add(&v.Value, v.Name); }
-    void Item(const RangedLongItem& v) override { Add(&v.Value, v.Name); }
+    void Item(const RangedItem& v) override { Add(&v.Value, sizeof v.Value, v.Name); }
+    void Item(const RangedLongItem& v) override { Add(&v.Value, sizeof v.Value, v.Name); }
     void EndLine() override {
         ++line_;
         item_ = 0;
@@ -1017,14 +1020,15 @@ class WholeNumberItems final : public SetupIO {
     }
 
   private:
-    void Add(const void* v, const char* what) {
+    void Add(const void* v, std::size_t size, const char* what) {
         ++item_;
         auto at = reinterpret_cast<std::uintptr_t>(v);
         const auto subAreas = reinterpret_cast<std::uintptr_t>(&g_.SubAreas);
         if (at >= subAreas && at < subAreas + sizeof g_.SubAreas)
             at = subAreas + (at - subAreas) % sizeof(SubArea);
-        items_.push_back({at, header_ + ", " + record_ + ", line " + std::to_string(line_) + ", item " +
-                                  std::to_string(item_) + " (" + what + ")"});
+        items_.push_back({at, size,
+                          header_ + ", " + record_ + ", line " + std::to_string(line_) + ", item " +
+                              std::to_string(item_) + " (" + what + ")"});
     }
 
     const Global_Module& g_;
@@ -1036,7 +1040,9 @@ class WholeNumberItems final : public SetupIO {
 // Every whole-number item of the configuration file's binary-message
 // sections is driven by a row of WholeFields(), or is one of the few that go
 // on air in no field of their own, so that an item added to a section
-// without its row is found.
+// without its row is found; and no item of another section changes what a
+// writer of the catalogue sends without a row, so that a section missing
+// from the list is found too.
 TEST(FieldRangeMessages, EveryWholeNumberItemOfTheBinarySectionsHasItsField) {
     using Visit = void (*)(SetupIO&, Global_Module&);
     const Visit binarySections[] = {
@@ -1085,6 +1091,59 @@ TEST(FieldRangeMessages, EveryWholeNumberItemOfTheBinarySectionsHasItsField) {
             std::any_of(found.Items().begin(), found.Items().end(),
                         [&](const WholeNumberItems::Found& item) { return holds(n.bytes(o), item.at); }))
             << "listed as not sent, but no item of the file: " << n.why;
+    }
+
+    // The list of sections is the file's own: a whole-number item of any
+    // other section that changes what the writer of an FI sends, with the
+    // report, type or shape a row of that FI selects, is driven by a row.
+    std::set<std::pair<Integer, void (*)(Global_Module&, AISObject&)>> selections;
+    for (const WholeField& f : fields) selections.insert({f.fi, f.prepare});
+    for (const auto& [fi, prepare] : selections) {
+        const BinaryFIEntry* entry = Find_BinaryFI(fi);
+        ASSERT_NE(entry, nullptr);
+        Global_Module h;
+        test::RecordingHost host(nullptr, 46370.5);
+        h.host = &host;
+        AISObject& v = h.AISObjects[1];
+        v.DAC = 1;
+        v.FI = fi;
+        prepare(h, v);
+        WholeNumberItems all(h);
+        for (const SetupSection& s : file)
+            if (std::find(std::begin(binarySections), std::end(binarySections), s.Visit) ==
+                std::end(binarySections))
+                all.Visit(s, h);
+        const auto sent = [&] {
+            const auto w = test::RunWriter(entry->Write, h, v);
+            std::vector<bool> bits;
+            for (int i = w.First; i < w.End; ++i) bits.push_back(w.Bits[i]);
+            return bits;
+        };
+        const std::vector<bool> before = sent();
+        for (const WholeNumberItems::Found& item : all.Items()) {
+            // FI 11's time is the clock's, which the offset turns to UTC.
+            if (holds(Bytes(h.UTCOffset), item.at)) continue;
+            if (std::any_of(fields.begin(), fields.end(),
+                            [&](const WholeField& f) { return holds(f.item.bytes(h, v), item.at); }))
+                continue;
+            // One up and one down, so that a value at either end of its
+            // field moves the other way.
+            bool changes = false;
+            const auto nudge = [&](auto* value) {
+                const auto kept = *value;
+                for (const int step : {1, -1}) {
+                    *value = static_cast<std::remove_reference_t<decltype(*value)>>(kept + step);
+                    changes = changes || sent() != before;
+                }
+                *value = kept;
+            };
+            if (item.size == sizeof(Integer))
+                nudge(reinterpret_cast<Integer*>(item.at));
+            else
+                nudge(reinterpret_cast<Long*>(item.at));
+            EXPECT_FALSE(changes) << "FI " << fi << " sends " << item.place
+                                  << ", which stands outside the binary-message sections and no row drives";
+        }
     }
 }
 
