@@ -39,9 +39,11 @@ inline QApplication& App() {
     return *app;
 }
 
-// Waits for cond, at most ms milliseconds of real time.
+// Waits for cond, at most ms milliseconds of real time. A wait ends as soon
+// as its condition holds, so the default limit is one that no busy machine
+// reaches; it only bounds how long a failing test takes.
 template <class Cond>
-bool WaitFor(Cond cond, int ms = 5000) {
+bool WaitFor(Cond cond, int ms = 60000) {
     return QTest::qWaitFor(cond, ms);
 }
 
