@@ -13,6 +13,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QStyle>
+#include <QTabBar>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QWidget>
@@ -81,13 +82,14 @@ QScrollArea* ScrolledView(QWidget* window) {
     return window->findChild<QScrollArea*>(kScrolledView, Qt::FindDirectChildrenOnly);
 }
 
-// A list or a spin box turns its value under the wheel. In a view that
-// scrolls, one without the focus leaves the wheel to the view, so that
-// scrolling changes no value unseen. Nor may the wheel give it the focus, as
+// A list, a spin box or a tab bar turns its value under the wheel. In a
+// view that scrolls, one without the focus leaves the wheel to the view, so
+// that scrolling changes no value unseen. Nor may the wheel give it the focus, as
 // its own policy has it: that happens before any filter sees the wheel, so
 // there such a control takes the focus by tab and click alone.
 bool TurnsUnderTheWheel(const QObject* o) {
-    return qobject_cast<const QComboBox*>(o) || qobject_cast<const QAbstractSpinBox*>(o);
+    return qobject_cast<const QComboBox*>(o) || qobject_cast<const QAbstractSpinBox*>(o) ||
+           qobject_cast<const QTabBar*>(o);
 }
 
 bool InScrolledView(QWidget* w) {
@@ -104,10 +106,10 @@ void NoWheelFocus(QWidget* root) {
             w->setFocusPolicy(Qt::StrongFocus);
 }
 
-// Over a list or a spin box of a scrolled view without the focus, the wheel
-// goes on to the widgets it stands in, up to the view. A control placed in a
-// scrolled view after it was made scrolling (made there, or moved there)
-// takes the focus no longer by the wheel.
+// Over a list, a spin box or a tab bar of a scrolled view without the
+// focus, the wheel goes on to the widgets it stands in, up to the view. A
+// control placed in a scrolled view after it was made scrolling (made there,
+// or moved there) takes the focus no longer by the wheel.
 class ScrolledWheelFilter : public QObject {
   public:
     using QObject::QObject;
