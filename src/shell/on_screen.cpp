@@ -74,7 +74,9 @@ class ControlsView : public QScrollArea {
     using QScrollArea::QScrollArea;
     QSize minimumSizeHint() const override {
         QWidget* w = window();
-        return ViewSize(this, AvailableArea(w, w->frameGeometry()).size().shrunkBy(FrameEdges(w)));
+        const QRect area = AvailableArea(w, w->frameGeometry());
+        if (area.isEmpty()) return QScrollArea::minimumSizeHint();
+        return ViewSize(this, area.size().shrunkBy(FrameEdges(w)));
     }
 };
 
@@ -84,9 +86,9 @@ QScrollArea* ScrolledView(QWidget* window) {
 
 // A list, a spin box or a tab bar turns its value under the wheel. In a
 // view that scrolls, one without the focus leaves the wheel to the view, so
-// that scrolling changes no value unseen. Nor may the wheel give it the focus, as
-// its own policy has it: that happens before any filter sees the wheel, so
-// there such a control takes the focus by tab and click alone.
+// that scrolling changes no value unseen. Nor may the wheel give it the
+// focus, as its own policy has it: that happens before any filter sees the
+// wheel, so there such a control takes the focus by tab and click alone.
 bool TurnsUnderTheWheel(const QObject* o) {
     return qobject_cast<const QComboBox*>(o) || qobject_cast<const QAbstractSpinBox*>(o) ||
            qobject_cast<const QTabBar*>(o);
