@@ -13,6 +13,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QStyle>
+#include <QTabBar>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QWidget>
@@ -45,26 +46,52 @@ QRect AvailableArea(QWidget* window, const QRect& frame) {
     return screen ? screen->availableGeometry() : QRect();
 }
 
-// Brings the window's frame to target: the contents shrink by as much as the
-// frame must, and move by as much as the frame must (platforms differ in
-// whether a window's position is its frame's or its contents').
-void PlaceFrame(QWidget* window, const QRect& frame, const QRect& target) {
-    if (target.size() != frame.size()) window->resize(window->size() - (frame.size() - target.size()));
+// Gives the window the size of its contents and moves it by as much as its
+// frame must move to target (platforms differ in whether a window's position
+// is its frame's or its contents').
+void PlaceFrame(QWidget* window, const QSize& size, const QRect& frame, const QRect& target) {
+    if (window->size() != size) window->resize(size);
     if (target.topLeft() != frame.topLeft())
         window->move(window->pos() + (target.topLeft() - frame.topLeft()));
 }
+
+// The frame's edges around the window's contents (none before the window
+// manager has framed it).
+QMargins FrameEdges(const QWidget* window) {
+    const QRect frame = window->frameGeometry();
+    const QRect inner = window->geometry();
+    return QMargins(inner.left() - frame.left(), inner.top() - frame.top(), frame.right() - inner.right(),
+                    frame.bottom() - inner.bottom());
+}
+
+QSize ViewSize(const QScrollArea* view, const QSize& room);
+
+// The view a window's controls scroll in. Its least size is the one the
+// window takes on its screen, so that a window that sizes itself after its
+// layout (a standard box does, for each new text) takes that size too.
+class ControlsView : public QScrollArea {
+  public:
+    using QScrollArea::QScrollArea;
+    QSize minimumSizeHint() const override {
+        QWidget* w = window();
+        const QRect area = AvailableArea(w, w->frameGeometry());
+        if (area.isEmpty()) return QScrollArea::minimumSizeHint();
+        return ViewSize(this, area.size().shrunkBy(FrameEdges(w)));
+    }
+};
 
 QScrollArea* ScrolledView(QWidget* window) {
     return window->findChild<QScrollArea*>(kScrolledView, Qt::FindDirectChildrenOnly);
 }
 
-// A list or a spin box turns its value under the wheel. In a view that
-// scrolls, one without the focus leaves the wheel to the view, so that
-// scrolling changes no value unseen. Nor may the wheel give it the focus, as
-// its own policy has it: that happens before any filter sees the wheel, so
-// there such a control takes the focus by tab and click alone.
+// A list, a spin box or a tab bar turns its value under the wheel. In a
+// view that scrolls, one without the focus leaves the wheel to the view, so
+// that scrolling changes no value unseen. Nor may the wheel give it the
+// focus, as its own policy has it: that happens before any filter sees the
+// wheel, so there such a control takes the focus by tab and click alone.
 bool TurnsUnderTheWheel(const QObject* o) {
-    return qobject_cast<const QComboBox*>(o) || qobject_cast<const QAbstractSpinBox*>(o);
+    return qobject_cast<const QComboBox*>(o) || qobject_cast<const QAbstractSpinBox*>(o) ||
+           qobject_cast<const QTabBar*>(o);
 }
 
 bool InScrolledView(QWidget* w) {
@@ -81,10 +108,10 @@ void NoWheelFocus(QWidget* root) {
             w->setFocusPolicy(Qt::StrongFocus);
 }
 
-// Over a list or a spin box of a scrolled view without the focus, the wheel
-// goes on to the widgets it stands in, up to the view. A control placed in a
-// scrolled view after it was made scrolling (made there, or moved there)
-// takes the focus no longer by the wheel.
+// Over a list, a spin box or a tab bar of a scrolled view without the
+// focus, the wheel goes on to the widgets it stands in, up to the view. A
+// control placed in a scrolled view after it was made scrolling (made there,
+// or moved there) takes the focus no longer by the wheel.
 class ScrolledWheelFilter : public QObject {
   public:
     using QObject::QObject;
@@ -132,15 +159,22 @@ QScrollArea* ScrollControls(QWidget* window) {
     // control that has it (or will, when the window is next active) keeps it.
     const QPointer<QWidget> focus = window->focusWidget();
     const QSize size = window->size();
-    auto* view = new QScrollArea(window);
+    auto* view = new ControlsView(window);
     view->setObjectName(kScrolledView);
     view->setFrameShape(QFrame::NoFrame);
     view->setWidgetResizable(true);
     auto* controls = new QWidget;
     controls->setObjectName("scrolledControls");
-    controls->setMinimumSize(size);
     view->setWidget(controls);
-    if (QLayout* layout = window->layout()) controls->setLayout(layout);  // with the widgets it lays out
+    // Placed by the design, the controls keep the window's size; laid out,
+    // its width, and the height their layout needs there (a text that
+    // wraps may change).
+    if (QLayout* layout = window->layout()) {
+        controls->setLayout(layout);  // with the widgets it lays out
+        controls->setMinimumWidth(size.width());
+    } else {
+        controls->setMinimumSize(size);
+    }
     // The others in their stacking order, so that a frame standing over
     // others still does, and within the one window, so that the focus keeps
     // its order.
@@ -153,6 +187,7 @@ QScrollArea* ScrollControls(QWidget* window) {
     }
     auto* fill = new QVBoxLayout(window);
     fill->setContentsMargins(0, 0, 0, 0);
+    fill->setSizeConstraint(QLayout::SetNoConstraint);  // the user may make it smaller
     fill->addWidget(view);
     window->setMinimumSize(0, 0);
     NoWheelFocus(controls);
@@ -166,10 +201,21 @@ int BarBreadth(const QScrollArea* view) {
     return view->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, view);
 }
 
+// The size a window's scrolled controls need.
+QSize ControlsNeed(const QScrollArea* view) {
+    const QWidget* controls = view->widget();
+    QSize need = controls->minimumSize();
+    if (controls->layout()) {
+        need = need.expandedTo(controls->minimumSizeHint());
+        need.setHeight(std::max(need.height(), controls->heightForWidth(need.width())));
+    }
+    return need;
+}
+
 // The size of a window that scrolls its controls: the controls whole where
 // room allows, with the scroll bars the rest needs.
 QSize ViewSize(const QScrollArea* view, const QSize& room) {
-    const QSize need = view->widget()->minimumSize();
+    const QSize need = ControlsNeed(view);
     const int bar = BarBreadth(view);
     // A bar along one side takes room from the other.
     bool down = false, across = false;
@@ -191,11 +237,8 @@ void BringOntoScreen(QWidget* window) {
     const QRect frame = window->frameGeometry();
     const QRect area = AvailableArea(window, frame);
     if (area.isEmpty()) return;
-    // The frame's edges around the contents (none before the window manager
-    // has framed it) take their part of the area.
-    const QRect inner = window->geometry();
-    const QMargins edges(inner.left() - frame.left(), inner.top() - frame.top(),
-                         frame.right() - inner.right(), frame.bottom() - inner.bottom());
+    // The frame's edges take their part of the area.
+    const QMargins edges = FrameEdges(window);
     const QSize room = area.size().shrunkBy(edges);
     QScrollArea* view = ScrolledView(window);
     const bool larger = window->width() > room.width() || window->height() > room.height();
@@ -205,11 +248,13 @@ void BringOntoScreen(QWidget* window) {
     if (!view && larger && !shrinks) view = ScrollControls(window);
     QSize size = window->size().boundedTo(room);
     if (view) {
-        // Made larger by the user, it shows no more than its controls and both bars.
-        window->setMaximumSize(view->widget()->minimumSize() + QSize(BarBreadth(view), BarBreadth(view)));
+        // Made larger by the user, it shows no more than its controls and both
+        // bars; no size the window fixed for itself holds it larger.
+        window->setMinimumSize(0, 0);
+        window->setMaximumSize(ControlsNeed(view) + QSize(BarBreadth(view), BarBreadth(view)));
         size = ViewSize(view, room);
     }
-    PlaceFrame(window, frame, WithinArea(QRect(frame.topLeft(), size.grownBy(edges)), area));
+    PlaceFrame(window, size, frame, WithinArea(QRect(frame.topLeft(), size.grownBy(edges)), area));
 }
 
 QWidget* ControlsOf(QWidget* window) {

@@ -22,8 +22,9 @@ QRect WithinArea(const QRect& frame, const QRect& area);
 // geometry, or a layout that needs more room) then shows its controls in a
 // view that scrolls, so that every control, the buttons at its foot
 // included, can be reached; on a screen where it fits, it keeps its size
-// and its controls their places. In that view the wheel over a list or a
-// spin box without the focus scrolls the view and leaves the value alone.
+// and its controls their places. In that view the wheel over a list, a spin
+// box or a tab bar without the focus scrolls the view and leaves the value
+// alone.
 void BringOntoScreen(QWidget* window);
 
 // The widget a window's controls lie in: the window itself, or the

@@ -17,6 +17,7 @@
 #include "shell/frmMonitor.h"
 #include "shell/frmMsgBox.h"
 #include "shell/object_window_slot.h"
+#include "shell/on_screen.h"
 #include "shell/text_1252.h"
 #include "shell/tidewell_link.h"
 #include "shell/twips.h"
@@ -177,7 +178,10 @@ void QtHost::ShowWithoutWaiting(bool own, const QString& text, int style, const 
     QPointer<QDialog>& box = waitingBoxes_[kind];
     if (box) {
         if (auto* ownBox = qobject_cast<frmMsgBox*>(box.data())) ownBox->SetMessage(text);
-        if (auto* standard = qobject_cast<QMessageBox*>(box.data())) standard->setText(text);
+        if (auto* standard = qobject_cast<QMessageBox*>(box.data())) {
+            standard->setText(text);  // the box sizes itself for it
+            BringOntoScreen(standard);
+        }
     } else {
         for (QWidget* w = main_; w; w = w->parentWidget())
             if (w->isMinimized()) w->showNormal();

@@ -5,6 +5,9 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTabBar>
 #include <QTabWidget>
 #include <map>
 
@@ -114,6 +117,25 @@ TEST_F(AreaNoticePanelTest, EachShapeShowsItsOwnFrame) {
     Pick("cmbXTypeOfSubArea(2)", 3);
     EXPECT_EQ(Text("txtXP1Angle3(2)"), "45.5");  // each shape keeps its own points
     EXPECT_EQ(g.SubAreas[3].PolygonAngle[1], 0.0f);
+}
+
+// On a screen lower than the editor (scale 1.5 on a 1600x1000 screen), a
+// wheel step with the pointer over the sub-areas' tabs, which have not the
+// focus, scrolls the editor's view and leaves the tab in front.
+TEST_F(AreaNoticePanelTest, TheWheelOverTheSubAreaTabsScrollsTheEditor) {
+    g.NoOfSubAreas = 9;
+    g.SubAreasUserControlled = true;
+    frmBinaryMessageIMO289& e = Open(22, kName);
+    if (ControlsOf(&e) == &e) GTEST_SKIP() << "needs a screen lower than the editor (ctest runs it on one)";
+    QScrollBar* bar = e.findChild<QScrollArea*>()->verticalScrollBar();
+    QTabBar* tabs = Tabs()->tabBar();
+    ASSERT_TRUE(tabs->isVisible());
+    ASSERT_EQ(tabs->currentIndex(), 0);
+    ASSERT_FALSE(tabs->hasFocus());
+    ASSERT_EQ(bar->value(), 0);
+    test::WheelDown(tabs);
+    EXPECT_GT(bar->value(), 0) << "the view did not scroll";
+    EXPECT_EQ(tabs->currentIndex(), 0) << "the wheel switched the sub-area";
 }
 
 // A box left without a change stores nothing, "n/a" included, on the

@@ -61,7 +61,8 @@ TEST(OnScreen, AShownDialogLiesWithinTheScreen) {
 // as the screen's available area, its controls at their places in a view
 // that scrolls them to the button at its foot, a hidden one still hidden, one
 // raised over the others still over them, the focus in its order; a new
-// width for its controls widens the view. Where it fits, it stays as it is.
+// width for its controls widens the view, a new size scrolls as far, and
+// controls that fit again leave no bars. Where it fits, it stays as it is.
 TEST(OnScreen, AWindowHigherThanTheScreenScrollsItsControls) {
     test::App();
     const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
@@ -120,12 +121,35 @@ TEST(OnScreen, AWindowHigherThanTheScreenScrollsItsControls) {
         EXPECT_TRUE(seen.contains(QRect(send->mapToGlobal(QPoint(0, 0)), send->size())));
         EXPECT_TRUE(area.contains(seen));
 
-        // Wider controls widen the window that scrolls them.
+        // Wider controls widen the window that scrolls them, and keep their
+        // height: the button at the foot is still reached.
         FixControlsWidth(&dialog, 500);
         QApplication::processEvents();
         EXPECT_EQ(controls->width(), 500);
+        EXPECT_EQ(controls->height(), design.height());
         EXPECT_EQ(view->viewport()->width(), 500);
         EXPECT_TRUE(area.contains(dialog.frameGeometry()));
+        const auto reached = [&] {
+            view->ensureWidgetVisible(send, 0, 0);
+            const QRect seen(view->viewport()->mapToGlobal(QPoint(0, 0)), view->viewport()->size());
+            return seen.contains(QRect(send->mapToGlobal(QPoint(0, 0)), send->size()));
+        };
+        EXPECT_TRUE(reached());
+
+        // Taller controls scroll further, to the button at their new foot;
+        // controls that fit again give the window their size, without bars.
+        send->move(10, design.height() + 260);
+        FixControlsSize(&dialog, QSize(500, design.height() + 300));
+        QApplication::processEvents();
+        EXPECT_EQ(controls->height(), design.height() + 300);
+        EXPECT_TRUE(reached());
+        send->move(10, 160);
+        FixControlsSize(&dialog, QSize(300, 200));
+        QApplication::processEvents();
+        EXPECT_EQ(dialog.size(), QSize(300, 200));
+        EXPECT_FALSE(view->verticalScrollBar()->isVisible());
+        EXPECT_FALSE(view->horizontalScrollBar()->isVisible());
+        EXPECT_TRUE(reached());
     }
 }
 
@@ -133,7 +157,8 @@ TEST(OnScreen, AWindowHigherThanTheScreenScrollsItsControls) {
 // scrolls its controls, scrolls the view: the value stays, and the focus
 // stays where it was; a list placed in the view after the window was made
 // scrolling, made there or moved there, is no different. Over a control with
-// the focus, or in a window that fits its screen, the wheel turns the value.
+// the focus, outside the view, or in a window that fits its screen, the wheel
+// turns the value.
 TEST(OnScreen, TheWheelOverAControlWithoutTheFocusScrollsTheView) {
     test::App();
     const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
@@ -181,6 +206,12 @@ TEST(OnScreen, TheWheelOverAControlWithoutTheFocusScrollsTheView) {
     panel->setParent(controls);
     panel->setGeometry(10, 170, 100, 30);
     panel->show();
+    // A list of the window that stands over the view, not in it.
+    auto* over = new QComboBox(&scrolls.dialog);
+    over->addItems({"a", "b", "c"});
+    over->setGeometry(200, 10, 100, 30);
+    over->show();
+    over->raise();
     QScrollBar* bar = scrolls.dialog.findChild<QScrollArea*>()->verticalScrollBar();
     ASSERT_GT(bar->maximum(), 0);
 
@@ -221,6 +252,13 @@ TEST(OnScreen, TheWheelOverAControlWithoutTheFocusScrollsTheView) {
             EXPECT_TRUE(scrolls.box->hasFocus()) << "the wheel took the focus from the box";
         }
     }
+
+    // The list outside the view keeps the wheel's ways.
+    scrolls.box->setFocus();
+    bar->setValue(0);
+    test::WheelDown(over);
+    EXPECT_EQ(over->currentIndex(), 1) << "a list outside the scrolled view";
+    EXPECT_EQ(bar->value(), 0);
 
     // A window that fits keeps the wheel's ways.
     Window fits(200);
