@@ -240,11 +240,10 @@ void KeepInView(QMdiSubWindow* window) {
 void KeepTitleBarInView(QMdiSubWindow* window) {
     QMdiArea* area = window ? window->mdiArea() : nullptr;
     if (!area) return;
-    // Only up or down: the window keeps its column.
-    const QRect view = area->viewport()->rect();
-    const int titleBar = window->widget() ? window->widget()->y() : 0;
-    if (window->y() >= view.top() && window->y() + titleBar <= view.top() + view.height()) return;
-    window->move(window->x(), WithinArea(window->geometry(), view).y());
+    // The title bar, caption and close box: the frame down to its contents.
+    const QRect bar(window->pos(), QSize(window->width(), window->widget() ? window->widget()->y() : 0));
+    const QRect moved = WithinArea(bar, area->viewport()->rect());
+    if (moved != bar) window->move(moved.topLeft());
 }
 
 namespace {

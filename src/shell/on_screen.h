@@ -40,9 +40,10 @@ void FixControlsWidth(QWidget* window, int width);
 
 // Moves a window of the main window's area within the area's view.
 void KeepInView(QMdiSubWindow* window);
-// Moves a window whose title bar lies above or below the view (it then
-// seems not to have opened) up or down within the view; it keeps its column,
-// and one whose title bar shows stays put.
+// Moves a window whose title bar (caption and close box) the view does not
+// show whole (it then seems not to have opened, or cannot be closed) the
+// least that brings the whole title bar into the view, sideways too; one
+// whose title bar shows whole stays put.
 void KeepTitleBarInView(QMdiSubWindow* window);
 
 // From now on each top-level window (main window, dialogs, boxes) is brought

@@ -207,7 +207,8 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 // On a laptop's screen the area's view ends above the default tops, which
-// stair down below the table: the window a click asks for comes into view.
+// stair down below the table: the window a click asks for comes up the least
+// that shows its whole title bar, and keeps its column, which the view shows.
 TEST_F(frmTableTest, AClickShowsItsWindowInAShortAreasView) {
     Run run(dir.path());
     frmMain& main = *run.program.MainWindow();
@@ -219,8 +220,65 @@ TEST_F(frmTableTest, AClickShowsItsWindowInAShortAreasView) {
 
     run.Press(TableGrid::hfgBaseStation, 1, 2);
     ASSERT_TRUE(w.SubWindow()->isVisible());
-    EXPECT_TRUE(area->viewport()->rect().contains(w.SubWindow()->geometry()));
-    EXPECT_EQ(w.SubWindow()->x(), Px(500 * UserSlots::FirstBaseStation));
+    EXPECT_EQ(w.SubWindow()->pos(),
+              QPoint(Px(500 * UserSlots::FirstBaseStation), area->viewport()->height() - w.y()));
+}
+
+// With the main window at its first start's size, a click on any row of any
+// kind the table lists shows that object's window with its whole title bar,
+// caption and close box, in the area's view, though the default columns of
+// the later kinds lie right of a laptop's view; and so again once the area
+// has scrolled sideways past every window's column. The real screens of the
+// tests run it too.
+TEST_F(frmTableTest, AClickShowsItsWindowsWholeTitleBarInTheAreasView) {
+    Run run(dir.path());
+    Global_Module& g = run.g;
+    frmTable& t = run.Table();
+    frmMain& main = *run.program.MainWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+    QCoreApplication::processEvents();
+    QMdiArea* area = main.mdiArea();
+    // One object at least of every kind, as the user would add it.
+    for (int grid = TableGrid::First; grid <= TableGrid::Last; ++grid)
+        if (TableGridRows(g, static_cast<TableGrid::Value>(grid)) == 0) run.Choose(t.cmbNoOf[grid], 1);
+
+    const auto clickEveryRow = [&](const char* when) {
+        for (int grid = TableGrid::First; grid <= TableGrid::Last; ++grid) {
+            const auto gv = static_cast<TableGrid::Value>(grid);
+            ASSERT_GT(TableGridRows(g, gv), 0) << grid;
+            for (int row = 1; row <= TableGridRows(g, gv); ++row) {
+                const std::string where =
+                    t.Grid(gv)->objectName().toStdString() + " row " + std::to_string(row) + ", " + when;
+                g.CurrentObjectNo = 0;
+                run.Press(gv, row, 1);
+                ASSERT_GT(g.CurrentObjectNo, 0) << where;
+                QMdiSubWindow* frame = run.Window(g.CurrentObjectNo).SubWindow();
+                QCoreApplication::processEvents();
+                const QRect bar(frame->pos(), QSize(frame->width(), frame->widget()->y()));
+                EXPECT_TRUE(frame->isVisible()) << where;
+                EXPECT_TRUE(area->viewport()->rect().contains(bar))
+                    << where << ": title bar " << bar.x() << "," << bar.y() << " " << bar.width() << "x"
+                    << bar.height() << " in a view of " << area->viewport()->width() << "x"
+                    << area->viewport()->height();
+            }
+        }
+    };
+    clickEveryRow("at the first start's size");
+
+    // A window moved far right of the view, and the area scrolled there.
+    auto* far = area->addSubWindow(new QWidget);
+    far->resize(200, 100);
+    far->show();
+    far->move(3 * area->viewport()->width(), 0);
+    QCoreApplication::processEvents();
+    QScrollBar* across = area->horizontalScrollBar();
+    across->setValue(across->maximum());
+    QCoreApplication::processEvents();
+    for (int slot = UserSlots::FirstClassA; slot <= UserSlots::LastLongRange; ++slot) {
+        if (run.Window(slot).IsLoaded() && run.Window(slot).SubWindow()->isVisible())
+            ASSERT_LT(run.Window(slot).SubWindow()->geometry().right(), 0) << "slot " << slot << " in view";
+    }
+    clickEveryRow("after a scroll sideways");
 }
 
 TEST_F(frmTableTest, CountListsLoadAndUnloadWindowsAndWarnOfDuplicates) {
