@@ -639,10 +639,8 @@ void frmAISVessel::PlaceAtLoad(QMdiArea* area) {
     const int left = ToTwips(area->window()->width()) + 100;
     int tableHeight = 0;
     if (auto* main = qobject_cast<frmMain*>(area->window())) {
-        if (QWidget* table = main->frmTable()) {
-            QWidget* frame = qobject_cast<QMdiSubWindow*>(table->parentWidget());
-            tableHeight = ToTwips(frame ? frame->height() : table->height());
-        }
+        // The whole table's, though a short view may show less of it.
+        if (QWidget* table = main->frmTable()) tableHeight = ToTwips(ControlsOf(table)->height());
     }
     int screenHeight = 0;
     if (QScreen* screen = QGuiApplication::primaryScreen())

@@ -246,6 +246,21 @@ void KeepTitleBarInView(QMdiSubWindow* window) {
     if (moved != bar) window->move(moved.topLeft());
 }
 
+void FitPanelToView(QMdiSubWindow* window, const QSize& controls) {
+    QMdiArea* area = window ? window->mdiArea() : nullptr;
+    QWidget* panel = window ? window->widget() : nullptr;
+    if (!area || !panel) return;
+    QScrollArea* view = ScrolledView(panel);
+    if (!view) {
+        panel->resize(controls);
+        view = ScrollControls(panel);
+    }
+    view->widget()->setMinimumSize(controls);
+    view->widget()->resize(controls);  // no larger: the window is no larger than they are
+    const QMargins edges = window->contentsMargins();
+    window->resize(ViewSize(view, area->viewport()->size().shrunkBy(edges)).grownBy(edges));
+}
+
 namespace {
 
 // A window manager frames a window some time after it is shown; until then

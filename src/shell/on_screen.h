@@ -45,6 +45,13 @@ void KeepInView(QMdiSubWindow* window);
 // least that brings the whole title bar into the view, sideways too; one
 // whose title bar shows whole stays put.
 void KeepTitleBarInView(QMdiSubWindow* window);
+// Keeps a window of the main window's area that stands in the area's corner
+// within the area's view: its controls, at their places in a whole of the
+// size controls, lie in a view that scrolls them (ControlsOf gives where),
+// and the window is as large as they are where the area's view allows, else
+// the view's size, with the scroll bars the rest needs. Called again when
+// that size or the area's view changes.
+void FitPanelToView(QMdiSubWindow* window, const QSize& controls);
 
 // From now on each top-level window (main window, dialogs, boxes) is brought
 // onto its screen as it is shown, wherever its own code placed it, and once

@@ -8,6 +8,7 @@
 #include <QBackingStore>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -17,12 +18,14 @@
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTableView>
 #include <QTcpSocket>
 #include <QWheelEvent>
+#include <functional>
 
 #include "core/coord_text.h"
 #include "core/global_module.h"
@@ -32,6 +35,7 @@
 #include "shell/channels.h"
 #include "shell/frmDisplayFormat.h"
 #include "shell/frmMain.h"
+#include "shell/on_screen.h"
 #include "shell/program.h"
 #include "shell/program_run.h"
 #include "shell/shell_fixture.h"
@@ -279,6 +283,55 @@ TEST_F(frmTableTest, AClickShowsItsWindowsWholeTitleBarInTheAreasView) {
             ASSERT_LT(run.Window(slot).SubWindow()->geometry().right(), 0) << "slot " << slot << " in view";
     }
     clickEveryRow("after a scroll sideways");
+}
+
+// In a main window made small (700x500, or the screen's size where that is
+// smaller), every control of the table, the frames' own included, can be
+// scrolled into the view: the whole of it, or of a grid wider or higher than
+// the view, as much as the view holds. The real screens of the tests run it
+// too, and a 1024x600 screen at scale 1.5.
+TEST_F(frmTableTest, EveryControlOfTheTableScrollsIntoASmallWindowsView) {
+    Run run(dir.path());
+    frmTable& t = run.Table();
+    frmMain& main = *run.program.MainWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+    QCoreApplication::processEvents();
+    const QSize small = QSize(700, 500).boundedTo(main.size());
+    main.resize(small);
+    ASSERT_TRUE(WaitFor([&] { return main.size() == small; }));
+    QCoreApplication::processEvents();
+    QWidget* view = main.mdiArea()->viewport();
+
+    // The controls as the window holds them: the frames, and what they and
+    // the window hold, but not the parts a control is made of.
+    QList<QWidget*> controls;
+    const std::function<void(QWidget*)> collect = [&](QWidget* holder) {
+        for (QWidget* w : holder->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (!w->isVisibleTo(&t)) continue;
+            controls << w;
+            if (qobject_cast<QGroupBox*>(w)) collect(w);
+        }
+    };
+    collect(ControlsOf(&t));
+    ASSERT_GT(controls.size(), 30);
+
+    const auto inView = [&](QWidget* w) { return QRect(w->mapTo(view, QPoint(0, 0)), w->size()); };
+    QStringList unreached;
+    for (QWidget* w : controls) {
+        // Scrolled to by every view it stands in.
+        for (QWidget* p = w->parentWidget(); p && p != view; p = p->parentWidget())
+            if (auto* scroll = qobject_cast<QScrollArea*>(p)) scroll->ensureWidgetVisible(w, 0, 0);
+        QRect shown = view->rect();
+        for (QWidget* p = w->parentWidget(); p && p != view; p = p->parentWidget()) shown &= inView(p);
+        const QRect whole = inView(w);
+        if ((whole & shown).size() != whole.size().boundedTo(shown.size()))
+            unreached << QString("%1 \"%2\" at %3,%4")
+                             .arg(w->objectName(), w->property("text").toString())
+                             .arg(whole.x())
+                             .arg(whole.y());
+    }
+    EXPECT_TRUE(unreached.isEmpty()) << "in a view of " << view->width() << "x" << view->height() << ":\n"
+                                     << unreached.join("\n").toStdString();
 }
 
 TEST_F(frmTableTest, CountListsLoadAndUnloadWindowsAndWarnOfDuplicates) {
