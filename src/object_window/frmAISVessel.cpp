@@ -202,8 +202,10 @@ void frmAISVessel::ShowFromTable(QMdiArea* area, int leftTwips, int txtDataIndex
     // The left is in the area's contents, as the window's position is kept.
     QMdiArea* a = sub_->mdiArea();
     sub_->move(Px(leftTwips) - (a ? a->horizontalScrollBar()->value() : 0), sub_->y());
-    // Its top, below the table, may lie under a short area's view: the
-    // window the user asked for does not open out of sight.
+    // Its top, below the table, may lie under a short area's view, its
+    // column right of a narrow view or left of a view scrolled sideways: the
+    // window the user asked for does not open out of sight or out of reach
+    // of its close box.
     KeepTitleBarInView(sub_);
     if (a) a->setActiveSubWindow(sub_);
     // A field the kind does not show or lets nobody edit leaves the focus on the window.
@@ -637,10 +639,8 @@ void frmAISVessel::PlaceAtLoad(QMdiArea* area) {
     const int left = ToTwips(area->window()->width()) + 100;
     int tableHeight = 0;
     if (auto* main = qobject_cast<frmMain*>(area->window())) {
-        if (QWidget* table = main->frmTable()) {
-            QWidget* frame = qobject_cast<QMdiSubWindow*>(table->parentWidget());
-            tableHeight = ToTwips(frame ? frame->height() : table->height());
-        }
+        // The whole table's, though a short view may show less of it.
+        if (QWidget* table = main->frmTable()) tableHeight = ToTwips(ControlsOf(table)->height());
     }
     int screenHeight = 0;
     if (QScreen* screen = QGuiApplication::primaryScreen())

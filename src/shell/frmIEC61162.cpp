@@ -11,6 +11,7 @@
 #include "core/global_module.h"
 #include "shell/focus_check.h"
 #include "shell/frmMain.h"
+#include "shell/on_screen.h"
 #include "shell/text_1252.h"
 #include "shell/twips.h"
 #include "sim/iec450_setup.h"
@@ -88,7 +89,8 @@ void frmIEC61162::Load(QWidget* frame) {
     frame_ = frame ? frame : this;
     // Below and right of the middle of the object table.
     QRect table(0, 0, 0, 0);
-    if (QWidget* t = main_.frmTable()) table = (t->parentWidget() ? t->parentWidget() : t)->geometry();
+    if (QWidget* t = main_.frmTable())
+        table = QRect((t->parentWidget() ? t->parentWidget() : t)->pos(), ControlsOf(t)->size());
     frame_->setGeometry(table.x() + table.width() / 2, table.y() + table.height() * 8 / 10, Px(6525),
                         Px(5505));
 

@@ -285,11 +285,25 @@ void KeepInView(QMdiSubWindow* window) {
 void KeepTitleBarInView(QMdiSubWindow* window) {
     QMdiArea* area = window ? window->mdiArea() : nullptr;
     if (!area) return;
-    // Only up or down: the window keeps its column.
-    const QRect view = area->viewport()->rect();
-    const int titleBar = window->widget() ? window->widget()->y() : 0;
-    if (window->y() >= view.top() && window->y() + titleBar <= view.top() + view.height()) return;
-    window->move(window->x(), WithinArea(window->geometry(), view).y());
+    // The title bar, caption and close box: the frame down to its contents.
+    const QRect bar(window->pos(), QSize(window->width(), window->widget() ? window->widget()->y() : 0));
+    const QRect moved = WithinArea(bar, area->viewport()->rect());
+    if (moved != bar) window->move(moved.topLeft());
+}
+
+void FitPanelToView(QMdiSubWindow* window, const QSize& controls) {
+    QMdiArea* area = window ? window->mdiArea() : nullptr;
+    QWidget* panel = window ? window->widget() : nullptr;
+    if (!area || !panel) return;
+    QScrollArea* view = ScrolledView(panel);
+    if (!view) {
+        panel->resize(controls);
+        view = ScrollControls(panel);
+    }
+    view->widget()->setMinimumSize(controls);
+    view->widget()->resize(controls);  // no larger: the window is no larger than they are
+    const QMargins edges = window->contentsMargins();
+    window->resize(ViewSize(view, area->viewport()->size().shrunkBy(edges)).grownBy(edges));
 }
 
 namespace {

@@ -41,10 +41,18 @@ void FixControlsWidth(QWidget* window, int width);
 
 // Moves a window of the main window's area within the area's view.
 void KeepInView(QMdiSubWindow* window);
-// Moves a window whose title bar lies above or below the view (it then
-// seems not to have opened) up or down within the view; it keeps its column,
-// and one whose title bar shows stays put.
+// Moves a window whose title bar (caption and close box) the view does not
+// show whole (it then seems not to have opened, or cannot be closed) the
+// least that brings the whole title bar into the view, sideways too; one
+// whose title bar shows whole stays put.
 void KeepTitleBarInView(QMdiSubWindow* window);
+// Keeps a window of the main window's area that stands in the area's corner
+// within the area's view: its controls, at their places in a whole of the
+// size controls, lie in a view that scrolls them (ControlsOf gives where),
+// and the window is as large as they are where the area's view allows, else
+// the view's size, with the scroll bars the rest needs. Called again when
+// that size or the area's view changes.
+void FitPanelToView(QMdiSubWindow* window, const QSize& controls);
 
 // From now on each top-level window (main window, dialogs, boxes) is brought
 // onto its screen as it is shown, wherever its own code placed it, and once

@@ -14,6 +14,7 @@
 
 #include "core/global_module.h"
 #include "shell/frmMain.h"
+#include "shell/on_screen.h"
 #include "shell/twips.h"
 #include "table/frmTable.h"
 #include "table/iec62388.h"
@@ -144,7 +145,8 @@ frmIEC62388::frmIEC62388(Global_Module& gm, frmMain& main) : g(gm), main_(main) 
 void frmIEC62388::Load(QWidget* frame) {
     frame_ = frame ? frame : this;
     QRect table(0, 0, 0, 0);
-    if (QWidget* t = main_.frmTable()) table = (t->parentWidget() ? t->parentWidget() : t)->geometry();
+    if (QWidget* t = main_.frmTable())
+        table = QRect((t->parentWidget() ? t->parentWidget() : t)->pos(), ControlsOf(t)->size());
     const QSize hint = frame_->sizeHint();
     frame_->setGeometry(table.x() + table.width() * 3 / 10, table.y() + table.height() * 8 / 10,
                         std::max(Px(11145), hint.width()), std::max(Px(8010), hint.height()));

@@ -30,6 +30,7 @@
 #include "shell/frmMain.h"
 #include "shell/frmMonitor.h"
 #include "shell/grid_view.h"
+#include "shell/on_screen.h"
 #include "shell/text_1252.h"
 #include "shell/twips.h"
 #include "sim/pause_freeze.h"
@@ -334,6 +335,10 @@ void frmTable::ConnectControls() {
 }
 
 bool frmTable::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == areaView_) {
+        if (event->type() == QEvent::Resize && sub_) FitToView();
+        return false;
+    }
     if (watched == frame_) {
         // The table stays in the top-left corner for the whole run, and only
         // the main window's unload closes it.
@@ -401,6 +406,8 @@ void frmTable::Load() {
     sub_->move(0, 0);
     frame_ = sub_;
     sub_->installEventFilter(this);
+    areaView_ = area_->viewport();
+    areaView_->installEventFilter(this);
     Reload();
     sub_->show();
 }
@@ -526,11 +533,17 @@ void frmTable::ApplyLayout() {
     cmdVTSTargets->move(Px(t.cmdVTSTargetsLeft), Px(t.cmdVTSTargetsTop));
     cmdVTSTargets->setVisible(t.cmdVTSTargetsVisible);
     lblInstructions->move(Px(t.lblInstructionsLeft), Px(t.lblInstructionsTop));
-    resize(Px(t.Width), Px(t.Height));
     if (sub_) {
-        sub_->resize(size());
+        FitToView();
         sub_->move(0, 0);
+    } else {
+        resize(Px(t.Width), Px(t.Height));
     }
+}
+
+void frmTable::FitToView() {
+    // Within the area's view, a smaller one scrolling the controls.
+    FitPanelToView(sub_, QSize(Px(g.Table.Width), Px(g.Table.Height)));
 }
 
 void frmTable::ControlsChanged() {

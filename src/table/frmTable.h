@@ -113,12 +113,14 @@ class frmTable : public QWidget, public ObjectTableView {
     void ShowReference();
     void ShowRandomSelections();
     void ApplyLayout();
+    void FitToView();
 
     Global_Module& g;
     QMdiArea* area_;
     Windows windows_;
     QPointer<QMdiSubWindow> sub_;
-    QObject* frame_ = nullptr;  // sub_, compared with while it is destroyed
+    QObject* frame_ = nullptr;     // sub_, compared with while it is destroyed
+    QObject* areaView_ = nullptr;  // the area's view, whose size the table keeps within
     VBArray<ObjectGridModel*, TableGrid::First, TableGrid::Last> models_{};
     bool refreshPending_ = false;
 };

@@ -4,8 +4,11 @@
 //   drawing (an object window of each kind right after ">", the object table
 //   after the area scrolls), on a 1600x1000 screen, where the main window's
 //   first start has 997x819, and on the most common laptop screen;
-// - the tallest editor reached and sent on screens lower than it: that
-//   laptop screen, and a 1600x1000 screen at scale 1.5.
+// - the tallest editor reached and sent, the window of every kind shown from
+//   the object table with its whole title bar in view, and every control of
+//   the table scrolled into a small main window's view, on screens lower
+//   than the program's first size: that laptop screen, and a 1600x1000
+//   screen at scale 1.5.
 #include <gtest/gtest.h>
 
 #include <QProcess>
@@ -72,6 +75,13 @@ TEST_P(RealScreenDrawing, WindowsShowWhatAFreshDrawingShows) {
 
 TEST_P(SmallScreen, TheTallestEditorIsReachedAndSent) {
     ExpectPassOnX(GetParam(), "EditorOnARealScreen.*", 1);
+}
+
+TEST_P(SmallScreen, TheTableShowsEveryKindsWindowAndScrollsEveryControlIntoView) {
+    ExpectPassOnX(GetParam(),
+                  "frmTableTest.AClickShowsItsWindowsWholeTitleBarInTheAreasView:"
+                  "frmTableTest.EveryControlOfTheTableScrollsIntoASmallWindowsView",
+                  2);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, RealScreenDrawing,

@@ -21,6 +21,7 @@
 #include "core/global_module.h"
 #include "core/program_info.h"
 #include "shell/frmMain.h"
+#include "shell/on_screen.h"
 #include "shell/program.h"
 #include "shell/program_run.h"
 #include "shell/shell_fixture.h"
@@ -200,11 +201,8 @@ TEST_F(frmAISVesselTest, PlacementSizesAndClosingHides) {
     program.Restart_MainWindow();
     ASSERT_TRUE(WaitFor([&] { return program.MainWindow() && program.MainWindow() != first; }));
     frmMain* main = program.MainWindow();
-    int tableHeight = 0;  // pixels
-    if (QWidget* t = main->frmTable()) {
-        QWidget* frame = qobject_cast<QMdiSubWindow*>(t->parentWidget());
-        tableHeight = frame ? frame->height() : t->height();
-    }
+    int tableHeight = 0;  // pixels, the whole table's
+    if (QWidget* t = main->frmTable()) tableHeight = ControlsOf(t)->height();
     // Default tops: table height + 300 x slot up to 14, + 300 x (slot - 10) from 15 (twips).
     for (auto [slot, offset] : {std::pair{14, 4200}, {15, 1500}}) {
         QMdiSubWindow* sub = run.Window(slot).SubWindow();

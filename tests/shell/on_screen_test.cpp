@@ -276,10 +276,11 @@ TEST(OnScreen, TheWheelOverAControlWithoutTheFocusScrollsTheView) {
     }
 }
 
-// A window of the main window's area whose title bar the view does not
-// show is moved up or down into the view, and keeps its column, even where
-// its right edge passes the view's; one whose title bar shows stays put.
-TEST(OnScreen, ATitleBarOutOfTheViewComesIntoItUpOrDown) {
+// A window of the main window's area whose title bar, caption and close box,
+// the view does not show whole moves the least that brings it whole into the
+// view, up, down or sideways; one whose title bar shows whole stays put, the
+// rest of it out of the view or not.
+TEST(OnScreen, ATitleBarOutOfTheViewComesWholeIntoIt) {
     test::App();
     QMdiArea area;
     area.resize(600, 400);
@@ -289,19 +290,25 @@ TEST(OnScreen, ATitleBarOutOfTheViewComesIntoItUpOrDown) {
     auto* frame = area.addSubWindow(new QWidget);
     frame->show();
     frame->resize(300, 200);
+    const int bar = frame->widget()->y();
+    ASSERT_GT(bar, 10);
+    const int right = view.width() - 300;
     const struct {
-        QPoint at;
-        int expectedY;
+        QPoint at, expected;
     } cases[] = {
-        {{100, view.height() + 50}, view.height() - 200},  // below: up
-        {{450, view.height() - 10}, view.height() - 200},  // title bar under the foot, the right edge out
-        {{-40, -30}, 0},                                   // above, the left edge out: down
-        {{450, 100}, 100},                                 // title bar in view, the right edge out: stays
+        {{100, view.height() + 50}, {100, view.height() - bar}},    // below: up
+        {{450, view.height() - 10}, {right, view.height() - bar}},  // under the foot, the close box out
+        {{-40, -30}, {0, 0}},                                       // above, the caption out: down and right
+        {{450, 100}, {right, 100}},                                 // the close box out: left
+        {{view.width() + 80, 100}, {right, 100}},                   // right of the view
+        {{-400, 100}, {0, 100}},                                    // left of the view
+        {{100, 100}, {100, 100}},                                   // wholly in view: stays
+        {{100, view.height() - bar}, {100, view.height() - bar}},   // the title bar in view: stays
     };
     for (const auto& c : cases) {
         frame->move(c.at);
         KeepTitleBarInView(frame);
-        EXPECT_EQ(frame->pos(), QPoint(c.at.x(), c.expectedY)) << c.at.x() << "," << c.at.y();
+        EXPECT_EQ(frame->pos(), c.expected) << c.at.x() << "," << c.at.y();
     }
 }
 

@@ -8,6 +8,7 @@
 #include <QBackingStore>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -17,12 +18,14 @@
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTableView>
 #include <QTcpSocket>
 #include <QWheelEvent>
+#include <functional>
 
 #include "core/coord_text.h"
 #include "core/global_module.h"
@@ -32,6 +35,7 @@
 #include "shell/channels.h"
 #include "shell/frmDisplayFormat.h"
 #include "shell/frmMain.h"
+#include "shell/on_screen.h"
 #include "shell/program.h"
 #include "shell/program_run.h"
 #include "shell/shell_fixture.h"
@@ -207,7 +211,8 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 // On a laptop's screen the area's view ends above the default tops, which
-// stair down below the table: the window a click asks for comes into view.
+// stair down below the table: the window a click asks for comes up the least
+// that shows its whole title bar, and keeps its column, which the view shows.
 TEST_F(frmTableTest, AClickShowsItsWindowInAShortAreasView) {
     Run run(dir.path());
     frmMain& main = *run.program.MainWindow();
@@ -219,8 +224,114 @@ TEST_F(frmTableTest, AClickShowsItsWindowInAShortAreasView) {
 
     run.Press(TableGrid::hfgBaseStation, 1, 2);
     ASSERT_TRUE(w.SubWindow()->isVisible());
-    EXPECT_TRUE(area->viewport()->rect().contains(w.SubWindow()->geometry()));
-    EXPECT_EQ(w.SubWindow()->x(), Px(500 * UserSlots::FirstBaseStation));
+    EXPECT_EQ(w.SubWindow()->pos(),
+              QPoint(Px(500 * UserSlots::FirstBaseStation), area->viewport()->height() - w.y()));
+}
+
+// With the main window at its first start's size, a click on any row of any
+// kind the table lists shows that object's window with its whole title bar,
+// caption and close box, in the area's view, though the default columns of
+// the later kinds lie right of a laptop's view; and so again once the area
+// has scrolled sideways past every window's column. The real screens of the
+// tests run it too.
+TEST_F(frmTableTest, AClickShowsItsWindowsWholeTitleBarInTheAreasView) {
+    Run run(dir.path());
+    Global_Module& g = run.g;
+    frmTable& t = run.Table();
+    frmMain& main = *run.program.MainWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+    QCoreApplication::processEvents();
+    QMdiArea* area = main.mdiArea();
+    // One object at least of every kind, as the user would add it.
+    for (int grid = TableGrid::First; grid <= TableGrid::Last; ++grid)
+        if (TableGridRows(g, static_cast<TableGrid::Value>(grid)) == 0) run.Choose(t.cmbNoOf[grid], 1);
+
+    const auto clickEveryRow = [&](const char* when) {
+        for (int grid = TableGrid::First; grid <= TableGrid::Last; ++grid) {
+            const auto gv = static_cast<TableGrid::Value>(grid);
+            ASSERT_GT(TableGridRows(g, gv), 0) << grid;
+            for (int row = 1; row <= TableGridRows(g, gv); ++row) {
+                const std::string where =
+                    t.Grid(gv)->objectName().toStdString() + " row " + std::to_string(row) + ", " + when;
+                g.CurrentObjectNo = 0;
+                run.Press(gv, row, 1);
+                ASSERT_GT(g.CurrentObjectNo, 0) << where;
+                QMdiSubWindow* frame = run.Window(g.CurrentObjectNo).SubWindow();
+                QCoreApplication::processEvents();
+                const QRect bar(frame->pos(), QSize(frame->width(), frame->widget()->y()));
+                EXPECT_TRUE(frame->isVisible()) << where;
+                EXPECT_TRUE(area->viewport()->rect().contains(bar))
+                    << where << ": title bar " << bar.x() << "," << bar.y() << " " << bar.width() << "x"
+                    << bar.height() << " in a view of " << area->viewport()->width() << "x"
+                    << area->viewport()->height();
+            }
+        }
+    };
+    clickEveryRow("at the first start's size");
+
+    // A window moved far right of the view, and the area scrolled there.
+    auto* far = area->addSubWindow(new QWidget);
+    far->resize(200, 100);
+    far->show();
+    far->move(3 * area->viewport()->width(), 0);
+    QCoreApplication::processEvents();
+    QScrollBar* across = area->horizontalScrollBar();
+    across->setValue(across->maximum());
+    QCoreApplication::processEvents();
+    for (int slot = UserSlots::FirstClassA; slot <= UserSlots::LastLongRange; ++slot) {
+        if (run.Window(slot).IsLoaded() && run.Window(slot).SubWindow()->isVisible())
+            ASSERT_LT(run.Window(slot).SubWindow()->geometry().right(), 0) << "slot " << slot << " in view";
+    }
+    clickEveryRow("after a scroll sideways");
+}
+
+// In a main window made small (700x500, or the screen's size where that is
+// smaller), every control of the table, the frames' own included, can be
+// scrolled into the view: the whole of it, or of a grid wider or higher than
+// the view, as much as the view holds. The real screens of the tests run it
+// too, and a 1024x600 screen at scale 1.5.
+TEST_F(frmTableTest, EveryControlOfTheTableScrollsIntoASmallWindowsView) {
+    Run run(dir.path());
+    frmTable& t = run.Table();
+    frmMain& main = *run.program.MainWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+    QCoreApplication::processEvents();
+    const QSize small = QSize(700, 500).boundedTo(main.size());
+    main.resize(small);
+    ASSERT_TRUE(WaitFor([&] { return main.size() == small; }));
+    QCoreApplication::processEvents();
+    QWidget* view = main.mdiArea()->viewport();
+
+    // The controls as the window holds them: the frames, and what they and
+    // the window hold, but not the parts a control is made of.
+    QList<QWidget*> controls;
+    const std::function<void(QWidget*)> collect = [&](QWidget* holder) {
+        for (QWidget* w : holder->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (!w->isVisibleTo(&t)) continue;
+            controls << w;
+            if (qobject_cast<QGroupBox*>(w)) collect(w);
+        }
+    };
+    collect(ControlsOf(&t));
+    ASSERT_GT(controls.size(), 30);
+
+    const auto inView = [&](QWidget* w) { return QRect(w->mapTo(view, QPoint(0, 0)), w->size()); };
+    QStringList unreached;
+    for (QWidget* w : controls) {
+        // Scrolled to by every view it stands in.
+        for (QWidget* p = w->parentWidget(); p && p != view; p = p->parentWidget())
+            if (auto* scroll = qobject_cast<QScrollArea*>(p)) scroll->ensureWidgetVisible(w, 0, 0);
+        QRect shown = view->rect();
+        for (QWidget* p = w->parentWidget(); p && p != view; p = p->parentWidget()) shown &= inView(p);
+        const QRect whole = inView(w);
+        if ((whole & shown).size() != whole.size().boundedTo(shown.size()))
+            unreached << QString("%1 \"%2\" at %3,%4")
+                             .arg(w->objectName(), w->property("text").toString())
+                             .arg(whole.x())
+                             .arg(whole.y());
+    }
+    EXPECT_TRUE(unreached.isEmpty()) << "in a view of " << view->width() << "x" << view->height() << ":\n"
+                                     << unreached.join("\n").toStdString();
 }
 
 TEST_F(frmTableTest, CountListsLoadAndUnloadWindowsAndWarnOfDuplicates) {
