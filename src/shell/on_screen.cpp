@@ -12,6 +12,7 @@
 #include <QPointer>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QStyle>
 #include <QTabBar>
 #include <QTimer>
@@ -73,7 +74,8 @@ class ControlsView : public QScrollArea {
   public:
     using QScrollArea::QScrollArea;
     QSize minimumSizeHint() const override {
-        QWidget* w = window();
+        QWidget* w = parentWidget();
+        if (!w || !w->isWindow()) return QScrollArea::minimumSizeHint();  // a panel's, sized by its own code
         const QRect area = AvailableArea(w, w->frameGeometry());
         if (area.isEmpty()) return QScrollArea::minimumSizeHint();
         return ViewSize(this, area.size().shrunkBy(FrameEdges(w)));
@@ -94,9 +96,23 @@ bool TurnsUnderTheWheel(const QObject* o) {
            qobject_cast<const QTabBar*>(o);
 }
 
-bool InScrolledView(QWidget* w) {
-    const QScrollArea* view = ScrolledView(w->window());
-    return view && view->widget() && view->widget()->isAncestorOf(w);
+// The view that scrolls the controls w stands in, or none: a window's own,
+// or a panel's within a window (the object table in the main window's area).
+const QScrollArea* ScrolledViewAround(QWidget* w) {
+    for (QWidget* p = w; p && !p->isWindow(); p = p->parentWidget()) {
+        // The controls stand in the view's viewport.
+        QWidget* viewport = p->parentWidget();
+        const auto* view = qobject_cast<const QScrollArea*>(viewport ? viewport->parentWidget() : nullptr);
+        if (view && view->widget() == p && view->objectName() == QLatin1String(kScrolledView)) return view;
+    }
+    return nullptr;
+}
+
+bool InScrolledView(QWidget* w) { return ScrolledViewAround(w) != nullptr; }
+
+// A view whose controls are larger than it: there the wheel is the view's.
+bool Scrolls(const QScrollArea* view) {
+    return view->verticalScrollBar()->maximum() > 0 || view->horizontalScrollBar()->maximum() > 0;
 }
 
 // The controls within root, root included, take the focus no longer by the wheel.
@@ -122,7 +138,8 @@ class ScrolledWheelFilter : public QObject {
             case QEvent::Wheel:
                 if (TurnsUnderTheWheel(watched)) {
                     auto* w = static_cast<QWidget*>(watched);
-                    if (!w->hasFocus() && InScrolledView(w)) {
+                    const QScrollArea* view = w->hasFocus() ? nullptr : ScrolledViewAround(w);
+                    if (view && Scrolls(view)) {
                         event->ignore();  // refused: on to its parents, up to the view
                         return true;
                     }

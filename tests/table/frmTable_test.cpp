@@ -279,8 +279,9 @@ TEST_F(frmTableTest, AClickShowsItsWindowsWholeTitleBarInTheAreasView) {
     across->setValue(across->maximum());
     QCoreApplication::processEvents();
     for (int slot = UserSlots::FirstClassA; slot <= UserSlots::LastLongRange; ++slot) {
-        if (run.Window(slot).IsLoaded() && run.Window(slot).SubWindow()->isVisible())
+        if (run.Window(slot).IsLoaded() && run.Window(slot).SubWindow()->isVisible()) {
             ASSERT_LT(run.Window(slot).SubWindow()->geometry().right(), 0) << "slot " << slot << " in view";
+        }
     }
     clickEveryRow("after a scroll sideways");
 }
@@ -332,6 +333,38 @@ TEST_F(frmTableTest, EveryControlOfTheTableScrollsIntoASmallWindowsView) {
     }
     EXPECT_TRUE(unreached.isEmpty()) << "in a view of " << view->width() << "x" << view->height() << ":\n"
                                      << unreached.join("\n").toStdString();
+}
+
+// Scrolling a small window's table with the wheel changes no count on the
+// way: over a count list without the focus the wheel scrolls the table.
+TEST_F(frmTableTest, TheWheelOverACountListScrollsTheTableInASmallWindow) {
+    Run run(dir.path());
+    Global_Module& g = run.g;
+    frmTable& t = run.Table();
+    frmMain& main = *run.program.MainWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+    const QSize small = QSize(700, 500).boundedTo(main.size());
+    main.resize(small);
+    ASSERT_TRUE(WaitFor([&] { return main.size() == small; }));
+    QCoreApplication::processEvents();
+    auto* view = qobject_cast<QScrollArea*>(ControlsOf(&t)->parentWidget()->parentWidget());
+    ASSERT_NE(view, nullptr);
+    QScrollBar* bar = view->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 0) << "the table fits a 700x500 window";
+    const int before = g.NoOfBaseStations;
+    for (int grid = TableGrid::First; grid <= TableGrid::Last; ++grid) {
+        QComboBox* list = t.cmbNoOf[grid];
+        view->ensureWidgetVisible(list, 0, 0);
+        bar->setValue(std::min(bar->value(), bar->maximum() - 1));
+        view->ensureWidgetVisible(list, 0, 0);
+        QCoreApplication::processEvents();
+        ASSERT_FALSE(list->hasFocus());
+        const int index = list->currentIndex(), scrolled = bar->value();
+        test::WheelDown(list);
+        EXPECT_EQ(list->currentIndex(), index) << "grid " << grid;
+        EXPECT_GT(bar->value(), scrolled) << "grid " << grid;
+    }
+    EXPECT_EQ(g.NoOfBaseStations, before);
 }
 
 TEST_F(frmTableTest, CountListsLoadAndUnloadWindowsAndWarnOfDuplicates) {
