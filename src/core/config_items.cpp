@@ -156,7 +156,7 @@ std::string Item_Date(VBDate value) {
 
 // ---- Reading ---------------------------------------------------------------
 
-int SetupItemReader::Refused(const std::ios_base::failure& e) {
+void SetupItemReader::Refused(const std::ios_base::failure& e) {
     const int code = errno;
     // The stream's buffer carries the system's error where it knows it.
     if (e.code().category() != std::iostream_category()) {
@@ -165,23 +165,28 @@ int SetupItemReader::Refused(const std::ios_base::failure& e) {
         readError_ = std::error_code(code != 0 ? code : EIO, std::generic_category()).message();
     }
     buf_ = nullptr;
-    return std::char_traits<char>::eof();
 }
 
-int SetupItemReader::Read(bool take) {
-    if (!buf_) return std::char_traits<char>::eof();
+template <class F>
+bool SetupItemReader::Guarded(F read) {
+    if (!buf_) return false;
     try {
-        return take ? buf_->sbumpc() : buf_->sgetc();
+        return read();
     } catch (const std::ios_base::failure& e) {
-        return Refused(e);
+        Refused(e);
+        return false;
     }
 }
 
-int SetupItemReader::Peek() { return Read(false); }
+SetupItemReader::SetupItemReader(std::istream& in) : buf_(in.rdbuf()) {
+    Guarded([this] { return SkipByteOrderMark(); });
+}
 
-int SetupItemReader::Get() { return Read(true); }
+bool SetupItemReader::Next(SetupItem& item) {
+    return Guarded([&] { return ReadItem(item); });
+}
 
-void SetupItemReader::SkipByteOrderMark() {
+bool SetupItemReader::SkipByteOrderMark() {
     constexpr std::string_view kMark = "\xEF\xBB\xBF";
     std::size_t taken = 0;
     while (taken < kMark.size() && Peek() == static_cast<unsigned char>(kMark[taken])) {
@@ -190,8 +195,8 @@ void SetupItemReader::SkipByteOrderMark() {
     }
     // Not a whole mark: the bytes belong to the first item.
     if (taken < kMark.size())
-        while (taken > 0 && buf_ && buf_->sputbackc(kMark[taken - 1]) != std::char_traits<char>::eof())
-            --taken;
+        while (taken > 0 && buf_->sputbackc(kMark[taken - 1]) != std::char_traits<char>::eof()) --taken;
+    return true;
 }
 
 void SetupItemReader::TakeLineEnd(int c) {
@@ -200,7 +205,7 @@ void SetupItemReader::TakeLineEnd(int c) {
     ++line_;
 }
 
-bool SetupItemReader::Next(SetupItem& item) {
+bool SetupItemReader::ReadItem(SetupItem& item) {
     constexpr int eof = std::char_traits<char>::eof();
     bool atStart = lineStart_;
     int c;
@@ -208,21 +213,23 @@ bool SetupItemReader::Next(SetupItem& item) {
         c = Peek();
         if (c == ' ' || c == '\t') {
             Get();
-        } else if (c == '\r' || c == '\n') {
+        } else if ((c == '\r' || c == '\n') && lineStart_) {
             TakeLineEnd(c);
             atStart = true;
         } else {
+            // After a comma, a line end or the end of the file closes an empty item.
             break;
         }
     }
-    if (c == eof) return false;
+    if (c == eof && lineStart_) return false;
 
     item.Text.clear();
+    item.Length = 0;
     item.Line = line_;
     item.LineStart = atStart;
     item.Quoted = c == '"';
     auto keep = [&](int ch) {
-        if (item.Text.size() < MaxItemLength) item.Text.push_back(static_cast<char>(ch));
+        if (item.Length++ < MaxItemLength) item.Text.push_back(static_cast<char>(ch));
     };
     bool onlyBlanksAfter = true;
 
@@ -238,7 +245,12 @@ bool SetupItemReader::Next(SetupItem& item) {
             Get();
         }
     } else {
-        while ((c = Peek()) != eof && c != ',' && c != '\r' && c != '\n') keep(Get());
+        std::size_t blanksAtEnd = 0;
+        while ((c = Peek()) != eof && c != ',' && c != '\r' && c != '\n') {
+            blanksAtEnd = c == ' ' || c == '\t' ? blanksAtEnd + 1 : 0;
+            keep(Get());
+        }
+        item.Length -= blanksAtEnd;
         while (!item.Text.empty() && (item.Text.back() == ' ' || item.Text.back() == '\t'))
             item.Text.pop_back();
     }

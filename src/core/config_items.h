@@ -42,23 +42,25 @@ struct SetupItem {
     bool LineStart = false;  // nothing but blanks before it on its line
     bool LineEnd = false;    // nothing but blanks after it on its line
     long Line = 0;           // line on which the item starts, from 1
+    std::size_t Length = 0;  // its characters in the file (Text keeps at most MaxItemLength)
 };
 
 // Splits a stream into items. Blanks before an item and empty lines are
 // skipped; a quoted item runs to its closing quote (line breaks included) and
 // whatever follows it up to the next comma or line end is dropped; any other
-// item ends at the next comma or line end, trailing blanks removed. CR LF,
-// LF or CR end a line. An item longer than MaxItemLength keeps its first
-// MaxItemLength characters, so that no input makes memory grow unbounded.
-// A UTF-8 byte-order mark at the start of the stream (put there by editors
-// that save "UTF-8 with BOM") is skipped. A read the system refuses (a
-// directory in the file's place, a disk or network error) ends the input
-// there, and ReadError tells why.
+// item ends at the next comma or line end, trailing blanks removed. A line
+// end separates items like a comma, so a comma at the end of a line (or of
+// the file) is followed by an empty item. CR LF, LF or CR end a line. An
+// item longer than MaxItemLength keeps its first MaxItemLength characters,
+// so that no input makes memory grow unbounded. A UTF-8 byte-order mark at
+// the start of the stream (put there by editors that save "UTF-8 with BOM")
+// is skipped. A read the system refuses (a directory in the file's place, a
+// disk or network error) ends the input there, and ReadError tells why.
 class SetupItemReader {
   public:
     static constexpr std::size_t MaxItemLength = 65536;
 
-    explicit SetupItemReader(std::istream& in) : buf_(in.rdbuf()) { SkipByteOrderMark(); }
+    explicit SetupItemReader(std::istream& in);
     // The next item; false at the end of the file or once a read failed.
     bool Next(SetupItem& item);
     long Line() const { return line_; }
@@ -67,13 +69,17 @@ class SetupItemReader {
     const std::string& ReadError() const { return readError_; }
 
   private:
-    int Peek();
-    int Get();
-    // The next character, taken from the stream or only looked at.
-    int Read(bool take);
-    void SkipByteOrderMark();
+    // The one place that catches a read the system refuses: read() runs
+    // whole or the input ends there (false). The reads inside it are plain
+    // calls of the stream's buffer, so that they stay inline per character.
+    template <class F>
+    bool Guarded(F read);
+    int Peek() { return buf_->sgetc(); }
+    int Get() { return buf_->sbumpc(); }
+    bool SkipByteOrderMark();
+    bool ReadItem(SetupItem& item);
     // Ends the input after a read the system refused.
-    int Refused(const std::ios_base::failure& e);
+    void Refused(const std::ios_base::failure& e);
     // Consumes a line end whose first character is c (already peeked).
     void TakeLineEnd(int c);
 
