@@ -6,6 +6,7 @@
 // line breaks, so what lands where is decided by the count of items alone.
 #include <ios>
 #include <istream>
+#include <memory>
 #include <optional>
 #include <streambuf>
 #include <string>
@@ -69,21 +70,24 @@ class SetupItemReader {
     const std::string& ReadError() const { return readError_; }
 
   private:
-    // The one place that catches a read the system refuses: read() runs
-    // whole or the input ends there (false). The reads inside it are plain
-    // calls of the stream's buffer, so that they stay inline per character.
-    template <class F>
-    bool Guarded(F read);
-    int Peek() { return buf_->sgetc(); }
-    int Get() { return buf_->sbumpc(); }
-    bool SkipByteOrderMark();
-    bool ReadItem(SetupItem& item);
-    // Ends the input after a read the system refused.
-    void Refused(const std::ios_base::failure& e);
+    static constexpr int kEof = std::char_traits<char>::eof();
+    static constexpr std::size_t kChunk = 16384;
+
+    // The characters are taken from the stream a chunk at a time, so that
+    // looking at and taking one is plain work on memory, inline where the
+    // item is read. Fill, which takes the next chunk, is the one place that
+    // catches a read the system refuses; false at the end of the input.
+    bool Fill();
+    int Peek() { return pos_ < end_ || Fill() ? static_cast<unsigned char>(*pos_) : kEof; }
+    int Get() { return pos_ < end_ || Fill() ? static_cast<unsigned char>(*pos_++) : kEof; }
+    void SkipByteOrderMark();
     // Consumes a line end whose first character is c (already peeked).
     void TakeLineEnd(int c);
 
-    std::streambuf* buf_;
+    std::streambuf* buf_;  // nullptr once the input has ended
+    std::unique_ptr<char[]> chunk_;
+    const char* pos_ = nullptr;
+    const char* end_ = nullptr;
     long line_ = 1;
     bool lineStart_ = true;
     std::string readError_;

@@ -121,10 +121,10 @@ TEST_F(FileCommandsTest, AnImportCutShortIsNotSavedOverTheDefaultFileAtExit) {
         << host.boxes[1].text;
     EXPECT_FALSE(g.SaveSetupAtExit);
     Save_SetupFileAtExit(g);
-    EXPECT_EQ(Contents(defaultFile), before);
+    EXPECT_TRUE(Contents(defaultFile) == before) << "written over at exit";
 
     mnuFileSave_Command(g);
-    EXPECT_NE(Contents(defaultFile), before);
+    EXPECT_FALSE(Contents(defaultFile) == before) << "not stored by File Save";
     EXPECT_TRUE(g.SaveSetupAtExit);
 }
 
