@@ -1,7 +1,8 @@
-// The configuration file reader on damaged and hostile files: no input may
-// crash it, overflow or grow without bound (the sanitizers watch), and
-// whatever it read must save into a file that reads back whole, so that the
-// next start does not lose the settings.
+// The configuration file reader and the import of the older format on
+// damaged and hostile files: no input may crash them, overflow or grow
+// without bound (the sanitizers watch), and whatever they read must save into
+// a file that reads back whole, so that the next start does not lose the
+// settings.
 #include <unistd.h>
 
 #include <filesystem>
@@ -12,6 +13,7 @@
 
 #include "core/config_file.h"
 #include "core/global_module.h"
+#include "core/import_v3.h"
 #include "fuzz_driver.h"
 
 namespace {
@@ -19,8 +21,8 @@ namespace {
 namespace fs = std::filesystem;
 
 // Boxes that wait are counted and answered at once. Characters six-bit
-// ASCII cannot carry are reported in boxes that do not wait, one per text:
-// those are not counted.
+// ASCII cannot carry, and those of the EPIRB hex id, are reported in boxes
+// that do not wait: those are not counted.
 class CountingHost final : public kw::Host {
   public:
     void MsgBoxLater(const std::string& prompt, int, const std::string&,
@@ -53,6 +55,7 @@ struct Scratch {
         dir = fs::temp_directory_path() / ("kelpwind-fuzz-" + std::to_string(::getpid()));
         fs::create_directories(dir);
         g.host = &host;
+        imported.host = &host;
         back.host = &host;
     }
     ~Scratch() {
@@ -62,8 +65,20 @@ struct Scratch {
     fs::path dir;
     CountingHost host;
     // One state read over and over: building a state is the slow part.
-    kw::Global_Module g, back;
+    kw::Global_Module g, imported, back;
 };
+
+}  // namespace
+
+namespace {
+
+// What was read is saved and must read back whole and without a remark.
+void SavedReadsBack(Scratch& s, kw::Global_Module& read, const fs::path& out) {
+    s.host.boxes = 0;
+    if (!kw::Save_SetupFile(read, out.string())) kw::fuzz::Fail(("save failed: " + s.host.last).c_str());
+    if (!kw::Read_SetupFile(s.back, out.string()) || s.host.boxes != 0)
+        kw::fuzz::Fail(("the saved file does not read back: " + s.host.last).c_str());
+}
 
 }  // namespace
 
@@ -77,11 +92,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     s.host.boxes = 0;
     kw::Read_SetupFile(s.g, in.string());
     if (s.host.boxes > 1) kw::fuzz::Fail("more than one box after a read");
+    SavedReadsBack(s, s.g, out);
 
-    // What was read is saved and must read back whole and without a remark.
+    // The same file imported as one of the older format (File Import).
     s.host.boxes = 0;
-    if (!kw::Save_SetupFile(s.g, out.string())) kw::fuzz::Fail(("save failed: " + s.host.last).c_str());
-    if (!kw::Read_SetupFile(s.back, out.string()) || s.host.boxes != 0)
-        kw::fuzz::Fail(("the saved file does not read back: " + s.host.last).c_str());
+    kw::Import_OldSetupFile(s.imported, in.string());
+    if (s.host.boxes > 1) kw::fuzz::Fail("more than one box after an import");
+    SavedReadsBack(s, s.imported, out);
     return 0;
 }

@@ -41,12 +41,6 @@ std::string OldVersionText() {
            "format'.";
 }
 
-// A file read only in part is kept as it is: the partial state would
-// replace the user's settings if it were saved over it at exit.
-constexpr const char* kNotWrittenOverText =
-    " The settings will not be saved when the program ends, so that no file is written over; File Save or "
-    "Save As stores them.";
-
 // At most this many corrected values are listed; the rest are counted.
 constexpr std::size_t kMaxListedCorrections = 20;
 
@@ -234,9 +228,12 @@ void ReportRead(Global_Module& g, const std::string& fileName, const ReaderIO& i
                 const std::string& problem) {
     for (char c : io.Replaced6BitChars())
         g.host->MsgBoxLater(NotAllowed6BitText(c), vbInformation, ProgramTitle, [](int) {});
+    if (!io.ReplacedHexChars().empty())
+        g.host->MsgBoxLater(NotAllowedText(io.ReplacedHexChars(), '0'), vbInformation, ProgramTitle,
+                            [](int) {});
     std::string text;
     if (!problem.empty())
-        text = "The configuration file " + fileName + " " + problem + "." + kNotWrittenOverText;
+        text = "The configuration file " + fileName + " " + problem + "." + NotWrittenOverText;
     const auto& c = io.Corrections();
     if (!c.empty()) {
         if (!text.empty()) text += "\r\n\r\n";

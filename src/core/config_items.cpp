@@ -156,42 +156,40 @@ std::string Item_Date(VBDate value) {
 
 // ---- Reading ---------------------------------------------------------------
 
-int SetupItemReader::Refused(const std::ios_base::failure& e) {
-    const int code = errno;
-    // The stream's buffer carries the system's error where it knows it.
-    if (e.code().category() != std::iostream_category()) {
-        readError_ = e.code().message();
-    } else {
-        readError_ = std::error_code(code != 0 ? code : EIO, std::generic_category()).message();
-    }
-    buf_ = nullptr;
-    return std::char_traits<char>::eof();
+SetupItemReader::SetupItemReader(std::istream& in) : buf_(in.rdbuf()), chunk_(new char[kChunk]) {
+    SkipByteOrderMark();
 }
 
-int SetupItemReader::Read(bool take) {
-    if (!buf_) return std::char_traits<char>::eof();
+bool SetupItemReader::Fill() {
+    if (!buf_) return false;
+    std::streamsize n = 0;
     try {
-        return take ? buf_->sbumpc() : buf_->sgetc();
+        n = buf_->sgetn(chunk_.get(), kChunk);
     } catch (const std::ios_base::failure& e) {
-        return Refused(e);
+        const int code = errno;
+        // The stream's buffer carries the system's error where it knows it.
+        if (e.code().category() != std::iostream_category()) {
+            readError_ = e.code().message();
+        } else {
+            readError_ = std::error_code(code != 0 ? code : EIO, std::generic_category()).message();
+        }
+        n = 0;
     }
+    if (n <= 0) {
+        buf_ = nullptr;
+        return false;
+    }
+    pos_ = chunk_.get();
+    end_ = pos_ + n;
+    return true;
 }
-
-int SetupItemReader::Peek() { return Read(false); }
-
-int SetupItemReader::Get() { return Read(true); }
 
 void SetupItemReader::SkipByteOrderMark() {
     constexpr std::string_view kMark = "\xEF\xBB\xBF";
-    std::size_t taken = 0;
-    while (taken < kMark.size() && Peek() == static_cast<unsigned char>(kMark[taken])) {
-        Get();
-        ++taken;
-    }
-    // Not a whole mark: the bytes belong to the first item.
-    if (taken < kMark.size())
-        while (taken > 0 && buf_ && buf_->sputbackc(kMark[taken - 1]) != std::char_traits<char>::eof())
-            --taken;
+    // Only a whole mark: the bytes of a part belong to the first item.
+    if (Peek() != kEof && end_ - pos_ >= static_cast<std::ptrdiff_t>(kMark.size()) &&
+        std::string_view(pos_, kMark.size()) == kMark)
+        pos_ += kMark.size();
 }
 
 void SetupItemReader::TakeLineEnd(int c) {
@@ -201,36 +199,37 @@ void SetupItemReader::TakeLineEnd(int c) {
 }
 
 bool SetupItemReader::Next(SetupItem& item) {
-    constexpr int eof = std::char_traits<char>::eof();
+    constexpr int eof = kEof;
     bool atStart = lineStart_;
     int c;
     for (;;) {
         c = Peek();
         if (c == ' ' || c == '\t') {
             Get();
-        } else if (c == '\r' || c == '\n') {
+        } else if ((c == '\r' || c == '\n') && lineStart_) {
             TakeLineEnd(c);
             atStart = true;
         } else {
+            // After a comma, a line end or the end of the file closes an empty item.
             break;
         }
     }
-    if (c == eof) return false;
+    if (c == eof && lineStart_) return false;
 
     item.Text.clear();
     item.Line = line_;
     item.LineStart = atStart;
     item.Quoted = c == '"';
-    auto keep = [&](int ch) {
-        if (item.Text.size() < MaxItemLength) item.Text.push_back(static_cast<char>(ch));
-    };
+    // Characters of the item in the file; those beyond MaxItemLength are
+    // counted, not kept.
+    std::size_t length = 0;
     bool onlyBlanksAfter = true;
 
     if (item.Quoted) {
         Get();
         while ((c = Get()) != eof && c != '"') {
             if (c == '\n' || (c == '\r' && Peek() != '\n')) ++line_;
-            keep(c);
+            if (length++ < MaxItemLength) item.Text.push_back(static_cast<char>(c));
         }
         // Anything between the closing quote and the next separator is dropped.
         while ((c = Peek()) != eof && c != ',' && c != '\r' && c != '\n') {
@@ -238,10 +237,41 @@ bool SetupItemReader::Next(SetupItem& item) {
             Get();
         }
     } else {
-        while ((c = Peek()) != eof && c != ',' && c != '\r' && c != '\n') keep(Get());
+        // Blanks at the end are no part of the item: those of the kept
+        // characters are taken off below, those beyond counted here. The
+        // place in the chunk is held in locals while the item is read.
+        std::size_t blanksBeyond = 0;
+        const char* p = pos_;
+        const char* e = end_;
+        for (;;) {
+            if (p == e) {
+                pos_ = p;
+                if (!Fill()) {
+                    c = eof;
+                    break;
+                }
+                p = pos_;
+                e = end_;
+            }
+            c = static_cast<unsigned char>(*p);
+            if (c == ',' || c == '\r' || c == '\n') break;
+            ++p;
+            if (length++ < MaxItemLength) {
+                item.Text.push_back(static_cast<char>(c));
+            } else {
+                blanksBeyond = c == ' ' || c == '\t' ? blanksBeyond + 1 : 0;
+            }
+        }
+        pos_ = p;
         while (!item.Text.empty() && (item.Text.back() == ' ' || item.Text.back() == '\t'))
             item.Text.pop_back();
+        if (length <= MaxItemLength || length - MaxItemLength == blanksBeyond) {
+            length = item.Text.size();
+        } else {
+            length -= blanksBeyond;
+        }
     }
+    item.Length = length;
 
     if (c == ',') {
         Get();

@@ -6,6 +6,7 @@
 // line breaks, so what lands where is decided by the count of items alone.
 #include <ios>
 #include <istream>
+#include <memory>
 #include <optional>
 #include <streambuf>
 #include <string>
@@ -42,23 +43,25 @@ struct SetupItem {
     bool LineStart = false;  // nothing but blanks before it on its line
     bool LineEnd = false;    // nothing but blanks after it on its line
     long Line = 0;           // line on which the item starts, from 1
+    std::size_t Length = 0;  // its characters in the file (Text keeps at most MaxItemLength)
 };
 
 // Splits a stream into items. Blanks before an item and empty lines are
 // skipped; a quoted item runs to its closing quote (line breaks included) and
 // whatever follows it up to the next comma or line end is dropped; any other
-// item ends at the next comma or line end, trailing blanks removed. CR LF,
-// LF or CR end a line. An item longer than MaxItemLength keeps its first
-// MaxItemLength characters, so that no input makes memory grow unbounded.
-// A UTF-8 byte-order mark at the start of the stream (put there by editors
-// that save "UTF-8 with BOM") is skipped. A read the system refuses (a
-// directory in the file's place, a disk or network error) ends the input
-// there, and ReadError tells why.
+// item ends at the next comma or line end, trailing blanks removed. A line
+// end separates items like a comma, so a comma at the end of a line (or of
+// the file) is followed by an empty item. CR LF, LF or CR end a line. An
+// item longer than MaxItemLength keeps its first MaxItemLength characters,
+// so that no input makes memory grow unbounded. A UTF-8 byte-order mark at
+// the start of the stream (put there by editors that save "UTF-8 with BOM")
+// is skipped. A read the system refuses (a directory in the file's place, a
+// disk or network error) ends the input there, and ReadError tells why.
 class SetupItemReader {
   public:
     static constexpr std::size_t MaxItemLength = 65536;
 
-    explicit SetupItemReader(std::istream& in) : buf_(in.rdbuf()) { SkipByteOrderMark(); }
+    explicit SetupItemReader(std::istream& in);
     // The next item; false at the end of the file or once a read failed.
     bool Next(SetupItem& item);
     long Line() const { return line_; }
@@ -67,17 +70,24 @@ class SetupItemReader {
     const std::string& ReadError() const { return readError_; }
 
   private:
-    int Peek();
-    int Get();
-    // The next character, taken from the stream or only looked at.
-    int Read(bool take);
+    static constexpr int kEof = std::char_traits<char>::eof();
+    static constexpr std::size_t kChunk = 16384;
+
+    // The characters are taken from the stream a chunk at a time, so that
+    // looking at and taking one is plain work on memory, inline where the
+    // item is read. Fill, which takes the next chunk, is the one place that
+    // catches a read the system refuses; false at the end of the input.
+    bool Fill();
+    int Peek() { return pos_ < end_ || Fill() ? static_cast<unsigned char>(*pos_) : kEof; }
+    int Get() { return pos_ < end_ || Fill() ? static_cast<unsigned char>(*pos_++) : kEof; }
     void SkipByteOrderMark();
-    // Ends the input after a read the system refused.
-    int Refused(const std::ios_base::failure& e);
     // Consumes a line end whose first character is c (already peeked).
     void TakeLineEnd(int c);
 
-    std::streambuf* buf_;
+    std::streambuf* buf_;  // nullptr once the input has ended
+    std::unique_ptr<char[]> chunk_;
+    const char* pos_ = nullptr;
+    const char* end_ = nullptr;
     long line_ = 1;
     bool lineStart_ = true;
     std::string readError_;

@@ -199,14 +199,10 @@ void RandomMMSI(SetupIO& io, Long& v, const char* name) { io.Line(RangedLongItem
 void DefaultRandomMMSI(SetupIO& io, Global_Module& g) {
     static constexpr const char* kNames[] = {"DefaultRndMMSI(0)", "DefaultRndMMSI(1)", "DefaultRndMMSI(2)",
                                              "DefaultRndMMSI(3)", "DefaultRndMMSI(4)", "DefaultRndMMSI(5)"};
-    for (int k = 0; k <= 5; ++k) {
-        RandomMMSI(io, g.DefaultRndMMSI[k], kNames[k]);
-        if (io.Reading()) {
-            // Whole millions; none at all gives the kind's own million.
-            Long v = static_cast<Long>(g.DefaultRndMMSI[k] / kMillion * kMillion);
-            g.DefaultRndMMSI[k] = v == 0 ? static_cast<Long>(kMillion * (k + 1)) : v;
-        }
-    }
+    // Whole millions; none at all gives the kind's own million.
+    for (int k = 0; k <= 5; ++k)
+        io.Line(
+            RangedLongItem{g.DefaultRndMMSI[k], 0, kMaxMMSIBase, kNames[k], kMillion, kMillion * (k + 1)});
 }
 
 void AcknowledgementModeSection(SetupIO& io, Global_Module& g) {
@@ -285,7 +281,9 @@ void UDPUnicast(SetupIO& io, Global_Module& g) { io.Line(g.UDPUnicast, g.Unicast
 
 void UdPbCHeader(SetupIO& io, Global_Module& g) { io.Line(g.IEC450.UdPbC); }
 
-void EPIRBHexId(SetupIO& io, Global_Module& g) { io.Line(T6(g.EPIRBHexId, kEPIRBHexIdWidth, "EPIRBHexId")); }
+void EPIRBHexId(SetupIO& io, Global_Module& g) {
+    io.Line(TextItem{g.EPIRBHexId, kEPIRBHexIdWidth, "EPIRBHexId", TextKind::HexDigits});
+}
 
 void NMEAFromECDIS(SetupIO& io, Global_Module& g) { io.Line(g.NMEAFromECDIS); }
 

@@ -22,19 +22,25 @@ struct RangedItem {
     bool HasNotAvailable = false;
     int NotAvailable = 0;
 };
+// A Long that must lie in Lo..Hi. With a Unit, the reader rounds it down to
+// a whole multiple of Unit, and a result of 0 becomes ZeroAs.
 struct RangedLongItem {
     Long& Value;
     long Lo;
     long Hi;
     const char* Name;
+    long Unit = 0;
+    long ZeroAs = 0;
 };
-// A text of at most Width characters; a six-bit text (one that goes on air)
-// holds only what six-bit ASCII carries.
+// What a text may hold: any character, only what six-bit ASCII carries (a
+// text that goes on air), or only hexadecimal digits (the EPIRB hex id).
+enum class TextKind { Plain, SixBit, HexDigits };
+// A text of at most Width characters of its kind.
 struct TextItem {
     std::string& Value;
     int Width;
     const char* Name;
-    bool SixBit = false;
+    TextKind Kind = TextKind::Plain;
 };
 // A date within the calendar (MinDate..MaxDate).
 struct DateItem {
@@ -84,7 +90,7 @@ inline RangedItem RNA(Integer& v, int lo, int hi, int na, const char* name) {
     return {v, lo, hi, name, true, na};
 }
 inline TextItem T(std::string& s, int width, const char* name) { return {s, width, name}; }
-inline TextItem T6(std::string& s, int width, const char* name) { return {s, width, name, true}; }
+inline TextItem T6(std::string& s, int width, const char* name) { return {s, width, name, TextKind::SixBit}; }
 inline DateItem D(VBDate& d, const char* name) { return {d, name}; }
 
 // Width of an aid to navigation's name extension, as message 21 carries it.

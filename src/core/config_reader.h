@@ -32,6 +32,8 @@ class ReaderIO final : public SetupIO {
     const std::vector<std::string>& Corrections() const { return corrections_; }
     // The characters of six-bit texts replaced by "*", each once per text.
     const std::string& Replaced6BitChars() const { return replaced6Bit_; }
+    // The characters of the EPIRB hex id replaced by "0", every one.
+    const std::string& ReplacedHexChars() const { return replacedHex_; }
 
     void Item(Integer& v) override {
         if (auto d = Number()) {
@@ -74,18 +76,20 @@ class ReaderIO final : public SetupIO {
         if (!it) return;
         t.Value = it->Text;
         if (static_cast<int>(t.Value.size()) > t.Width) {
-            Corrected(std::string(t.Name) + ": " + std::to_string(t.Value.size()) + " characters cut to " +
+            Corrected(std::string(t.Name) + ": " + std::to_string(it->Length) + " characters cut to " +
                       std::to_string(t.Width));
             t.Value.resize(static_cast<std::size_t>(t.Width));
         }
         // Stored as it goes on air, so that the file saved at exit holds
         // it and no later start reports it again.
-        if (t.SixBit) {
+        if (t.Kind == TextKind::SixBit) {
             // Each character once per text, however often it stands there.
             std::string once;
             for (char c : ReplaceUncarriedChars(t.Value))
                 if (once.find(c) == std::string::npos) once += c;
             replaced6Bit_ += once;
+        } else if (t.Kind == TextKind::HexDigits) {
+            replacedHex_ += ReplaceNonHexDigits(t.Value);
         }
     }
     void Item(const DateItem& d) override {
@@ -111,7 +115,16 @@ class ReaderIO final : public SetupIO {
         }
     }
     void Item(const RangedLongItem& r) override {
-        if (auto d = Number()) r.Value = static_cast<Long>(Clamp(*d, r.Lo, r.Hi, r.Name));
+        if (auto d = Number()) {
+            bool outside = false;
+            long v = Within(*d, r.Lo, r.Hi, outside);
+            if (r.Unit != 0) {
+                v = v / r.Unit * r.Unit;
+                if (v == 0) v = r.ZeroAs;
+            }
+            if (outside) Corrected(std::string(r.Name) + ": " + item_.Text + " -> " + std::to_string(v));
+            r.Value = static_cast<Long>(v);
+        }
     }
     void EndLine() override {}
 
@@ -140,23 +153,24 @@ class ReaderIO final : public SetupIO {
         if (!d) Stop(Where() + "is not a number");
         return d;
     }
-    // Whole number nearest to d within lo..hi; a value outside is noted.
+    // Whole number nearest to d within lo..hi; `outside` tells whether d lay outside.
+    static long Within(double d, long lo, long hi, bool& outside) {
+        outside = d < static_cast<double>(lo) || d > static_cast<double>(hi);
+        if (d < static_cast<double>(lo)) return lo;
+        if (d > static_cast<double>(hi)) return hi;
+        return static_cast<long>(CLng(d));
+    }
+    // The same, a value outside noted.
     long Clamp(double d, long lo, long hi, const char* name) {
-        long v;
-        if (d < static_cast<double>(lo)) {
-            v = lo;
-        } else if (d > static_cast<double>(hi)) {
-            v = hi;
-        } else {
-            return static_cast<long>(CLng(d));
-        }
-        Corrected(std::string(name) + ": " + item_.Text + " -> " + std::to_string(v));
+        bool outside = false;
+        const long v = Within(d, lo, hi, outside);
+        if (outside) Corrected(std::string(name) + ": " + item_.Text + " -> " + std::to_string(v));
         return v;
     }
     std::string Where() const {
         std::string shown = item_.Text.size() > 40 ? item_.Text.substr(0, 40) + "..." : item_.Text;
-        return "line " + std::to_string(item_.Line) + " of the section \"" + section_ + "\": \"" + shown +
-               "\" ";
+        return "line " + std::to_string(item_.Line) + " of the file, in the section \"" + section_ +
+               "\": \"" + shown + "\" ";
     }
     void DoesNotFit() { Stop(Where() + "does not fit its field"); }
     void Stop(const std::string& reason) {
@@ -171,15 +185,23 @@ class ReaderIO final : public SetupIO {
     std::string damage_;
     std::vector<std::string> corrections_;
     std::string replaced6Bit_;
+    std::string replacedHex_;
 };
 
 const SetupSection* FindSection(const std::string& header);
 
+// Said of a file read only in part, which is kept as it is: the partial
+// state would replace the user's settings if it were saved over it at exit.
+inline constexpr const char* NotWrittenOverText =
+    " The settings will not be saved when the program ends, so that no file is written over; File Save or "
+    "Save As stores them.";
+
 // One box after the read for everything that was not as it should be: the
 // problem that cut the read short (a text after "The configuration file
 // <name> ", or empty) and the values that were corrected. Before it, each
-// character of a six-bit text replaced by "*" is reported once, in a box
-// that does not hold the start up.
+// character of a six-bit text replaced by "*" is reported once, and the
+// characters of the EPIRB hex id replaced by "0" together in one, in boxes
+// that do not hold the start up.
 void ReportRead(Global_Module& g, const std::string& fileName, const ReaderIO& io,
                 const std::string& problem = {});
 

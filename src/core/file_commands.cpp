@@ -16,17 +16,42 @@ FileDialogSetup Setup(const Global_Module& g, const char* title, bool save) {
     return {title, "Kelpwind setup files (*.ini)|*.ini", ".ini", g.ConfigPath, save};
 }
 
+// What stands at a path that is there but is no regular file; empty when
+// nothing is there.
+std::string NotAFileKind(const std::filesystem::file_status& st) {
+    using std::filesystem::file_type;
+    switch (st.type()) {
+        case file_type::directory:
+            return "a directory";
+        case file_type::fifo:
+            return "a named pipe (FIFO)";
+        case file_type::socket:
+            return "a socket";
+        case file_type::block:
+        case file_type::character:
+            return "a device";
+        case file_type::none:
+        case file_type::not_found:
+        case file_type::regular:
+            return {};
+        default:
+            return "an unknown kind of file";
+    }
+}
+
 // The name of an existing file chosen in the open dialog; nothing (after the
 // message for a missing file) otherwise.
 std::optional<std::string> ChooseExisting(Global_Module& g, const FileDialog& dialog) {
     std::optional<std::string> name = dialog(Setup(g, "Open Setup File", false));
     if (!name || name->empty()) return std::nullopt;
     std::error_code ec;
-    if (!std::filesystem::is_regular_file(*name, ec)) {
-        g.host->MsgBox("File " + *name + " do not exist.", vbInformation | vbOKOnly, ProgramTitle);
-        return std::nullopt;
-    }
-    return name;
+    const std::filesystem::file_status st = std::filesystem::status(*name, ec);
+    if (std::filesystem::is_regular_file(st)) return name;
+    const std::string what = NotAFileKind(st);
+    g.host->MsgBox(
+        "File " + *name + (what.empty() ? " do not exist." : " is " + what + ", not a regular file."),
+        vbInformation | vbOKOnly, ProgramTitle);
+    return std::nullopt;
 }
 
 bool SaveAndConfirm(Global_Module& g, const std::string& name) {

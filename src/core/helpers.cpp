@@ -87,8 +87,24 @@ std::string Replace6BitChars(std::string& text) {
     return replaced;
 }
 
-std::string NotAllowed6BitText(char c) {
-    return "Character '" + std::string(1, c) + "' is not allowed! Will be replaced by a '*'";
+std::string NotAllowedText(const std::string& replaced, char by) {
+    if (replaced.size() == 1)
+        return "Character '" + replaced + "' is not allowed! Will be replaced by a '" + by + "'";
+    return std::to_string(replaced.size()) + " characters are not allowed! Each is replaced by a '" + by +
+           "'";
+}
+
+std::string NotAllowed6BitText(char c) { return NotAllowedText(std::string(1, c), '*'); }
+
+std::string ReplaceNonHexDigits(std::string& text) {
+    std::string replaced;
+    for (char& ch : text) {
+        if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 32);
+        if ((ch >= '0' && ch <= '9') || (ch >= 'A' && ch <= 'F')) continue;
+        replaced += ch;
+        ch = '0';
+    }
+    return replaced;
 }
 
 std::string Check6BitText(Global_Module& g, std::string& text) {
@@ -98,13 +114,7 @@ std::string Check6BitText(Global_Module& g, std::string& text) {
 
 std::string Check6BitTextOnce(Global_Module& g, std::string& text) {
     const std::string replaced = Replace6BitChars(text);
-    if (replaced.size() == 1) {
-        g.host->MsgBox(NotAllowed6BitText(replaced[0]), vbInformation, ProgramTitle);
-    } else if (!replaced.empty()) {
-        g.host->MsgBox(
-            std::to_string(replaced.size()) + " characters are not allowed! Each is replaced by a '*'",
-            vbInformation, ProgramTitle);
-    }
+    if (!replaced.empty()) g.host->MsgBox(NotAllowedText(replaced, '*'), vbInformation, ProgramTitle);
     return text;
 }
 

@@ -125,6 +125,13 @@ std::string Replace6BitChars(std::string& text);
 std::string ReplaceUncarriedChars(std::string& text);
 // The box text that reports a character replaced by "*".
 std::string NotAllowed6BitText(char c);
+// One box text for the characters `replaced`, each replaced by `by`: the
+// character's own text for one, their count for more.
+std::string NotAllowedText(const std::string& replaced, char by);
+// The rule of the EPIRB hex id: lower-case letters become capitals, and a
+// character that is then no hexadecimal digit becomes "0". Returns those
+// replaced, in order.
+std::string ReplaceNonHexDigits(std::string& text);
 // The same rule with one box for the whole text, naming how many characters
 // were replaced (the binary message editor's boxes: a pasted text must not
 // bring a box per character).

@@ -234,8 +234,9 @@ FormatHeaders ScanHeaders(std::istream& in) {
     return h;
 }
 
-void ErrorInFile(Global_Module& g, const std::string& description) {
-    g.host->MsgBox(description + " - Error in Setup file.", vbExclamation, ProgramTitle);
+// `more` follows the error's own text.
+void ErrorInFile(Global_Module& g, const std::string& description, const char* more = "") {
+    g.host->MsgBox(description + " - Error in Setup file." + more, vbExclamation, ProgramTitle);
 }
 
 }  // namespace
@@ -298,8 +299,10 @@ ImportResult Import_OldSetupFile(Global_Module& g, const std::string& path) {
         visit(io, g);
     }
     if (!items.ReadError().empty() || io.Stopped()) {
-        // What was read stays; the layout is not converted.
-        ErrorInFile(g, items.ReadError().empty() ? io.Damage() : items.ReadError());
+        // What was read stays; the layout is not converted. Half old, half
+        // imported, it is not saved over the default file at exit.
+        ErrorInFile(g, items.ReadError().empty() ? io.Damage() : items.ReadError(), NotWrittenOverText);
+        g.SaveSetupAtExit = false;
         return ImportResult::Damaged;
     }
     ReportRead(g, path, io);  // values that had to be corrected

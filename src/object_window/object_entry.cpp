@@ -60,13 +60,7 @@ void Capitals(Global_Module&, std::string& text) {
 }
 
 void HexDigits(Global_Module& g, std::string& text) {
-    Capitals(g, text);
-    for (char& ch : text) {
-        const bool hex = (ch >= '0' && ch <= '9') || (ch >= 'A' && ch <= 'F');
-        if (hex) continue;
-        Inform(g, "Character '" + std::string(1, ch) + "' is not allowed! Will be replaced by a '0'");
-        ch = '0';
-    }
+    for (char c : ReplaceNonHexDigits(text)) Inform(g, NotAllowedText(std::string(1, c), '0'));
 }
 
 std::string Plain(Integer v) { return Trim(Str(v)); }

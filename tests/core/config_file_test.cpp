@@ -27,6 +27,7 @@
 #include "core/helpers.h"
 #include "core/startup.h"
 #include "core/vb.h"
+#include "object_window/object_entry.h"
 #include "support/recording_host.h"
 
 namespace kw {
@@ -255,7 +256,8 @@ class FillIO : public SetupIO {
     }
     void Item(std::string& v) override { v = "T" + std::to_string(Next()) + "\xC6\xF8, \xE9"; }
     void Item(const TextItem& t) override {
-        t.Value = Left(std::to_string(Next()) + "ABCDEFGHIJKLMNOPQRSTUVWXYZ", t.Width);
+        const char* more = t.Kind == TextKind::HexDigits ? "ABCDEF0123456789" : "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+        t.Value = Left(std::to_string(Next()) + more, t.Width);
     }
     void Item(const DateItem& d) override {
         const int n = Next();
@@ -273,7 +275,10 @@ class FillIO : public SetupIO {
         r.Value = static_cast<Integer>(v);
     }
     void Item(const RangedLongItem& r) override {
-        r.Value = static_cast<Long>(r.Lo + (static_cast<long>(Next()) * 7777777) % (r.Hi - r.Lo + 1));
+        long v = r.Lo + (static_cast<long>(Next()) * 7777777) % (r.Hi - r.Lo + 1);
+        // A value the reader keeps: a whole multiple of its unit, not 0.
+        if (r.Unit != 0) v = std::max(v / r.Unit, 1L) * r.Unit;
+        r.Value = static_cast<Long>(v);
     }
     void EndLine() override {}
 
@@ -525,6 +530,8 @@ std::string WithItem(const std::string& text, const std::string& header, int lin
 
 TEST_F(ConfigFile, ObjectCountsIndexesAndTextsAreClampedWithOneReport) {
     std::string text = Saved(g);
+    // Longer than the reader keeps of an item.
+    const std::string n(100000, 'N');
     struct Edit {
         const char* header;
         int line, item;
@@ -532,21 +539,21 @@ TEST_F(ConfigFile, ObjectCountsIndexesAndTextsAreClampedWithOneReport) {
     };
     // Object 4 is line 7 + 3 of "REM AIS Vessels"; groups have their own line counts.
     const Edit edits[] = {
-        {"REM AIS Vessels", 7 + 3, 8, "99"},                                // NavStatus
-        {"REM AIS Vessels", 7 + 3, 0, "\"" + std::string(30, 'N') + "\""},  // Name
-        {"REM AIS Vessels - Fi 25 data", 29 * 1, 2, "40"},                  // object 2 CargoCount
-        {"REM AIS Vessels - Fi 27/28 data", 17 * 2, 7, "17"},               // object 3 WaypointCount
-        {"REM AIS Vessels - Fi 26 data", 0, 0, "3"},        // object 1 ReportCount, none selected
-        {"REM AIS Vessels - Fi 26 data", 13, 0, "9"},       // object 2 ...
-        {"REM AIS Vessels - Fi 26 data", 13, 1, "#TRUE#"},  // ... one selected
-        {"REM AIS Vessels - Fi 26 data", 26, 0, "8"},       // object 3, ten types selected below
-        {"REM AIS Vessels - Fi 22/23 data", 0, 0, "200"},   // NoticeType
-        {"REM AIS Vessels - Fi 22/23 data", 1, 1, "9"},     // ScaleFactor of the first group
-        {"REM AIS Vessels - Fi 22/23 data", 46, 1, "2"},    // ... and of the tenth, which wins
-        {"REM Fi22 Additional SubAreas", 13 * 8, 0, "7"},   // SubAreas(9).AreaType
-        {"REM AtoN Special data", 2, 0, "5"},               // AtoNReportingMode(24)
-        {"REM AIS Vessels - Fi", 99, 0, "70"},              // record 100 FI
-        {"REM AIS Vessels - Fi 24 data", 0, 5, "-9999"},    // IceClass not available: kept
+        {"REM AIS Vessels", 7 + 3, 8, "99"},                   // NavStatus
+        {"REM AIS Vessels", 7 + 3, 0, "\"" + n + "\""},        // Name
+        {"REM AIS Vessels - Fi 25 data", 29 * 1, 2, "40"},     // object 2 CargoCount
+        {"REM AIS Vessels - Fi 27/28 data", 17 * 2, 7, "17"},  // object 3 WaypointCount
+        {"REM AIS Vessels - Fi 26 data", 0, 0, "3"},           // object 1 ReportCount, none selected
+        {"REM AIS Vessels - Fi 26 data", 13, 0, "9"},          // object 2 ...
+        {"REM AIS Vessels - Fi 26 data", 13, 1, "#TRUE#"},     // ... one selected
+        {"REM AIS Vessels - Fi 26 data", 26, 0, "8"},          // object 3, ten types selected below
+        {"REM AIS Vessels - Fi 22/23 data", 0, 0, "200"},      // NoticeType
+        {"REM AIS Vessels - Fi 22/23 data", 1, 1, "9"},        // ScaleFactor of the first group
+        {"REM AIS Vessels - Fi 22/23 data", 46, 1, "2"},       // ... and of the tenth, which wins
+        {"REM Fi22 Additional SubAreas", 13 * 8, 0, "7"},      // SubAreas(9).AreaType
+        {"REM AtoN Special data", 2, 0, "5"},                  // AtoNReportingMode(24)
+        {"REM AIS Vessels - Fi", 99, 0, "70"},                 // record 100 FI
+        {"REM AIS Vessels - Fi 24 data", 0, 5, "-9999"},       // IceClass not available: kept
     };
     for (const auto& e : edits) text = WithItem(text, e.header, e.line, e.item, e.value);
     for (int t = 0; t <= 9; ++t) text = WithItem(text, "REM AIS Vessels - Fi 26 data", 26, 1 + t, "#TRUE#");
@@ -574,7 +581,7 @@ TEST_F(ConfigFile, ObjectCountsIndexesAndTextsAreClampedWithOneReport) {
     ASSERT_EQ(host.boxes.size(), 1u);
     const std::string& t = host.boxes[0].text;
     for (const char* line :
-         {"Object 4 NavStatus: 99 -> 16", "Object 4 Name: 30 characters cut to 20",
+         {"Object 4 NavStatus: 99 -> 16", "Object 4 Name: 100000 characters cut to 20",
           "Object 2 CargoCount: 40 -> 28", "Object 3 WaypointCount: 17 -> 16", "Object 2 ReportCount: 9 -> 8",
           "Object 1 ScaleFactor: 9 -> 3", "SubArea 9 AreaType: 7 -> 5", "Object 24 AtoNReportingMode: 5 -> 2",
           "Object 100 FI: 70 -> 63", "Object 3 FI 26 report type 8 unselected (at most 8 reports)",
@@ -633,6 +640,37 @@ TEST_F(ConfigFile, SixBitTextsAreReadAsTheyGoOnAir) {
     EXPECT_TRUE(next.boxes.empty());
 }
 
+// An EPIRB hex id with other characters than hexadecimal digits is read as
+// the AIS-SART windows' box takes it (capitals, "0" for the others) and told
+// in one box that does not hold the start up; a window's box then finds
+// nothing to report when it shows the id at its load.
+TEST_F(ConfigFile, AnEPIRBHexIdOfOtherCharactersIsReportedInOneBox) {
+    struct Case {
+        std::string id, read, box;
+    };
+    const Case cases[] = {
+        {"GHIJKLMNOPQRSTU", "000000000000000", "15 characters are not allowed! Each is replaced by a '0'"},
+        {"12g4567890abcde", "1204567890ABCDE", "Character 'G' is not allowed! Will be replaced by a '0'"},
+        {"123456789abcdef", "123456789ABCDEF", ""},
+    };
+    const fs::path file = dir / "hex.ini";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        g.EPIRBHexId = c.id;
+        WriteFile(file, Saved(g));
+        LaterBoxHost later;
+        auto s = Fresh();
+        s->host = &later;
+        Read_SetupFile(*s, file.string());
+        EXPECT_EQ(s->EPIRBHexId, c.read);
+        EXPECT_EQ(later.later, c.box.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.box});
+        ObjectEntry sart(*s, UserSlots::FirstSART);
+        EXPECT_EQ(sart.txtHex_Change(s->EPIRBHexId).Text, c.read);
+        EXPECT_TRUE(later.boxes.empty())
+            << later.boxes.size() << " boxes that wait, the first: " << later.boxes[0].text;
+    }
+}
+
 // ---- Six-bit texts of the layout ------------------------------------------------
 
 // The fields of one text of the layout in every record that has one.
@@ -680,8 +718,7 @@ const std::vector<NamedText>& SixBitTexts() {
         // Not sent itself: the vendor id the window shows, held to six-bit
         // text as the id of message 24 B is.
         {"VendorIdText", OfObjects(&AISObject::VendorIdText)},
-        {"NameExtension", OfObjects(&AISObject::NameExtension)},  // 21
-        {"EPIRBHexId", Setting(&Global_Module::EPIRBHexId)},      // 14 of an EPIRB-AIS
+        {"NameExtension", OfObjects(&AISObject::NameExtension)},                             // 21
         {"VTS target CallSign", InEvery<&Global_Module::VTSTargets>(&VTSTarget::CallSign)},  // FI 17
         {"VTS target OtherId", InEvery<&Global_Module::VTSTargets>(&VTSTarget::OtherId)},
         // FI 12 (and FI 24 the two ports)
@@ -707,6 +744,14 @@ const std::vector<NamedText>& SixBitTexts() {
         {"ExtShip.LloydsShipType", OfObjects(&AISObject::ExtShip, &ExtShipData::LloydsShipType)},
         {"Sensor.StationName", OfObjects(&AISObject::Sensor, &SensorReportData::StationName)},  // FI 26
         {"TextDescription", OfObjects(&AISObject::TextDescription)},                            // FI 29
+    };
+    return rows;
+}
+
+// The texts of hexadecimal digits only, which go on air as six-bit text too.
+const std::vector<NamedText>& HexTexts() {
+    static const std::vector<NamedText> rows = {
+        {"EPIRBHexId", Setting(&Global_Module::EPIRBHexId)},  // 14 of an EPIRB-AIS
     };
     return rows;
 }
@@ -743,13 +788,17 @@ const std::vector<NamedText>& PlainTexts() {
     return rows;
 }
 
+const char* KindName(TextKind k) {
+    return k == TextKind::SixBit ? "six-bit" : k == TextKind::HexDigits ? "hexadecimal" : "plain";
+}
+
 // Every text item of the layout by the address of its field: where it
-// stands, and whether it is a six-bit text there.
+// stands, and the kind of text it is there.
 class TextItemsIO final : public SetupIO {
   public:
     struct Use {
         std::string where;  // section, and the name the layout gives the item
-        bool sixBit;
+        TextKind kind;
     };
     std::map<const std::string*, std::vector<Use>> texts;
     std::string section;
@@ -761,9 +810,11 @@ class TextItemsIO final : public SetupIO {
     void Item(Single&) override {}
     void Item(Double&) override {}
     void Item(bool&) override {}
-    void Item(std::string& v) override { texts[&v].push_back({"\"" + section + "\" (free text)", false}); }
+    void Item(std::string& v) override {
+        texts[&v].push_back({"\"" + section + "\" (free text)", TextKind::Plain});
+    }
     void Item(const TextItem& t) override {
-        texts[&t.Value].push_back({"\"" + section + "\" " + t.Name, t.SixBit});
+        texts[&t.Value].push_back({"\"" + section + "\" " + t.Name, t.Kind});
     }
     void Item(const DateItem&) override {}
     void Item(const RangedItem&) override {}
@@ -797,36 +848,35 @@ std::string Lines(const std::set<std::string>& faults) {
     return out;
 }
 
-// The layout marks six-bit exactly the texts of the table: a text that goes
-// on air written as a plain text would be sent, stored and saved with
-// characters six-bit ASCII cannot carry.
+// The layout marks six-bit (or hexadecimal) exactly the texts of the tables:
+// a text that goes on air written as a plain text would be sent, stored and
+// saved with characters six-bit ASCII cannot carry.
 TEST_F(ConfigFile, TheLayoutsSixBitTextsAreTheTextsThatGoOnAir) {
     const auto layout = LayoutTexts(g);
     std::set<std::string> faults;
-    std::map<const std::string*, const char*> sixBit, plain;
-    auto check = [&](const std::vector<NamedText>& rows, bool wantSixBit, auto& into) {
+    std::map<const std::string*, const char*> named;
+    auto check = [&](const std::vector<NamedText>& rows, TextKind want) {
         for (const NamedText& row : rows) {
             bool inLayout = false;
             for (const std::string* p : row.fields(g)) {
-                into[p] = row.name;
+                named[p] = row.name;
                 const auto it = layout.find(p);
                 if (it == layout.end()) continue;
                 inLayout = true;
                 for (const auto& use : it->second)
-                    if (use.sixBit != wantSixBit)
-                        faults.insert(std::string(row.name) + ": " + (use.sixBit ? "six-bit" : "plain") +
-                                      " text at " + use.where);
+                    if (use.kind != want)
+                        faults.insert(std::string(row.name) + ": " + KindName(use.kind) + " text at " +
+                                      use.where);
             }
             if (!inLayout) faults.insert(std::string(row.name) + ": not a text of the file");
         }
     };
-    check(SixBitTexts(), true, sixBit);
-    check(PlainTexts(), false, plain);
+    check(SixBitTexts(), TextKind::SixBit);
+    check(HexTexts(), TextKind::HexDigits);
+    check(PlainTexts(), TextKind::Plain);
     for (const auto& [p, uses] : layout)
         for (const auto& use : uses)
-            if (!sixBit.count(p) && !plain.count(p))
-                faults.insert(use.where + ": " + (use.sixBit ? "six-bit" : "plain") +
-                              " text in neither table");
+            if (!named.count(p)) faults.insert(use.where + ": " + KindName(use.kind) + " text in no table");
     EXPECT_TRUE(faults.empty()) << Lines(faults);
 }
 
@@ -907,9 +957,10 @@ TEST_F(ConfigFile, ANumberThatDoesNotFitStopsTheReadingThere) {
     EXPECT_EQ(g.TCPListLeft, 7);  // after the damage: not read
     EXPECT_EQ(g.TalkerID, "  ");  // nor anything later
     ASSERT_EQ(host.boxes.size(), 1u);
-    EXPECT_NE(host.boxes[0].text.find(
-                  "line 4 of the section \"REM frmTCPIP position\": \"40000\" does not fit its field"),
-              std::string::npos)
+    EXPECT_NE(
+        host.boxes[0].text.find("line 4 of the file, in the section \"REM frmTCPIP position\": \"40000\" "
+                                "does not fit its field"),
+        std::string::npos)
         << host.boxes[0].text;
 }
 
@@ -920,8 +971,11 @@ TEST_F(ConfigFile, ANumberThatDoesNotFitStopsTheReadingThere) {
 TEST_F(ConfigFile, StartUpOverOddFilesAndTheExitSave) {
     g.NoOfVessels = 1;
     g.AISObjects[1].Name = "TRAWLER";
+    g.AISObjects[1].AtoNType = 5;
     g.CommType = CommKind::TCPServer;
     g.TCPPort = 8040;
+    g.RefLat = 60.5;
+    g.RefLon = 5.25;
     const std::string valid = Saved(g);
     const std::size_t comport = valid.find("\"REM Comport\"");
     std::string utf16 = "\xFF\xFE";
@@ -961,6 +1015,33 @@ TEST_F(ConfigFile, StartUpOverOddFilesAndTheExitSave) {
          }},
         {"a port of 0", WithItem(valid, "REM TCP/IP port", 0, 0, "0"), nullptr, false,
          [](const Global_Module& s) { EXPECT_EQ(s.TCPPort, 0); }},
+        // A value deleted at a line's end: the empty item it leaves reads as
+        // any empty item, and nothing shifts.
+        {"the reference position's line ending in \",\"", WithItem(valid, "REM Reference position", 0, 1, ""),
+         nullptr, false,
+         [&](const Global_Module& s) {
+             EXPECT_EQ(s.RefLat, 60.5);
+             EXPECT_EQ(s.RefLon, 0);
+             EXPECT_EQ(s.AISObjects[1].Name, "TRAWLER");
+             laterSectionsRead(s);
+         }},
+        {"an object's line ending in \",\"", WithItem(valid, eta, 7, 22, ""), nullptr, false,
+         [&](const Global_Module& s) {
+             EXPECT_EQ(s.AISObjects[1].AtoNType, 0);
+             EXPECT_EQ(s.AISObjects[2].Name, AISObject().Name);
+             laterSectionsRead(s);
+         }},
+        // The box names the value stored: the kind's own million, or the
+        // highest whole million.
+        {"an MMSI base below the range", WithItem(valid, "REM Default Random MMSI", 2, 0, "-32768"),
+         "DefaultRndMMSI(2): -32768 -> 3000000", false,
+         [&](const Global_Module& s) {
+             EXPECT_EQ(s.DefaultRndMMSI[2], 3000000);
+             laterSectionsRead(s);
+         }},
+        {"an MMSI base above the range", WithItem(valid, "REM Default Random MMSI", 4, 0, "1000000000"),
+         "DefaultRndMMSI(4): 1000000000 -> 999000000", false,
+         [](const Global_Module& s) { EXPECT_EQ(s.DefaultRndMMSI[4], 999000000); }},
         {"cut at a section boundary", valid.substr(0, comport),
          "is incomplete: the section \"REM Comport\" and ", true,
          [](const Global_Module& s) { EXPECT_EQ(s.AISObjects[1].Name, "TRAWLER"); }},

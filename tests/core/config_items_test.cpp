@@ -176,6 +176,18 @@ TEST(ConfigItems, ReaderSplitsItemsRegardlessOfLines) {
           {"y", false, false, true, 1},
           {"#TRUE#", false, true, true, 4},
           {"z", false, true, true, 5}}},
+        // A line end separates items like a comma: one after a comma closes
+        // an empty item, and so does the end of the file.
+        {"a comma at the end of a line or of the file",
+         "1,\r\n2,  \n\"a\",\r\n\r\n3,",
+         {{"1", false, true, false, 1},
+          {"", false, false, true, 1},
+          {"2", false, true, false, 2},
+          {"", false, false, true, 2},
+          {"a", true, true, false, 3},
+          {"", false, false, true, 3},
+          {"3", false, true, false, 5},
+          {"", false, false, true, 5}}},
         {"unterminated quote runs to the end",
          "1,\"abc",
          {{"1", false, true, false, 1}, {"abc", true, false, true, 1}}},
@@ -184,12 +196,23 @@ TEST(ConfigItems, ReaderSplitsItemsRegardlessOfLines) {
     for (const auto& c : cases) EXPECT_EQ(ReadAll(c.input), c.want) << c.name;
 }
 
+// An oversized item keeps its first characters and tells its length in the
+// file, quoted or not (trailing blanks are no part of an item).
 TEST(ConfigItems, OversizedItemIsCut) {
-    std::string input = "\"" + std::string(SetupItemReader::MaxItemLength + 1000, 'A') + "\",7";
-    auto items = ReadAll(input);
-    ASSERT_EQ(items.size(), 2u);
-    EXPECT_EQ(items[0].text.size(), SetupItemReader::MaxItemLength);
-    EXPECT_EQ(items[1].text, "7");
+    const std::string long1(SetupItemReader::MaxItemLength + 1000, 'A'), long2(100000, 'B');
+    std::istringstream in("\"" + long1 + "\",7," + long2 + "   \r\n");
+    SetupItemReader reader(in);
+    SetupItem it;
+    ASSERT_TRUE(reader.Next(it));
+    EXPECT_EQ(it.Text, long1.substr(0, SetupItemReader::MaxItemLength));
+    EXPECT_EQ(it.Length, long1.size());
+    ASSERT_TRUE(reader.Next(it));
+    EXPECT_EQ(it.Text, "7");
+    EXPECT_EQ(it.Length, 1u);
+    ASSERT_TRUE(reader.Next(it));
+    EXPECT_EQ(it.Text, long2.substr(0, SetupItemReader::MaxItemLength));
+    EXPECT_EQ(it.Length, long2.size());
+    EXPECT_FALSE(reader.Next(it));
 }
 
 }  // namespace

@@ -2,13 +2,16 @@
 #include "core/file_commands.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 
 #include "core/config_file.h"
 #include "core/default_setup.h"
 #include "core/global_module.h"
+#include "core/startup.h"
 #include "support/recording_host.h"
 
 namespace kw {
@@ -36,6 +39,10 @@ class FileCommandsTest : public ::testing::Test {
         };
     }
     std::string Path(const char* name) const { return (dir / name).string(); }
+    static std::string Contents(const std::string& path) {
+        std::ifstream f(path, std::ios::binary);
+        return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+    }
 
     Global_Module g;
     test::RecordingHost host;
@@ -71,6 +78,54 @@ TEST_F(FileCommandsTest, OpenReadsAnExistingFileAndAsksForARestart) {
     EXPECT_TRUE(mnuFileOpen_Command(g, Dialog(Path("old.ini"))));
     ASSERT_EQ(host.boxes.size(), 1u);
     EXPECT_NE(host.boxes[0].text.find("File/Import"), std::string::npos);
+}
+
+// A name that is no regular file is refused by Open and Import alike, with
+// what stands there.
+TEST_F(FileCommandsTest, ANameThatIsNoFileIsRefusedSayingWhatItIs) {
+    fs::create_directory(Path("folder.ini"));
+    ASSERT_EQ(::mkfifo(Path("pipe.ini").c_str(), 0600), 0);
+    const struct {
+        std::string name, text;
+    } cases[] = {
+        {Path("none.ini"), "File " + Path("none.ini") + " do not exist."},
+        {Path("folder.ini"), "File " + Path("folder.ini") + " is a directory, not a regular file."},
+        {Path("pipe.ini"), "File " + Path("pipe.ini") + " is a named pipe (FIFO), not a regular file."},
+    };
+    for (const auto& c : cases) {
+        host.boxes.clear();
+        EXPECT_FALSE(mnuFileOpen_Command(g, Dialog(c.name)));
+        EXPECT_FALSE(mnuFileImport_Command(g, Dialog(c.name)));
+        ASSERT_EQ(host.boxes.size(), 3u);  // Import's notice between the two
+        EXPECT_EQ(host.boxes[0].text, c.text);
+        EXPECT_EQ(host.boxes[2].text, c.text);
+        EXPECT_EQ(host.boxes[2].style, vbInformation | vbOKOnly);
+    }
+}
+
+// An import cut short leaves the scenario half imported: the exit does not
+// save it over the default file, File Save still stores it.
+TEST_F(FileCommandsTest, AnImportCutShortIsNotSavedOverTheDefaultFileAtExit) {
+    const std::string defaultFile = g.ConfigPath + "Kelpwind10.ini";
+    ASSERT_TRUE(Save_SetupFile(g, defaultFile));
+    const std::string before = Contents(defaultFile);
+    std::string old = Contents(std::string(KELPWIND_TEST_DATA) + "/old_setup_v3.ini");
+    old.resize(old.find("\"OLD ATON\""));  // after the Class B vessel's line
+    std::ofstream(Path("cut.ini"), std::ios::binary) << old;
+
+    EXPECT_TRUE(mnuFileImport_Command(g, Dialog(Path("cut.ini"))));
+    ASSERT_EQ(host.boxes.size(), 2u);
+    EXPECT_NE(host.boxes[1].text.find(
+                  "the file ends inside the section \"REM AIS Vessels\" - Error in Setup file."),
+              std::string::npos)
+        << host.boxes[1].text;
+    EXPECT_FALSE(g.SaveSetupAtExit);
+    Save_SetupFileAtExit(g);
+    EXPECT_TRUE(Contents(defaultFile) == before) << "written over at exit";
+
+    mnuFileSave_Command(g);
+    EXPECT_FALSE(Contents(defaultFile) == before) << "not stored by File Save";
+    EXPECT_TRUE(g.SaveSetupAtExit);
 }
 
 TEST_F(FileCommandsTest, SaveWritesTheDefaultFileAndSaveAsTheChosenOne) {

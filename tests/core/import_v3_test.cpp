@@ -157,7 +157,9 @@ TEST_F(ImportTest, AFileThatEndsInsideASectionIsNotConverted) {
     EXPECT_EQ(host.boxes[0].title, "Kelpwind");
     const std::string& t = host.boxes[0].text;
     EXPECT_NE(t.find("REM AIS Vessels - Special data"), std::string::npos) << t;
-    EXPECT_EQ(t.substr(t.size() - 23), " - Error in Setup file.") << t;
+    EXPECT_NE(t.find(" - Error in Setup file. The settings will not be saved when the program ends"),
+              std::string::npos)
+        << t;
     // What was read stays; the slots are as the file set them.
     EXPECT_EQ(g.AISObjects[12].Name, "OLD SAR");
     EXPECT_EQ(g.AISObjects[15].Name, "OLD SART");

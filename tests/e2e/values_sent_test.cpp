@@ -10,6 +10,7 @@
 #include <QFile>
 #include <csignal>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -53,6 +54,40 @@ class ProgramValuesSent : public ::testing::Test {
                 return done() || !run.Running();
             },
             kReportsMs);
+    }
+
+    // Writes the scenario as Kelpwind10.ini, changed by edit as a user's
+    // editor would change it.
+    void WriteEdited(const std::function<QByteArray(const QByteArray&)>& edit) {
+        ASSERT_TRUE(s.Write(dir.path()));
+        QFile f(dir.filePath("Kelpwind10.ini"));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QByteArray text = edit(f.readAll());
+        f.close();
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ASSERT_EQ(f.write(text), text.size());
+    }
+    // Waits for a message 5 of mmsi (gpsdecode), then closes the program
+    // with its exit save; the state the saved file holds, and the boxes its
+    // read shows in host.
+    std::unique_ptr<Global_Module> SendsMessage5ThenSaves(long mmsi, test::RecordingHost& host) {
+        ProgramRun run(dir.path());
+        LineClient client;
+        EXPECT_TRUE(client.Connect(port, kStartMs)) << "no channel: " << run.Output();
+        std::optional<test::GpsdObject> msg5;
+        EXPECT_TRUE(ReadMessages(
+            client, run,
+            [&](const std::vector<std::string>&, const test::GpsdObject& d) {
+                if (d.at("type") == "5" && Num(d, "mmsi") == mmsi) msg5 = d;
+            },
+            [&] { return msg5.has_value(); }))
+            << client.Lines().size() << " lines, no message 5 of MMSI " << mmsi;
+        EXPECT_TRUE(run.Running()) << run.Output();
+        EXPECT_TRUE(msg5.has_value());
+        EXPECT_TRUE(WaitUntil([&] { return run.Catches(SIGTERM); }, kStartMs)) << run.Output();
+        run.Signal(SIGTERM);
+        EXPECT_TRUE(run.WaitForEnd(kStartMs)) << run.Output();
+        return ReadBack(dir.filePath("Kelpwind10.ini"), host);
     }
 
     QTemporaryDir dir;
@@ -146,16 +181,8 @@ TEST_F(ProgramValuesSent, ANameWithACharacterSixBitCannotCarry) {
 TEST_F(ProgramValuesSent, AFileWithAByteOrderMarkKeepsItsObjects) {
     const long mmsi = s.g().AISObjects[1].MMSI;
     ASSERT_NE(mmsi, 0);
-    ASSERT_TRUE(s.Write(dir.path()));
+    ASSERT_NO_FATAL_FAILURE(WriteEdited([](const QByteArray& t) { return "\xEF\xBB\xBF" + t; }));
     const QString ini = dir.filePath("Kelpwind10.ini");
-    {
-        QFile f(ini);
-        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-        const QByteArray text = "\xEF\xBB\xBF" + f.readAll();
-        f.close();
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        ASSERT_EQ(f.write(text), text.size());
-    }
 
     ProgramRun run(dir.path());
     LineClient client;
@@ -184,6 +211,41 @@ TEST_F(ProgramValuesSent, AFileWithAByteOrderMarkKeepsItsObjects) {
         EXPECT_EQ(saved->AISObjects[slot].Name, s.g().AISObjects[slot].Name) << "object " << slot;
         EXPECT_EQ(saved->AISObjects[slot].CallSign, s.g().AISObjects[slot].CallSign) << "object " << slot;
     }
+}
+
+// The default file with the reference position's last value deleted in an
+// editor, its line ending in ",": the empty item reads as 0 and nothing
+// after it shifts, so the channel opens and vessel 1 sends its message 5;
+// the file saved at exit reads back whole.
+TEST_F(ProgramValuesSent, AReferencePositionLineEndingInACommaKeepsTheRestOfTheFile) {
+    const long mmsi = s.g().AISObjects[1].MMSI;
+    ASSERT_NE(mmsi, 0);
+    ASSERT_NE(s.g().RefLon, 0);
+    ASSERT_NO_FATAL_FAILURE(WriteEdited([](const QByteArray& t) {
+        const QByteArray header = "\"REM Reference position\"\r\n";
+        const qsizetype line = t.indexOf(header) + header.size();
+        const qsizetype comma = t.indexOf(',', line);
+        return t.left(comma + 1) + t.mid(t.indexOf("\r\n", line));
+    }));
+    test::RecordingHost host;
+    const auto saved = SendsMessage5ThenSaves(mmsi, host);
+    EXPECT_TRUE(host.boxes.empty()) << host.boxes.front().text;
+    EXPECT_EQ(saved->RefLat, s.g().RefLat);
+    EXPECT_EQ(saved->RefLon, 0);
+    EXPECT_EQ(saved->AISObjects[30].MMSI, s.g().AISObjects[30].MMSI);
+}
+
+// An EPIRB hex id of letters beyond "F": the start goes on without anyone
+// answering a box (the characters are told in one that does not wait), and
+// the file saved at exit holds the id with "0" in their place.
+TEST_F(ProgramValuesSent, AnEPIRBHexIdOfOtherCharactersDoesNotHoldTheStart) {
+    ASSERT_GE(s.g().NoOfSART, 1);
+    s.g().EPIRBHexId = "GHIJKLMNOPQRSTU";
+    ASSERT_TRUE(s.Write(dir.path()));
+    test::RecordingHost host;
+    const auto saved = SendsMessage5ThenSaves(s.g().AISObjects[1].MMSI, host);
+    EXPECT_EQ(saved->EPIRBHexId, "000000000000000");
+    EXPECT_TRUE(host.boxes.empty()) << host.boxes.front().text;
 }
 
 }  // namespace
