@@ -284,8 +284,8 @@ struct TrafficSignalData {
     std::string StationName;  // 20 characters
     Single Lon = 0;
     Single Lat = 0;
-    Integer Status = 0;           // 0 n/a, 1 regular service, 2 irregular service
-    Integer SignalInService = 0;  // list index 0-13; 0 not available
+    Integer Status = 0;           // 0 n/a, 1 regular service, 2 irregular service, 3 reserved
+    Integer SignalInService = 0;  // list index 0-31; 0 not available, 14-31 reserved
     Integer UTCHour = 0;          // of the next signal shift
     Integer UTCMinute = 0;
     Integer NextSignal = 0;  // as SignalInService
@@ -497,7 +497,7 @@ inline constexpr const char* SensorReportLimitText = "Max 8 sensor reports in on
 
 // Route information, FI 27 (broadcast) and FI 28 (addressed), waypoints 1-16.
 struct RouteInfoData {
-    Integer SenderClass = 0;  // 0 ship, 1 authority
+    Integer SenderClass = 0;  // 0 ship, 1 authority, 2-7 not used
     Integer RouteType = 0;    // 5-bit code, 0 not available, 31 cancellation
     Integer UTCMonth = 0;
     Integer UTCDay = 0;

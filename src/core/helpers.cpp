@@ -49,13 +49,6 @@ double ScaledSingle(Single Value, Single Scale, Single Offset) {
     return std::fabs(v - whole) <= noise ? whole : v;
 }
 
-double WithinField(double Code, const FieldCodes& Codes) {
-    if (Code == Codes.NotAvailable) return Code;
-    if (Code < Codes.Lowest) return Codes.Lowest;
-    if (Code > Codes.Highest) return Codes.Highest;
-    return Code;  // also no number, which fails both tests
-}
-
 double ScaledDouble(double Value, double Scale) {
     const double v = Value * Scale;
     const double whole = std::round(v);

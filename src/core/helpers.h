@@ -100,8 +100,14 @@ struct FieldCodes {
 // dropped): the not-available code as it is, below Lowest the lowest code,
 // above Highest the highest, so that no value wraps round into a false
 // reading or turns into a code of another meaning. No number (NaN) stays
-// so; the binary writers' Code_To_Bits sends it as not available.
-double WithinField(double Code, const FieldCodes& Codes);
+// so; the binary writers' Code_To_Bits sends it as not available. Inline:
+// every field of the binary contents passes here.
+inline double WithinField(double Code, const FieldCodes& Codes) {
+    if (Code == Codes.NotAvailable) return Code;
+    if (Code < Codes.Lowest) return Codes.Lowest;
+    if (Code > Codes.Highest) return Codes.Highest;
+    return Code;  // also no number, which fails both tests
+}
 
 // Value x Scale of a Double field that then drops the fraction: a product
 // within rounding noise of a whole number is that number (0.29 m in

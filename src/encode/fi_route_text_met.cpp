@@ -15,10 +15,11 @@ void Write_FI27(Global_Module&, const AISObject& Vessel, BitArray& Bits, Integer
     const RouteInfoData& r = Vessel.Route;
     const int d = Position;
     // The header fields but the linkage ID send a stored -9999 as all ones.
-    // Sender: ship or authority; route types: n/a, five kinds, the reserved
-    // ones and 31, cancellation; the duration's 262143 is "not available".
+    // The rows of the editor's lists: senders ship, authority and the ones
+    // not used up to 7; route types n/a, five kinds, the ones not used and
+    // 31, cancellation. The duration's 262143 is "not available".
     Code_To_Bits(Vessel.LinkageId, kLinkageIdCodes, At(L::LinkageId, d), Bits);
-    CodeNA_To_Bits(r.SenderClass, {0, 1}, At(L::SenderClass, d), Bits);
+    CodeNA_To_Bits(r.SenderClass, {0, 7}, At(L::SenderClass, d), Bits);
     CodeNA_To_Bits(r.RouteType, {0, 31}, At(L::RouteType, d), Bits);
     CodeNA_To_Bits(r.UTCMonth, kMonthCodes, At(L::UTCMonth, d), Bits);
     CodeNA_To_Bits(r.UTCDay, kDayCodes, At(L::UTCDay, d), Bits);

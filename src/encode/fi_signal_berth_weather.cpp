@@ -119,10 +119,11 @@ void Write_FI19(Global_Module&, const AISObject& Vessel, BitArray& Bits, Integer
     namespace L = FI19Layout;
     const int d = Position;
     const TrafficSignalData& s = Vessel.TrafficSignal;
-    // Status: n/a, regular and irregular service; signals: n/a and the 13
-    // signal codes of the list.
-    constexpr FieldCodes kStatus{0, 2};
-    constexpr FieldCodes kSignal{0, 13};
+    // The rows of the editor's lists: status n/a, regular and irregular
+    // service and one reserved; signals n/a, the 13 signal codes and the
+    // reserved ones up to 31.
+    constexpr FieldCodes kStatus{0, 3};
+    constexpr FieldCodes kSignal{0, 31};
     Code_To_Bits(Vessel.LinkageId, kLinkageIdCodes, At(L::LinkageId, d), Bits);
     // An empty name leaves zero bits, which read as "@" characters.
     Text_To_Bits(s.StationName, At(L::StationName, d), Bits);

@@ -2,7 +2,8 @@
 // means it: an aid to navigation named "AtoN 1" goes out in message 21 as
 // "ATON 1" (gpsdecode), and a wind gust of -1 knots in FI 11, which a
 // station on the channel asks a vessel for, as 0, not as 127 (not
-// available). gpsdecode reads the message 6 and its DAC and FI; neither it
+// available), and a route's sender classification 5 in FI 28 as 5, not 1.
+// gpsdecode reads the message 6 and its DAC and FI; neither it
 // nor libais reads FI 11's fields in message 6, so they are read from the
 // bits with the encoder's layout.
 #include <gtest/gtest.h>
@@ -137,6 +138,35 @@ TEST_F(ProgramValuesSent, ALowerCaseNameAndANegativeWindGustFromTheFile) {
     constexpr int kData = 89;  // message 6's first data bit
     EXPECT_EQ(test::FieldValue(bits, At(FI11Layout::WindGust, kData)), 0);
     EXPECT_EQ(test::FieldValue(bits, At(FI11Layout::AvgWindSpeed, kData)), 12);
+    ExpectSoundLines(client.Lines());
+}
+
+// A route whose sender classification in the file is 5, a row the editor's
+// list offers (" 5 not used"), asked of the vessel in FI 28 by a station on
+// the channel: the reply carries 5 (gpsdecode), not 1 ("authority").
+TEST_F(ProgramValuesSent, AnFI28SenderClassificationFromTheFileGoesOutAsItsRow) {
+    s.g().PopupMsgDisabled = true;
+    AISObject& vessel = s.g().AISObjects[2];
+    vessel.Route.SenderClass = 5;
+    const long mmsi = vessel.MMSI;
+    ASSERT_TRUE(s.Write(dir.path()));
+
+    ProgramRun run(dir.path());
+    LineClient client;
+    ASSERT_TRUE(client.Connect(port, kStartMs)) << run.Output();
+    ASSERT_TRUE(client.Send(FIRequestTo(mmsi, 28)));
+    std::optional<test::GpsdObject> fi28;
+    EXPECT_TRUE(ReadMessages(
+        client, run,
+        [&](const std::vector<std::string>&, const test::GpsdObject& d) {
+            if (d.at("type") == "6" && Num(d, "mmsi") == mmsi && d.count("fid") && d.at("fid") == "28")
+                fi28 = d;
+        },
+        [&] { return fi28.has_value(); }))
+        << client.Lines().size() << " lines, no FI 28 of the vessel";
+    ASSERT_TRUE(run.Running()) << run.Output();
+    ASSERT_TRUE(fi28.has_value());
+    EXPECT_EQ(fi28->count("sender") ? fi28->at("sender") : "(none)", "5");
     ExpectSoundLines(client.Lines());
 }
 

@@ -22,9 +22,9 @@ TEST(FISignalBerthWeatherWriters, FillExactlyTheirDataBits) {
         int zerosInside;  // spare bits
     };
     const Case cases[] = {
-        // Spare bits, and the highest codes of status 2, signals 13, hour 23
-        // and minute 59.
-        {"FI 19", 0, Write_FI19, 304, 102 + 1 + 2 + 1 + 1 + 2},
+        // Spare bits, and the highest codes of hour 23 and minute 59 (status
+        // 3 and signals 31 are all ones).
+        {"FI 19", 0, Write_FI19, 304, 102 + 1 + 1},
         // The highest codes of month 12, hour 23 and minute 59.
         {"FI 20", 0, Write_FI20, 272, 2 + 1 + 1},
         // The type bit, 1201 hPa - 800 in 9 bits, and the highest codes of the
