@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "bench/clock_host.h"
 #include "core/global_module.h"
 #include "encode/binary_dispatch.h"
 
@@ -14,20 +15,7 @@ namespace {
 
 using kw::AISObject;
 
-// A host that only tells the time (FI 11 and FI 31 read the clock).
-class ClockHost : public kw::Host {
-  public:
-    int MsgBox(const std::string&, int, const std::string&) override { return kw::vbOK; }
-    void ShowMsgBox(const std::string&, int) override {}
-    std::string InputBox(const std::string&, const std::string&, const std::string& def) override {
-        return def;
-    }
-    bool WriteChannel(const std::string&) override { return true; }
-    void EchoOutput(const std::string&) override {}
-    void SetStatusText(int, const std::string&) override {}
-    double Now() override { return 46370.5234; }  // 2026-12-14 12:33:41
-    int SystemUTCOffsetMinutes() override { return -60; }
-};
+using kw::bench::ClockHost;
 
 void FillTimes(kw::Integer& month, kw::Integer& day, kw::Integer& hour, kw::Integer& minute) {
     month = 12;

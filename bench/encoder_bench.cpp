@@ -9,25 +9,13 @@
 #include <string>
 #include <vector>
 
+#include "bench/clock_host.h"
 #include "core/global_module.h"
 #include "encode/ais_message.h"
 
 namespace {
 
-// A host that only tells the time; the encoder needs nothing else.
-class ClockHost : public kw::Host {
-  public:
-    int MsgBox(const std::string&, int, const std::string&) override { return kw::vbOK; }
-    void ShowMsgBox(const std::string&, int) override {}
-    std::string InputBox(const std::string&, const std::string&, const std::string& def) override {
-        return def;
-    }
-    bool WriteChannel(const std::string&) override { return true; }
-    void EchoOutput(const std::string&) override {}
-    void SetStatusText(int, const std::string&) override {}
-    double Now() override { return 46370.5234; }  // 2026-12-14 12:33:41
-    int SystemUTCOffsetMinutes() override { return -60; }
-};
+using kw::bench::ClockHost;
 
 // A Class A record with every field the position and static messages read;
 // i varies position, motion and identity.
