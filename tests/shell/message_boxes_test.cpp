@@ -229,7 +229,9 @@ TEST_F(Boxes, ANewerTextOfABoxThatWaitsForNobodyTakesTheSizeItNeeds) {
         ASSERT_EQ(shown(), box);
         QApplication::processEvents();
         // The standard box keeps the width it wrapped the taller text at.
-        if (own) EXPECT_EQ(box->size(), fresh) << "the box kept the size of the taller text";
+        if (own) {
+            EXPECT_EQ(box->size(), fresh) << "the box kept the size of the taller text";
+        }
         EXPECT_LE(box->height(), fresh.height()) << "the box kept the height of the taller text";
         for (const QScrollBar* bar : box->findChildren<QScrollBar*>())
             EXPECT_FALSE(bar->isVisible()) << "a scroll bar for a text that fits";
