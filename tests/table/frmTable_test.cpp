@@ -286,6 +286,16 @@ TEST_F(frmTableTest, AClickShowsItsWindowsWholeTitleBarInTheAreasView) {
     clickEveryRow("after a scroll sideways");
 }
 
+// Makes the main window small: 700x500, or the screen's size where that is
+// smaller; false if it did not take that size.
+[[nodiscard]] bool MadeSmall(frmMain& main) {
+    const QSize small = QSize(700, 500).boundedTo(main.size());
+    main.resize(small);
+    const bool done = WaitFor([&] { return main.size() == small; });
+    QCoreApplication::processEvents();
+    return done;
+}
+
 // In a main window made small (700x500, or the screen's size where that is
 // smaller), every control of the table, the frames' own included, can be
 // scrolled into the view: the whole of it, or of a grid wider or higher than
@@ -297,10 +307,7 @@ TEST_F(frmTableTest, EveryControlOfTheTableScrollsIntoASmallWindowsView) {
     frmMain& main = *run.program.MainWindow();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
     QCoreApplication::processEvents();
-    const QSize small = QSize(700, 500).boundedTo(main.size());
-    main.resize(small);
-    ASSERT_TRUE(WaitFor([&] { return main.size() == small; }));
-    QCoreApplication::processEvents();
+    ASSERT_TRUE(MadeSmall(main));
     QWidget* view = main.mdiArea()->viewport();
 
     // The controls as the window holds them: the frames, and what they and
@@ -343,10 +350,7 @@ TEST_F(frmTableTest, TheWheelOverACountListScrollsTheTableInASmallWindow) {
     frmTable& t = run.Table();
     frmMain& main = *run.program.MainWindow();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
-    const QSize small = QSize(700, 500).boundedTo(main.size());
-    main.resize(small);
-    ASSERT_TRUE(WaitFor([&] { return main.size() == small; }));
-    QCoreApplication::processEvents();
+    ASSERT_TRUE(MadeSmall(main));
     auto* view = qobject_cast<QScrollArea*>(ControlsOf(&t)->parentWidget()->parentWidget());
     ASSERT_NE(view, nullptr);
     QScrollBar* bar = view->verticalScrollBar();
