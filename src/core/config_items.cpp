@@ -156,7 +156,7 @@ std::string Item_Date(VBDate value) {
 
 // ---- Reading ---------------------------------------------------------------
 
-SetupItemReader::SetupItemReader(std::istream& in) : buf_(in.rdbuf()), chunk_(new char[kChunk]) {
+SetupItemReader::SetupItemReader(std::istream& in) : buf_(in.rdbuf()), chunk_(new char[ChunkSize]) {
     SkipByteOrderMark();
 }
 
@@ -164,7 +164,7 @@ bool SetupItemReader::Fill() {
     if (!buf_) return false;
     std::streamsize n = 0;
     try {
-        n = buf_->sgetn(chunk_.get(), kChunk);
+        n = buf_->sgetn(chunk_.get(), ChunkSize);
     } catch (const std::ios_base::failure& e) {
         const int code = errno;
         // The stream's buffer carries the system's error where it knows it.
@@ -200,25 +200,15 @@ void SetupItemReader::TakeLineEnd(int c) {
 
 bool SetupItemReader::Next(SetupItem& item) {
     constexpr int eof = kEof;
-    bool atStart = lineStart_;
     int c;
-    for (;;) {
-        c = Peek();
-        if (c == ' ' || c == '\t') {
-            Get();
-        } else if ((c == '\r' || c == '\n') && lineStart_) {
-            TakeLineEnd(c);
-            atStart = true;
-        } else {
-            // After a comma, a line end or the end of the file closes an empty item.
-            break;
-        }
-    }
+    // A line end or the end of the file after the blanks closes an empty
+    // item, after a comma and on an empty line alike.
+    while ((c = Peek()) == ' ' || c == '\t') Get();
     if (c == eof && lineStart_) return false;
 
     item.Text.clear();
     item.Line = line_;
-    item.LineStart = atStart;
+    item.LineStart = lineStart_;
     item.Quoted = c == '"';
     // Characters of the item in the file; those beyond MaxItemLength are
     // counted, not kept.

@@ -46,20 +46,23 @@ struct SetupItem {
     std::size_t Length = 0;  // its characters in the file (Text keeps at most MaxItemLength)
 };
 
-// Splits a stream into items. Blanks before an item and empty lines are
-// skipped; a quoted item runs to its closing quote (line breaks included) and
-// whatever follows it up to the next comma or line end is dropped; any other
-// item ends at the next comma or line end, trailing blanks removed. A line
-// end separates items like a comma, so a comma at the end of a line (or of
-// the file) is followed by an empty item. CR LF, LF or CR end a line. An
-// item longer than MaxItemLength keeps its first MaxItemLength characters,
-// so that no input makes memory grow unbounded. A UTF-8 byte-order mark at
-// the start of the stream (put there by editors that save "UTF-8 with BOM")
-// is skipped. A read the system refuses (a directory in the file's place, a
-// disk or network error) ends the input there, and ReadError tells why.
+// Splits a stream into items. Blanks before an item are skipped; a quoted
+// item runs to its closing quote (line breaks included) and whatever follows
+// it up to the next comma or line end is dropped; any other item ends at the
+// next comma or line end, trailing blanks removed. A line end separates items
+// like a comma, so a comma at the end of a line (or of the file) is followed
+// by an empty item, and an empty line (or one of blanks) is one. CR LF, LF or
+// CR end a line. An item longer than MaxItemLength keeps its first
+// MaxItemLength characters, so that no input makes memory grow unbounded. A
+// UTF-8 byte-order mark at the start of the stream (put there by editors that
+// save "UTF-8 with BOM") is skipped. A read the system refuses (a directory in
+// the file's place, a disk or network error) ends the input there, and
+// ReadError tells why.
 class SetupItemReader {
   public:
     static constexpr std::size_t MaxItemLength = 65536;
+    // The stream is taken this many characters at a time.
+    static constexpr std::size_t ChunkSize = 16384;
 
     explicit SetupItemReader(std::istream& in);
     // The next item; false at the end of the file or once a read failed.
@@ -71,7 +74,6 @@ class SetupItemReader {
 
   private:
     static constexpr int kEof = std::char_traits<char>::eof();
-    static constexpr std::size_t kChunk = 16384;
 
     // The characters are taken from the stream a chunk at a time, so that
     // looking at and taking one is plain work on memory, inline where the

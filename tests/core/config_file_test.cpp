@@ -976,6 +976,8 @@ TEST_F(ConfigFile, StartUpOverOddFilesAndTheExitSave) {
     g.TCPPort = 8040;
     g.RefLat = 60.5;
     g.RefLon = 5.25;
+    g.HeartbeatInterval = HeartbeatRate::Interval15s;
+    g.TidewellRemotePort = 5123;  // in a section after the one-item lines below
     const std::string valid = Saved(g);
     const std::size_t comport = valid.find("\"REM Comport\"");
     std::string utf16 = "\xFF\xFE";
@@ -1029,6 +1031,32 @@ TEST_F(ConfigFile, StartUpOverOddFilesAndTheExitSave) {
          [&](const Global_Module& s) {
              EXPECT_EQ(s.AISObjects[1].AtoNType, 0);
              EXPECT_EQ(s.AISObjects[2].Name, AISObject().Name);
+             laterSectionsRead(s);
+         }},
+        // The only value of a line deleted: the empty line is the empty
+        // item, not a line to skip, so the next header stays a header.
+        {"the heartbeat's line emptied", WithItem(valid, "REM Heartbeat", 0, 0, ""), nullptr, false,
+         [&](const Global_Module& s) {
+             EXPECT_EQ(s.HeartbeatInterval, HeartbeatRate::Off);
+             laterSectionsRead(s);
+             EXPECT_EQ(s.TidewellRemotePort, 5123);
+         }},
+        {"the TCP/IP port's line emptied", WithItem(valid, "REM TCP/IP port", 0, 0, ""), nullptr, false,
+         [](const Global_Module& s) {
+             EXPECT_EQ(s.TCPPort, 0);
+             EXPECT_EQ(s.TidewellRemotePort, 5123);
+         }},
+        {"the EPIRB hex id's line emptied", WithItem(valid, "REM EPIRB Hex Id", 0, 0, ""), nullptr, false,
+         [](const Global_Module& s) {
+             EXPECT_EQ(s.EPIRBHexId, "");
+             EXPECT_EQ(s.TidewellRemotePort, 5123);
+         }},
+        // Between sections an empty line is an item that is no header.
+        {"empty lines before the first header and between sections",
+         "\r\n" + valid.substr(0, comport) + "\r\n  \r\n" + valid.substr(comport), nullptr, false,
+         [&](const Global_Module& s) {
+             EXPECT_EQ(s.AISObjects[1].Name, "TRAWLER");
+             EXPECT_EQ(s.HeartbeatInterval, HeartbeatRate::Interval15s);
              laterSectionsRead(s);
          }},
         // The box names the value stored: the kind's own million, or the
@@ -1086,13 +1114,14 @@ TEST_F(ConfigFile, StartUpOverOddFilesAndTheExitSave) {
         if (c.kept) {
             EXPECT_EQ(ReadFile(file), c.text);
         } else {
-            // Saved, and what was saved reads back whole.
+            // Saved, and what was saved reads back whole, as it was read.
             EXPECT_NE(ReadFile(file), c.text);
             auto back = Fresh();
             host.boxes.clear();
             EXPECT_TRUE(Read_SetupFile(*back, file.string()));
             EXPECT_TRUE(host.boxes.empty()) << host.boxes[0].text;
             EXPECT_NEAR(back->AISObjects[1].ETA, s->AISObjects[1].ETA, 1e-6);  // to the second
+            c.check(*back);
         }
     }
 }

@@ -136,15 +136,27 @@ struct Read {
     bool operator==(const Read&) const = default;
 };
 std::ostream& operator<<(std::ostream& os, const Read& r) {
-    return os << "{" << r.text << "," << r.quoted << r.lineStart << r.lineEnd << "," << r.line << "}";
+    const std::string text =
+        r.text.size() > 40 ? r.text.substr(0, 40) + "... (" + std::to_string(r.text.size()) + " characters)"
+                           : r.text;
+    return os << "{" << text << "," << r.quoted << r.lineStart << r.lineEnd << "," << r.line << "}";
 }
 
+// Every item of input. Each item but the first takes at least one character
+// of it, so a reader that gives more has lost its place: the reading stops
+// there, so that such a fault fails the test instead of hanging it.
 std::vector<Read> ReadAll(const std::string& input) {
     std::istringstream in(input);
     SetupItemReader reader(in);
     std::vector<Read> out;
     SetupItem it;
-    while (reader.Next(it)) out.push_back({it.Text, it.Quoted, it.LineStart, it.LineEnd, it.Line});
+    while (reader.Next(it)) {
+        if (out.size() > input.size()) {
+            out.push_back({"(more items than characters)", false, false, false, 0});
+            break;
+        }
+        out.push_back({it.Text, it.Quoted, it.LineStart, it.LineEnd, it.Line});
+    }
     return out;
 }
 
@@ -154,6 +166,8 @@ TEST(ConfigItems, ReaderSplitsItemsRegardlessOfLines) {
         std::string input;
         std::vector<Read> want;
     };
+    // An item that starts in the first chunk and ends in a last, short one.
+    const std::string nearEdge(SetupItemReader::ChunkSize - 4, 'A');
     const std::vector<Case> cases = {
         {"header and a data line",
          "\"REM Comport\"\r\n-1,57600\r\n",
@@ -174,8 +188,25 @@ TEST(ConfigItems, ReaderSplitsItemsRegardlessOfLines) {
          {{"x", false, true, false, 1},
           {"", false, false, false, 1},
           {"y", false, false, true, 1},
+          {"", false, true, true, 2},
+          {"", false, true, true, 3},
           {"#TRUE#", false, true, true, 4},
           {"z", false, true, true, 5}}},
+        // An empty line is an empty item, as a line of blanks is: a line
+        // whose only value was deleted keeps its place, and the next line's
+        // header is not taken for the value.
+        {"an emptied one-item line",
+         "\"REM Heartbeat\"\r\n\r\n\"REM TCP/IP port\"\r\n  \r\n\"REM EPIRB Hex Id\"\r\n\r\n",
+         {{"REM Heartbeat", true, true, true, 1},
+          {"", false, true, true, 2},
+          {"REM TCP/IP port", true, true, true, 3},
+          {"", false, true, true, 4},
+          {"REM EPIRB Hex Id", true, true, true, 5},
+          {"", false, true, true, 6}}},
+        // Blanks that end the file stand before no item.
+        {"an empty line first, blanks last",
+         "\r\n1\r\n  ",
+         {{"", false, true, true, 1}, {"1", false, true, true, 2}}},
         // A line end separates items like a comma: one after a comma closes
         // an empty item, and so does the end of the file.
         {"a comma at the end of a line or of the file",
@@ -186,12 +217,21 @@ TEST(ConfigItems, ReaderSplitsItemsRegardlessOfLines) {
           {"", false, false, true, 2},
           {"a", true, true, false, 3},
           {"", false, false, true, 3},
+          {"", false, true, true, 4},
           {"3", false, true, false, 5},
           {"", false, false, true, 5}}},
         {"unterminated quote runs to the end",
          "1,\"abc",
          {{"1", false, true, false, 1}, {"abc", true, false, true, 1}}},
         {"empty input", "", {}},
+        // The item's end lies in the last chunk, short of the first one's
+        // length: the rest of the buffer holds the first chunk's bytes.
+        {"an item across the chunk edge at the end of the file",
+         nearEdge + ",123456789",
+         {{nearEdge, false, true, false, 1}, {"123456789", false, false, true, 1}}},
+        {"an item across the chunk edge before the file's last line end",
+         nearEdge + ",123456789\r\n",
+         {{nearEdge, false, true, false, 1}, {"123456789", false, false, true, 1}}},
     };
     for (const auto& c : cases) EXPECT_EQ(ReadAll(c.input), c.want) << c.name;
 }

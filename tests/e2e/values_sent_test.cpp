@@ -265,6 +265,28 @@ TEST_F(ProgramValuesSent, AReferencePositionLineEndingInACommaKeepsTheRestOfTheF
     EXPECT_EQ(saved->AISObjects[30].MMSI, s.g().AISObjects[30].MMSI);
 }
 
+// The default file with the heartbeat's only value deleted in an editor,
+// its line left empty: the empty line is the heartbeat's empty item, read as
+// 0 (off), not a line to skip, so the next header is not taken for the
+// value; the TCP port after it is read, the channel opens and vessel 1 sends
+// its message 5; the file saved at exit reads back whole.
+TEST_F(ProgramValuesSent, AnEmptiedHeartbeatLineKeepsTheRestOfTheFile) {
+    const long mmsi = s.g().AISObjects[1].MMSI;
+    ASSERT_NE(mmsi, 0);
+    ASSERT_NO_FATAL_FAILURE(WriteEdited([](const QByteArray& t) {
+        const QByteArray header = "\"REM Heartbeat\"\r\n";
+        const qsizetype line = t.indexOf(header) + header.size();
+        return t.left(line) + t.mid(t.indexOf("\r\n", line));
+    }));
+    test::RecordingHost host;
+    const auto saved = SendsMessage5ThenSaves(mmsi, host);
+    EXPECT_TRUE(host.boxes.empty()) << host.boxes.front().text;
+    EXPECT_EQ(saved->HeartbeatInterval, 0);
+    EXPECT_EQ(saved->TCPPort, port);
+    EXPECT_EQ(saved->EPIRBHexId, s.g().EPIRBHexId);
+    EXPECT_EQ(saved->AISObjects[30].MMSI, s.g().AISObjects[30].MMSI);
+}
+
 // An EPIRB hex id of letters beyond "F": the start goes on without anyone
 // answering a box (the characters are told in one that does not wait), and
 // the file saved at exit holds the id with "0" in their place.
