@@ -56,7 +56,6 @@ class WriterIO final : public SetupIO {
     void Item(Single& v) override { Put(Item_Single(v)); }
     void Item(Double& v) override { Put(Item_Double(v)); }
     void Item(bool& v) override { Put(Item_Bool(v)); }
-    void Item(std::string& v) override { Put(Item_Text(v)); }
     void Item(const TextItem& v) override { Put(Item_Text(v.Value)); }
     void Item(const DateItem& v) override { Put(Item_Date(v.Value)); }
     void Item(const RangedItem& v) override { Put(Item_Integer(v.Value)); }

@@ -93,8 +93,9 @@ void SpecialManoeuvre(SetupIO& io, Global_Module& g) {
 void Comport(SetupIO& io, Global_Module& g) { io.Line(g.CommType, g.BaudRate); }
 
 void Format(SetupIO& io, DisplayFormat& f, int lastFormat) {
-    io.Line(f.UnitName, R(f.Format, 0, lastFormat, "Format"), R(f.Decimals, 0, kMaxDecimals, "Decimals"),
-            f.Suffix, f.Factor, T(f.Mask, kMaskWidth, "Mask"));
+    io.Line(FreeText(f.UnitName, "UnitName"), R(f.Format, 0, lastFormat, "Format"),
+            R(f.Decimals, 0, kMaxDecimals, "Decimals"), FreeText(f.Suffix, "Suffix"), f.Factor,
+            T(f.Mask, kMaskWidth, "Mask"));
 }
 void GeographicFormat(SetupIO& io, Global_Module& g) {
     io.At("Geographic format");
@@ -113,7 +114,7 @@ void BearingFormat(SetupIO& io, Global_Module& g) {
 }
 
 void TalkerIDSection(SetupIO& io, Global_Module& g) {
-    io.Line(g.TalkerID);
+    io.Line(FreeText(g.TalkerID, "TalkerID"));
     if (io.Reading()) {
         // Left-aligned in its two characters; a blank one is the default.
         std::string t =
@@ -167,8 +168,10 @@ void AckRequired(SetupIO& io, Global_Module& g) {
 void ALRSettings(SetupIO& io, Global_Module& g) {
     for (int i = 1; i <= 40; ++i) {
         ALRSetting& a = g.ALRSettings[i];
-        io.Line(a.Condition, a.Acknowledge, a.Send);
+        io.At("ALR setting " + std::to_string(i));
+        io.Line(FreeText(a.Condition, "Condition"), FreeText(a.Acknowledge, "Acknowledge"), a.Send);
     }
+    io.At("");
 }
 
 void RandomObjects(SetupIO& io, Global_Module& g) {
@@ -222,7 +225,7 @@ void TCPListPosition(SetupIO& io, Global_Module& g) { io.Line(g.TCPListTop, g.TC
 
 void CommentBlock(SetupIO& io, Global_Module& g) {
     io.Line(g.TagTimeOn, g.TagDestinationOn, g.TagInfoOn, g.TagSourceOn, g.TagCounterOn);
-    io.Line(g.TagDestinationText, g.TagInfoText);
+    io.Line(FreeText(g.TagDestinationText, "TagDestinationText"), FreeText(g.TagInfoText, "TagInfoText"));
     if (io.Reading()) {
         // Characters that would end a comment block or its sentence early, or
         // start another, are taken out.
@@ -273,11 +276,13 @@ void VendorID(SetupIO& io, Global_Module& g) {
 
 void IEC61162_450(SetupIO& io, Global_Module& g) {
     IEC450Settings& s = g.IEC450;
-    io.Line(s.Enabled, s.TimeOn, s.Destination1On, s.Destination2On, s.Destination1, s.Destination2,
-            s.GroupOn, s.LineCountOn, s.SourceOn, s.Source, s.TextOn, s.Text);
+    io.Line(s.Enabled, s.TimeOn, s.Destination1On, s.Destination2On,
+            FreeText(s.Destination1, "IEC450 Destination1"), FreeText(s.Destination2, "IEC450 Destination2"),
+            s.GroupOn, s.LineCountOn, s.SourceOn, FreeText(s.Source, "IEC450 Source"), s.TextOn,
+            FreeText(s.Text, "IEC450 Text"));
 }
 
-void UDPUnicast(SetupIO& io, Global_Module& g) { io.Line(g.UDPUnicast, g.UnicastIP); }
+void UDPUnicast(SetupIO& io, Global_Module& g) { io.Line(g.UDPUnicast, FreeText(g.UnicastIP, "UnicastIP")); }
 
 void UdPbCHeader(SetupIO& io, Global_Module& g) { io.Line(g.IEC450.UdPbC); }
 
@@ -298,7 +303,8 @@ void TransmissionControl(SetupIO& io, Global_Module& g) {
 }
 
 void TidewellConnection(SetupIO& io, Global_Module& g) {
-    io.Line(g.TidewellOtherPC, g.TidewellIP, g.TidewellLocalPort, g.TidewellRemotePort);
+    io.Line(g.TidewellOtherPC, FreeText(g.TidewellIP, "TidewellIP"), g.TidewellLocalPort,
+            g.TidewellRemotePort);
 }
 
 void AtoNSpecialData(SetupIO& io, Global_Module& g) {

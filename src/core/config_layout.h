@@ -35,7 +35,9 @@ struct RangedLongItem {
 // What a text may hold: any character, only what six-bit ASCII carries (a
 // text that goes on air), or only hexadecimal digits (the EPIRB hex id).
 enum class TextKind { Plain, SixBit, HexDigits };
-// A text of at most Width characters of its kind.
+// A text of at most Width characters of its kind; a Width of 0 (FreeText):
+// a field without a width of its own, held to the longest item the reader
+// keeps.
 struct TextItem {
     std::string& Value;
     int Width;
@@ -63,7 +65,6 @@ class SetupIO {
     virtual void Item(Single& v) = 0;
     virtual void Item(Double& v) = 0;
     virtual void Item(bool& v) = 0;
-    virtual void Item(std::string& v) = 0;  // free text
     virtual void Item(const TextItem& v) = 0;
     virtual void Item(const DateItem& v) = 0;
     virtual void Item(const RangedItem& v) = 0;
@@ -90,6 +91,8 @@ inline RangedItem RNA(Integer& v, int lo, int hi, int na, const char* name) {
     return {v, lo, hi, name, true, na};
 }
 inline TextItem T(std::string& s, int width, const char* name) { return {s, width, name}; }
+// Every text is named, so that a text the reader cuts is reported by name.
+inline TextItem FreeText(std::string& s, const char* name) { return {s, 0, name}; }
 inline TextItem T6(std::string& s, int width, const char* name) { return {s, width, name, TextKind::SixBit}; }
 inline DateItem D(VBDate& d, const char* name) { return {d, name}; }
 

@@ -68,17 +68,16 @@ class ReaderIO final : public SetupIO {
             Stop(Where() + "is not True or False");
         }
     }
-    void Item(std::string& v) override {
-        if (const SetupItem* it = Next()) v = it->Text;
-    }
     void Item(const TextItem& t) override {
         const SetupItem* it = Next();
         if (!it) return;
         t.Value = it->Text;
-        if (static_cast<int>(t.Value.size()) > t.Width) {
+        const std::size_t width =
+            t.Width > 0 ? static_cast<std::size_t>(t.Width) : SetupItemReader::MaxItemLength;
+        if (it->Length > width) {
             Corrected(std::string(t.Name) + ": " + std::to_string(it->Length) + " characters cut to " +
-                      std::to_string(t.Width));
-            t.Value.resize(static_cast<std::size_t>(t.Width));
+                      std::to_string(width));
+            t.Value.resize(std::min(t.Value.size(), width));
         }
         // Stored as it goes on air, so that the file saved at exit holds
         // it and no later start reports it again.

@@ -254,8 +254,11 @@ class FillIO : public SetupIO {
         Next();
         v = true;
     }
-    void Item(std::string& v) override { v = "T" + std::to_string(Next()) + "\xC6\xF8, \xE9"; }
     void Item(const TextItem& t) override {
+        if (t.Width == 0) {  // no width of its own: any characters
+            t.Value = "T" + std::to_string(Next()) + "\xC6\xF8, \xE9";
+            return;
+        }
         const char* more = t.Kind == TextKind::HexDigits ? "ABCDEF0123456789" : "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
         t.Value = Left(std::to_string(Next()) + more, t.Width);
     }
@@ -299,7 +302,6 @@ class CollectIO : public SetupIO {
     void Item(Single& v) override { Add("f" + std::to_string(std::bit_cast<std::uint32_t>(v))); }
     void Item(Double& v) override { Add("d" + std::to_string(std::bit_cast<std::uint64_t>(v))); }
     void Item(bool& v) override { Add(v ? "true" : "false"); }
-    void Item(std::string& v) override { Add("'" + v); }
     void Item(const TextItem& t) override { Add("'" + t.Value); }
     void Item(const DateItem& d) override {
         Add("D" + std::to_string(std::bit_cast<std::uint64_t>(d.Value)));
@@ -590,6 +592,39 @@ TEST_F(ConfigFile, ObjectCountsIndexesAndTextsAreClampedWithOneReport) {
     EXPECT_EQ(t.find("IceClass"), std::string::npos);
 }
 
+// A text whose field has no width of its own is cut to the longest item the
+// reader keeps, and said so in the read's box like any other cut text.
+TEST_F(ConfigFile, ALongTextWithoutAWidthIsCutWithAReport) {
+    const std::size_t kept = SetupItemReader::MaxItemLength;
+    struct Case {
+        const char* name;
+        std::string Global_Module::*text;
+        std::size_t length;
+    };
+    const auto iec450Text = [](Global_Module& s) -> std::string& { return s.IEC450.Text; };
+    const Case cases[] = {
+        {"TagInfoText", &Global_Module::TagInfoText, kept + 1},
+        {"TagDestinationText", &Global_Module::TagDestinationText, 100000},
+        {"IEC450 Text", nullptr, kept + 7},
+    };
+    const fs::path file = dir / "long.ini";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto s = Fresh();
+        std::string& text = c.text ? (*s).*c.text : iec450Text(*s);
+        text = std::string(c.length, 'T');
+        WriteFile(file, Saved(*s));
+        auto read = Fresh();
+        host.boxes.clear();
+        EXPECT_TRUE(Read_SetupFile(*read, file.string()));
+        EXPECT_EQ(c.text ? (*read).*c.text : iec450Text(*read), std::string(kept, 'T'));
+        ASSERT_EQ(host.boxes.size(), 1u);
+        const std::string line = std::string(c.name) + ": " + std::to_string(c.length) +
+                                 " characters cut to " + std::to_string(kept);
+        EXPECT_NE(host.boxes[0].text.find("\r\n" + line), std::string::npos) << host.boxes[0].text;
+    }
+}
+
 // A host that tells a box shown without waiting from one that waits for
 // its answer.
 class LaterBoxHost : public test::RecordingHost {
@@ -810,9 +845,6 @@ class TextItemsIO final : public SetupIO {
     void Item(Single&) override {}
     void Item(Double&) override {}
     void Item(bool&) override {}
-    void Item(std::string& v) override {
-        texts[&v].push_back({"\"" + section + "\" (free text)", TextKind::Plain});
-    }
     void Item(const TextItem& t) override {
         texts[&t.Value].push_back({"\"" + section + "\" " + t.Name, t.Kind});
     }

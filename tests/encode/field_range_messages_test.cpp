@@ -573,7 +573,6 @@ class WholeNumberItems final : public SetupIO {
     void Item(Single&) override { ++item_; }
     void Item(Double&) override { ++item_; }
     void Item(bool&) override { ++item_; }
-    void Item(std::string&) override { ++item_; }
     void Item(const TextItem&) override { ++item_; }
     void Item(const DateItem&) override { ++item_; }
     void Item(const RangedItem& v) override { Add(&v.Value, sizeof v.Value, v.Name); }
