@@ -116,7 +116,8 @@ void Write_FI0(const AISObject& Vessel, BitArray& Bits, int& Position, int MaxCh
 
 void Write_FI15(const AISObject& Vessel, BitArray& Bits, int& Position) {
     namespace L = AirDraughtLayout;
-    Code_To_Bits(CInt(AIS_Tenths(Vessel.AirDraught)), L::AirDraughtCodes, At(Position, L::AirDraught), Bits);
+    Stored_To_Bits(Vessel.AirDraught, CInt(AIS_Tenths(Vessel.AirDraught)), L::AirDraughtCodes,
+                   At(Position, L::AirDraught), Bits);
     Position += L::Spare.Last + 1;
 }
 

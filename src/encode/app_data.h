@@ -24,9 +24,10 @@ constexpr BitField At(BitField f, int Origin) { return {Origin + f.First - 1, Or
 // no value wraps round into a false reading or a code of another meaning.
 // The not-available code goes out as it is, a code below the ones that
 // carry values as the lowest and one above them as the highest. NotAvailable
-// (a block that stores "not available" as -9999) and a code that is no
-// number give the not-available code (the lowest, where the field has none).
-// Every whole-number and scaled field of the binary contents is written so.
+// and a code that is no number give the not-available code (the lowest,
+// where the field has none). Every whole-number and scaled field of the
+// binary contents is written so; a value the record stores goes through
+// Stored_To_Bits, which adds the record's -9999.
 inline void Code_To_Bits(double Code, const FieldCodes& Codes, BitField f, BitArray& Bits,
                          bool NotAvailable = false) {
     if (NotAvailable || std::isnan(Code)) {
@@ -36,24 +37,50 @@ inline void Code_To_Bits(double Code, const FieldCodes& Codes, BitField f, BitAr
     }
 }
 
-// The same for a block whose "not available" is a value of its own, not the
-// field's code (-9999 in the meteorological and hydrological block, index 0
-// of a WMO list): NotAvailable gives the not-available code, any other value
-// Code within Lowest..Highest, even one that equals the not-available code
-// (127 knots is no "not available" there).
-inline void Met_To_Bits(bool NotAvailable, double Code, const FieldCodes& Codes, BitField f, BitArray& Bits) {
-    const FieldCodes values{Codes.Lowest, Codes.Highest,
-                            NotAvailable ? Codes.NotAvailable : std::numeric_limits<double>::quiet_NaN()};
-    Code_To_Bits(Code, values, f, Bits, NotAvailable);
+// The record's "not available" of a number: -9999, as the configuration
+// file holds it and the editors show it ("n/a" or an empty list). Asked of
+// the stored value, before any scaling or offset: a water level of -99.99 m
+// in hundredths is a code -9999 that carries a value.
+inline bool StoredNotAvailable(double Stored) { return Stored == BlockNA::Value; }
+
+// Writes a numeric field from the value the record stores, Code being that
+// value as the field carries it (scaled or offset already). A stored -9999
+// goes out as the field's not-available code (the lowest where the field has
+// none), so that receivers read "not available" where the editor shows it,
+// never the month, hour or speed the scaling and the field's range would
+// make of it; so does NotAvailable, a block's own value for it (a current
+// speed of 25.5 knots). Any other value goes out within Codes. The one way
+// the writers of the binary contents send a stored number.
+inline void Stored_To_Bits(double Stored, double Code, const FieldCodes& Codes, BitField f, BitArray& Bits,
+                           bool NotAvailable = false) {
+    Code_To_Bits(Code, Codes, f, Bits, NotAvailable || StoredNotAvailable(Stored));
+}
+// A field sent as it is stored.
+inline void Stored_To_Bits(double Stored, const FieldCodes& Codes, BitField f, BitArray& Bits) {
+    Stored_To_Bits(Stored, Stored, Codes, f, Bits);
 }
 
-// Code_To_Bits for a field written with the not-available request: a stored
+// The same for a block where the not-available code carries a value (the
+// meteorological block, a WMO list's index): a stored -9999 or NotAvailable
+// (index 0 of a WMO list) gives the not-available code, any other value Code
+// within Lowest..Highest, even one that equals the not-available code (127
+// knots is no "not available" there).
+inline void Met_To_Bits(double Stored, double Code, const FieldCodes& Codes, BitField f, BitArray& Bits,
+                        bool NotAvailable = false) {
+    if (NotAvailable || StoredNotAvailable(Stored)) {
+        Code_To_Bits(Code, Codes, f, Bits, true);
+    } else {
+        Code_To_Bits(Code, {Codes.Lowest, Codes.Highest}, f, Bits);
+    }
+}
+
+// The same for a field written with the not-available request: a stored
 // -9999 sets every bit, as Value_To_Bits's request does (the time fields of
 // FI 18, 19, 20, 27 and 28, and the other fields so marked), and any other
 // value goes out within Codes, the block's own not-available code (month 0,
 // hour 24) as it is.
 inline void CodeNA_To_Bits(double Code, const FieldCodes& Codes, BitField f, BitArray& Bits) {
-    if (Code == BlockNA::Value) {
+    if (StoredNotAvailable(Code)) {
         Value_To_Bits(Code, f, Bits, kNA);
     } else {
         Code_To_Bits(Code, Codes, f, Bits);

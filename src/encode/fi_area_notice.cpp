@@ -28,7 +28,7 @@ struct SubAreaValues {
     Integer Orientation = 0;
     Integer LeftBoundary = 0;
     Integer RightBoundary = 0;
-    std::array<Integer, L::NoOfPoints> HalfDegrees{};
+    std::array<Single, L::NoOfPoints> Angle{};  // degrees, as stored
     std::array<Integer, L::NoOfPoints> Distance{};
     std::string Text;
 };
@@ -56,28 +56,29 @@ void WriteSubArea(const SubAreaValues& s, BitArray& Bits, int start) {
         case AreaShape::Circle:
         case AreaShape::Rectangle:
         case AreaShape::Sector:
-            Code_To_Bits(s.ScaleFactor, kScaleFactor, At(L::ScaleFactor, start), Bits);
+            Stored_To_Bits(s.ScaleFactor, kScaleFactor, At(L::ScaleFactor, start), Bits);
             Value_To_Bits(AIS_Position1000(s.Lon), At(L::Lon, start), Bits);
             Value_To_Bits(AIS_Position1000(s.Lat), At(L::Lat, start), Bits);
-            Code_To_Bits(s.Precision, kPrecision, At(L::Precision, start), Bits);
+            Stored_To_Bits(s.Precision, kPrecision, At(L::Precision, start), Bits);
             if (shape == AreaShape::Rectangle) {
-                Code_To_Bits(s.DimE, kDimension, At(L::DimE, start), Bits);
-                Code_To_Bits(s.DimN, kDimension, At(L::DimN, start), Bits);
-                Code_To_Bits(s.Orientation, kBoundary, At(L::Orientation, start), Bits);
+                Stored_To_Bits(s.DimE, kDimension, At(L::DimE, start), Bits);
+                Stored_To_Bits(s.DimN, kDimension, At(L::DimN, start), Bits);
+                Stored_To_Bits(s.Orientation, kBoundary, At(L::Orientation, start), Bits);
             } else {
-                Code_To_Bits(s.Radius, kRadius, At(L::Radius, start), Bits);
+                Stored_To_Bits(s.Radius, kRadius, At(L::Radius, start), Bits);
                 if (shape == AreaShape::Sector) {
-                    Code_To_Bits(s.LeftBoundary, kBoundary, At(L::LeftBoundary, start), Bits);
-                    Code_To_Bits(s.RightBoundary, kBoundary, At(L::RightBoundary, start), Bits);
+                    Stored_To_Bits(s.LeftBoundary, kBoundary, At(L::LeftBoundary, start), Bits);
+                    Stored_To_Bits(s.RightBoundary, kBoundary, At(L::RightBoundary, start), Bits);
                 }
             }
             break;
         case AreaShape::Polyline:
         case AreaShape::Polygon:
-            Code_To_Bits(s.ScaleFactor, kScaleFactor, At(L::ScaleFactor, start), Bits);
+            Stored_To_Bits(s.ScaleFactor, kScaleFactor, At(L::ScaleFactor, start), Bits);
             for (int k = 1; k <= L::NoOfPoints; ++k) {
-                Code_To_Bits(s.HalfDegrees[k - 1], kHalfDegrees, At(L::PointAngle(k), start), Bits);
-                Code_To_Bits(s.Distance[k - 1], kPointDistance, At(L::PointDistance(k), start), Bits);
+                const Single angle = s.Angle[k - 1];
+                Stored_To_Bits(angle, HalfDegrees(angle), kHalfDegrees, At(L::PointAngle(k), start), Bits);
+                Stored_To_Bits(s.Distance[k - 1], kPointDistance, At(L::PointDistance(k), start), Bits);
             }
             break;
         case AreaShape::AssociatedText:
@@ -102,7 +103,7 @@ SubAreaValues FirstSubArea(const AreaNoticeData& a) {
     s.LeftBoundary = a.LeftBoundary;
     s.RightBoundary = a.RightBoundary;
     for (int k = 1; k <= L::NoOfPoints; ++k) {
-        s.HalfDegrees[k - 1] = HalfDegrees(a.PointAngle[k]);
+        s.Angle[k - 1] = a.PointAngle[k];
         s.Distance[k - 1] = a.PointDistance[k];
     }
     s.Text = a.Text;
@@ -144,7 +145,7 @@ SubAreaValues UserSubArea(const SubArea& u) {
             const bool line = u.AreaType == AreaShape::Polyline;
             s.ScaleFactor = line ? u.PolylineScale : u.PolygonScale;
             for (int k = 1; k <= L::NoOfPoints; ++k) {
-                s.HalfDegrees[k - 1] = HalfDegrees(line ? u.PolylineAngle[k] : u.PolygonAngle[k]);
+                s.Angle[k - 1] = line ? u.PolylineAngle[k] : u.PolygonAngle[k];
                 s.Distance[k - 1] = line ? u.PolylineDist[k] : u.PolygonDist[k];
             }
             break;
@@ -195,7 +196,7 @@ SubAreaValues RandomSubArea(Global_Module& g, const AISObject& Vessel, Integer S
         case AreaShape::Polygon:
             s.ScaleFactor = RandomCode(g, 4);
             for (int k = 1; k <= L::NoOfPoints; ++k) {
-                s.HalfDegrees[k - 1] = static_cast<Integer>(2 * RandomCode(g, 359));
+                s.Angle[k - 1] = RandomCode(g, 359);  // whole degrees
                 s.Distance[k - 1] = RandomCode(g, 1022);
             }
             break;
@@ -236,13 +237,13 @@ void Write_FI22(Global_Module& g, const AISObject& Vessel, Integer Count, BitArr
     const int d = Position;
     // Linkage ID 0 and notice 127 are "not available", and so is a duration
     // of 262143 minutes.
-    Code_To_Bits(Vessel.LinkageId, kLinkageIdCodes, At(H::LinkageId, d), Bits);
-    Code_To_Bits(a.NoticeType, {0, 127, 127}, At(H::NoticeType, d), Bits);
-    Code_To_Bits(a.UTCMonth, kMonthCodes, At(H::UTCMonth, d), Bits);
-    Code_To_Bits(a.UTCDay, kDayCodes, At(H::UTCDay, d), Bits);
-    Code_To_Bits(a.UTCHour, kHourCodes, At(H::UTCHour, d), Bits);
-    Code_To_Bits(a.UTCMinute, kMinuteCodes, At(H::UTCMinute, d), Bits);
-    Code_To_Bits(a.Duration, {0, 262142, 262143}, At(H::Duration, d), Bits);
+    Stored_To_Bits(Vessel.LinkageId, kLinkageIdCodes, At(H::LinkageId, d), Bits);
+    Stored_To_Bits(a.NoticeType, {0, 127, 127}, At(H::NoticeType, d), Bits);
+    Stored_To_Bits(a.UTCMonth, kMonthCodes, At(H::UTCMonth, d), Bits);
+    Stored_To_Bits(a.UTCDay, kDayCodes, At(H::UTCDay, d), Bits);
+    Stored_To_Bits(a.UTCHour, kHourCodes, At(H::UTCHour, d), Bits);
+    Stored_To_Bits(a.UTCMinute, kMinuteCodes, At(H::UTCMinute, d), Bits);
+    Stored_To_Bits(a.Duration, {0, 262142, 262143}, At(H::Duration, d), Bits);
 
     WriteSubArea(FirstSubArea(a), Bits, d - 1 + H::SubAreaStart(1));
     // The record holds 9 additional sub-areas and the message has room for no more.

@@ -34,7 +34,7 @@ void Write_FI18(Global_Module&, const AISObject& Vessel, BitArray& Bits, Integer
     namespace L = FI18Layout;
     const int d = Position;
     const ClearanceTimeData& c = Vessel.Clearance;
-    Code_To_Bits(Vessel.LinkageId, kLinkageIdCodes, At(L::LinkageId, d), Bits);
+    Stored_To_Bits(Vessel.LinkageId, kLinkageIdCodes, At(L::LinkageId, d), Bits);
     CodeNA_To_Bits(c.UTCMonth, kMonthCodes, At(L::UTCMonth, d), Bits);
     CodeNA_To_Bits(c.UTCDay, kDayCodes, At(L::UTCDay, d), Bits);
     CodeNA_To_Bits(c.UTCHour, kHourCodes, At(L::UTCHour, d), Bits);
@@ -53,24 +53,24 @@ void Write_FI24(Global_Module&, const AISObject& Vessel, BitArray& Bits, Integer
     const ExtShipData& x = Vessel.ExtShip;
     // Not available is 0 for the linkage ID (1023 is a valid one) and the air
     // draught (8191 is 81.91 m or more).
-    Code_To_Bits(Vessel.LinkageId, kLinkageIdCodes, At(L::LinkageId, d), Bits);
-    Code_To_Bits(AIS_Hundredths(x.AirDraught), L::AirDraughtCodes, At(L::AirDraught, d), Bits,
-                 x.AirDraught == BlockNA::Value);
+    Stored_To_Bits(Vessel.LinkageId, kLinkageIdCodes, At(L::LinkageId, d), Bits);
+    Stored_To_Bits(x.AirDraught, AIS_Hundredths(x.AirDraught), L::AirDraughtCodes, At(L::AirDraught, d),
+                   Bits);
     Text_To_Bits(Vessel.DGCargo.LastPort, At(L::LastPort, d), Bits);
     Text_To_Bits(Vessel.DGCargo.NextPort, At(L::NextPort, d), Bits);
     Text_To_Bits(x.SecondPort, At(L::SecondPort, d), Bits);
     for (int i = 1; i <= L::NoOfSOLASItems; ++i) {
-        Code_To_Bits(x.SOLASStatus[i], kSOLASStatus, At(L::SOLASStatus(i), d), Bits);
+        Stored_To_Bits(x.SOLASStatus[i], kSOLASStatus, At(L::SOLASStatus(i), d), Bits);
     }
     CodeNA_To_Bits(x.IceClass, {0, 15}, At(L::IceClass, d), Bits);
     CodeNA_To_Bits(x.ShaftHorsePower, kHorsePowerTonnage, At(L::ShaftHorsePower, d), Bits);
-    Code_To_Bits(x.VHFChannel, {0, 4095}, At(L::VHFChannel, d), Bits);  // a 12-bit value
+    Stored_To_Bits(x.VHFChannel, {0, 4095}, At(L::VHFChannel, d), Bits);  // a 12-bit value
     Text_To_Bits(x.LloydsShipType, At(L::LloydsShipType, d), Bits);
     CodeNA_To_Bits(x.GrossTonnage, kHorsePowerTonnage, At(L::GrossTonnage, d), Bits);
-    Code_To_Bits(x.LadenBallast, kLadenBallast, At(L::LadenBallast, d), Bits);
-    Code_To_Bits(x.HeavyFuelOil, kFuelOnBoard, At(L::HeavyFuelOil, d), Bits);
-    Code_To_Bits(x.LightFuelOil, kFuelOnBoard, At(L::LightFuelOil, d), Bits);
-    Code_To_Bits(x.Diesel, kFuelOnBoard, At(L::Diesel, d), Bits);
+    Stored_To_Bits(x.LadenBallast, kLadenBallast, At(L::LadenBallast, d), Bits);
+    Stored_To_Bits(x.HeavyFuelOil, kFuelOnBoard, At(L::HeavyFuelOil, d), Bits);
+    Stored_To_Bits(x.LightFuelOil, kFuelOnBoard, At(L::LightFuelOil, d), Bits);
+    Stored_To_Bits(x.Diesel, kFuelOnBoard, At(L::Diesel, d), Bits);
     CodeNA_To_Bits(x.BunkerOil, kBunkerOil, At(L::BunkerOil, d), Bits);
     Value_To_Bits(AIS_PersonsOnBoard(Vessel.PersonsOnBoard), At(L::PersonsOnBoard, d), Bits);
     Position = static_cast<Integer>(d + L::NoOfBits);
@@ -81,31 +81,31 @@ void Write_FI25(Global_Module&, const AISObject& Vessel, BitArray& Bits, Integer
     namespace R = CargoRowLayout;
     const int d = Position;
     const DangerousCargo25Data& c = Vessel.DGCargo25;
-    Code_To_Bits(c.AmountUnit, kAmountUnit, At(L::AmountUnit, d), Bits);
+    Stored_To_Bits(c.AmountUnit, kAmountUnit, At(L::AmountUnit, d), Bits);
     // This field has no not-available code of its own: 0 stands for it.
-    Code_To_Bits(c.TotalAmount, kTotalAmount, At(L::TotalAmount, d), Bits, c.TotalAmount == BlockNA::Value);
+    Stored_To_Bits(c.TotalAmount, kTotalAmount, At(L::TotalAmount, d), Bits);
     const int n = std::clamp<int>(c.CargoCount, 0, MaxCargoRows);
     for (int i = 1; i <= n; ++i) {
         const int r = d + L::RowStart(i) - 1;
         const Integer code = c.CodeType[i];
-        Code_To_Bits(code, kCodeType, At(R::CodeType, r), Bits);
+        Stored_To_Bits(code, kCodeType, At(R::CodeType, r), Bits);
         switch (code) {
             case 1:  // IMDG Code
-                Code_To_Bits(c.IMDGClass[i], kIMDGClass, At(R::IMDGClass, r), Bits);
+                Stored_To_Bits(c.IMDGClass[i], kIMDGClass, At(R::IMDGClass, r), Bits);
                 break;
             case 2:  // IGC Code
-                Code_To_Bits(c.UNNumber[i], kUNNumber, At(R::UNNumber, r), Bits);
+                Stored_To_Bits(c.UNNumber[i], kUNNumber, At(R::UNNumber, r), Bits);
                 break;
             case 3:  // BC Code: the IMDG class only for materials hazardous in bulk (class B)
-                Code_To_Bits(c.BCClass[i], kBCClass, At(R::BCClass, r), Bits);
+                Stored_To_Bits(c.BCClass[i], kBCClass, At(R::BCClass, r), Bits);
                 if (c.BCClass[i] == R::BCClassB)
-                    Code_To_Bits(c.IMDGClass[i], kIMDGClass, At(R::BCIMDGClass, r), Bits);
+                    Stored_To_Bits(c.IMDGClass[i], kIMDGClass, At(R::BCIMDGClass, r), Bits);
                 break;
             case 4:  // MARPOL Annex I
-                Code_To_Bits(c.OilType[i], kOilType, At(R::OilType, r), Bits);
+                Stored_To_Bits(c.OilType[i], kOilType, At(R::OilType, r), Bits);
                 break;
             case 5:  // MARPOL Annex II
-                Code_To_Bits(c.MarpolCategory[i], kMarpolCategory, At(R::MarpolCategory, r), Bits);
+                Stored_To_Bits(c.MarpolCategory[i], kMarpolCategory, At(R::MarpolCategory, r), Bits);
                 break;
             default:  // not available, regional use and codes without data: the row's data stay zero
                 break;

@@ -21,24 +21,23 @@ FieldCodes MetCodes(double Highest, BitField f) {
 // A field sent as (value + offset) x scale: the offset must not turn a
 // stored -9999 into a number.
 void Write_Scaled(Single Value, Single Scale, Single Offset, double Highest, BitField f, BitArray& Bits) {
-    Met_To_Bits(Value == BlockNA::Value, ScaledSingle(Value, Scale, Offset), MetCodes(Highest, f), f, Bits);
+    Met_To_Bits(Value, ScaledSingle(Value, Scale, Offset), MetCodes(Highest, f), f, Bits);
 }
 
 // A whole number or list index sent as it is stored (-1 in a wind speed
 // must not wrap round into 127, not available).
 void Write_Whole(Integer Value, double Highest, BitField f, BitArray& Bits) {
-    Met_To_Bits(Value == BlockNA::Value, Value, MetCodes(Highest, f), f, Bits);
+    Met_To_Bits(Value, Value, MetCodes(Highest, f), f, Bits);
 }
 
 }  // namespace
 
 void Write_TidalCurrent(const TidalWindowData& t, int i, BitField Direction, BitField Speed,
                         const FieldCodes& SpeedCodes, BitArray& Bits) {
-    const Integer direction = t.CurrentDirection[i];
-    Code_To_Bits(direction, kDirectionCodes, Direction, Bits, direction == BlockNA::Value);
+    Stored_To_Bits(t.CurrentDirection[i], kDirectionCodes, Direction, Bits);
     const Single speed = t.CurrentSpeed[i];
-    const bool notAvailable = speed == TidalWindowData::CurrentSpeedNotAvailable || speed == BlockNA::Value;
-    Code_To_Bits(AIS_Tenths(speed), SpeedCodes, Speed, Bits, notAvailable);
+    Stored_To_Bits(speed, AIS_Tenths(speed), SpeedCodes, Speed, Bits,
+                   speed == TidalWindowData::CurrentSpeedNotAvailable);
 }
 
 void Write_FI2(Global_Module&, const AISObject& Vessel, BitArray& Bits, Integer& Position) {
@@ -122,20 +121,20 @@ void Write_FI12(Global_Module&, const AISObject& Vessel, BitArray& Bits, Integer
     const int d = Position;
     const DangerousCargoData& c = Vessel.DGCargo;
     Text_To_Bits(c.LastPort, At(L::LastPort, d), Bits);
-    Code_To_Bits(c.ETDMonth, kMonthCodes, At(L::ETDMonth, d), Bits);
-    Code_To_Bits(c.ETDDay, kDayCodes, At(L::ETDDay, d), Bits);
-    Code_To_Bits(c.ETDHour, kHourCodes, At(L::ETDHour, d), Bits);
-    Code_To_Bits(c.ETDMinute, kMinuteCodes, At(L::ETDMinute, d), Bits);
+    Stored_To_Bits(c.ETDMonth, kMonthCodes, At(L::ETDMonth, d), Bits);
+    Stored_To_Bits(c.ETDDay, kDayCodes, At(L::ETDDay, d), Bits);
+    Stored_To_Bits(c.ETDHour, kHourCodes, At(L::ETDHour, d), Bits);
+    Stored_To_Bits(c.ETDMinute, kMinuteCodes, At(L::ETDMinute, d), Bits);
     Text_To_Bits(c.NextPort, At(L::NextPort, d), Bits);
-    Code_To_Bits(c.ETAMonth, kMonthCodes, At(L::ETAMonth, d), Bits);
-    Code_To_Bits(c.ETADay, kDayCodes, At(L::ETADay, d), Bits);
-    Code_To_Bits(c.ETAHour, kHourCodes, At(L::ETAHour, d), Bits);
-    Code_To_Bits(c.ETAMinute, kMinuteCodes, At(L::ETAMinute, d), Bits);
+    Stored_To_Bits(c.ETAMonth, kMonthCodes, At(L::ETAMonth, d), Bits);
+    Stored_To_Bits(c.ETADay, kDayCodes, At(L::ETADay, d), Bits);
+    Stored_To_Bits(c.ETAHour, kHourCodes, At(L::ETAHour, d), Bits);
+    Stored_To_Bits(c.ETAMinute, kMinuteCodes, At(L::ETAMinute, d), Bits);
     Text_To_Bits(c.MainDangerousGood, At(L::MainDangerousGood, d), Bits);
     Text_To_Bits(c.IMDCategory, At(L::IMDCategory, d), Bits);
     // The UN number, amount and unit are plain 13-, 10- and 2-bit values.
-    Code_To_Bits(c.UNNumber, {0, 8191}, At(L::UNNumber, d), Bits);
-    Code_To_Bits(c.Quantity, {0, 1023}, At(L::Quantity, d), Bits);
+    Stored_To_Bits(c.UNNumber, {0, 8191}, At(L::UNNumber, d), Bits);
+    Stored_To_Bits(c.Quantity, {0, 1023}, At(L::Quantity, d), Bits);
     CodeNA_To_Bits(c.QuantityUnit, {0, 3}, At(L::QuantityUnit, d), Bits);
     Position = static_cast<Integer>(d + L::NoOfBits);
 }
@@ -147,18 +146,18 @@ void Write_FI13(Global_Module&, const AISObject& Vessel, BitArray& Bits, Integer
     Text_To_Bits(f.Reason, At(L::Reason, d), Bits);
     Text_To_Bits(f.FromLocation, At(L::FromLocation, d), Bits);
     Text_To_Bits(f.ToLocation, At(L::ToLocation, d), Bits);
-    Code_To_Bits(f.RadiusExtension, {0, 1023}, At(L::RadiusExtension, d), Bits);
-    Code_To_Bits(f.RadiusUnit, {0, 3}, At(L::RadiusUnit, d), Bits);
+    Stored_To_Bits(f.RadiusExtension, {0, 1023}, At(L::RadiusExtension, d), Bits);
+    Stored_To_Bits(f.RadiusUnit, {0, 3}, At(L::RadiusUnit, d), Bits);
     // The closing times are the fairway block's own; the tidal window's hours
     // and minutes are per position and belong to FI 14.
-    Code_To_Bits(f.FromDay, kDayCodes, At(L::FromDay, d), Bits);
-    Code_To_Bits(f.FromMonth, kMonthCodes, At(L::FromMonth, d), Bits);
-    Code_To_Bits(f.FromHour, kHourCodes, At(L::FromHour, d), Bits);
-    Code_To_Bits(f.FromMinute, kMinuteCodes, At(L::FromMinute, d), Bits);
-    Code_To_Bits(f.ToDay, kDayCodes, At(L::ToDay, d), Bits);
-    Code_To_Bits(f.ToMonth, kMonthCodes, At(L::ToMonth, d), Bits);
-    Code_To_Bits(f.ToHour, kHourCodes, At(L::ToHour, d), Bits);
-    Code_To_Bits(f.ToMinute, kMinuteCodes, At(L::ToMinute, d), Bits);
+    Stored_To_Bits(f.FromDay, kDayCodes, At(L::FromDay, d), Bits);
+    Stored_To_Bits(f.FromMonth, kMonthCodes, At(L::FromMonth, d), Bits);
+    Stored_To_Bits(f.FromHour, kHourCodes, At(L::FromHour, d), Bits);
+    Stored_To_Bits(f.FromMinute, kMinuteCodes, At(L::FromMinute, d), Bits);
+    Stored_To_Bits(f.ToDay, kDayCodes, At(L::ToDay, d), Bits);
+    Stored_To_Bits(f.ToMonth, kMonthCodes, At(L::ToMonth, d), Bits);
+    Stored_To_Bits(f.ToHour, kHourCodes, At(L::ToHour, d), Bits);
+    Stored_To_Bits(f.ToMinute, kMinuteCodes, At(L::ToMinute, d), Bits);
     Position = static_cast<Integer>(d + L::NoOfBits);
 }
 
@@ -167,16 +166,16 @@ void Write_FI14(Global_Module&, const AISObject& Vessel, BitArray& Bits, Integer
     namespace P = TidalPositionLayout;
     const int d = Position;
     const TidalWindowData& t = Vessel.TidalWindow;
-    Code_To_Bits(t.Month, kMonthCodes, At(L::Month, d), Bits);
-    Code_To_Bits(t.Day, kDayCodes, At(L::Day, d), Bits);
+    Stored_To_Bits(t.Month, kMonthCodes, At(L::Month, d), Bits);
+    Stored_To_Bits(t.Day, kDayCodes, At(L::Day, d), Bits);
     for (int i = 1; i <= L::NoOfPositions; ++i) {
         const int s = d + L::PositionStart(i) - 1;
         Value_To_Bits(AIS_Position(t.Lat[i]), At(P::Lat, s), Bits);
         Value_To_Bits(AIS_Position(t.Lon[i]), At(P::Lon, s), Bits);
-        Code_To_Bits(t.FromHour[i], kHourCodes, At(P::FromHour, s), Bits);
-        Code_To_Bits(t.FromMinute[i], kMinuteCodes, At(P::FromMinute, s), Bits);
-        Code_To_Bits(t.ToHour[i], kHourCodes, At(P::ToHour, s), Bits);
-        Code_To_Bits(t.ToMinute[i], kMinuteCodes, At(P::ToMinute, s), Bits);
+        Stored_To_Bits(t.FromHour[i], kHourCodes, At(P::FromHour, s), Bits);
+        Stored_To_Bits(t.FromMinute[i], kMinuteCodes, At(P::FromMinute, s), Bits);
+        Stored_To_Bits(t.ToHour[i], kHourCodes, At(P::ToHour, s), Bits);
+        Stored_To_Bits(t.ToMinute[i], kMinuteCodes, At(P::ToMinute, s), Bits);
         Write_TidalCurrent(t, i, At(P::CurrentDirection, s), At(P::CurrentSpeed, s), P::CurrentSpeedCodes,
                            Bits);
     }

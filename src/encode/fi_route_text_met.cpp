@@ -18,7 +18,7 @@ void Write_FI27(Global_Module&, const AISObject& Vessel, BitArray& Bits, Integer
     // The rows of the editor's lists: senders ship, authority and the ones
     // not used up to 7; route types n/a, five kinds, the ones not used and
     // 31, cancellation. The duration's 262143 is "not available".
-    Code_To_Bits(Vessel.LinkageId, kLinkageIdCodes, At(L::LinkageId, d), Bits);
+    Stored_To_Bits(Vessel.LinkageId, kLinkageIdCodes, At(L::LinkageId, d), Bits);
     CodeNA_To_Bits(r.SenderClass, {0, 7}, At(L::SenderClass, d), Bits);
     CodeNA_To_Bits(r.RouteType, {0, 31}, At(L::RouteType, d), Bits);
     CodeNA_To_Bits(r.UTCMonth, kMonthCodes, At(L::UTCMonth, d), Bits);
@@ -44,7 +44,7 @@ void Write_FI27(Global_Module&, const AISObject& Vessel, BitArray& Bits, Integer
 void Write_FI29(Global_Module&, const AISObject& Vessel, BitArray& Bits, Integer& Position) {
     namespace L = FI29Layout;
     const int d = Position;
-    Code_To_Bits(Vessel.LinkageId, kLinkageIdCodes, At(L::LinkageId, d), Bits);
+    Stored_To_Bits(Vessel.LinkageId, kLinkageIdCodes, At(L::LinkageId, d), Bits);
     const int first = d + L::TextStart - 1;
     const std::string& text = Vessel.TextDescription;
     const int room = std::max(0, (Bits.Length() - first + 1) / L::CharBits);
@@ -60,15 +60,15 @@ void Write_FI31(Global_Module&, const AISObject& Vessel, BitArray& Bits, Integer
     const int d = Position;
     Value_To_Bits(AIS_Position1000(Vessel.Lon), At(L::Lon, d), Bits);
     Value_To_Bits(AIS_Position1000(Vessel.Lat), At(L::Lat, d), Bits);
-    Code_To_Bits(Vessel.PosAccuracy, {0, 1}, At(L::PosAccuracy, d), Bits);
-    Code_To_Bits(Vessel.MetUTCDay, kDayCodes, At(L::UTCDay, d), Bits);
-    Code_To_Bits(Vessel.MetUTCHour, kHourCodes, At(L::UTCHour, d), Bits);
-    Code_To_Bits(Vessel.MetUTCMinute, kMinuteCodes, At(L::UTCMinute, d), Bits);
+    Stored_To_Bits(Vessel.PosAccuracy, {0, 1}, At(L::PosAccuracy, d), Bits);
+    Stored_To_Bits(Vessel.MetUTCDay, kDayCodes, At(L::UTCDay, d), Bits);
+    Stored_To_Bits(Vessel.MetUTCHour, kHourCodes, At(L::UTCHour, d), Bits);
+    Stored_To_Bits(Vessel.MetUTCMinute, kMinuteCodes, At(L::UTCMinute, d), Bits);
 
     // The block stores -9999 for "not available"; the message has its own
     // code per field. Any other value goes out as the field carries it.
     auto met = [&](double stored, double sent, const FieldCodes& codes, BitField f) {
-        Met_To_Bits(stored == BlockNA::Value, sent, codes, At(f, d), Bits);
+        Met_To_Bits(stored, sent, codes, At(f, d), Bits);
     };
     // A whole number or list index, sent as stored.
     auto whole = [&](double stored, const FieldCodes& codes, BitField f) { met(stored, stored, codes, f); };
@@ -118,18 +118,18 @@ void Write_FI32(Global_Module& g, const AISObject& Vessel, BitArray& Bits, Integ
     namespace L = FI32Layout;
     const TidalWindowData& t = Vessel.TidalWindow;
     const int d = Position;
-    Code_To_Bits(t.Month, kMonthCodes, At(L::UTCMonth, d), Bits);
-    Code_To_Bits(t.Day, kDayCodes, At(L::UTCDay, d), Bits);
+    Stored_To_Bits(t.Month, kMonthCodes, At(L::UTCMonth, d), Bits);
+    Stored_To_Bits(t.Day, kDayCodes, At(L::UTCDay, d), Bits);
     for (int i = 1; i <= 3; ++i) {
         const int p = d - 1 + L::PositionStart(i, g.FI32UntilPos2);
         const bool until = i != 2 || g.FI32UntilPos2;
         Value_To_Bits(AIS_Position1000(t.Lon[i]), At(L::Lon, p), Bits);
         Value_To_Bits(AIS_Position1000(t.Lat[i]), At(L::Lat, p), Bits);
-        Code_To_Bits(t.FromHour[i], kHourCodes, At(L::FromHour, p), Bits);
-        Code_To_Bits(t.FromMinute[i], kMinuteCodes, At(L::FromMinute, p), Bits);
+        Stored_To_Bits(t.FromHour[i], kHourCodes, At(L::FromHour, p), Bits);
+        Stored_To_Bits(t.FromMinute[i], kMinuteCodes, At(L::FromMinute, p), Bits);
         if (until) {
-            Code_To_Bits(t.ToHour[i], kHourCodes, At(L::ToHour, p), Bits);
-            Code_To_Bits(t.ToMinute[i], kMinuteCodes, At(L::ToMinute, p), Bits);
+            Stored_To_Bits(t.ToHour[i], kHourCodes, At(L::ToHour, p), Bits);
+            Stored_To_Bits(t.ToMinute[i], kMinuteCodes, At(L::ToMinute, p), Bits);
         }
         // 0 to 25 knots; 255 not available.
         Write_TidalCurrent(t, i, At(until ? L::CurrentDirection : L::ShortCurrentDirection, p),

@@ -53,16 +53,20 @@ constexpr FieldCodes kPrecipitationType{0, 3};
 
 void WriteReportBody(const SensorReportData& s, int t, BitArray& Bits, int r) {
     // The block holds each field's not-available code, which goes out as it
-    // is; any other value within the codes of its field.
-    auto put = [&](double code, BitField f, const FieldCodes& codes) {
-        Code_To_Bits(code, codes, At(f, r), Bits);
+    // is, as does a stored -9999; any other value within the codes of its
+    // field. A scaled field: its stored value, then its code.
+    auto put = [&](double stored, BitField f, const FieldCodes& codes) {
+        Stored_To_Bits(stored, codes, At(f, r), Bits);
+    };
+    auto scaled = [&](double stored, double code, BitField f, const FieldCodes& codes) {
+        Stored_To_Bits(stored, code, codes, At(f, r), Bits);
     };
     switch (t) {
         case SensorReportType::SiteLocation: {
             namespace F = L::SiteLocation;
             Value_To_Bits(AIS_Position(s.Lon), At(F::Lon, r), Bits);
             Value_To_Bits(AIS_Position(s.Lat), At(F::Lat, r), Bits);
-            put(AIS_Tenths(s.Altitude), F::Altitude, kAltitude);
+            scaled(s.Altitude, AIS_Tenths(s.Altitude), F::Altitude, kAltitude);
             put(s.SensorOwner, F::SensorOwner, kSensorOwner);
             put(s.DataTimeout, F::DataTimeout, kDataTimeout);
             break;
@@ -89,12 +93,13 @@ void WriteReportBody(const SensorReportData& s, int t, BitArray& Bits, int r) {
         case SensorReportType::WaterLevel: {
             namespace F = L::WaterLevel;
             put(s.WaterLevelType, F::WaterLevelType, kLevelType);
-            put(AIS_Hundredths(s.WaterLevel), F::WaterLevel, kWaterLevel);
+            scaled(s.WaterLevel, AIS_Hundredths(s.WaterLevel), F::WaterLevel, kWaterLevel);
             put(s.WaterLevelTrend, F::Trend, kTrend);
             put(s.VerticalDatum, F::VerticalDatum, kVerticalDatum);
             put(s.SensorDescription[1], F::SensorDescription, kSensorDescription);
             put(s.ForecastLevelType, F::ForecastLevelType, kLevelType);
-            put(AIS_Hundredths(s.ForecastWaterLevel), F::ForecastWaterLevel, kWaterLevel);
+            scaled(s.ForecastWaterLevel, AIS_Hundredths(s.ForecastWaterLevel), F::ForecastWaterLevel,
+                   kWaterLevel);
             put(s.ForecastDay[1], F::ForecastDay, kDayCodes);
             put(s.ForecastHour[1], F::ForecastHour, kHourCodes);
             put(s.ForecastMinute[1], F::ForecastMinute, kMinuteCodes);
@@ -104,7 +109,7 @@ void WriteReportBody(const SensorReportData& s, int t, BitArray& Bits, int r) {
         case SensorReportType::CurrentFlow2D: {
             namespace F = L::CurrentFlow2D;
             for (int i = 0; i <= 2; ++i) {
-                put(AIS_Tenths(s.Current2DSpeed[i]), F::Speed(i), kSpeed);
+                scaled(s.Current2DSpeed[i], AIS_Tenths(s.Current2DSpeed[i]), F::Speed(i), kSpeed);
                 put(s.Current2DDirection[i], F::Direction(i), kDirectionCodes);
                 put(s.Current2DLevel[i], F::Level(i), kCurrent2DLevel);
             }
@@ -114,9 +119,9 @@ void WriteReportBody(const SensorReportData& s, int t, BitArray& Bits, int r) {
         case SensorReportType::CurrentFlow3D: {
             namespace F = L::CurrentFlow3D;
             for (int i = 0; i <= 1; ++i) {
-                put(AIS_Tenths(s.Current3DNorth[i]), F::North(i), kSpeed);
-                put(AIS_Tenths(s.Current3DEast[i]), F::East(i), kSpeed);
-                put(AIS_Tenths(s.Current3DUp[i]), F::Up(i), kSpeed);
+                scaled(s.Current3DNorth[i], AIS_Tenths(s.Current3DNorth[i]), F::North(i), kSpeed);
+                scaled(s.Current3DEast[i], AIS_Tenths(s.Current3DEast[i]), F::East(i), kSpeed);
+                scaled(s.Current3DUp[i], AIS_Tenths(s.Current3DUp[i]), F::Up(i), kSpeed);
                 put(s.Current3DLevel[i], F::Level(i), kCurrent3DLevel);
             }
             put(s.SensorDescription[3], F::SensorDescription, kSensorDescription);
@@ -127,7 +132,7 @@ void WriteReportBody(const SensorReportData& s, int t, BitArray& Bits, int r) {
             for (int i = 0; i <= 1; ++i) {
                 put(s.HorCurrentBearing[i], F::Bearing(i), kDirectionCodes);
                 put(s.HorCurrentDistance[i], F::Distance(i), kHorCurrentDistance);
-                put(AIS_Tenths(s.HorCurrentSpeed[i]), F::Speed(i), kSpeed);
+                scaled(s.HorCurrentSpeed[i], AIS_Tenths(s.HorCurrentSpeed[i]), F::Speed(i), kSpeed);
                 put(s.HorCurrentDirection[i], F::Direction(i), kDirectionCodes);
                 put(s.HorCurrentLevel[i], F::Level(i), kHorCurrentLevel);
             }
@@ -135,51 +140,53 @@ void WriteReportBody(const SensorReportData& s, int t, BitArray& Bits, int r) {
         }
         case SensorReportType::SeaState: {
             namespace F = L::SeaState;
-            put(AIS_Tenths(s.SwellHeight), F::SwellHeight, kHeight);
+            scaled(s.SwellHeight, AIS_Tenths(s.SwellHeight), F::SwellHeight, kHeight);
             put(s.SwellPeriod, F::SwellPeriod, L::PeriodCodes);
             put(s.SwellDirection, F::SwellDirection, kDirectionCodes);
             put(s.SeaState, F::SeaState, kSeaState);
             put(s.SensorDescription[4], F::SwellSensorDescription, kSensorDescription);
-            put(AIS_Tenths(s.SeaWaterTemperature), F::WaterTemperature, kWaterTemperature);
-            put(AIS_Tenths(s.WaterTempDepth), F::WaterTempDepth, kWaterTempDepth);
+            scaled(s.SeaWaterTemperature, AIS_Tenths(s.SeaWaterTemperature), F::WaterTemperature,
+                   kWaterTemperature);
+            scaled(s.WaterTempDepth, AIS_Tenths(s.WaterTempDepth), F::WaterTempDepth, kWaterTempDepth);
             put(s.SensorDescription[5], F::WaterTempSensorDescription, kSensorDescription);
-            put(AIS_Tenths(s.WaveHeight), F::WaveHeight, kHeight);
+            scaled(s.WaveHeight, AIS_Tenths(s.WaveHeight), F::WaveHeight, kHeight);
             put(s.WavePeriod, F::WavePeriod, L::PeriodCodes);
             put(s.WaveDirection, F::WaveDirection, kDirectionCodes);
             put(s.SensorDescription[6], F::WaveSensorDescription, kSensorDescription);
-            put(AIS_Tenths(s.SeaSalinity), F::Salinity, kSalinity);
+            scaled(s.SeaSalinity, AIS_Tenths(s.SeaSalinity), F::Salinity, kSalinity);
             break;
         }
         case SensorReportType::Salinity: {
             namespace F = L::Salinity;
-            put(AIS_Tenths(s.SalWaterTemperature), F::WaterTemperature, kWaterTemperature);
-            put(AIS_Hundredths(s.Conductivity), F::Conductivity, kConductivity);
-            put(AIS_Tenths(s.WaterPressure), F::WaterPressure, kWaterPressure);
-            put(AIS_Tenths(s.SalSalinity), F::Salinity, kSalinity);
+            scaled(s.SalWaterTemperature, AIS_Tenths(s.SalWaterTemperature), F::WaterTemperature,
+                   kWaterTemperature);
+            scaled(s.Conductivity, AIS_Hundredths(s.Conductivity), F::Conductivity, kConductivity);
+            scaled(s.WaterPressure, AIS_Tenths(s.WaterPressure), F::WaterPressure, kWaterPressure);
+            scaled(s.SalSalinity, AIS_Tenths(s.SalSalinity), F::Salinity, kSalinity);
             put(s.SalinityType, F::SalinityType, kSalinityType);
             put(s.SensorDescription[7], F::SensorDescription, kSensorDescription);
             break;
         }
         case SensorReportType::Weather: {
             namespace F = L::Weather;
-            put(AIS_Tenths(s.AirTemperature), F::AirTemperature, kAirTemperature);
+            scaled(s.AirTemperature, AIS_Tenths(s.AirTemperature), F::AirTemperature, kAirTemperature);
             put(s.SensorDescription[8], F::AirTempSensorDescription, kSensorDescription);
             put(s.PrecipitationType, F::PrecipitationType, kPrecipitationType);
-            put(AIS_Tenths(s.Visibility), F::Visibility, kVisibility);
-            put(AIS_Tenths(s.DewPoint), F::DewPoint, kDewPoint);
+            scaled(s.Visibility, AIS_Tenths(s.Visibility), F::Visibility, kVisibility);
+            scaled(s.DewPoint, AIS_Tenths(s.DewPoint), F::DewPoint, kDewPoint);
             put(s.SensorDescription[9], F::DewPointSensorDescription, kSensorDescription);
-            put(s.AirPressure - F::AirPressureOffset, F::AirPressure, kAirPressure);
+            scaled(s.AirPressure, s.AirPressure - F::AirPressureOffset, F::AirPressure, kAirPressure);
             put(s.AirPressureTendency, F::AirPressureTendency, kTrend);
             put(s.SensorDescription[10], F::AirPressureSensorDescription, kSensorDescription);
-            put(AIS_Tenths(s.WeatherSalinity), F::Salinity, kWeatherSalinity);
+            scaled(s.WeatherSalinity, AIS_Tenths(s.WeatherSalinity), F::Salinity, kWeatherSalinity);
             break;
         }
         case SensorReportType::AirGap: {
             namespace F = L::AirGap;
-            put(AIS_Hundredths(s.AirDraught), F::AirDraught, kAirGap);
-            put(AIS_Hundredths(s.AirGap), F::AirGap, kAirGap);
+            scaled(s.AirDraught, AIS_Hundredths(s.AirDraught), F::AirDraught, kAirGap);
+            scaled(s.AirGap, AIS_Hundredths(s.AirGap), F::AirGap, kAirGap);
             put(s.AirGapTrend, F::AirGapTrend, kTrend);
-            put(AIS_Hundredths(s.ForecastAirGap), F::ForecastAirGap, kAirGap);
+            scaled(s.ForecastAirGap, AIS_Hundredths(s.ForecastAirGap), F::ForecastAirGap, kAirGap);
             put(s.ForecastDay[2], F::ForecastDay, kDayCodes);
             put(s.ForecastHour[2], F::ForecastHour, kHourCodes);
             put(s.ForecastMinute[2], F::ForecastMinute, kMinuteCodes);
@@ -199,10 +206,10 @@ void Write_FI26(Global_Module&, const AISObject& Vessel, BitArray& Bits, Integer
         if (!s.ReportSelected[t]) continue;
         const int r = Position;
         Value_To_Bits(t, At(L::ReportType, r), Bits);
-        Code_To_Bits(s.UTCDay, kDayCodes, At(L::UTCDay, r), Bits);
-        Code_To_Bits(s.UTCHour, kHourCodes, At(L::UTCHour, r), Bits);
-        Code_To_Bits(s.UTCMinute, kMinuteCodes, At(L::UTCMinute, r), Bits);
-        Code_To_Bits(s.SiteId, kSiteId, At(L::SiteId, r), Bits);
+        Stored_To_Bits(s.UTCDay, kDayCodes, At(L::UTCDay, r), Bits);
+        Stored_To_Bits(s.UTCHour, kHourCodes, At(L::UTCHour, r), Bits);
+        Stored_To_Bits(s.UTCMinute, kMinuteCodes, At(L::UTCMinute, r), Bits);
+        Stored_To_Bits(s.SiteId, kSiteId, At(L::SiteId, r), Bits);
         WriteReportBody(s, t, Bits, r);
         Position = static_cast<Integer>(r + L::ReportBits);
         ++written;

@@ -2,7 +2,9 @@
 // means it: an aid to navigation named "AtoN 1" goes out in message 21 as
 // "ATON 1" (gpsdecode), and a wind gust of -1 knots in FI 11, which a
 // station on the channel asks a vessel for, as 0, not as 127 (not
-// available), and a route's sender classification 5 in FI 28 as 5, not 1.
+// available), a route's sender classification 5 in FI 28 as 5, not 1, and a
+// tidal window's month and hour "not available" in FI 14 as month 0 and
+// hour 24.
 // gpsdecode reads the message 6 and its DAC and FI; neither it
 // nor libais reads FI 11's fields in message 6, so they are read from the
 // bits with the encoder's layout.
@@ -167,6 +169,48 @@ TEST_F(ProgramValuesSent, AnFI28SenderClassificationFromTheFileGoesOutAsItsRow) 
     ASSERT_TRUE(run.Running()) << run.Output();
     ASSERT_TRUE(fi28.has_value());
     EXPECT_EQ(fi28->count("sender") ? fi28->at("sender") : "(none)", "5");
+    ExpectSoundLines(client.Lines());
+}
+
+// A tidal window whose month and first from-hour the file holds as -9999,
+// which the editor shows as "n/a", asked of the vessel in FI 14 by a station
+// on the channel with an FI 2 interrogation: the reply carries month 0 and
+// hour 24, "not available" (gpsdecode), not January and midnight; the day
+// and minute beside them go out as they are.
+TEST_F(ProgramValuesSent, AnFI14MonthAndHourNotAvailableInTheFileGoOutAsNotAvailable) {
+    s.g().PopupMsgDisabled = true;
+    AISObject& vessel = s.g().AISObjects[2];
+    TidalWindowData& t = vessel.TidalWindow;
+    t.Month = BlockNA::Value;
+    t.Day = 15;
+    t.FromHour[1] = BlockNA::Value;
+    t.FromMinute[1] = 30;
+    const long mmsi = vessel.MMSI;
+    ASSERT_TRUE(s.Write(dir.path()));
+
+    ProgramRun run(dir.path());
+    LineClient client;
+    ASSERT_TRUE(client.Connect(port, kStartMs)) << run.Output();
+    ASSERT_TRUE(client.Send(FIRequestTo(mmsi, 14)));
+    std::optional<test::GpsdObject> fi14;
+    EXPECT_TRUE(ReadMessages(
+        client, run,
+        [&](const std::vector<std::string>&, const test::GpsdObject& d) {
+            if (d.at("type") == "6" && Num(d, "mmsi") == mmsi && d.count("fid") && d.at("fid") == "14")
+                fi14 = d;
+        },
+        [&] { return fi14.has_value(); }))
+        << client.Lines().size() << " lines, no FI 14 of the vessel";
+    ASSERT_TRUE(run.Running()) << run.Output();
+    ASSERT_TRUE(fi14.has_value());
+    const auto field = [&](const char* key) { return fi14->count(key) ? fi14->at(key) : "(none)"; };
+    EXPECT_EQ(field("month"), "0");
+    EXPECT_EQ(field("day"), "15");
+    const auto tidals = test::ParseJsonObjects(field("tidals"));
+    ASSERT_TRUE(tidals && !tidals->empty()) << field("tidals");
+    const test::GpsdObject& first = tidals->front();
+    EXPECT_EQ(first.count("from_hour") ? first.at("from_hour") : "(none)", "24");
+    EXPECT_EQ(first.count("from_min") ? first.at("from_min") : "(none)", "30");
     ExpectSoundLines(client.Lines());
 }
 

@@ -25,6 +25,7 @@
 #include "core/config_layout.h"
 #include "core/global_module.h"
 #include "encode/binary_dispatch.h"
+#include "encode/fi_signal_berth_weather.h"
 #include "fi_writer_run.h"
 #include "message_test_util.h"
 #include "support/gpsdecode.h"
@@ -87,6 +88,32 @@ void SetMet(AISObject& v, std::initializer_list<std::pair<Single MetHydroData::*
 }
 
 void Weather26(AISObject& v) { SetSensorReportSelected(v.Sensor, SensorReportType::Weather, true); }
+
+// Each case's message as its decoder reads it.
+void ExpectReadings(std::span<const Case> cases) {
+    for (const Case& c : cases) {
+        Global_Module g;
+        test::RecordingHost host(nullptr, 46370.5);
+        g.host = &host;
+        AISObject v;
+        v.MMSI = 244123456;
+        v.DAC = 1;
+        v.FI = c.fi;
+        v.Lat = 52.25;
+        v.Lon = 4.5;
+        c.setUp(v);
+        const auto sentences = test::BuildSentences(g, v, c.code, "A", kDestMMSI);
+        ASSERT_FALSE(sentences.empty()) << c.name;
+        const auto decoded =
+            c.decoder == Decoder::Gpsd ? test::GpsDecode(sentences) : test::LibaisDecode(sentences);
+        ASSERT_EQ(decoded.size(), 1u) << c.name;
+        for (const auto& [path, want] : c.expected) {
+            const std::string got = Lookup(decoded[0], path);
+            EXPECT_TRUE(SameReading(got, want))
+                << c.name << ": " << path << " reads " << got << ", not " << want;
+        }
+    }
+}
 
 TEST(FieldRangeMessages, ValuesOutsideAFieldGoOutAsItsNearestCode) {
     ASSERT_TRUE(test::GpsDecodeAvailable()) << "gpsdecode (gpsd-clients) is not installed";
@@ -472,28 +499,285 @@ TEST(FieldRangeMessages, ValuesOutsideAFieldGoOutAsItsNearestCode) {
           {"agent", "0"},
           {"fuel", "3"}}},
     };
-    for (const Case& c : cases) {
-        Global_Module g;
-        test::RecordingHost host(nullptr, 46370.5);
-        g.host = &host;
-        AISObject v;
-        v.MMSI = 244123456;
-        v.DAC = 1;
-        v.FI = c.fi;
-        v.Lat = 52.25;
-        v.Lon = 4.5;
-        c.setUp(v);
-        const auto sentences = test::BuildSentences(g, v, c.code, "A", kDestMMSI);
-        ASSERT_FALSE(sentences.empty()) << c.name;
-        const auto decoded =
-            c.decoder == Decoder::Gpsd ? test::GpsDecode(sentences) : test::LibaisDecode(sentences);
-        ASSERT_EQ(decoded.size(), 1u) << c.name;
-        for (const auto& [path, want] : c.expected) {
-            const std::string got = Lookup(decoded[0], path);
-            EXPECT_TRUE(SameReading(got, want))
-                << c.name << ": " << path << " reads " << got << ", not " << want;
-        }
-    }
+    ExpectReadings(cases);
+}
+
+// A stored -9999 in the fields gpsdecode or libais read goes out as what
+// they read as "not available": month and day 0, hour 24, minute 60, 360
+// degrees, the speeds, heights and temperatures the blocks store for it
+// (this libais reads FI 21's water temperature code 501 as 40.1 and the
+// WMO report's minute in tens, 7, as 70).
+TEST(FieldRangeMessages, AStoredNotAvailableReadsAsNotAvailable) {
+    ASSERT_TRUE(test::GpsDecodeAvailable()) << "gpsdecode (gpsd-clients) is not installed";
+    ASSERT_TRUE(test::LibaisAvailable()) << "libais (python3-ais) is not installed";
+    constexpr Integer NA = BlockNA::Value;
+    const auto sensor = [](int type, std::function<void(SensorReportData&)> set) {
+        return [type, set](AISObject& v) {
+            SetSensorReportSelected(v.Sensor, type, true);
+            v.Sensor.UTCDay = v.Sensor.UTCHour = v.Sensor.UTCMinute = NA;
+            set(v.Sensor);
+        };
+    };
+    using T = SensorReportType::Value;
+    const Case cases[] = {
+        {"FI 12, the times of departure and arrival",
+         12,
+         kMsg6FI,
+         Decoder::Gpsd,
+         [](AISObject& v) {
+             DangerousCargoData& c = v.DGCargo;
+             c.ETDMonth = c.ETDDay = c.ETDHour = c.ETDMinute = NA;
+             c.ETAMonth = c.ETADay = c.ETAHour = c.ETAMinute = NA;
+         },
+         {{"departure", "00-00T24:60Z"}, {"eta", "00-00T24:60Z"}}},
+        {"FI 13, the closing times",
+         13,
+         kMsg8FI,
+         Decoder::Gpsd,
+         [](AISObject& v) {
+             FairwayClosedData& f = v.Fairway;
+             f.FromMonth = f.FromDay = f.FromHour = f.FromMinute = NA;
+             f.ToMonth = f.ToDay = f.ToHour = f.ToMinute = NA;
+         },
+         {{"from", "00-00T24:60"}, {"to", "00-00T24:60"}}},
+        {"FI 14, the tidal window",
+         14,
+         kMsg6FI,
+         Decoder::Gpsd,
+         [](AISObject& v) {
+             TidalWindowData& t = v.TidalWindow;
+             t.Month = t.Day = NA;
+             for (int i = 1; i <= 3; ++i) {
+                 t.FromHour[i] = t.FromMinute[i] = t.ToHour[i] = t.ToMinute[i] = t.CurrentDirection[i] = NA;
+                 t.CurrentSpeed[i] = NA;
+             }
+         },
+         {{"month", "0"},
+          {"day", "0"},
+          {"tidals/0/from_hour", "24"},
+          {"tidals/0/from_min", "60"},
+          {"tidals/2/to_hour", "24"},
+          {"tidals/2/to_min", "60"},
+          {"tidals/1/cdir", "360"},
+          {"tidals/1/cspeed", "127"}}},
+        {"FI 15, the air draught",
+         15,
+         kMsg8FI,
+         Decoder::Gpsd,
+         [](AISObject& v) { v.AirDraught = NA; },
+         {{"airdraught", "0"}}},
+        {"FI 20, the water depth",
+         20,
+         kMsg6FI,
+         Decoder::Gpsd,
+         [](AISObject& v) { v.Berthing.WaterDepth = NA; },
+         {{"berth_depth", "0"}}},
+        {"FI 21, the weather observation",
+         21,
+         kMsg8FI,
+         Decoder::Libais,
+         [](AISObject& v) {
+             WeatherReportData& w = v.Weather;
+             w.UTCDay = w.UTCHour = w.UTCMinute = w.PresentWeather = w.RelHumidity = w.AvgWindSpeed = NA;
+             w.WindDirection = w.AirPressure = w.AirPressureTendency = w.WavePeriod = w.WaveDirection = NA;
+             w.SwellDirection = w.SwellPeriod = NA;
+             w.Visibility = w.AirTemperature = w.WaterTemperature = w.WaveHeight = w.SwellHeight = NA;
+         },
+         {{"utc_day", "0"},
+          {"utc_hour", "24"},
+          {"utc_min", "60"},
+          {"wx", "8"},
+          {"horz_viz", "12.7"},
+          {"humidity", "101"},
+          {"wind_speed", "127"},
+          {"wind_dir", "360"},
+          {"pressure", "403.0"},
+          {"pressure_tendency", "15"},
+          {"air_temp", "-102.4"},
+          {"water_temp", "40.1"},
+          {"wave_period", "63"},
+          {"wave_height", "25.5"},
+          {"wave_dir", "360"},
+          {"swell_height", "25.5"},
+          {"swell_dir", "360"},
+          {"swell_period", "63"}}},
+        {"FI 21, the WMO report",
+         21,
+         kMsg8FI,
+         Decoder::Libais,
+         [](AISObject& v) {
+             WeatherReportData& w = v.Weather;
+             w.ReportType = 1;
+             w.UTCMonth = w.UTCDay = w.UTCHour = w.UTCMinute = NA;
+             w.WMOCOG = w.WMOSOG = w.WMOHeading = NA;
+             for (int k = 0; k < FI21Type1Layout::NoOfWMOFields; ++k) w.WMOValue[k] = NA;
+         },
+         {{"utc_month", "15"},
+          {"utc_day", "63"},
+          {"utc_hour", "31"},
+          {"utc_min", "70"},
+          {"cog", "635"},
+          {"sog", "15.5"},
+          {"heading", "635"},
+          {"air_temp_raw", "1023"},
+          {"water_temp_raw", "511"},
+          {"wx", "511"},
+          {"pressure_tendency", "15"},
+          {"ice_situation", "31"}}},
+        {"FI 22, the notice and its start",
+         22,
+         kMsg8FI,
+         Decoder::Libais,
+         [](AISObject& v) {
+             AreaNoticeData& a = v.AreaNotice;
+             a.NoticeType = a.UTCMonth = a.UTCDay = a.UTCHour = a.UTCMinute = NA;
+         },
+         {{"notice_type", "127"}, {"month", "0"}, {"day", "0"}, {"hour", "24"}, {"minute", "60"}}},
+        {"FI 26, the site location",
+         26,
+         kMsg8FI,
+         Decoder::Libais,
+         sensor(T::SiteLocation, [](SensorReportData& s) { s.Altitude = NA; }),
+         {{"reports/0/utc_day", "0"},
+          {"reports/0/utc_hr", "24"},
+          {"reports/0/utc_min", "60"},
+          {"reports/0/z", "200.2"}}},
+        {"FI 26, the wind",
+         26,
+         kMsg8FI,
+         Decoder::Libais,
+         sensor(T::Wind,
+                [](SensorReportData& s) {
+                    s.WindSpeed = s.WindGust = s.WindDirection = s.WindGustDirection =
+                        s.SensorDescription[0] = NA;
+                    s.ForecastWindSpeed = s.ForecastWindGust = s.ForecastWindDirection = NA;
+                    s.ForecastDay[0] = s.ForecastHour[0] = s.ForecastMinute[0] = NA;
+                }),
+         {{"reports/0/wind_speed", "122"},
+          {"reports/0/wind_gust", "122"},
+          {"reports/0/wind_dir", "360"},
+          {"reports/0/wind_gust_dir", "360"},
+          {"reports/0/sensor_type", "7"},
+          {"reports/0/wind_forecast", "122"},
+          {"reports/0/wind_gust_forecast", "122"},
+          {"reports/0/wind_dir_forecast", "360"},
+          {"reports/0/utc_day_forecast", "0"},
+          {"reports/0/utc_hour_forecast", "24"},
+          {"reports/0/utc_min_forecast", "60"}}},
+        {"FI 26, the water level",
+         26,
+         kMsg8FI,
+         Decoder::Libais,
+         sensor(T::WaterLevel,
+                [](SensorReportData& s) {
+                    s.WaterLevel = s.ForecastWaterLevel = NA;
+                    s.WaterLevelTrend = s.SensorDescription[1] = NA;
+                }),
+         {{"reports/0/level", "-327.68"},
+          {"reports/0/trend", "3"},
+          {"reports/0/sensor_type", "7"},
+          {"reports/0/level_forecast", "-327.68"}}},
+        {"FI 26, the 2D current",
+         26,
+         kMsg8FI,
+         Decoder::Libais,
+         sensor(T::CurrentFlow2D,
+                [](SensorReportData& s) {
+                    for (int i = 0; i <= 2; ++i) {
+                        s.Current2DSpeed[i] = NA;
+                        s.Current2DDirection[i] = s.Current2DLevel[i] = NA;
+                    }
+                }),
+         {{"currents/0/speed", "24.7"}, {"currents/1/dir", "360"}, {"currents/2/depth", "362"}}},
+        {"FI 26, the sea state",
+         26,
+         kMsg8FI,
+         Decoder::Libais,
+         sensor(T::SeaState,
+                [](SensorReportData& s) {
+                    s.SwellHeight = s.SeaWaterTemperature = s.WaterTempDepth = s.WaveHeight = s.SeaSalinity =
+                        NA;
+                    s.SwellPeriod = s.SwellDirection = s.SeaState = s.WavePeriod = s.WaveDirection = NA;
+                }),
+         {{"reports/0/swell_height", "24.7"},
+          {"reports/0/swell_period", "61"},
+          {"reports/0/swell_dir", "360"},
+          {"reports/0/sea_state", "13"},
+          {"reports/0/water_temp", "-42.3"},
+          {"reports/0/water_temp_depth", "12.2"},
+          {"reports/0/wave_height", "24.7"},
+          {"reports/0/wave_period", "61"},
+          {"reports/0/wave_dir", "360"},
+          {"reports/0/salinity", "50.2"}}},
+        {"FI 26, the salinity",
+         26,
+         kMsg8FI,
+         Decoder::Libais,
+         sensor(T::Salinity,
+                [](SensorReportData& s) {
+                    s.SalWaterTemperature = s.Conductivity = s.WaterPressure = s.SalSalinity = NA;
+                }),
+         {{"reports/0/water_temp", "50.1"},
+          {"reports/0/conductivity", "7.02"},
+          {"reports/0/pressure", "6000.2"},
+          {"reports/0/salinity", "50.2"}}},
+        {"FI 26, the weather",
+         26,
+         kMsg8FI,
+         Decoder::Libais,
+         sensor(T::Weather,
+                [](SensorReportData& s) {
+                    s.AirTemperature = s.Visibility = s.DewPoint = s.WeatherSalinity = NA;
+                    s.AirPressure = s.AirPressureTendency = NA;
+                }),
+         {{"reports/0/air_temp", "-102.4"},
+          {"reports/0/horz_vis", "24.2"},
+          {"reports/0/dew_point", "50.1"},
+          {"reports/0/air_pressure", "12.03"},
+          {"reports/0/air_pressure_trend", "3"},
+          {"reports/0/salinity", "51.1"}}},
+        {"FI 26, the air gap",
+         26,
+         kMsg8FI,
+         Decoder::Libais,
+         sensor(T::AirGap,
+                [](SensorReportData& s) {
+                    s.AirDraught = s.AirGap = s.ForecastAirGap = NA;
+                    s.AirGapTrend = NA;
+                    s.ForecastDay[2] = s.ForecastHour[2] = s.ForecastMinute[2] = NA;
+                }),
+         {{"reports/0/draught", "0.0"},
+          {"reports/0/gap", "0.0"},
+          {"reports/0/forecast_gap", "0.0"},
+          {"reports/0/int trend", "3"},
+          {"reports/0/utc_hour_forecast", "24"},
+          {"reports/0/utc_min_forecast", "60"}}},
+        {"FI 31, the time of the observation",
+         31,
+         kMsg8FI,
+         Decoder::Gpsd,
+         [](AISObject& v) { v.MetUTCDay = v.MetUTCHour = v.MetUTCMinute = NA; },
+         {{"timestamp", "00T24:60Z"}}},
+        {"FI 32, the tidal window",
+         32,
+         kMsg6FI,
+         Decoder::Gpsd,
+         [](AISObject& v) {
+             TidalWindowData& t = v.TidalWindow;
+             t.Month = t.Day = NA;
+             t.FromHour[1] = t.FromMinute[1] = t.ToHour[1] = t.ToMinute[1] = t.CurrentDirection[1] = NA;
+             t.CurrentSpeed[1] = NA;
+         },
+         {{"month", "0"},
+          {"day", "0"},
+          {"tidals/0/from_hour", "24"},
+          {"tidals/0/from_min", "60"},
+          {"tidals/0/to_hour", "24"},
+          {"tidals/0/to_min", "60"},
+          {"tidals/0/cdir", "360"},
+          {"tidals/0/cspeed", "255"}}},
+    };
+    ExpectReadings(cases);
 }
 
 // Every whole-number field of the binary contents, driven with -1, -30000,
@@ -508,12 +792,35 @@ TEST(FieldRangeMessages, ValuesOutsideAFieldGoOutAsItsNearestCode) {
 // Each row names the item it drives, so that the table is held against the
 // configuration file: every whole-number item of its binary-message sections
 // is driven by a row, or goes on air in no field of its own. Each row also
-// drives the field's own "not available": a stored -9999 and the n/a row of
-// the editor's list, each with the code the content gives it.
+// drives the field's own "not available" (the n/a row of the editor's list,
+// the block's value for it) with the code the content gives it.
 using test::Bytes;
 using test::kAllOnes;
 using test::WholeField;
 using test::WholeFields;
+
+// A module for the writers, with a clock for FI 11.
+struct Module {
+    Global_Module g;
+    test::RecordingHost host{nullptr, 46370.5};
+    Module() { g.host = &host; }
+};
+
+// The data bits the field of a row holds when the record stores value.
+long SentCode(Global_Module& g, const WholeField& field, double value) {
+    AISObject v;
+    v.DAC = 1;
+    v.FI = field.fi;
+    field.prepare(g, v);
+    field.item.set(g, v, value);
+    const BinaryFIEntry* entry = Find_BinaryFI(field.fi);
+    EXPECT_NE(entry, nullptr) << "FI " << field.fi;
+    if (entry == nullptr) return -1;
+    return static_cast<long>(test::Read(test::RunWriter(entry->Write, g, v))(field.first, field.last));
+}
+long Expected(const WholeField& field, long code) {
+    return code == kAllOnes ? static_cast<long>(test::AllOnes(field.first, field.last)) : code;
+}
 
 TEST(FieldRangeMessages, EveryWholeNumberFieldGoesOutWithinItsCodes) {
     for (const WholeField& field : WholeFields()) {
@@ -521,26 +828,26 @@ TEST(FieldRangeMessages, EveryWholeNumberFieldGoesOutWithinItsCodes) {
                                                       {-30000, field.codes[1]},
                                                       {field.above, field.codes[2]},
                                                       {32767, field.codes[3]}};
-        if (std::none_of(field.notAvailable.begin(), field.notAvailable.end(),
-                         [](const auto& c) { return c.first == BlockNA::Value; }))
-            cases.push_back({BlockNA::Value, field.codes[1]});
-        cases.insert(cases.end(), field.notAvailable.begin(), field.notAvailable.end());
-        Global_Module g;
-        test::RecordingHost host(nullptr, 46370.5);
-        g.host = &host;
-        for (const auto& [value, code] : cases) {
-            AISObject v;
-            v.DAC = 1;
-            v.FI = field.fi;
-            field.prepare(g, v);
-            field.item.set(g, v, value);
-            const BinaryFIEntry* entry = Find_BinaryFI(field.fi);
-            ASSERT_NE(entry, nullptr);
-            const auto written = test::RunWriter(entry->Write, g, v);
-            EXPECT_EQ(test::Read(written)(field.first, field.last),
-                      code == kAllOnes ? test::AllOnes(field.first, field.last) : code)
+        for (const auto& c : field.notAvailable)
+            if (c.first != BlockNA::Value) cases.push_back(c);
+        Module m;
+        for (const auto& [value, code] : cases)
+            EXPECT_EQ(SentCode(m.g, field, value), Expected(field, code))
                 << "FI " << field.fi << " " << field.name << " = " << value;
-        }
+    }
+}
+
+// A stored -9999, the file's "not available" that the editors show as "n/a"
+// or an empty list, goes out in every field of the table that has a
+// not-available code as that code (month 0, hour 24, 360 degrees, 127 knots,
+// all ones where the content asks), never as the month, hour, speed or
+// direction the field's range would make of it; in a field without one, as
+// its lowest code.
+TEST(FieldRangeMessages, AStoredNotAvailableGoesOutAsTheFieldsNotAvailableCode) {
+    for (const WholeField& field : WholeFields()) {
+        Module m;
+        EXPECT_EQ(SentCode(m.g, field, BlockNA::Value), Expected(field, test::StoredNotAvailableCode(field)))
+            << "FI " << field.fi << " " << field.name << " = -9999";
     }
 }
 

@@ -1,9 +1,10 @@
 #pragma once
-// The table of every whole-number field of the binary contents: the item of
-// the record it is stored in, where it lies in the application data (data
-// bits counted from 1), and the codes it goes out as. The table test of the
-// encoders drives each row; the editor's lists name the row of the field
-// they store their choice in.
+// The table of every whole-number field of the binary contents, and of every
+// scaled one that has a not-available code: the item of the record it is
+// stored in, where it lies in the application data (data bits counted from
+// 1), and the codes it goes out as. The table tests of the encoders drive
+// each row; the editor's lists name the row of the field they store their
+// choice in.
 //
 // Each row names the item it drives, so that the table is held against the
 // configuration file: every whole-number item of its binary-message sections
@@ -63,11 +64,24 @@ struct WholeField {
     // The codes of -1, -30000, `above` and 32767.
     std::array<long, 4> codes;
     // The field's own "not available" and its neighbours, each stored value
-    // with its code: a stored -9999 (without a pair here it goes out as
-    // -30000 does), the n/a row of the editor's list or box, one above a
+    // with its code: a stored -9999 where its code is not the one below, the
+    // n/a row of the editor's list or box (stored 0), one above a
     // not-available code that lies above the range.
     std::vector<std::pair<double, long>> notAvailable = {};
 };
+
+// The code a stored -9999 goes out as: the row's pair for it; else the
+// field's not-available code as the row shows it, one above the range where
+// that is "not available" (its code is not the highest's) or the code of the
+// n/a row (stored 0); else, in a field without such a code, its lowest.
+inline long StoredNotAvailableCode(const WholeField& f) {
+    for (const auto& [value, code] : f.notAvailable)
+        if (value == BlockNA::Value) return code;
+    if (f.codes[2] != f.codes[3]) return f.codes[2];
+    for (const auto& [value, code] : f.notAvailable)
+        if (value == 0) return code;
+    return f.codes[1];
+}
 
 inline void Nothing(Global_Module&, AISObject&) {}
 template <int Type>
@@ -223,16 +237,17 @@ inline std::vector<WholeField> WholeFields() {
         {21, "day", Nothing, STORE(Weather.UTCDay), 171, 175, 32, day, naRow0},
         {21, "hour", Nothing, STORE(Weather.UTCHour), 176, 180, 24, hour},
         {21, "minute", Nothing, STORE(Weather.UTCMinute), 181, 186, 60, minute},
-        {21, "present weather", Nothing, STORE(Weather.PresentWeather), 187, 190, 16, upTo(15)},
+        {21, "present weather", Nothing, STORE(Weather.PresentWeather), 187, 190, 16, upTo(15), code(8)},
         {21, "relative humidity", Nothing, STORE(Weather.RelHumidity), 199, 205, 101, na(100, 101)},
         {21, "average wind speed", Nothing, STORE(Weather.AvgWindSpeed), 206, 212, 127, na(126, 127)},
         {21, "wind direction", Nothing, STORE(Weather.WindDirection), 213, 221, 360, direction},
-        {21, "air pressure", Nothing, STORE(Weather.AirPressure), 222, 230, 1202, upTo(401)},
-        {21, "air pressure tendency", Nothing, STORE(Weather.AirPressureTendency), 231, 234, 16, upTo(15)},
-        {21, "wave period", Nothing, STORE(Weather.WavePeriod), 256, 261, 61, upTo(60)},
+        {21, "air pressure", Nothing, STORE(Weather.AirPressure), 222, 230, 1202, upTo(401), code(403)},
+        {21, "air pressure tendency", Nothing, STORE(Weather.AirPressureTendency), 231, 234, 16, upTo(15),
+         code(15)},
+        {21, "wave period", Nothing, STORE(Weather.WavePeriod), 256, 261, 61, upTo(60), code(63)},
         {21, "wave direction", Nothing, STORE(Weather.WaveDirection), 270, 278, 360, direction},
         {21, "swell direction", Nothing, STORE(Weather.SwellDirection), 287, 295, 360, direction},
-        {21, "swell period", Nothing, STORE(Weather.SwellPeriod), 296, 301, 61, upTo(60)},
+        {21, "swell period", Nothing, STORE(Weather.SwellPeriod), 296, 301, 61, upTo(60), code(63)},
         // Type 1 (WMO): its own not-available codes, 15, 63, 31 and 7.
         {21, "WMO month", Wmo, STORE(Weather.UTCMonth), 33, 36, 13, month, {{0, 15}}},
         {21, "WMO day", Wmo, STORE(Weather.UTCDay), 37, 42, 32, day, {{0, 63}}},
@@ -241,7 +256,7 @@ inline std::vector<WholeField> WholeFields() {
 
         // FI 22 and 23, the header and the first sub-area from data bit 56.
         {22, "linkage ID", Nothing, STORE(LinkageId), 1, 10, 1024, upTo(1023), naRow0},
-        {22, "notice description", Nothing, STORE(AreaNotice.NoticeType), 11, 17, 128, upTo(127)},
+        {22, "notice description", Nothing, STORE(AreaNotice.NoticeType), 11, 17, 128, upTo(127), code(127)},
         {22, "month", Nothing, STORE(AreaNotice.UTCMonth), 18, 21, 13, month, naRow0},
         {22, "day", Nothing, STORE(AreaNotice.UTCDay), 22, 26, 32, day, naRow0},
         {22, "hour", Nothing, STORE(AreaNotice.UTCHour), 27, 31, 24, hour},
@@ -337,7 +352,7 @@ inline std::vector<WholeField> WholeFields() {
         {26, "wind gust direction", Report26<S::Wind>, STORE(Sensor.WindGustDirection), 51, 59, 360,
          direction},
         {26, "wind sensor description", Report26<S::Wind>, STORE(Sensor.SensorDescription[0]), 60, 62, 8,
-         upTo(7)},
+         upTo(7), code(7)},
         {26, "forecast wind speed", Report26<S::Wind>, STORE(Sensor.ForecastWindSpeed), 63, 69, 122,
          na(121, 122)},
         {26, "forecast wind gust", Report26<S::Wind>, STORE(Sensor.ForecastWindGust), 70, 76, 122,
@@ -354,7 +369,7 @@ inline std::vector<WholeField> WholeFields() {
          na(2, 3)},
         {26, "vertical datum", Report26<S::WaterLevel>, STORE(Sensor.VerticalDatum), 47, 51, 16, upTo(15)},
         {26, "water level sensor description", Report26<S::WaterLevel>, STORE(Sensor.SensorDescription[1]),
-         52, 54, 8, upTo(7)},
+         52, 54, 8, upTo(7), code(7)},
         {26, "forecast level type", Report26<S::WaterLevel>, STORE(Sensor.ForecastLevelType), 55, 55, 2,
          upTo(1)},
         {26, "level forecast day", Report26<S::WaterLevel>, STORE(Sensor.ForecastDay[1]), 72, 76, 32, day,
@@ -369,11 +384,11 @@ inline std::vector<WholeField> WholeFields() {
         {26, "2D current level", Report26<S::CurrentFlow2D>, STORE_EACH(Sensor.Current2DLevel, 0), 45, 53,
          362, na(361, 362)},
         {26, "2D current sensor description", Report26<S::CurrentFlow2D>, STORE(Sensor.SensorDescription[2]),
-         106, 108, 8, upTo(7)},
+         106, 108, 8, upTo(7), code(7)},
         {26, "3D current level", Report26<S::CurrentFlow3D>, STORE_EACH(Sensor.Current3DLevel, 0), 52, 60,
          361, na(360, 361)},
         {26, "3D current sensor description", Report26<S::CurrentFlow3D>, STORE(Sensor.SensorDescription[3]),
-         94, 96, 8, upTo(7)},
+         94, 96, 8, upTo(7), code(7)},
         {26, "current bearing", Report26<S::HorizontalCurrentFlow>, STORE_EACH(Sensor.HorCurrentBearing, 0),
          28, 36, 360, direction},
         {26, "current distance", Report26<S::HorizontalCurrentFlow>, STORE_EACH(Sensor.HorCurrentDistance, 0),
@@ -386,26 +401,27 @@ inline std::vector<WholeField> WholeFields() {
         {26, "swell direction", Report26<S::SeaState>, STORE(Sensor.SwellDirection), 42, 50, 360, direction},
         {26, "sea state", Report26<S::SeaState>, STORE(Sensor.SeaState), 51, 54, 13, na(12, 13)},
         {26, "swell sensor description", Report26<S::SeaState>, STORE(Sensor.SensorDescription[4]), 55, 57, 8,
-         upTo(7)},
+         upTo(7), code(7)},
         {26, "water temperature sensor description", Report26<S::SeaState>,
-         STORE(Sensor.SensorDescription[5]), 75, 77, 8, upTo(7)},
+         STORE(Sensor.SensorDescription[5]), 75, 77, 8, upTo(7), code(7)},
         {26, "wave period", Report26<S::SeaState>, STORE(Sensor.WavePeriod), 86, 91, 61, na(60, 61)},
         {26, "wave direction", Report26<S::SeaState>, STORE(Sensor.WaveDirection), 92, 100, 360, direction},
         {26, "wave sensor description", Report26<S::SeaState>, STORE(Sensor.SensorDescription[6]), 101, 103,
-         8, upTo(7)},
+         8, upTo(7), code(7)},
         {26, "salinity type", Report26<S::Salinity>, STORE(Sensor.SalinityType), 73, 74, 4, upTo(3)},
         {26, "salinity sensor description", Report26<S::Salinity>, STORE(Sensor.SensorDescription[7]), 75, 77,
-         8, upTo(7)},
+         8, upTo(7), code(7)},
         {26, "air temperature sensor description", Report26<S::Weather>, STORE(Sensor.SensorDescription[8]),
-         39, 41, 8, upTo(7)},
+         39, 41, 8, upTo(7), code(7)},
         {26, "precipitation type", Report26<S::Weather>, STORE(Sensor.PrecipitationType), 42, 43, 4, upTo(3)},
         {26, "dew point sensor description", Report26<S::Weather>, STORE(Sensor.SensorDescription[9]), 62, 64,
-         8, upTo(7)},
-        {26, "air pressure", Report26<S::Weather>, STORE(Sensor.AirPressure), 65, 73, 1201, upTo(400)},
+         8, upTo(7), code(7)},
+        {26, "air pressure", Report26<S::Weather>, STORE(Sensor.AirPressure), 65, 73, 1201, upTo(400),
+         code(403)},
         {26, "air pressure tendency", Report26<S::Weather>, STORE(Sensor.AirPressureTendency), 74, 75, 3,
          na(2, 3)},
         {26, "air pressure sensor description", Report26<S::Weather>, STORE(Sensor.SensorDescription[10]), 76,
-         78, 8, upTo(7)},
+         78, 8, upTo(7), code(7)},
         {26, "air gap trend", Report26<S::AirGap>, STORE(Sensor.AirGapTrend), 54, 55, 3, na(2, 3)},
         {26, "air gap forecast day", Report26<S::AirGap>, STORE(Sensor.ForecastDay[2]), 69, 73, 32, day,
          naRow0},
@@ -469,6 +485,237 @@ inline std::vector<WholeField> WholeFields() {
         {32, "current direction", Nothing, STORE_EACH(TidalWindow.CurrentDirection, 1), 81, 89, 360,
          direction, code(360)},
     };
+    // The scaled fields that have a not-available code, stored as the
+    // editors store them (degrees, knots, metres): a stored -9999 goes out as
+    // that code too. Codes of signed fields as their bits read.
+    const auto raw = [](long code, int width) { return code < 0 ? code + (1L << width) : code; };
+    const std::array<long, 4> speed11 = {0, 0, 250, 250}, speed31 = speed11;
+    const std::array<long, 4> speed26 = {0, 0, 247, 246}, draught = {1, 1, 8191, 8191};
+    const NA airTemperatureNA = code(raw(-1024, 11));
+    const std::array<long, 4> airTemperature = {raw(-10, 11), raw(-600, 11), 600, 600};
+    const std::vector<WholeField> scaled = {
+        // FI 11: (value + offset) x 10.
+        {11,
+         "air temperature",
+         Nothing,
+         STORE(Met.AirTemperature),
+         98,
+         108,
+         61,
+         {590, 0, 1200, 1200},
+         request},
+        {11, "dew point", Nothing, STORE(Met.DewPoint), 116, 125, 51, {190, 0, 700, 700}, request},
+        {11, "visibility", Nothing, STORE(Met.Visibility), 137, 144, 25.1, speed11, request},
+        {11, "water level", Nothing, STORE(Met.WaterLevel), 145, 153, 31, {90, 0, 400, 400}, request},
+        {11, "surface current speed", Nothing, STORE(Met.CurrentSpeed), 156, 163, 25.1, speed11, request},
+        {11, "current 2 speed", Nothing, STORE(Met.Current2Speed), 173, 180, 25.1, speed11, request},
+        {11, "current 3 speed", Nothing, STORE(Met.Current3Speed), 195, 202, 25.1, speed11, request},
+        {11, "wave height", Nothing, STORE(Met.WaveHeight), 217, 224, 25.1, speed11, request},
+        {11, "swell height", Nothing, STORE(Met.SwellHeight), 240, 247, 25.1, speed11, request},
+        {11,
+         "water temperature",
+         Nothing,
+         STORE(Met.WaterTemperature),
+         267,
+         276,
+         51,
+         {90, 0, 600, 600},
+         request},
+        {11, "salinity", Nothing, STORE(Met.Salinity), 280, 288, 50.1, {0, 0, 500, 500}, request},
+
+        // FI 14 and FI 32: 25.5 knots is "not available".
+        {14,
+         "current speed",
+         Nothing,
+         STORE_EACH(TidalWindow.CurrentSpeed, 1),
+         96,
+         102,
+         25.5,
+         {0, 0, 127, 126}},
+        {32,
+         "current speed",
+         Nothing,
+         STORE_EACH(TidalWindow.CurrentSpeed, 1),
+         90,
+         97,
+         25.5,
+         {0, 0, 255, 250}},
+
+        // Air draughts and a water depth whose 0 is "not available".
+        {15, "air draught", Nothing, STORE(AirDraught), 1, 11, 204.8, {1, 1, 2047, 2047}, code(0)},
+        {20, "water depth", Nothing, STORE(Berthing.WaterDepth), 20, 27, 25.6, {1, 1, 255, 255}, code(0)},
+        {24, "air draught", Nothing, STORE(ExtShip.AirDraught), 11, 23, 81.92, draught, code(0)},
+
+        // FI 21, type 0: the block's own not-available values.
+        {21, "visibility", Nothing, STORE(Weather.Visibility), 192, 198, 12.7, {0, 0, 127, 126}},
+        {21, "air temperature", Nothing, STORE(Weather.AirTemperature), 235, 245, 61, airTemperature,
+         airTemperatureNA},
+        {21,
+         "water temperature",
+         Nothing,
+         STORE(Weather.WaterTemperature),
+         246,
+         255,
+         50.1,
+         {raw(-10, 10), raw(-100, 10), 501, 500}},
+        {21, "wave height", Nothing, STORE(Weather.WaveHeight), 262, 269, 25.5, {0, 0, 255, 250}},
+        {21, "swell height", Nothing, STORE(Weather.SwellHeight), 279, 286, 25.5, {0, 0, 255, 250}},
+        // Type 1: the ship's course and heading in 5 degree steps (whole
+        // turns fall away: -1 degree is code 72), its speed in 0.5 m/s steps;
+        // 127 and 31 as stored are "not available".
+        {21, "WMO course", Wmo, STORE(Weather.WMOCOG), 51, 57, 127, {72, 48, 127, 1}},
+        {21, "WMO speed", Wmo, STORE(Weather.WMOSOG), 58, 62, 31, {0, 0, 31, 30}},
+        {21, "WMO heading", Wmo, STORE(Weather.WMOHeading), 63, 69, 127, {72, 48, 127, 1}},
+
+        // FI 22: the user's sub-area 2 as a polyline and a polygon.
+        {22, "polyline angle", SubArea2Shape<A::Polyline>, SUB_AREA_EACH(PolylineAngle, 1), 148, 157, 360,
+         na(719, 720)},
+        {22, "polygon angle", SubArea2Shape<A::Polygon>, SUB_AREA_EACH(PolygonAngle, 1), 148, 157, 360,
+         na(719, 720)},
+
+        // FI 26: the block's own not-available values.
+        {26,
+         "altitude",
+         Report26<S::SiteLocation>,
+         STORE(Sensor.Altitude),
+         83,
+         93,
+         200.2,
+         {0, 0, 2002, 2001}},
+        {26,
+         "water level",
+         Report26<S::WaterLevel>,
+         STORE(Sensor.WaterLevel),
+         29,
+         44,
+         327.68,
+         {raw(-100, 16), raw(-32767, 16), 32767, 32767},
+         code(raw(-32768, 16))},
+        {26,
+         "forecast water level",
+         Report26<S::WaterLevel>,
+         STORE(Sensor.ForecastWaterLevel),
+         56,
+         71,
+         327.68,
+         {raw(-100, 16), raw(-32767, 16), 32767, 32767},
+         code(raw(-32768, 16))},
+        {26, "2D current speed", Report26<S::CurrentFlow2D>, STORE_EACH(Sensor.Current2DSpeed, 0), 28, 35,
+         24.7, speed26},
+        {26, "3D current north", Report26<S::CurrentFlow3D>, STORE_EACH(Sensor.Current3DNorth, 0), 28, 35,
+         24.7, speed26},
+        {26, "3D current east", Report26<S::CurrentFlow3D>, STORE_EACH(Sensor.Current3DEast, 0), 36, 43, 24.7,
+         speed26},
+        {26, "3D current up", Report26<S::CurrentFlow3D>, STORE_EACH(Sensor.Current3DUp, 0), 44, 51, 24.7,
+         speed26},
+        {26, "horizontal current speed", Report26<S::HorizontalCurrentFlow>,
+         STORE_EACH(Sensor.HorCurrentSpeed, 0), 44, 51, 24.7, speed26},
+        {26, "swell height", Report26<S::SeaState>, STORE(Sensor.SwellHeight), 28, 35, 24.7, speed26},
+        {26,
+         "sea state water temperature",
+         Report26<S::SeaState>,
+         STORE(Sensor.SeaWaterTemperature),
+         58,
+         67,
+         60.1,
+         {raw(-10, 10), raw(-100, 10), 601, 500}},
+        {26,
+         "water temperature depth",
+         Report26<S::SeaState>,
+         STORE(Sensor.WaterTempDepth),
+         68,
+         74,
+         12.2,
+         {0, 0, 122, 121}},
+        {26, "wave height", Report26<S::SeaState>, STORE(Sensor.WaveHeight), 78, 85, 24.7, speed26},
+        {26,
+         "sea state salinity",
+         Report26<S::SeaState>,
+         STORE(Sensor.SeaSalinity),
+         104,
+         112,
+         50.2,
+         {0, 0, 502, 501}},
+        {26,
+         "salinity water temperature",
+         Report26<S::Salinity>,
+         STORE(Sensor.SalWaterTemperature),
+         28,
+         37,
+         60.1,
+         {raw(-10, 10), raw(-100, 10), 601, 500}},
+        {26,
+         "conductivity",
+         Report26<S::Salinity>,
+         STORE(Sensor.Conductivity),
+         38,
+         47,
+         7.02,
+         {0, 0, 702, 701}},
+        {26,
+         "water pressure",
+         Report26<S::Salinity>,
+         STORE(Sensor.WaterPressure),
+         48,
+         63,
+         6000.2,
+         {0, 0, 60002, 60001}},
+        {26, "salinity", Report26<S::Salinity>, STORE(Sensor.SalSalinity), 64, 72, 50.2, {0, 0, 502, 501}},
+        {26, "air temperature", Report26<S::Weather>, STORE(Sensor.AirTemperature), 28, 38, 61,
+         airTemperature, airTemperatureNA},
+        {26, "visibility", Report26<S::Weather>, STORE(Sensor.Visibility), 44, 51, 24.2, {0, 0, 242, 241}},
+        {26,
+         "dew point",
+         Report26<S::Weather>,
+         STORE(Sensor.DewPoint),
+         52,
+         61,
+         50.1,
+         {raw(-10, 10), raw(-200, 10), 501, 500}},
+        {26,
+         "weather salinity",
+         Report26<S::Weather>,
+         STORE(Sensor.WeatherSalinity),
+         79,
+         87,
+         51.1,
+         {0, 0, 511, 501}},
+        {26, "air draught", Report26<S::AirGap>, STORE(Sensor.AirDraught), 28, 40, 81.92, draught, code(0)},
+        {26, "air gap", Report26<S::AirGap>, STORE(Sensor.AirGap), 41, 53, 81.92, draught, code(0)},
+        {26, "forecast air gap", Report26<S::AirGap>, STORE(Sensor.ForecastAirGap), 56, 68, 81.92, draught,
+         code(0)},
+
+        // FI 31: its own codes; 0 is -10 m of water.
+        {31, "air temperature", Nothing, STORE(Met.AirTemperature), 99, 109, 61, airTemperature,
+         airTemperatureNA},
+        {31,
+         "dew point",
+         Nothing,
+         STORE(Met.DewPoint),
+         117,
+         126,
+         51,
+         {raw(-10, 10), raw(-200, 10), 500, 500},
+         code(501)},
+        {31, "visibility", Nothing, STORE(Met.Visibility), 139, 145, 12.8, {0, 0, 127, 127}, code(127)},
+        {31, "water level", Nothing, STORE(Met.WaterLevel), 146, 157, 31, {900, 0, 4000, 4000}, code(4001)},
+        {31, "surface current speed", Nothing, STORE(Met.CurrentSpeed), 160, 167, 25.1, speed31, code(255)},
+        {31, "current 2 speed", Nothing, STORE(Met.Current2Speed), 177, 184, 25.1, speed31, code(255)},
+        {31, "current 3 speed", Nothing, STORE(Met.Current3Speed), 199, 206, 25.1, speed31, code(255)},
+        {31, "wave height", Nothing, STORE(Met.WaveHeight), 221, 228, 25.1, speed31, code(255)},
+        {31, "swell height", Nothing, STORE(Met.SwellHeight), 244, 251, 25.1, speed31, code(255)},
+        {31,
+         "water temperature",
+         Nothing,
+         STORE(Met.WaterTemperature),
+         271,
+         280,
+         51,
+         {raw(-10, 10), raw(-100, 10), 500, 500},
+         code(501)},
+        {31, "salinity", Nothing, STORE(Met.Salinity), 284, 292, 50.2, {0, 0, 501, 501}, code(511)},
+    };
+    f.insert(f.end(), scaled.begin(), scaled.end());
     // FI 21's 38 WMO fields, list indices from data bit 70 in the widths of
     // the table: index 0 is "not available" (all ones), k the code k - 1.
     constexpr int kWidths[38] = {11, 10, 4, 7, 8, 7, 8, 8, 7, 10, 7, 9, 6, 9, 5, 5, 4, 4, 6,
