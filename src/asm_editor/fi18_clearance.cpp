@@ -27,10 +27,10 @@ const std::array<FieldSpec, 5> FI18Boxes = {
 };
 
 const std::array<ListSpec, 4> FI18UTCLists = {
-    ListSpec{"cmbUTC18", 0, Clearance<&C::UTCMonth>},
-    ListSpec{"cmbUTC18", 1, Clearance<&C::UTCDay>},
-    ListSpec{"cmbUTC18", 2, Clearance<&C::UTCHour>},
-    ListSpec{"cmbUTC18", 3, Clearance<&C::UTCMinute>},
+    UTCList("cmbUTC18", 0, UTCPart::Month, Clearance<&C::UTCMonth>),
+    UTCList("cmbUTC18", 1, UTCPart::Day, Clearance<&C::UTCDay>),
+    UTCList("cmbUTC18", 2, UTCPart::Hour, Clearance<&C::UTCHour>),
+    UTCList("cmbUTC18", 3, UTCPart::Minute, Clearance<&C::UTCMinute>),
 };
 
 void SetUp_FI18(FieldEntry& e) {

@@ -13,8 +13,9 @@ extern const std::array<FieldSpec, 5> FI18Boxes;
 // cmbUTC18(0) to (3): month, day, hour, minute.
 extern const std::array<ListSpec, 4> FI18UTCLists;
 
-// A record without a clearance month takes the present UTC time; a time
-// outside its list becomes the list's "n/a". The panel then shows the record.
+// A time outside its list becomes its nearest row; a record without a
+// clearance month then takes the present UTC time. The panel then shows the
+// record.
 void SetUp_FI18(FieldEntry& e);
 void cmdRandom18_Click(FieldEntry& e);
 

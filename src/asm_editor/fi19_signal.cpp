@@ -15,6 +15,7 @@ constexpr FieldAccess Signal = SubField<&AISObject::TrafficSignal, Member>;
 
 constexpr const char* kBox = "txtData19";
 constexpr UTCPart kParts[] = {UTCPart::Hour, UTCPart::Minute};
+constexpr int kStatusRows = 4;
 constexpr int kSignals = 32;
 
 }  // namespace
@@ -27,12 +28,13 @@ const std::array<FieldSpec, 4> FI19Boxes = {
 };
 
 const std::array<ListSpec, 2> FI19UTCLists = {
-    ListSpec{"cmbUTC19", 0, Signal<&S::UTCHour>},
-    ListSpec{"cmbUTC19", 1, Signal<&S::UTCMinute>},
+    UTCList("cmbUTC19", 0, UTCPart::Hour, Signal<&S::UTCHour>),
+    UTCList("cmbUTC19", 1, UTCPart::Minute, Signal<&S::UTCMinute>),
 };
-const ListSpec SignalStatusList{"cmbFi19SignalStatus", kSingle, Signal<&S::Status>};
-const ListSpec SignalServiceList{"cmbFi19SignalService", kSingle, Signal<&S::SignalInService>};
-const ListSpec NextSignalList{"cmbFi19NextSignal", kSingle, Signal<&S::NextSignal>};
+const ListSpec SignalStatusList = ListWithNA("cmbFi19SignalStatus", kSingle, Signal<&S::Status>, 0);
+const ListSpec SignalServiceList =
+    ListWithNA("cmbFi19SignalService", kSingle, Signal<&S::SignalInService>, 0);
+const ListSpec NextSignalList = ListWithNA("cmbFi19NextSignal", kSingle, Signal<&S::NextSignal>, 0);
 
 std::vector<std::string> SignalStatusItems() {
     return {"0-n/a", "1-In regular service", "2-Irregular service", "3-reserved for future use"};
@@ -61,9 +63,9 @@ std::vector<std::string> SignalItems() {
 
 void SetUp_FI19(FieldEntry& e) {
     KeepWithinUTCLists(e, FI19UTCLists, kParts);
-    KeepWithinList(e, SignalStatusList, 4, 0);
-    KeepWithinList(e, SignalServiceList, kSignals, 0);
-    KeepWithinList(e, NextSignalList, kSignals, 0);
+    e.KeepInList(SignalStatusList, kStatusRows);
+    e.KeepInList(SignalServiceList, kSignals);
+    e.KeepInList(NextSignalList, kSignals);
     e.Stored();
 }
 

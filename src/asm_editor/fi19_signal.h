@@ -22,7 +22,7 @@ std::vector<std::string> SignalStatusItems();
 std::vector<std::string> SignalItems();
 
 // A list choice outside its list (only a configuration file holds one)
-// becomes the list's "n/a"; the panel then shows the record.
+// becomes the list's nearest row; the panel then shows the record.
 void SetUp_FI19(FieldEntry& e);
 void cmbRandom19_Click(FieldEntry& e);
 

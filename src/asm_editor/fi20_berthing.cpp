@@ -21,7 +21,8 @@ FieldRef ServiceStatus(Global_Module&, AISObject& v) {
 
 template <std::size_t... I>
 std::array<ListSpec, NoOfBerthServices> MakeServiceLists(std::index_sequence<I...>) {
-    return {ListSpec{"cmbTypeOfService", static_cast<int>(I + 1), ServiceStatus<static_cast<int>(I + 1)>}...};
+    return {ListWithNA("cmbTypeOfService", static_cast<int>(I + 1), ServiceStatus<static_cast<int>(I + 1)>,
+                       0)...};
 }
 
 constexpr const char* kBox = "txtData20";
@@ -42,12 +43,13 @@ const std::array<FieldSpec, 6> FI20Boxes = {
 };
 
 const std::array<ListSpec, 4> FI20UTCLists = {
-    ListSpec{"cmbUTC20", 0, Berthing<&B::UTCMonth>},
-    ListSpec{"cmbUTC20", 1, Berthing<&B::UTCDay>},
-    ListSpec{"cmbUTC20", 2, Berthing<&B::UTCHour>},
-    ListSpec{"cmbUTC20", 3, Berthing<&B::UTCMinute>},
+    UTCList("cmbUTC20", 0, UTCPart::Month, Berthing<&B::UTCMonth>),
+    UTCList("cmbUTC20", 1, UTCPart::Day, Berthing<&B::UTCDay>),
+    UTCList("cmbUTC20", 2, UTCPart::Hour, Berthing<&B::UTCHour>),
+    UTCList("cmbUTC20", 3, UTCPart::Minute, Berthing<&B::UTCMinute>),
 };
-const ListSpec MooringPositionList{"cmbMooringPosition", kSingle, Berthing<&B::MooringPosition>};
+const ListSpec MooringPositionList =
+    ListWithNA("cmbMooringPosition", kSingle, Berthing<&B::MooringPosition>, 0);
 const ListSpec ServiceAvailabilityList{"cmbServiceAvailability", kSingle, Berthing<&B::ServicesAvailability>};
 const std::array<ListSpec, NoOfBerthServices> ServiceLists =
     MakeServiceLists(std::make_index_sequence<NoOfBerthServices>());
@@ -107,9 +109,9 @@ void ServicePicked(FieldEntry& e, int Service) {
 
 void SetUp_FI20(FieldEntry& e) {
     KeepWithinUTCLists(e, FI20UTCLists, kParts);
-    KeepWithinList(e, MooringPositionList, 8, 0);
-    KeepWithinList(e, ServiceAvailabilityList, 2, 0);
-    for (const ListSpec& l : ServiceLists) KeepWithinList(e, l, 4, 0);
+    e.KeepInList(MooringPositionList, 8);
+    e.KeepInList(ServiceAvailabilityList, 2);
+    for (const ListSpec& l : ServiceLists) e.KeepInList(l, 4);
     ServiceAvailabilityPicked(e);
     e.Stored();
 }

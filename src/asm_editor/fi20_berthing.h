@@ -34,7 +34,7 @@ void ServiceAvailabilityPicked(FieldEntry& e);
 void ServicePicked(FieldEntry& e, int Service);
 
 // A list choice outside its list (only a configuration file holds one)
-// becomes the list's "n/a"; unknown service types leave no service
+// becomes the list's nearest row; unknown service types leave no service
 // available. The panel then shows the record.
 void SetUp_FI20(FieldEntry& e);
 void cmdRandom20_Click(FieldEntry& e);

@@ -28,15 +28,9 @@ constexpr const char* kDirection = "000\xB0";
 
 template <std::size_t... I>
 std::array<ListSpec, NoOfWMOLists> MakeWMOListSpecs(std::index_sequence<I...>) {
-    return {ListSpec{"cmbWMO", static_cast<int>(I), WMOValue<static_cast<int>(I)>}...};
-}
-
-// A stored list choice as the set-up selects it: outside the list's items
-// it is the list's "n/a".
-template <class T>
-T WithinList(T value, int items, T notAvailable) {
-    const double k = CInt(value);
-    return k >= 0 && k < items ? static_cast<T>(k) : notAvailable;
+    // Row 0, "n/a", stands before code 0 (row 1).
+    return {ListSpec{"cmbWMO", static_cast<int>(I), WMOValue<static_cast<int>(I)>, ListStore::Index, 0, 0,
+                     true}...};
 }
 
 bool StationSOGNotAvailable(int slot, Single sog) {
@@ -86,13 +80,15 @@ const std::array<FieldSpec, NoOfFI21Boxes> FI21Boxes = {
 };
 
 const std::array<ListSpec, 4> FI21UTCLists = {
-    ListSpec{"cmbUTC21", 0, Weather<&W::UTCMonth>},
-    ListSpec{"cmbUTC21", 1, Weather<&W::UTCDay>},
-    ListSpec{"cmbUTC21", 2, Weather<&W::UTCHour>},
-    ListSpec{"cmbUTC21", 3, Weather<&W::UTCMinute>},
+    UTCList("cmbUTC21", 0, UTCPart::Month, Weather<&W::UTCMonth>),
+    UTCList("cmbUTC21", 1, UTCPart::Day, Weather<&W::UTCDay>),
+    UTCList("cmbUTC21", 2, UTCPart::Hour, Weather<&W::UTCHour>),
+    UTCList("cmbUTC21", 3, UTCPart::Minute, Weather<&W::UTCMinute>),
 };
-const ListSpec PresentWeatherList{"cmbPresentWeather", kSingle, Weather<&W::PresentWeather>};
-const ListSpec AirPressTendFi21List{"cmbAirPressTendFi21", kSingle, Weather<&W::AirPressureTendency>};
+const ListSpec PresentWeatherList =
+    ListWithNA("cmbPresentWeather", kSingle, Weather<&W::PresentWeather>, W::PresentWeatherNotAvailable);
+const ListSpec AirPressTendFi21List = ListWithNA(
+    "cmbAirPressTendFi21", kSingle, Weather<&W::AirPressureTendency>, W::AirPressureTendencyNotAvailable);
 const std::array<ListSpec, NoOfWMOLists> WMOListSpecs =
     MakeWMOListSpecs(std::make_index_sequence<NoOfWMOLists>());
 
@@ -134,14 +130,13 @@ void SetUp_FI21(FieldEntry& e) {
     const UTCPart parts[] = {UTCPart::Month, UTCPart::Day, UTCPart::Hour, UTCPart::Minute};
     for (std::size_t i = 0; i < FI21UTCLists.size(); ++i)
         *std::get<Integer*>(FI21UTCLists[i].Field(g, v)) = PresentUTC(g, parts[i]);
-    w.PresentWeather = WithinList<Integer>(w.PresentWeather, 16, W::PresentWeatherNotAvailable);
-    w.AirPressureTendency =
-        WithinList<Integer>(w.AirPressureTendency, 16, W::AirPressureTendencyNotAvailable);
+    e.KeepInList(PresentWeatherList, 16);
+    e.KeepInList(AirPressTendFi21List, 16);
     w.WMOCOG = WMO_ShipDirection(v.COG);
     w.WMOSOG = WMO_ShipSpeed(v.SOG, StationSOGNotAvailable(e.RecordNo(), v.SOG));
     w.WMOHeading = WMO_ShipDirection(v.Heading);
     for (int i = 0; i < NoOfWMOLists; ++i)
-        w.WMOValue[i] = WithinList<Single>(w.WMOValue[i], WMOList(i).Codes + 1, 0);
+        e.KeepInList(WMOListSpecs[static_cast<std::size_t>(i)], WMOList(i).Codes + 1);
     e.Stored();
 }
 

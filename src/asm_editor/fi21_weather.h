@@ -35,7 +35,7 @@ Single WMO_ShipSpeed(Single Knots, bool NotAvailable);
 // The set-up's writes: the report type (1 for any other than 0), the
 // station's position, the present UTC time, the ship's data; a list choice
 // outside its list (only a configuration file holds one) becomes the list's
-// "n/a". The panel then shows the record.
+// nearest row. The panel then shows the record.
 void SetUp_FI21(FieldEntry& e);
 void optTypeofReport_Click(FieldEntry& e, int Index);
 void chkMaxRangeOfEquipment21_Click(FieldEntry& e, bool Ticked);

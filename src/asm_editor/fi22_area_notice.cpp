@@ -207,12 +207,13 @@ const std::array<ShapeList, 7> FI22ShapeLists = {{
     {Polyline, ScaleFactor, {"cmbScaleFactor", 3, Notice<&A::ScaleFactor>}},
 }};
 
-const ListSpec NoticeDescriptionList{"cmbNoticeDescription", kSingle, Notice<&A::NoticeType>};
+const ListSpec NoticeDescriptionList =
+    ListWithNA("cmbNoticeDescription", kSingle, Notice<&A::NoticeType>, A::NoticeTypeNotAvailable);
 const std::array<ListSpec, 4> FI22UTCLists = {
-    ListSpec{"cmbUTC22", 0, Notice<&A::UTCMonth>},
-    ListSpec{"cmbUTC22", 1, Notice<&A::UTCDay>},
-    ListSpec{"cmbUTC22", 2, Notice<&A::UTCHour>},
-    ListSpec{"cmbUTC22", 3, Notice<&A::UTCMinute>},
+    UTCList("cmbUTC22", 0, UTCPart::Month, Notice<&A::UTCMonth>),
+    UTCList("cmbUTC22", 1, UTCPart::Day, Notice<&A::UTCDay>),
+    UTCList("cmbUTC22", 2, UTCPart::Hour, Notice<&A::UTCHour>),
+    UTCList("cmbUTC22", 3, UTCPart::Minute, Notice<&A::UTCMinute>),
 };
 const ListSpec TypeOfSubAreaList{"cmbTypeOfSubArea", kSingle, Notice<&A::SubAreaType>};
 

@@ -27,13 +27,15 @@ FieldRef SOLASStatus(Global_Module&, AISObject& v) {
 
 template <std::size_t... I>
 std::array<ListSpec, NoOfSOLASLists> MakeSOLASLists(std::index_sequence<I...>) {
-    return {ListSpec{"cmbSOLASStatus", static_cast<int>(I + 1), SOLASStatus<static_cast<int>(I + 1)>}...};
+    return {
+        ListWithNA("cmbSOLASStatus", static_cast<int>(I + 1), SOLASStatus<static_cast<int>(I + 1)>, 0)...};
 }
 
 constexpr const char* kBox = "txtData24";
 constexpr double kNA = BlockNA::Value;
 constexpr TextRule kPort{.MaxLength = 5, .LengthMessage = "Max 5 characters UN LOCODE"};
 constexpr Integer kIceClassNA = 15;  // "n/a (default)"
+constexpr int kVHFChannels = 88;
 
 constexpr NumberRule AtMost(double max, const char* pattern = "0") {
     return {.Max = max, .Pattern = pattern, .NotAvailable = kNA};
@@ -62,12 +64,12 @@ const std::array<FieldSpec, 10> FI24Boxes = {
          {.MaxLength = 7, .LengthMessage = "Max 7 characters STATCODE 5"}),
 };
 
-const ListSpec IceClassList{"cmbIceClass", kSingle, ExtShip<&X::IceClass>};
+const ListSpec IceClassList = ListWithNA("cmbIceClass", kSingle, ExtShip<&X::IceClass>, kIceClassNA);
 const ListSpec VHFChannelList{"cmbVHFChannel", kSingle, ExtShip<&X::VHFChannel>, ListStore::IndexPlusOne};
-const ListSpec LadenBallastList{"cmbBallast", kSingle, ExtShip<&X::LadenBallast>};
-const ListSpec HeavyOilList{"cmbHeavyOil", kSingle, ExtShip<&X::HeavyFuelOil>};
-const ListSpec LightOilList{"cmbLightOil", kSingle, ExtShip<&X::LightFuelOil>};
-const ListSpec DieselList{"cmbDiesel", kSingle, ExtShip<&X::Diesel>};
+const ListSpec LadenBallastList = ListWithNA("cmbBallast", kSingle, ExtShip<&X::LadenBallast>, 0);
+const ListSpec HeavyOilList = ListWithNA("cmbHeavyOil", kSingle, ExtShip<&X::HeavyFuelOil>, 0);
+const ListSpec LightOilList = ListWithNA("cmbLightOil", kSingle, ExtShip<&X::LightFuelOil>, 0);
+const ListSpec DieselList = ListWithNA("cmbDiesel", kSingle, ExtShip<&X::Diesel>, 0);
 const std::array<ListSpec, NoOfSOLASLists> SOLASLists =
     MakeSOLASLists(std::make_index_sequence<NoOfSOLASLists>());
 
@@ -79,7 +81,7 @@ std::vector<std::string> IceClassItems(Global_Module& g) {
 
 std::vector<std::string> VHFChannelItems() {
     std::vector<std::string> items;
-    for (int k = 1; k <= 88; ++k) items.push_back("VHF Ch " + Format(k, "00"));
+    for (int k = 1; k <= kVHFChannels; ++k) items.push_back("VHF Ch " + Format(k, "00"));
     return items;
 }
 
@@ -103,10 +105,11 @@ const char* SOLASLabel(int Item) {
 }
 
 void SetUp_FI24(FieldEntry& e) {
-    KeepWithinList(e, IceClassList, 16, kIceClassNA);
-    KeepWithinList(e, LadenBallastList, 3, 0);
-    for (const ListSpec* l : {&HeavyOilList, &LightOilList, &DieselList}) KeepWithinList(e, *l, 4, 0);
-    for (const ListSpec& l : SOLASLists) KeepWithinList(e, l, 4, 0);
+    e.KeepInList(IceClassList, 16);
+    e.KeepInList(VHFChannelList, kVHFChannels);
+    e.KeepInList(LadenBallastList, 3);
+    for (const ListSpec* l : {&HeavyOilList, &LightOilList, &DieselList}) e.KeepInList(*l, 4);
+    for (const ListSpec& l : SOLASLists) e.KeepInList(l, 4);
     e.Stored();
 }
 

@@ -37,7 +37,7 @@ const char* SOLASLabel(int Item);
 
 // A not-available ice class is held as its "n/a (default)" item, 15; a
 // list choice outside its list (only a configuration file holds one)
-// becomes the list's "n/a". The panel then shows the record.
+// becomes the list's nearest row. The panel then shows the record.
 void SetUp_FI24(FieldEntry& e);
 // Leaves SOLAS item 26 ("not used") alone.
 void cmdRandom24_Click(FieldEntry& e);

@@ -123,13 +123,13 @@ void NoOfCargoTypesPicked(FieldEntry& e) {
 void SetUp_FI25(FieldEntry& e) {
     C& c = e.Record().DGCargo25;
     c.CargoCount = static_cast<Integer>(std::clamp<int>(c.CargoCount, 1, NoOfCargoRows));
-    KeepWithinList(e, CargoUnitList, 4, 0);
+    e.KeepInList(CargoUnitList, 4);
     for (const CargoRowLists& r : CargoRows) {
-        KeepWithinList(e, r.Code, 7, 0);
-        KeepWithinList(e, r.IMDG, 100, 0);
-        KeepWithinList(e, r.BC, 5, 0);
-        KeepWithinList(e, r.OilType, 9, 0);
-        KeepWithinList(e, r.Category, 5, 0);
+        e.KeepInList(r.Code, 7);
+        e.KeepInList(r.IMDG, 100);
+        e.KeepInList(r.BC, 5);
+        e.KeepInList(r.OilType, 9);
+        e.KeepInList(r.Category, 5);
     }
     e.Stored();
 }

@@ -50,7 +50,7 @@ int CargoFrameHeight(int Count);
 // After a count was picked: the row after the last goes back to "0 - n/a".
 void NoOfCargoTypesPicked(FieldEntry& e);
 // The count within 1-28 and list choices outside their lists (only a
-// configuration file holds one) as "n/a"; the row after the count keeps
+// configuration file holds one) as their nearest row; the row after the count keeps
 // its code. The panel then shows the record.
 void SetUp_FI25(FieldEntry& e);
 // Draws every row, the rows after the count too.

@@ -103,12 +103,17 @@ constexpr auto Join(const std::array<T, N>&... parts) {
 }
 
 template <auto Array, int I>
-constexpr ListSpec ListOf(const char* list) {
-    return {list, I, Element<Array, I>};
+constexpr ListSpec ListOf(const char* list, int naRow = kNoRow) {
+    return {list, I, Element<Array, I>, ListStore::Index, 0, naRow};
 }
 template <auto Member>
 constexpr ListSpec ListOf(const char* list) {
     return {list, kSingle, Sensor<Member>};
+}
+// A list whose last row, "n/a", is a code after those of the values.
+template <auto Member>
+constexpr ListSpec ListNAAfter(const char* list, int naRow) {
+    return {list, kSingle, Sensor<Member>, ListStore::Index, 0, naRow, true};
 }
 
 std::vector<std::string> DayItems() { return UTCListItems(UTCPart::Day); }
@@ -194,13 +199,16 @@ std::vector<std::string> AirGapTrendItems() { return {"0-Steady", "1-Rising", "2
 // Item 7 is "7 - sensor n/a", which the random fill never picks.
 template <int I>
 constexpr FI26List Description() {
-    return {ListOf<&S::SensorDescription, I>("cmcSensorDataDescription"), SensorDescriptionItems, 7, 7};
+    return {ListOf<&S::SensorDescription, I>("cmcSensorDataDescription", 7), SensorDescriptionItems, 7, 7};
 }
 template <int J>
 constexpr std::array<FI26List, 3> ForecastTime() {
-    return {FI26List{ListOf<&S::ForecastDay, J>("cmbForecastDay"), DayItems, BlockNA::Day, 29},
-            FI26List{ListOf<&S::ForecastHour, J>("cmbForecastHour"), HourItems, BlockNA::Hour, 23},
-            FI26List{ListOf<&S::ForecastMinute, J>("cmbForecastMin"), MinuteItems, BlockNA::Minute, 59}};
+    return {FI26List{UTCList("cmbForecastDay", J, UTCPart::Day, Element<&S::ForecastDay, J>), DayItems,
+                     BlockNA::Day, 29},
+            FI26List{UTCList("cmbForecastHour", J, UTCPart::Hour, Element<&S::ForecastHour, J>), HourItems,
+                     BlockNA::Hour, 23},
+            FI26List{UTCList("cmbForecastMin", J, UTCPart::Minute, Element<&S::ForecastMinute, J>),
+                     MinuteItems, BlockNA::Minute, 59}};
 }
 
 // Stores a number in a number field, in the field's type.
@@ -280,9 +288,10 @@ const std::array<FI26Field, NoOfFI26Boxes> FI26Fields = Join(
 
 const std::array<FI26List, NoOfFI26Lists> FI26Lists = Join(
     std::array<FI26List, 5>{
-        FI26List{ListSpec{"cmbUTC26", 1, Sensor<&S::UTCDay>}, DayItems, BlockNA::Day, 29},
-        FI26List{ListSpec{"cmbUTC26", 2, Sensor<&S::UTCHour>}, HourItems, BlockNA::Hour, 23},
-        FI26List{ListSpec{"cmbUTC26", 3, Sensor<&S::UTCMinute>}, MinuteItems, BlockNA::Minute, 58},
+        FI26List{UTCList("cmbUTC26", 1, UTCPart::Day, Sensor<&S::UTCDay>), DayItems, BlockNA::Day, 29},
+        FI26List{UTCList("cmbUTC26", 2, UTCPart::Hour, Sensor<&S::UTCHour>), HourItems, BlockNA::Hour, 23},
+        FI26List{UTCList("cmbUTC26", 3, UTCPart::Minute, Sensor<&S::UTCMinute>), MinuteItems, BlockNA::Minute,
+                 58},
         FI26List{ListOf<&S::SensorOwner>("cmbSensorOwner"), SensorOwnerItems, 0, 6},
         FI26List{ListOf<&S::DataTimeout>("cmbDataTimeout"), DataTimeoutItems, 0, 5},
     },
@@ -294,16 +303,17 @@ const std::array<FI26List, NoOfFI26Lists> FI26Lists = Join(
         FI26List{ListOf<&S::ForecastDuration, 0>("cmbForecastDuration"), ForecastDurationItems, 0, 254},
         FI26List{ListOf<&S::ForecastDuration, 1>("cmbForecastDuration"), ForecastDurationItems, 0, 254},
         FI26List{ListOf<&S::WaterLevelType>("cmbWaterLevelType"), LevelTypeItems, 0, 2},
-        FI26List{ListOf<&S::WaterLevelTrend>("cmbWaterLevelTrend26"), WaterLevelTrendItems,
-                 S::WaterLevelTrendNotAvailable, 3},
+        FI26List{ListNAAfter<&S::WaterLevelTrend>("cmbWaterLevelTrend26", S::WaterLevelTrendNotAvailable),
+                 WaterLevelTrendItems, S::WaterLevelTrendNotAvailable, 3},
         FI26List{ListOf<&S::VerticalDatum>("cmbVerticalDatum"), VerticalDatumItems, S::VerticalDatumUnknown,
                  14},
         FI26List{ListOf<&S::ForecastLevelType>("cmbForecastLevelType"), LevelTypeItems, 0, 2},
-        FI26List{ListOf<&S::SeaState>("cmbSeaState26"), SeaState26Items, S::SeaStateNotAvailable, 13},
+        FI26List{ListNAAfter<&S::SeaState>("cmbSeaState26", S::SeaStateNotAvailable), SeaState26Items,
+                 S::SeaStateNotAvailable, 13},
         FI26List{ListOf<&S::SalinityType>("cmbSalinityType"), SalinityTypeItems, 0, 2},
-        FI26List{ListOf<&S::AirPressureTendency>("cmbAirPressTrend26"), AirPressTrendItems, 3, 2},
+        FI26List{ListNAAfter<&S::AirPressureTendency>("cmbAirPressTrend26", 3), AirPressTrendItems, 3, 2},
         FI26List{ListOf<&S::PrecipitationType>("cmbPrecipitation26"), Precipitation26Items, 3, 3},
-        FI26List{ListOf<&S::AirGapTrend>("cmbAirGapTrend"), AirGapTrendItems, 3, 3},
+        FI26List{ListNAAfter<&S::AirGapTrend>("cmbAirGapTrend", 3), AirGapTrendItems, 3, 3},
     });
 
 const FI26List& FI26ListOf(const char* List, int Index) {

@@ -47,12 +47,12 @@ const std::array<FieldSpec, MaxWaypoints> FI27WPLatBoxes = WaypointBoxes(EntryKi
 const std::array<FieldSpec, MaxWaypoints> FI27WPLonBoxes = WaypointBoxes(EntryKind::Longitude, kWaypoints);
 
 const ListSpec SenderClassList{"cmbSenderClass", kSingle, Route<&R::SenderClass>};
-const ListSpec RouteTypeList{"cmbRouteType", kSingle, Route<&R::RouteType>};
+const ListSpec RouteTypeList = ListWithNA("cmbRouteType", kSingle, Route<&R::RouteType>, 0);
 const std::array<ListSpec, 4> FI27UTCLists = {
-    ListSpec{"cmbUTC27", 0, Route<&R::UTCMonth>},
-    ListSpec{"cmbUTC27", 1, Route<&R::UTCDay>},
-    ListSpec{"cmbUTC27", 2, Route<&R::UTCHour>},
-    ListSpec{"cmbUTC27", 3, Route<&R::UTCMinute>},
+    UTCList("cmbUTC27", 0, UTCPart::Month, Route<&R::UTCMonth>),
+    UTCList("cmbUTC27", 1, UTCPart::Day, Route<&R::UTCDay>),
+    UTCList("cmbUTC27", 2, UTCPart::Hour, Route<&R::UTCHour>),
+    UTCList("cmbUTC27", 3, UTCPart::Minute, Route<&R::UTCMinute>),
 };
 const ListSpec NoOfWPList{"cmbNoOfWP", kSingle, Route<&R::WaypointCount>};
 

@@ -26,13 +26,6 @@ constexpr NumberRule SignedWithin(double min, double max) {
 
 constexpr const char* kNAItem = "                n/a";
 
-// A list choice outside its list (only a configuration file holds one)
-// shows and is stored as "n/a".
-void KeepWithinList(FieldEntry& e, const ListSpec& l) {
-    Integer& v = *std::get<Integer*>(l.Field(e.Global(), e.Record()));
-    if (v != BlockNA::Value && (v < 0 || v > l.Last)) v = BlockNA::Value;
-}
-
 }  // namespace
 
 const std::array<FieldSpec, 26> FI31Boxes = {
@@ -105,7 +98,7 @@ std::string SetUp_FI31(FieldEntry& e) {
     v.MetUTCMinute = static_cast<Integer>(Minute(now));
     for (const ListSpec* l :
          {&AirPressTendList, &WaterLevelTrendList, &SeaStateList, &PrecipitationList, &IceList})
-        KeepWithinList(e, *l);
+        e.KeepInList(*l, l->Last + 2);
     e.Stored();
     return FormatDate(now, "dd mmm hh:mm");
 }

@@ -27,7 +27,7 @@ std::vector<std::string> PrecipitationItems();
 std::vector<std::string> IceItems();
 
 // The set-up's writes: the observation time (the present UTC time) and, for
-// a list choice outside its list, -9999. Returns what cmdDate shows
+// a list choice outside its list, its nearest row. Returns what cmdDate shows
 // ("01 Mar 23:30").
 std::string SetUp_FI31(FieldEntry& e);
 // txtData31(1) and (2): the station's position ("LAT" or "LON").

@@ -284,4 +284,39 @@ int FieldEntry::ListIndex(const ListSpec& l) {
     return static_cast<int>(v);
 }
 
+namespace {
+
+// What row `row` of list l stores.
+double RowValue(const ListSpec& l, int row) {
+    if (l.Store == ListStore::IndexPlusOne) return row + 1;
+    if (l.Store == ListStore::NAAboveLast && row > l.Last) return BlockNA::Value;
+    return row;
+}
+
+}  // namespace
+
+int FieldEntry::NearestRow(const ListSpec& l, int rows) {
+    const double v = NumberOf(l.Field(g, Record()));
+    const bool aboveLast = l.Store == ListStore::NAAboveLast;
+    const int naRow = aboveLast ? l.Last + 1 : l.NARow;
+    const bool apart = aboveLast || l.NAApart;
+    int low = 0, high = rows - 1;
+    if (apart && naRow == low) ++low;
+    if (apart && naRow == high) --high;
+    if (naRow >= 0 && naRow < rows && v == RowValue(l, naRow)) return naRow;
+    if (l.Store == ListStore::IndexPlusOne && v == RowValue(l, -1)) return -1;  // none chosen
+    if (v == BlockNA::Value) return naRow >= 0 && naRow < rows ? naRow : low;
+    // The row of the value, halves to the even one (a list index in a
+    // Single field); no number is the lowest row.
+    const double k = std::nearbyint(v - RowValue(l, 0));
+    if (!(k >= low)) return low;
+    if (k > high) return high;
+    return static_cast<int>(k);
+}
+
+void FieldEntry::KeepInList(const ListSpec& l, int rows) {
+    const int row = NearestRow(l, rows);
+    if (NumberOf(l.Field(g, Record())) != RowValue(l, row)) ListClick(l, row);
+}
+
 }  // namespace kw

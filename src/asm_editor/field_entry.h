@@ -112,11 +112,12 @@ constexpr FieldSpec Position(const char* box, int index, EntryKind kind, FieldAc
 // How a list's selected index is stored.
 enum class ListStore {
     Index,         // the index itself (also the UTC lists: "n/a" is 0, 24 or 60)
-    IndexPlusOne,  // the index + 1
+    IndexPlusOne,  // the index + 1; 0 is no item chosen
     NAAboveLast,   // the index, but -9999 for an index above Last (a last "n/a" item)
 };
 
 inline constexpr int kSingle = -1;
+inline constexpr int kNoRow = -1;
 
 struct ListSpec {
     const char* List = "";        // control (array), e.g. "cmbUTC18"
@@ -124,11 +125,43 @@ struct ListSpec {
     FieldAccess Field = nullptr;  // an Integer or Single field
     ListStore Store = ListStore::Index;
     int Last = 0;  // NAAboveLast: the last item that stands for itself
+    // The row that says "n/a", which a stored -9999 shows as (NAAboveLast:
+    // the row after Last). Apart: that row, first or last, is a code beside
+    // the values, which the message sends for the rows next to it (a month
+    // "n/a" before "01", an hour "n/a" after "23"); otherwise it is one code
+    // of the values ("0-n/a", "15 - n/a").
+    int NARow = kNoRow;
+    bool NAApart = false;
 };
 
 // The UTC lists: month "n/a", "01".."12"; day "n/a", "01".."31"; hour
 // "00".."23", "n/a"; minute "00".."59", "n/a". The index is the stored value.
 enum class UTCPart { Month, Day, Hour, Minute };
+// The rows of the UTC list of a part, and its "n/a" row.
+constexpr int UTCListRows(UTCPart part) {
+    switch (part) {
+        case UTCPart::Month:
+            return 13;
+        case UTCPart::Day:
+            return 32;
+        case UTCPart::Hour:
+            return 25;
+        case UTCPart::Minute:
+            break;
+    }
+    return 61;
+}
+constexpr int UTCListNARow(UTCPart part) {
+    return part == UTCPart::Month || part == UTCPart::Day ? 0 : UTCListRows(part) - 1;
+}
+// The UTC list of a part, element `index` of control array `list`.
+constexpr ListSpec UTCList(const char* list, int index, UTCPart part, FieldAccess field) {
+    return {list, index, field, ListStore::Index, 0, UTCListNARow(part), true};
+}
+// A list whose row `naRow` says "n/a" and is one of the codes.
+constexpr ListSpec ListWithNA(const char* list, int index, FieldAccess field, int naRow) {
+    return {list, index, field, ListStore::Index, 0, naRow, false};
+}
 std::vector<std::string> UTCListItems(UTCPart part);
 // The part of the present UTC time (local time + UTCOffset): the index a
 // UTC list selects when it shows the present time.
@@ -159,9 +192,18 @@ class FieldEntry : public BoxEdit {
     std::vector<std::string> LargestShown(const FieldSpec& f);
 
     void ListClick(const ListSpec& l, int index);
-    // The item that shows the stored value (may lie outside the list when a
+    // The item that stores the value held (may lie outside the list when a
     // configuration file put it there).
     int ListIndex(const ListSpec& l);
+    // The one rule of every list for the value held, in a list of `rows`
+    // rows: the row that stores it; for -9999 the "n/a" row; for a value
+    // beyond the list the nearest row that carries a value, as the message
+    // sends such a value (an "n/a" row apart is not one of them); -1, no
+    // row, for the 0 of an IndexPlusOne list.
+    int NearestRow(const ListSpec& l, int rows);
+    // Makes the value held the one of its NearestRow, so that what the list
+    // shows is what goes out; a value of a row is left as it is.
+    void KeepInList(const ListSpec& l, int rows);
 
     // Tells the views that the record changed (after a panel wrote it directly).
     void Stored();

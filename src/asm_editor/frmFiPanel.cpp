@@ -59,6 +59,12 @@ QComboBox* FiPanel::AddList(const ListSpec& l, const std::vector<std::string>& i
     return list;
 }
 
+const ListSpec* FiPanel::SpecOf(const QComboBox* list) const {
+    for (const BoundList& b : lists_)
+        if (b.list == list) return b.spec;
+    return nullptr;
+}
+
 QLabel* FiPanel::AddLabel(const QString& name, const std::string& caption, int left, int top, int width) {
     return Label(this, name, caption, left, top, width);
 }
@@ -77,10 +83,12 @@ void FiPanel::ShowStored() {
 
 void FiPanel::ShowLists() {
     FieldEntry& entry = editor.Engine().Entry;
+    // A value beyond its list (only a configuration file holds one) shows
+    // as its nearest row and is stored so, so that SEND sends what shows.
     for (const BoundList& b : lists_) {
         const QSignalBlocker block(b.list);
-        const int i = entry.ListIndex(*b.spec);
-        b.list->setCurrentIndex(i >= 0 && i < b.list->count() ? i : -1);
+        entry.KeepInList(*b.spec, b.list->count());
+        b.list->setCurrentIndex(entry.NearestRow(*b.spec, b.list->count()));
     }
 }
 

@@ -29,8 +29,12 @@ class FiPanel : public QGroupBox {
     ~FiPanel() override;
 
     // Fills the panel from the sending record, without yielding to the
-    // event loop and without storing anything.
+    // event loop; it stores only a list's nearest row for a value beyond
+    // the list.
     virtual void SetUp() { ShowFields(); }
+    // The spec a list of the panel stores by; none for a list not bound by
+    // AddList.
+    const ListSpec* SpecOf(const QComboBox* list) const;
 
   protected:
     // A text box under the entry conventions of spec f, on the panel or on
@@ -40,7 +44,7 @@ class FiPanel : public QGroupBox {
     QComboBox* AddList(const ListSpec& l, const std::vector<std::string>& items, int left, int top, int width,
                        QWidget* on = nullptr);
     QLabel* AddLabel(const QString& name, const std::string& caption, int left, int top, int width);
-    // Every bound box and list shows the record.
+    // Every bound box and list shows the record (a list its NearestRow).
     void ShowFields();
     // The same after the panel stored many fields at once: the boxes as an
     // entry leaves them.

@@ -5,41 +5,10 @@
 
 namespace kw {
 
-namespace {
-
-struct UTCListShape {
-    int items;
-    Integer notAvailable;
-};
-
-UTCListShape ShapeOf(UTCPart part) {
-    switch (part) {
-        case UTCPart::Month:
-            return {13, BlockNA::Month};
-        case UTCPart::Day:
-            return {32, BlockNA::Day};
-        case UTCPart::Hour:
-            return {25, BlockNA::Hour};
-        case UTCPart::Minute:
-            break;
-    }
-    return {61, BlockNA::Minute};
-}
-
-}  // namespace
-
 FieldRef LinkageIdField(Global_Module&, AISObject& v) { return &v.LinkageId; }
 
-void KeepWithinList(FieldEntry& e, const ListSpec& l, int items, Integer notAvailable) {
-    Integer& v = *std::get<Integer*>(l.Field(e.Global(), e.Record()));
-    if (v < 0 || v >= items) v = notAvailable;
-}
-
 void KeepWithinUTCLists(FieldEntry& e, std::span<const ListSpec> lists, std::span<const UTCPart> parts) {
-    for (std::size_t i = 0; i < lists.size(); ++i) {
-        const UTCListShape s = ShapeOf(parts[i]);
-        KeepWithinList(e, lists[i], s.items, s.notAvailable);
-    }
+    for (std::size_t i = 0; i < lists.size(); ++i) e.KeepInList(lists[i], UTCListRows(parts[i]));
 }
 
 int RandomBelow(Global_Module& g, float n) { return static_cast<int>(Int(static_cast<double>(g.Rnd() * n))); }

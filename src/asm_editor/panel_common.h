@@ -15,10 +15,8 @@ constexpr FieldSpec LinkageIdBox(const char* box) {
     return Number(box, 0, LinkageIdField, {.Max = 1023, .NotAvailable = 0});
 }
 
-// A list index outside the list's `items` (only a configuration file puts
-// one there) becomes `notAvailable`, so that the list shows it.
-void KeepWithinList(FieldEntry& e, const ListSpec& l, int items, Integer notAvailable);
-// The same for UTC lists of the parts given, in order.
+// A value outside the UTC lists of the parts given, in order (only a
+// configuration file puts one there), becomes its nearest row.
 void KeepWithinUTCLists(FieldEntry& e, std::span<const ListSpec> lists, std::span<const UTCPart> parts);
 
 // Int(r x n), 0 to n - 1, the product taken in single precision.

@@ -45,16 +45,22 @@ TEST_F(FI18Test, ARecordWithoutAMonthTakesThePresentUTCTime) {
     EXPECT_EQ(entry.Shown(FI18Boxes[3]), "n/a");
     EXPECT_EQ(entry.Shown(FI18Boxes[4]), "n/a");
 
-    // A time a configuration file put outside its list is "n/a"; an
-    // unreadable month then gives the present time.
+    // A time a configuration file put outside its list is its nearest row
+    // ("n/a" stands apart); a month not available gives the present time.
     c().UTCMonth = 13, c().UTCHour = 30, c().UTCMinute = -1;
     SetUp_FI18(entry);
     EXPECT_EQ(c().UTCMonth, 12);
-    EXPECT_EQ(c().UTCHour, 11);
-    c().UTCMonth = 4, c().UTCDay = 40, c().UTCHour = 30;
+    EXPECT_EQ(c().UTCHour, 23);
+    EXPECT_EQ(c().UTCMinute, 0);
+    c().UTCMonth = -3, c().UTCDay = 40, c().UTCHour = BlockNA::Value;
     SetUp_FI18(entry);
-    EXPECT_EQ(c().UTCDay, 0);
+    EXPECT_EQ(c().UTCMonth, 1);
+    EXPECT_EQ(c().UTCDay, 31);
     EXPECT_EQ(c().UTCHour, 24);
+    c().UTCMonth = BlockNA::Value, c().UTCHour = 5;
+    SetUp_FI18(entry);
+    EXPECT_EQ(c().UTCMonth, 12);
+    EXPECT_EQ(c().UTCHour, 11);
 }
 
 TEST_F(FI18Test, EntryOfEveryBox) {

@@ -1,5 +1,5 @@
-// FI 19 without its window: the code tables, the set-up's "n/a" for choices
-// outside their lists, the entry rules of the four boxes, and random content.
+// FI 19 without its window: the code tables, the set-up's nearest row for
+// choices outside their lists, the entry rules of the four boxes, and random content.
 #include "asm_editor/fi19_signal.h"
 
 #include <gtest/gtest.h>
@@ -40,16 +40,25 @@ TEST_F(FI19Test, TheSetUpShowsANewRecordAndKeepsChoicesWithinTheirLists) {
     EXPECT_EQ(entry.ListIndex(FI19UTCLists[0]), 0);  // no present-time default
     EXPECT_EQ(entry.ListIndex(SignalServiceList), 0);
 
+    // Beyond their lists: the nearest row, as the message sends it.
     s().Lat = 90, s().Lon = -180, s().Status = 4, s().SignalInService = 31, s().NextSignal = 32;
     s().UTCHour = 25, s().UTCMinute = 60;
     SetUp_FI19(entry);
     EXPECT_EQ(entry.Shown(FI19Boxes[2]), " 90.0000 deg");
     EXPECT_EQ(entry.Shown(FI19Boxes[3]), " -180.0000 deg");
+    EXPECT_EQ(s().Status, 3);
+    EXPECT_EQ(s().SignalInService, 31);
+    EXPECT_EQ(s().NextSignal, 31);
+    EXPECT_EQ(s().UTCHour, 23);
+    EXPECT_EQ(s().UTCMinute, 60);
+    s().Status = -2, s().SignalInService = 32767, s().NextSignal = BlockNA::Value;
+    s().UTCHour = BlockNA::Value, s().UTCMinute = -1;
+    SetUp_FI19(entry);
     EXPECT_EQ(s().Status, 0);
     EXPECT_EQ(s().SignalInService, 31);
-    EXPECT_EQ(s().NextSignal, 0);
-    EXPECT_EQ(s().UTCHour, 24);
-    EXPECT_EQ(s().UTCMinute, 60);
+    EXPECT_EQ(s().NextSignal, 0);  // "0-n/a"
+    EXPECT_EQ(s().UTCHour, 24);    // "n/a"
+    EXPECT_EQ(s().UTCMinute, 0);
 }
 
 TEST_F(FI19Test, EntryOfEveryBox) {

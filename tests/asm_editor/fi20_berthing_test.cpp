@@ -53,8 +53,8 @@ TEST_F(FI20Test, TheSetUpShowsANewRecordAndKeepsTheServicesConsistent) {
     EXPECT_EQ(b().ServiceStatus[5], 2);
     EXPECT_EQ(b().ServiceStatus[6], 3);
     EXPECT_EQ(b().ServicesAvailability, 1);
-    EXPECT_EQ(b().MooringPosition, 0);
-    EXPECT_EQ(b().UTCMinute, 60);
+    EXPECT_EQ(b().MooringPosition, 7);  // beyond the list: the nearest row
+    EXPECT_EQ(b().UTCMinute, 59);
     // Whole metres at set-up, tenths once stored.
     EXPECT_EQ(entry.Shown(FI20Boxes[2]), "13");
     EXPECT_EQ(entry.Formatted(FI20Boxes[2]), "12.5");

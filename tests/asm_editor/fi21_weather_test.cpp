@@ -112,7 +112,7 @@ TEST_F(FI21Test, TheSetUpStampsPositionTimeAndShipsDataFromTheStation) {
     }
 }
 
-TEST_F(FI21Test, TheSetUpMakesChoicesOutsideTheirListsNotAvailable) {
+TEST_F(FI21Test, TheSetUpMakesChoicesOutsideTheirListsTheirNearestRows) {
     w().ReportType = 2;
     w().PresentWeather = 16;
     w().AirPressureTendency = -1;
@@ -122,12 +122,24 @@ TEST_F(FI21Test, TheSetUpMakesChoicesOutsideTheirListsNotAvailable) {
     w().WMOValue[37] = 9;
     SetUp_FI21(entry);
     EXPECT_EQ(w().ReportType, 1);
-    EXPECT_EQ(w().PresentWeather, W::PresentWeatherNotAvailable);
-    EXPECT_EQ(w().AirPressureTendency, W::AirPressureTendencyNotAvailable);
+    EXPECT_EQ(w().PresentWeather, 15);
+    EXPECT_EQ(w().AirPressureTendency, 0);
     EXPECT_EQ(w().WMOValue[0], 2001);
-    EXPECT_EQ(w().WMOValue[1], 0);
+    EXPECT_EQ(w().WMOValue[1], WMOList(1).Codes);  // the last code
     EXPECT_EQ(w().WMOValue[2], 2);
     EXPECT_EQ(w().WMOValue[37], 9);
+
+    // Not available shows as the "n/a" row; below a list's codes, its first
+    // code (the WMO lists' "n/a" stands before it).
+    w().PresentWeather = BlockNA::Value;
+    w().AirPressureTendency = BlockNA::Value;
+    w().WMOValue[3] = -1;
+    w().WMOValue[4] = BlockNA::Value;
+    SetUp_FI21(entry);
+    EXPECT_EQ(w().PresentWeather, W::PresentWeatherNotAvailable);
+    EXPECT_EQ(w().AirPressureTendency, W::AirPressureTendencyNotAvailable);
+    EXPECT_EQ(w().WMOValue[3], 1);
+    EXPECT_EQ(w().WMOValue[4], 0);
 }
 
 TEST_F(FI21Test, EntryOfEveryKindOfBox) {

@@ -55,9 +55,14 @@ TEST_F(FI24Test, TheSetUpHoldsANotAvailableIceClassAsItsItem) {
     x().IceClass = 16;
     SetUp_FI24(entry);
     EXPECT_EQ(entry.ListIndex(VHFChannelList), -1);  // no channel: nothing selected
-    EXPECT_EQ(x().HeavyFuelOil, 0);
+    EXPECT_EQ(entry.NearestRow(VHFChannelList, 88), -1);
+    // Beyond their lists: the nearest item.
+    EXPECT_EQ(x().HeavyFuelOil, 3);
     EXPECT_EQ(x().SOLASStatus[3], 0);
     EXPECT_EQ(x().IceClass, 15);
+    x().VHFChannel = 100;
+    SetUp_FI24(entry);
+    EXPECT_EQ(x().VHFChannel, 88);
 }
 
 TEST_F(FI24Test, EntryOfEveryBox) {

@@ -59,8 +59,9 @@ TEST_F(FI25Test, TheCountAndTheFrameFollowTheRows) {
     c().CodeType[1] = 9, c().BCClass[1] = 7;
     SetUp_FI25(entry);
     EXPECT_EQ(c().CargoCount, 28);
-    EXPECT_EQ(c().CodeType[1], 0);
-    EXPECT_EQ(c().BCClass[1], 0);
+    // Beyond their lists: the nearest rows.
+    EXPECT_EQ(c().CodeType[1], 6);
+    EXPECT_EQ(c().BCClass[1], 4);
 }
 
 TEST_F(FI25Test, EachCodeShowsItsDetail) {

@@ -61,9 +61,11 @@ TEST_F(FI31Test, TheSetUpShowsNotAvailableAndKeepsListsWithinThem) {
     m().Visibility = 12.7f;
     m().WindDirection = 5;
     SetUp_FI31(entry);
-    EXPECT_EQ(m().Ice, -9999);
-    EXPECT_EQ(entry.ListIndex(IceList), 2);
-    EXPECT_EQ(m().SeaState, -9999);
+    // Beyond the list: the nearest row that carries a value ("n/a" stands
+    // apart, as the message's code for it).
+    EXPECT_EQ(m().Ice, 1);
+    EXPECT_EQ(entry.ListIndex(IceList), 1);
+    EXPECT_EQ(m().SeaState, 12);
     EXPECT_EQ(m().WaterLevelTrend, 1);
     EXPECT_EQ(entry.Shown(Box(12)), "12.7");
     EXPECT_EQ(entry.Shown(Box(5)), "005");

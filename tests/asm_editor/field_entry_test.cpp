@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <type_traits>
 
 #include "asm_editor/panel_engine_fixture.h"
 #include "core/coord_text.h"
@@ -193,6 +194,49 @@ TEST_F(FieldEntryTest, ListsStoreTheirIndexByRule) {
         entry.ListClick(*c.l, c.index);
         EXPECT_EQ(NumberOf(c.l->Field(g, v())), c.stored) << c.l->List << " " << c.index;
         EXPECT_EQ(entry.ListIndex(*c.l), c.index) << c.l->List;
+    }
+}
+
+// The one rule of every list for a value a configuration file put beyond
+// it: the nearest row that carries a value, -9999 the "n/a" row.
+TEST_F(FieldEntryTest, AValueBeyondAListIsItsNearestRow) {
+    const ListSpec month = UTCList("cmbUTC18", 0, UTCPart::Month, UTCHour);
+    const ListSpec hour = UTCList("cmbUTC18", 2, UTCPart::Hour, UTCHour);
+    const ListSpec status = ListWithNA("cmbFi19SignalStatus", kSingle, UTCHour, 0);
+    const ListSpec weather = ListWithNA("cmbPresentWeather", kSingle, UTCHour, 8);
+    const ListSpec plain{"cmbSenderClass", kSingle, UTCHour};
+    const ListSpec vhf{"cmbVHFChannel", 0, VHFChannel, ListStore::IndexPlusOne};
+    const ListSpec ice{"cmbIce", 0, Ice, ListStore::NAAboveLast, 1};
+    const ListSpec wmo{"cmbWMO", 3, WMOValue, ListStore::Index, 0, 0, true};
+    struct Case {
+        const ListSpec* l;
+        int rows;
+        double stored;
+        int row;
+        double kept;
+    };
+    const Case cases[] = {
+        {&month, 13, 13, 12, 12},    {&month, 13, -1, 1, 1},     {&month, 13, -9999, 0, 0},
+        {&month, 13, 0, 0, 0},       {&hour, 25, 25, 23, 23},    {&hour, 25, 32767, 23, 23},
+        {&hour, 25, 24, 24, 24},     {&hour, 25, -9999, 24, 24}, {&hour, 25, -30000, 0, 0},
+        {&status, 4, 4, 3, 3},       {&status, 4, 32767, 3, 3},  {&status, 4, -9999, 0, 0},
+        {&weather, 16, -9999, 8, 8}, {&weather, 16, 16, 15, 15}, {&weather, 16, -1, 0, 0},
+        {&plain, 8, -9999, 0, 0},    {&plain, 8, 9, 7, 7},       {&vhf, 88, 0, -1, 0},
+        {&vhf, 88, 100, 87, 88},     {&vhf, 88, -5, 0, 1},       {&ice, 3, 2, 1, 1},
+        {&ice, 3, -9999, 2, -9999},  {&ice, 3, -1, 0, 0},        {&wmo, 10, 2.5, 2, 2},
+        {&wmo, 10, 12, 9, 9},        {&wmo, 10, -1, 1, 1},       {&wmo, 10, -9999, 0, 0},
+        {&wmo, 10, 1e30, 9, 9},
+    };
+    for (const Case& c : cases) {
+        std::visit(
+            [&](auto* p) {
+                using T = std::remove_reference_t<decltype(*p)>;
+                if constexpr (!std::is_same_v<T, std::string>) *p = static_cast<T>(c.stored);
+            },
+            c.l->Field(g, v()));
+        EXPECT_EQ(entry.NearestRow(*c.l, c.rows), c.row) << c.l->List << " " << c.stored;
+        entry.KeepInList(*c.l, c.rows);
+        EXPECT_EQ(NumberOf(c.l->Field(g, v())), c.kept) << c.l->List << " " << c.stored;
     }
 }
 

@@ -5,12 +5,15 @@
 // and FI 27/28 by gpsdecode too). The field of a list is a row of the table
 // of whole-number fields (encode/whole_fields.h), or a field placed here; a
 // list stored in no field on air says why; a list with neither fails the
-// test, so that a list added later has to say where it goes.
+// test, so that a list added later has to say where it goes. A value beyond
+// a list (a configuration file can hold one) opens as the row of the code
+// the message sent before, and goes out as that row.
 #include <QComboBox>
 #include <QRegularExpression>
 #include <functional>
 #include <optional>
 #include <set>
+#include <type_traits>
 
 #include "asm_editor/fi_table.h"
 #include "asm_editor/frmFiPanel.h"
@@ -417,6 +420,125 @@ TEST_F(EditorListsTest, EveryListsHighestAndReservedRowsGoOutAsTheirOwnCodes) {
     // when a list is renamed.
     for (const ListRule& r : rules) EXPECT_TRUE(used.count(r.pattern)) << "no list is named " << r.pattern;
     for (const auto& [list, why] : kNotOnAir) EXPECT_TRUE(used.count(list)) << "no list is named " << list;
+}
+
+// Lists that show no stored value when the editor opens, with the reason.
+const std::pair<const char*, const char*> kShowNoStoredValue[] = {
+    {"cmbDAC_Interrogation", "the request FI 2 shows is the default one, stored by SEND"},
+    {"cmbFI_Interrogation", "the request FI 2 shows is the default one, stored by SEND"},
+    {"cmbUTC21\\(\\d+\\)", "FI 21 opens with the present time"},
+    {"cmbUTC26\\(\\d+\\)", "FI 26 opens with the present time"},
+};
+
+bool ShowsNoStoredValue(const QString& name) {
+    for (const auto& [pattern, why] : kShowNoStoredValue)
+        if (QRegularExpression(QString("^%1$").arg(pattern)).match(name).hasMatch()) return true;
+    return false;
+}
+
+// The row of a list that says "not available", if any.
+std::optional<int> NARow(const QComboBox* list) {
+    static const QRegularExpression re("\\bn/a\\b|not available", QRegularExpression::CaseInsensitiveOption);
+    for (int i = 0; i < list->count(); ++i)
+        if (re.match(list->itemText(i)).hasMatch()) return i;
+    return std::nullopt;
+}
+
+// A value a configuration file can put in a list's field, beyond its rows
+// (above the highest row, and below the lowest), and "not available".
+TEST_F(EditorListsTest, AValueBeyondEveryListShowsAndGoesOutAsItsNearestRow) {
+    for (const FITableRow& offered : FITableRows()) {
+        const Integer fi = offered.FI;
+        Open(fi, FITable_Name(FITable_RowOfFI(fi)));
+        ASSERT_NE(editor->frmFi, nullptr);
+        for (QComboBox* list : editor->frmFi->findChildren<QComboBox*>()) {
+            const QString name = list->objectName();
+            const std::string where = "FI " + std::to_string(fi) + ", " + name.toStdString();
+            const auto placements = Place(name);
+            // The other test names a list without a field; nothing goes out
+            // from a list on air in no field.
+            if (!placements || placements->empty() || ShowsNoStoredValue(name)) continue;
+            const ListSpec* spec = editor->frmFi->SpecOf(list);
+            ASSERT_NE(spec, nullptr) << where << " stores by no spec";
+            const int rows = list->count();
+            const double values[] = {static_cast<double>(rows), 32767, -1, -30000, BlockNA::Value};
+            for (Placement p : *placements) {
+                if (fi == 23 || fi == 28 || fi == 30) p.fi = fi;
+                const WholeField* f = Field(p.fi, p.field);
+                ASSERT_NE(f, nullptr) << where << ": no field FI " << p.fi << " " << p.field;
+                const auto index = IndexOf(QRegularExpression("\\((\\d+)\\)$").match(name));
+                for (const double value : values) {
+                    // Without a clearance month FI 18 opens with the present time.
+                    if (value == BlockNA::Value && name == "cmbUTC18(0)") continue;
+                    AISObject& v = Station();
+                    for (int type = 0; type < SensorReportType::Count; ++type)
+                        SetSensorReportSelected(v.Sensor, type, false);
+                    f->prepare(g, v);
+                    if (p.prepare) p.prepare(g, v, index);
+                    // What keeps the stored choices: a clearance month (FI 18),
+                    // known services (FI 20).
+                    v.Clearance.UTCMonth = 5;
+                    v.Berthing.ServicesAvailability = 1;
+                    std::visit(
+                        [&](auto* x) {
+                            using T = std::remove_reference_t<decltype(*x)>;
+                            if constexpr (!std::is_same_v<T, std::string>) *x = static_cast<T>(value);
+                        },
+                        spec->Field(g, v));
+                    v.DAC = 1;
+                    v.FI = fi;
+                    const int origin = BinaryFI_MsgType(fi) == MsgType::Msg8FI ? 57 : 89;
+                    const auto codeSent = [&] {
+                        std::string payload;
+                        for (const std::string& s :
+                             test::BuildSentences(g, v, BinaryFI_MsgType(fi), "A", 244000001))
+                            payload += test::SentenceField(s, 5);
+                        return test::DataBits(payload, origin)(f->first + p.shift, f->last + p.shift);
+                    };
+                    // The row of the code the message carries before the editor
+                    // opens; where no row has that code (a field wider than its
+                    // list), the row of the nearest code but "n/a", which shows
+                    // no value. The "n/a" row for "not available", or else the
+                    // first.
+                    std::set<int> want;
+                    const std::optional<int> na = NARow(list);
+                    if (value == BlockNA::Value) {
+                        want.insert(na.value_or(0));
+                    } else {
+                        const long before = codeSent();
+                        for (int r = 0; r < rows; ++r)
+                            if (p.code(r) == before) want.insert(r);
+                        if (want.empty()) {
+                            long best = -1;
+                            for (int r = 0; r < rows; ++r) {
+                                const long d = std::labs(p.code(r) - before);
+                                if (r != na && (best < 0 || d < best)) best = d;
+                            }
+                            for (int r = 0; r < rows; ++r)
+                                if (r != na && std::labs(p.code(r) - before) == best) want.insert(r);
+                        }
+                    }
+                    editor->frmFi->SetUp();
+                    const int shown = list->currentIndex();
+                    const std::string what = where + " holding " + std::to_string(value);
+                    EXPECT_EQ(editor->Engine().Entry.ListIndex(*spec), shown) << what;
+                    EXPECT_TRUE(want.count(shown))
+                        << what << " shows row " << shown << " \"" << list->itemText(shown).toStdString()
+                        << "\", not " << testing::PrintToString(want);
+                    if (shown < 0) continue;
+                    EXPECT_EQ(codeSent(), p.code(shown)) << what << " shows row " << shown;
+                    if (p.gpsd) {
+                        const auto decoded =
+                            test::GpsDecode(test::BuildSentences(g, v, BinaryFI_MsgType(fi), "A", 244000001));
+                        const bool read = decoded.size() == 1 && decoded[0].count(p.gpsd) != 0;
+                        EXPECT_EQ(read ? decoded[0].at(p.gpsd) : "(not read)", std::to_string(p.code(shown)))
+                            << "gpsdecode: " << what;
+                    }
+                }
+            }
+        }
+        editor.reset();
+    }
 }
 
 }  // namespace

@@ -178,8 +178,9 @@ TEST_F(WeatherPanelTest, FI31EntriesSentDecodeInGpsdecode) {
     Station().Met.Ice = 5;
     Station().Met.VisibilityMaxRange = true;
     frmBinaryMessageIMO289& e = Open(31, "Meteorological and Hydrographic data");
-    EXPECT_EQ(Find<QComboBox>("cmbIce")->currentText(), "              n/a");
-    EXPECT_EQ(Station().Met.Ice, -9999);
+    // Beyond the list: its nearest row, "n/a" standing apart.
+    EXPECT_EQ(Find<QComboBox>("cmbIce")->currentText(), "            1-Yes");
+    EXPECT_EQ(Station().Met.Ice, 1);
     EXPECT_TRUE(Find<QCheckBox>("chkMaxRangeOfEquipment")->isChecked());
     EXPECT_FALSE(Find<QLineEdit>("txtData31(1)")->isEnabled());
     const AISObject& v = Station();

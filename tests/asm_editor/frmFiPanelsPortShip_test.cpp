@@ -94,6 +94,30 @@ TEST_F(PortShipPanelTest, FI19EntriesSentReadFromTheBits) {
     EXPECT_EQ(d(198, 202), 11);
 }
 
+// Values a configuration file put beyond the lists open as their nearest
+// rows and SEND sends those rows, not "n/a".
+TEST_F(PortShipPanelTest, FI19ValuesBeyondTheListsOpenAndGoOutAsTheNearestRows) {
+    OpenChannel();
+    TrafficSignalData& s = Station().TrafficSignal;
+    s.Status = 4, s.SignalInService = 32767, s.NextSignal = 32, s.UTCHour = 30, s.UTCMinute = BlockNA::Value;
+    frmBinaryMessageIMO289& e = Open(19, "Marine traffic signal (Base Stn only)");
+    EXPECT_EQ(Find<QComboBox>("cmbFi19SignalStatus")->currentText(), "3-reserved for future use");
+    EXPECT_EQ(Find<QComboBox>("cmbFi19SignalService")->currentText(), " 31 -reserved for future use");
+    EXPECT_EQ(Find<QComboBox>("cmbFi19NextSignal")->currentText(), " 31 -reserved for future use");
+    EXPECT_EQ(Find<QComboBox>("cmbUTC19(0)")->currentText(), "23");
+    EXPECT_EQ(Find<QComboBox>("cmbUTC19(1)")->currentText(), "n/a");
+    QTest::mouseClick(e.cmdSend[0], Qt::LeftButton);
+
+    const auto sentences = Received(1);
+    ASSERT_EQ(sentences.size(), 1u);
+    const test::DataBits d(test::SentenceField(sentences[0], 5), test::kMsg8DataStart);
+    EXPECT_EQ(d(180, 181), 3);
+    EXPECT_EQ(d(182, 186), 31);
+    EXPECT_EQ(d(187, 191), 23);
+    EXPECT_EQ(d(192, 197), 60);
+    EXPECT_EQ(d(198, 202), 31);
+}
+
 TEST_F(PortShipPanelTest, FI20ServicesDriveTheAvailabilityAndSentDecodeInGpsdecode) {
     ASSERT_TRUE(test::GpsDecodeAvailable()) << "gpsdecode (gpsd-clients) is not installed";
     OpenChannel();
