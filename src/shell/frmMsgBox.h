@@ -22,6 +22,7 @@ class frmMsgBox : public QDialog {
     static void Show(QWidget* owner, const std::string& caption, const std::string& text, int style);
 
     // Another text for a box already shown; its height follows the text.
+    // A text breaks within the label's width where it has no break too.
     void SetMessage(const QString& text);
 
     QLabel* picInfo;
@@ -33,6 +34,7 @@ class frmMsgBox : public QDialog {
 
   private:
     void cmdOK_Click();
+    void SetText(const QString& text);
     void Arrange();
 };
 
