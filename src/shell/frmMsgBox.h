@@ -2,6 +2,7 @@
 // The program's own message box: caption, an icon chosen by the style value
 // (64 information, 16 critical, 10 error, 32 question; anything else none),
 // the text and one OK button. Texts are Windows-1252 as the engine holds them.
+// The text wraps within the label's width, a run without a break in it too.
 #include <QDialog>
 #include <string>
 
@@ -22,7 +23,6 @@ class frmMsgBox : public QDialog {
     static void Show(QWidget* owner, const std::string& caption, const std::string& text, int style);
 
     // Another text for a box already shown; its height follows the text.
-    // A text breaks within the label's width where it has no break too.
     void SetMessage(const QString& text);
 
     QLabel* picInfo;
