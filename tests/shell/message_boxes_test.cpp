@@ -250,8 +250,7 @@ TEST_F(Boxes, EveryBoxWithATextTallerThanTheScreenIsReadAndClosed) {
 
 // A number typed without blanks in the communication setup's port or
 // address comes back in its box: on one line it would run far past the
-// screen's width. A few thousand digits fit the screen once broken, twice
-// as many are taller than it.
+// screen's width. A few thousand digits, and twice as many.
 TEST_F(Boxes, EveryBoxWithATextWithoutBreaksShowsItWhole) {
     const std::string port(3500, '7');
     const std::string address(7000, '1');
