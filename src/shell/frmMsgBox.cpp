@@ -55,7 +55,7 @@ frmMsgBox::frmMsgBox(const std::string& caption, const std::string& text, int st
     lblMessage->setTextFormat(Qt::PlainText);  // received texts must not turn into markup
     lblMessage->setWordWrap(true);
     lblMessage->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    lblMessage->setText(FromWin1252(text));
+    SetText(FromWin1252(text));
 
     cmdOK = new QPushButton("OK", this);
     cmdOK->setObjectName("cmdOK");
@@ -87,8 +87,12 @@ frmMsgBox::frmMsgBox(const std::string& caption, const std::string& text, int st
 }
 
 void frmMsgBox::SetMessage(const QString& text) {
-    lblMessage->setText(text);
+    SetText(text);
     Arrange();
+}
+
+void frmMsgBox::SetText(const QString& text) {
+    lblMessage->setText(BreakableText(text, lblMessage->fontMetrics(), Px(kLabelWidth)));
 }
 
 void frmMsgBox::Arrange() {

@@ -2,6 +2,7 @@
 // The program's own message box: caption, an icon chosen by the style value
 // (64 information, 16 critical, 10 error, 32 question; anything else none),
 // the text and one OK button. Texts are Windows-1252 as the engine holds them.
+// The text wraps within the label's width, a run without a break in it too.
 #include <QDialog>
 #include <string>
 
@@ -33,6 +34,7 @@ class frmMsgBox : public QDialog {
 
   private:
     void cmdOK_Click();
+    void SetText(const QString& text);
     void Arrange();
 };
 

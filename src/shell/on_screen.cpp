@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLayout>
 #include <QMdiArea>
@@ -15,6 +16,7 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QTabBar>
+#include <QTextBoundaryFinder>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QWidget>
@@ -290,6 +292,34 @@ void FixControlsSize(QWidget* window, const QSize& size) {
 void FixControlsWidth(QWidget* window, int width) {
     const QScrollArea* view = ScrolledView(window);
     FixControlsSize(window, QSize(width, view ? view->widget()->minimumHeight() : window->height()));
+}
+
+QString BreakableText(const QString& text, const QFontMetrics& metrics, int width) {
+    if (width <= 0) return text;
+    // Zero width space: a place to break, drawn as nothing.
+    constexpr QChar kBreak(0x200B);
+    QString breakable;
+    QTextBoundaryFinder runs(QTextBoundaryFinder::Line, text);
+    qsizetype start = 0;
+    for (qsizetype end = runs.toNextBoundary(); end != -1; end = runs.toNextBoundary()) {
+        const QString run = text.mid(start, end - start);
+        start = end;
+        // Blanks at a line's end take no room.
+        qsizetype drawn = run.size();
+        while (drawn > 0 && run[drawn - 1].isSpace()) --drawn;
+        if (metrics.horizontalAdvance(run.left(drawn)) <= width) {
+            breakable += run;
+            continue;
+        }
+        QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, run);
+        qsizetype from = 0;
+        for (qsizetype to = characters.toNextBoundary(); to != -1; to = characters.toNextBoundary()) {
+            breakable += run.mid(from, to - from);
+            if (to < drawn) breakable += kBreak;
+            from = to;
+        }
+    }
+    return breakable;
 }
 
 void KeepInView(QMdiSubWindow* window) {

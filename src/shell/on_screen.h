@@ -5,7 +5,9 @@
 // that area is made smaller, and what no longer shows scrolls into view.
 #include <QRect>
 #include <QSize>
+#include <QString>
 
+class QFontMetrics;
 class QMdiSubWindow;
 class QWidget;
 
@@ -53,6 +55,13 @@ void KeepTitleBarInView(QMdiSubWindow* window);
 // the view's size, with the scroll bars the rest needs. Called again when
 // that size or the area's view changes.
 void FitPanelToView(QMdiSubWindow* window, const QSize& controls);
+
+// A box's text for a label that wraps it into lines `width` wide: a run
+// with no break in it (a long number typed without blanks) that is wider
+// than a line may break after any of its characters, by a mark that draws
+// nothing, so that every character stands within the lines and scrolling
+// down reads it all. A text with no such run comes back as it is.
+QString BreakableText(const QString& text, const QFontMetrics& metrics, int width);
 
 // From now on each top-level window (main window, dialogs, boxes) is brought
 // onto its screen as it is shown, wherever its own code placed it, and once

@@ -6,6 +6,7 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStyle>
 #include <QTimer>
 #include <algorithm>
 #include <cstdio>
@@ -101,11 +102,41 @@ int AnswerOf(int button) {
     }
 }
 
+// The standard box sizes itself for its text when shown and for a newer
+// text, no wider than it chooses; a run of the text wider than its lines
+// there breaks anywhere, and the box sizes itself for that.
+class StandardBox : public QMessageBox {
+  public:
+    using QMessageBox::QMessageBox;
+
+    void SetNewerText(const QString& text) {
+        setText(text);
+        if (isVisible()) BreakWhereItMust();
+    }
+
+  protected:
+    void showEvent(QShowEvent* event) override {
+        QMessageBox::showEvent(event);
+        BreakWhereItMust();
+    }
+
+  private:
+    void BreakWhereItMust() {
+        for (const QLabel* label : findChildren<QLabel*>()) {
+            if (label->text() != text()) continue;
+            const int lineWidth = label->contentsRect().width() - 2 * label->margin();
+            const QString breakable = BreakableText(text(), label->fontMetrics(), lineWidth);
+            if (breakable != text()) setText(breakable);
+            return;
+        }
+    }
+};
+
 }  // namespace
 
 std::unique_ptr<QMessageBox> MakeStandardBox(QWidget* owner, const QString& text, int style,
                                              const QString& title) {
-    auto box = std::make_unique<QMessageBox>(IconOf(style), title, text, ButtonsOf(style), owner);
+    auto box = std::make_unique<StandardBox>(IconOf(style), title, text, ButtonsOf(style), owner);
     box->setTextFormat(Qt::PlainText);  // received texts must not turn into markup
     // The style's default-button bits (256, 512) pick the second or third button.
     const QList<QAbstractButton*> buttons = box->buttons();
@@ -120,9 +151,19 @@ std::unique_ptr<QInputDialog> MakeTextPrompt(QWidget* owner, const QString& prom
     dialog->setWindowTitle(title);
     dialog->setLabelText(prompt);
     dialog->setTextValue(text);
-    // A long prompt breaks into lines within the box's width.
-    for (QLabel* label : dialog->findChildren<QLabel*>()) label->setWordWrap(true);
-    dialog->setFixedWidth(Px(6000));
+    constexpr int kWidth = 6000;
+    dialog->setFixedWidth(Px(kWidth));
+    // A long prompt breaks into lines within the box's width, where it has
+    // no break too.
+    for (QLabel* label : dialog->findChildren<QLabel*>()) {
+        label->setWordWrap(true);
+        // The dialog lays it out, once shown, within the style's margins.
+        const QStyle* style = dialog->style();
+        const int lineWidth =
+            Px(kWidth) - style->pixelMetric(QStyle::PM_LayoutLeftMargin, nullptr, dialog.get()) -
+            style->pixelMetric(QStyle::PM_LayoutRightMargin, nullptr, dialog.get()) - 2 * label->margin();
+        dialog->setLabelText(BreakableText(prompt, label->fontMetrics(), lineWidth));
+    }
     return dialog;
 }
 
@@ -178,8 +219,8 @@ void QtHost::ShowWithoutWaiting(bool own, const QString& text, int style, const 
     QPointer<QDialog>& box = waitingBoxes_[kind];
     if (box) {
         if (auto* ownBox = qobject_cast<frmMsgBox*>(box.data())) ownBox->SetMessage(text);
-        if (auto* standard = qobject_cast<QMessageBox*>(box.data())) {
-            standard->setText(text);  // the box sizes itself for it
+        if (auto* standard = dynamic_cast<StandardBox*>(box.data())) {
+            standard->SetNewerText(text);  // the box sizes itself for it
             BringOntoScreen(standard);
         }
     } else {

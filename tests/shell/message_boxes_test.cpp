@@ -1,8 +1,10 @@
 // Every box the program raises through its host, with a text taller than
-// the screen: the box lies within the screen's available area, wide enough
-// to read, its text wrapped at a readable width and in view, and each of its
-// buttons can be brought into view and clicked. The ctest runs on a laptop
-// screen and at scale 1.5 on a small one say which screen this is.
+// the screen and with a text that runs on without a break: the box lies
+// within the screen's available area, wide enough to read, its text wrapped
+// at a readable width, every character of it within the lines and in view
+// by scrolling down alone, and each of its buttons can be brought into view
+// and clicked. The ctest runs on a laptop screen and at scale 1.5 on a small
+// one say which screen this is.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -15,6 +17,7 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextLayout>
 #include <QTimer>
 #include <functional>
 #include <optional>
@@ -25,6 +28,7 @@
 #include "shell/program.h"
 #include "shell/qt_host.h"
 #include "shell/shell_fixture.h"
+#include "sim/comm_setup.h"
 
 namespace kw {
 namespace {
@@ -69,6 +73,8 @@ class Boxes : public ::testing::Test {
         return word.repeated(words).trimmed();
     }
 
+    void ExpectEveryKindReadAndClosed(const QString& text);
+
     bool ready_ = [] {
         test::App();
         return true;
@@ -91,8 +97,42 @@ QRect Seen(const QWidget* w) {
 // A readable line holds some twenty characters.
 int ReadableWidth(const QWidget* w) { return 20 * w->fontMetrics().averageCharWidth(); }
 
+// The text a label shows: its own, without the marks that draw nothing
+// (a break allowed where the text has none).
+QString ShownText(const QLabel* label) {
+    QString shown = label->text();
+    shown.removeIf([](QChar c) { return c.category() == QChar::Other_Format; });
+    return shown;
+}
+
+// The label's text laid out as the label draws it (broken at its breaks
+// within the label's width): each line lies within that width, the lines
+// hold every character and the label is high enough for all of them.
+void ExpectEveryCharacterWithinTheLines(const QLabel* label) {
+    const QRect room = label->contentsRect().marginsRemoved(
+        QMargins(label->margin(), label->margin(), label->margin(), label->margin()));
+    QTextLayout layout(label->text(), label->font());
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    qreal height = 0, widest = 0;
+    int characters = 0;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(room.width());
+        widest = std::max(widest, line.naturalTextWidth());
+        characters += line.textLength();
+        height += line.height();
+    }
+    layout.endLayout();
+    EXPECT_LE(widest, room.width()) << "a line runs past the label's width: its end is cut";
+    EXPECT_EQ(characters, label->text().size());
+    EXPECT_LE(height, room.height() + 1) << "the label is too low for its lines";
+}
+
 // What the user sees of the shown box with text; then the button named
-// `click` is scrolled into view, where the pointer finds it, and clicked.
+// `click` (if one is named) is scrolled into view, where the pointer finds
+// it, and clicked.
 void ExpectReadableAndClickable(QWidget* box, const QString& text, const QString& click) {
     QApplication::processEvents();  // placed once shown
     SCOPED_TRACE(box->metaObject()->className());
@@ -100,12 +140,15 @@ void ExpectReadableAndClickable(QWidget* box, const QString& text, const QString
     EXPECT_GE(box->width(), ReadableWidth(box)) << "the box is too narrow to read";
     const QLabel* label = nullptr;
     for (const QLabel* l : box->findChildren<QLabel*>())
-        if (l->text() == text) label = l;
+        if (ShownText(l) == text) label = l;
     ASSERT_NE(label, nullptr) << "no label holds the text";
     EXPECT_TRUE(label->isVisible());
     EXPECT_TRUE(label->wordWrap());
     EXPECT_GE(label->width(), ReadableWidth(label)) << "the text is wrapped too narrow";
+    ExpectEveryCharacterWithinTheLines(label);
     EXPECT_EQ(Seen(label).width(), label->width()) << "the lines must be scrolled sideways";
+    for (const QScrollArea* view : box->findChildren<QScrollArea*>())
+        EXPECT_EQ(view->horizontalScrollBar()->maximum(), 0) << "the box scrolls sideways";
     EXPECT_GE(Seen(label).height(), std::min(label->height(), 3 * label->fontMetrics().lineSpacing()))
         << "too few lines show";
 
@@ -120,6 +163,7 @@ void ExpectReadableAndClickable(QWidget* box, const QString& text, const QString
         EXPECT_EQ(QApplication::widgetAt(whole.center()), b) << b->text().toStdString();
         if (b->text().remove('&') == click) button = b;
     }
+    if (click.isEmpty()) return;
     ASSERT_NE(button, nullptr) << click.toStdString();
     for (QWidget* p = button->parentWidget(); p; p = p->parentWidget())
         if (auto* view = qobject_cast<QScrollArea*>(p)) view->ensureWidgetVisible(button, 0, 0);
@@ -153,8 +197,9 @@ W* Shown() {
     return nullptr;
 }
 
-TEST_F(Boxes, EveryBoxWithATextTallerThanTheScreenIsReadAndClosed) {
-    const QString text = TallText();
+// Raises each kind of box through the host's own functions with text, and
+// reads and closes it.
+void Boxes::ExpectEveryKindReadAndClosed(const QString& text) {
     const std::string raw = text.toStdString();
     SCOPED_TRACE(QString("screen %1x%2").arg(Area().width()).arg(Area().height()).toStdString());
     {
@@ -196,15 +241,34 @@ TEST_F(Boxes, EveryBoxWithATextTallerThanTheScreenIsReadAndClosed) {
         ASSERT_NE(box, nullptr);
         ExpectReadableAndClickable(box, text, "OK");
     }
+    host.ReceivingInput = 0;
+}
+
+TEST_F(Boxes, EveryBoxWithATextTallerThanTheScreenIsReadAndClosed) {
+    ExpectEveryKindReadAndClosed(TallText());
+}
+
+// A number typed without blanks in the communication setup's port or
+// address comes back in its box: on one line it would run far past the
+// screen's width. A few thousand digits, and twice as many.
+TEST_F(Boxes, EveryBoxWithATextWithoutBreaksShowsItWhole) {
+    const std::string port(3500, '7');
+    const std::string address(7000, '1');
+    for (const std::string& text : {PortNumberError(port, FirstTCPPort, LastPort), IPAddressError(address)}) {
+        SCOPED_TRACE(text.substr(text.find(' ')));
+        ExpectEveryKindReadAndClosed(QString::fromStdString(text));
+    }
 }
 
 // A box that shows a newer text of its kind takes the size that text needs:
-// short, taller than the screen, short again; the last one as high as a box
-// made for it, without scroll bars.
+// short, taller than the screen, one without breaks (shown whole), short
+// again; the last one as high as a box made for it, without scroll bars.
 TEST_F(Boxes, ANewerTextOfABoxThatWaitsForNobodyTakesTheSizeItNeeds) {
     host.ReceivingInput = 1;
     const QString tall = TallText();
     const QString shortText = "Binary message received from 258001";
+    const QString unbroken =
+        QString::fromStdString(PortNumberError(std::string(3500, '7'), FirstTCPPort, LastPort));
     for (const bool own : {true, false}) {
         SCOPED_TRACE(own ? "the program's box" : "standard box");
         const auto raise = [&](const QString& text) {
@@ -225,6 +289,9 @@ TEST_F(Boxes, ANewerTextOfABoxThatWaitsForNobodyTakesTheSizeItNeeds) {
         ASSERT_EQ(shown(), box) << "one box of a kind";
         QApplication::processEvents();
         EXPECT_TRUE(Area().contains(box->frameGeometry()));
+        raise(unbroken);
+        ASSERT_EQ(shown(), box);
+        ExpectReadableAndClickable(box, unbroken, "");
         raise(shortText);
         ASSERT_EQ(shown(), box);
         QApplication::processEvents();
