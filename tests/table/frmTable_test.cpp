@@ -435,6 +435,36 @@ TEST_F(frmTableTest, TheWheelOverACountListScrollsTheTableInASmallWindow) {
     EXPECT_EQ(g.NoOfBaseStations, before);
 }
 
+// Where the whole table fits the area's view, nothing scrolls: the wheel
+// over a count list without the focus changes that kind's count, as over
+// any list.
+TEST_F(frmTableTest, TheWheelOverACountListChangesTheCountWhereTheTableFits) {
+    Run run(dir.path());
+    Global_Module& g = run.g;
+    frmTable& t = run.Table();
+    frmMain& main = *run.program.MainWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+    main.resize(main.size().expandedTo(QSize(1600, 1000)));
+    auto* view = qobject_cast<QScrollArea*>(ControlsOf(&t)->parentWidget()->parentWidget());
+    ASSERT_NE(view, nullptr);
+    const auto fits = [&] {
+        return view->verticalScrollBar()->maximum() == 0 && view->horizontalScrollBar()->maximum() == 0;
+    };
+    ASSERT_TRUE(WaitFor(fits)) << "the table does not fit a 1600x1000 window";
+    for (int grid = TableGrid::First; grid <= TableGrid::Last; ++grid) {
+        const auto gv = static_cast<TableGrid::Value>(grid);
+        QComboBox* list = t.cmbNoOf[grid];
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(fits()) << "grid " << grid;
+        ASSERT_FALSE(list->hasFocus());
+        const int index = list->currentIndex();
+        ASSERT_LT(index, list->count() - 1) << "grid " << grid;
+        test::WheelDown(list);
+        EXPECT_EQ(list->currentIndex(), index + 1) << "grid " << grid;
+        EXPECT_EQ(TableGridRows(g, gv), index + 1) << "grid " << grid;
+    }
+}
+
 TEST_F(frmTableTest, CountListsLoadAndUnloadWindowsAndWarnOfDuplicates) {
     Run run(dir.path());
     Global_Module& g = run.g;
