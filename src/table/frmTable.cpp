@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QSettings>
 #include <QSignalBlocker>
 #include <QTableView>
@@ -342,14 +343,11 @@ bool frmTable::eventFilter(QObject* watched, QEvent* event) {
     if (watched == frame_) {
         // The table stays in the top-left corner for the whole run, and only
         // the main window's unload closes it.
-        auto* frame = static_cast<QWidget*>(watched);
-        if (event->type() == QEvent::Move && frame->pos() != QPoint(0, 0)) {
-            frame->move(0, 0);
-            // A scroll moves the windows first and then shifts what the area
-            // has drawn by as much, the table's old picture with it: the
-            // area is drawn again once the scroll is done.
-            QTimer::singleShot(0, area_->viewport(), qOverload<>(&QWidget::update));
-        }
+        // Moved back once the move is done: a scroll moves the windows
+        // before it shifts what the area has drawn, and a window moved
+        // meanwhile takes a picture from where it no longer stands.
+        if (event->type() == QEvent::Move && static_cast<QWidget*>(watched)->pos() != QPoint(0, 0))
+            QMetaObject::invokeMethod(this, &frmTable::KeepInCorner, Qt::QueuedConnection);
         if (event->type() == QEvent::Close && !g.MainClosing) {
             event->ignore();
             return true;
@@ -408,6 +406,11 @@ void frmTable::Load() {
     sub_->installEventFilter(this);
     areaView_ = area_->viewport();
     areaView_->installEventFilter(this);
+    // After the area's own handling of a new value (connected as the area
+    // was made), which scrolls the windows and what it has drawn alike: the
+    // table goes back with its picture, before anything is drawn.
+    for (QScrollBar* bar : {area_->horizontalScrollBar(), area_->verticalScrollBar()})
+        connect(bar, &QScrollBar::valueChanged, this, &frmTable::KeepInCorner);
     Reload();
     sub_->show();
 }
@@ -539,6 +542,10 @@ void frmTable::ApplyLayout() {
     } else {
         resize(Px(t.Width), Px(t.Height));
     }
+}
+
+void frmTable::KeepInCorner() {
+    if (sub_ && sub_->pos() != QPoint(0, 0)) sub_->move(0, 0);
 }
 
 void frmTable::FitToView() {

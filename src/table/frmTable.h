@@ -114,6 +114,8 @@ class frmTable : public QWidget, public ObjectTableView {
     void ShowRandomSelections();
     void ApplyLayout();
     void FitToView();
+    // The table stays in the area's top-left corner for the whole run.
+    void KeepInCorner();
 
     Global_Module& g;
     QMdiArea* area_;

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTabBar>
@@ -119,14 +120,18 @@ TEST_F(AreaNoticePanelTest, EachShapeShowsItsOwnFrame) {
     EXPECT_EQ(g.SubAreas[3].PolygonAngle[1], 0.0f);
 }
 
-// On a screen lower than the editor (scale 1.5 on a 1600x1000 screen), a
-// wheel step with the pointer over the sub-areas' tabs, which have not the
-// focus, scrolls the editor's view and leaves the tab in front.
+// Where the editor's controls scroll, a wheel step with the pointer over
+// the sub-areas' tabs, which have not the focus, scrolls the editor's view
+// and leaves the tab in front. They scroll on a screen lower than the
+// editor (scale 1.5 on a 1600x1000 screen); on a higher one they are made
+// taller than the screen, as the editor's own code sizes them.
 TEST_F(AreaNoticePanelTest, TheWheelOverTheSubAreaTabsScrollsTheEditor) {
     g.NoOfSubAreas = 9;
     g.SubAreasUserControlled = true;
     frmBinaryMessageIMO289& e = Open(22, kName);
-    if (ControlsOf(&e) == &e) GTEST_SKIP() << "needs a screen lower than the editor (ctest runs it on one)";
+    if (ControlsOf(&e) == &e)
+        FixControlsSize(&e, QSize(e.width(), e.screen()->availableGeometry().height() + 100));
+    ASSERT_NE(ControlsOf(&e), &e) << "the editor's controls do not scroll";
     QScrollBar* bar = e.findChild<QScrollArea*>()->verticalScrollBar();
     QTabBar* tabs = Tabs()->tabBar();
     ASSERT_TRUE(tabs->isVisible());

@@ -2,8 +2,9 @@
 // Xvfb with openbox (on any other platform they skip themselves):
 // - the drawing tests, which compare what the screen shows with a fresh
 //   drawing (an object window of each kind right after ">", the object table
-//   after the area scrolls), on a 1600x1000 screen, where the main window's
-//   first start has 997x819, and on the most common laptop screen;
+//   after the area scrolls down and pages sideways), on a 1600x1000 screen,
+//   where the main window's first start has 997x819, and on the most common
+//   laptop screen;
 // - the tallest editor reached and sent, the window of every kind shown from
 //   the object table with its whole title bar in view, and every control of
 //   the table scrolled into a small main window's view, on screens lower
@@ -68,9 +69,7 @@ using RealScreenDrawing = RealScreen;
 using SmallScreen = RealScreen;
 
 TEST_P(RealScreenDrawing, WindowsShowWhatAFreshDrawingShows) {
-    ExpectPassOnX(GetParam(),
-                  "ObjectWindowExpand.*:WindowSizes/TableScroll.TheTableIsDrawnWholeAfterTheAreaScrolls/*",
-                  3);
+    ExpectPassOnX(GetParam(), "ObjectWindowExpand.*:WindowSizes/TableScroll.*", 5);
 }
 
 TEST_P(SmallScreen, TheTallestEditorIsReachedAndSent) {

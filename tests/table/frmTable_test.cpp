@@ -22,9 +22,11 @@
 #include <QScrollBar>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QStyleOptionSlider>
 #include <QTableView>
 #include <QTcpSocket>
 #include <QWheelEvent>
+#include <cstdlib>
 #include <functional>
 
 #include "core/coord_text.h"
@@ -204,6 +206,68 @@ TEST_P(TableScroll, TheTableIsDrawnWholeAfterTheAreaScrolls) {
     EXPECT_TRUE(wrong.isEmpty()) << wrong.join("\n").toStdString();
 }
 
+// A click in a scroll bar's trough, on the side of part: a page forward
+// (QStyle::SC_ScrollBarAddPage) or back (SC_ScrollBarSubPage).
+void ClickTrough(QScrollBar* bar, QStyle::SubControl part) {
+    QStyleOptionSlider o;
+    o.initFrom(bar);
+    o.subControls = QStyle::SC_All;
+    o.orientation = bar->orientation();
+    o.minimum = bar->minimum();
+    o.maximum = bar->maximum();
+    o.sliderPosition = bar->sliderPosition();
+    o.sliderValue = bar->value();
+    o.singleStep = bar->singleStep();
+    o.pageStep = bar->pageStep();
+    o.upsideDown = bar->invertedAppearance();
+    const QRect trough = bar->style()->subControlRect(QStyle::CC_ScrollBar, &o, part, bar);
+    ASSERT_TRUE(trough.isValid()) << "no trough on that side";
+    QTest::mouseClick(bar, Qt::LeftButton, {}, trough.center());
+}
+
+// With an object window out of the view's right edge, a click in the
+// trough of the area's horizontal scroll bar pages the area sideways, and
+// one on the other side back: each time the screen shows the table whole,
+// as it draws itself, once the scroll is drawn and before anything else
+// draws. The window lies past the edge by 40 pixels, then wholly.
+TEST_P(TableScroll, TheTableIsDrawnWholeAfterTheAreaPagesSideways) {
+    Run run(dir.path());
+    frmTable& t = run.Table();
+    QWidget* main = t.window();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(main));
+    QCoreApplication::processEvents();
+    main->resize(GetParam());
+    QCoreApplication::processEvents();
+    QWidget* table = t.parentWidget();  // its window in the area
+    auto* area = qobject_cast<QMdiArea*>(table->parentWidget()->parentWidget());
+    ASSERT_NE(area, nullptr);
+    QScrollBar* across = area->horizontalScrollBar();
+
+    run.Press(TableGrid::hfgAISVessels, 1, 1);
+    QMdiSubWindow* w = run.Window(1).SubWindow();
+    ASSERT_TRUE(w->isVisible());
+    for (const int beyond : {40, w->width() + 40}) {
+        w->move(area->viewport()->width() - w->width() + beyond, 0);
+        test::DrawWhatWasAsked();
+        ASSERT_EQ(across->value(), 0);
+        ASSERT_GT(across->maximum(), 0);
+        for (const QStyle::SubControl part : {QStyle::SC_ScrollBarAddPage, QStyle::SC_ScrollBarSubPage}) {
+            const int before = across->value();
+            ClickTrough(across, part);
+            ASSERT_NE(across->value(), before) << "the area did not scroll";
+            ASSERT_EQ(table->pos(), QPoint(0, 0));
+            test::DrawWhatWasAsked();
+            const test::DrawnWrongPart wrong = test::DrawnWrong(table, test::Shown(main));
+            EXPECT_EQ(wrong.pixels, 0)
+                << (part == QStyle::SC_ScrollBarAddPage ? "paged right" : "paged back") << " by "
+                << std::abs(across->value() - before) << " pixels, the window's right edge " << beyond
+                << " pixels past the view: drawn wrong in " << wrong.bounds.width() << "x"
+                << wrong.bounds.height() << " at " << wrong.bounds.x() << "," << wrong.bounds.y()
+                << " of the table's " << table->width() << "x" << table->height();
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     WindowSizes, TableScroll, ::testing::Values(QSize(1600, 1000), QSize(997, 819)),
     [](const ::testing::TestParamInfo<QSize>& info) {
@@ -369,6 +433,36 @@ TEST_F(frmTableTest, TheWheelOverACountListScrollsTheTableInASmallWindow) {
         EXPECT_GT(bar->value(), scrolled) << "grid " << grid;
     }
     EXPECT_EQ(g.NoOfBaseStations, before);
+}
+
+// Where the whole table fits the area's view, nothing scrolls: the wheel
+// over a count list without the focus changes that kind's count, as over
+// any list.
+TEST_F(frmTableTest, TheWheelOverACountListChangesTheCountWhereTheTableFits) {
+    Run run(dir.path());
+    Global_Module& g = run.g;
+    frmTable& t = run.Table();
+    frmMain& main = *run.program.MainWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+    main.resize(main.size().expandedTo(QSize(1600, 1000)));
+    auto* view = qobject_cast<QScrollArea*>(ControlsOf(&t)->parentWidget()->parentWidget());
+    ASSERT_NE(view, nullptr);
+    const auto fits = [&] {
+        return view->verticalScrollBar()->maximum() == 0 && view->horizontalScrollBar()->maximum() == 0;
+    };
+    ASSERT_TRUE(WaitFor(fits)) << "the table does not fit a 1600x1000 window";
+    for (int grid = TableGrid::First; grid <= TableGrid::Last; ++grid) {
+        const auto gv = static_cast<TableGrid::Value>(grid);
+        QComboBox* list = t.cmbNoOf[grid];
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(fits()) << "grid " << grid;
+        ASSERT_FALSE(list->hasFocus());
+        const int index = list->currentIndex();
+        ASSERT_LT(index, list->count() - 1) << "grid " << grid;
+        test::WheelDown(list);
+        EXPECT_EQ(list->currentIndex(), index + 1) << "grid " << grid;
+        EXPECT_EQ(TableGridRows(g, gv), index + 1) << "grid " << grid;
+    }
 }
 
 TEST_F(frmTableTest, CountListsLoadAndUnloadWindowsAndWarnOfDuplicates) {

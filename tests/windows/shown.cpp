@@ -31,19 +31,50 @@ void DrawWhatWasAsked() {
         QCoreApplication::processEvents(QEventLoop::X11ExcludeTimers);
 }
 
-QStringList GridRowsDrawnWrong(QTableView* grid, const QImage& shown) {
-    QWidget* main = grid->window();
+namespace {
+
+// What the windows of the main window's area above the one that holds w
+// cover, in the main window's terms.
+QRegion CoveredAbove(QWidget* w) {
+    QWidget* main = w->window();
     QMdiSubWindow* own = nullptr;
-    for (QWidget* w = grid; w && !own; w = w->parentWidget()) own = qobject_cast<QMdiSubWindow*>(w);
+    for (QWidget* p = w; p && !own; p = p->parentWidget()) own = qobject_cast<QMdiSubWindow*>(p);
     QRegion covered;
     if (own && own->mdiArea())
-        for (QMdiSubWindow* w : own->mdiArea()->subWindowList(QMdiArea::StackingOrder)) {
-            if (w == own)
+        for (QMdiSubWindow* other : own->mdiArea()->subWindowList(QMdiArea::StackingOrder)) {
+            if (other == own)
                 covered = QRegion();  // what lies beneath covers nothing
-            else if (w->isVisible())
-                covered += QRect(w->mapTo(main, QPoint()), w->size());
+            else if (other->isVisible())
+                covered += QRect(other->mapTo(main, QPoint()), other->size());
         }
+    return covered;
+}
 
+}  // namespace
+
+DrawnWrongPart DrawnWrong(QWidget* w, const QImage& shown) {
+    QWidget* main = w->window();
+    const QPoint at = w->mapTo(main, QPoint());
+    // What w's holders let show of it.
+    QRect seen(at, w->size());
+    for (QWidget* p = w->parentWidget(); p && p != main; p = p->parentWidget())
+        seen &= QRect(p->mapTo(main, QPoint()), p->size());
+    seen &= shown.rect();
+    const QRegion covered = CoveredAbove(w);
+    const QImage alone = w->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    DrawnWrongPart wrong;
+    for (int y = seen.top(); y <= seen.bottom(); ++y)
+        for (int x = seen.left(); x <= seen.right(); ++x)
+            if (shown.pixel(x, y) != alone.pixel(x - at.x(), y - at.y()) && !covered.contains(QPoint(x, y))) {
+                ++wrong.pixels;
+                wrong.bounds |= QRect(x - at.x(), y - at.y(), 1, 1);
+            }
+    return wrong;
+}
+
+QStringList GridRowsDrawnWrong(QTableView* grid, const QImage& shown) {
+    QWidget* main = grid->window();
+    const QRegion covered = CoveredAbove(grid);
     const QImage alone = grid->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
     const QPoint at = grid->viewport()->mapTo(main, QPoint());
     const QAbstractItemModel* m = grid->model();

@@ -1,6 +1,7 @@
 #pragma once
 // What a window shows on its screen, to hold against a fresh drawing of it.
 #include <QImage>
+#include <QRect>
 #include <QStringList>
 
 class QTableView;
@@ -21,6 +22,16 @@ QImage Afresh(QWidget* window);
 // over what a fault left undrawn; so the screen is held against a fresh
 // drawing right after this, with no event processed in between.
 void DrawWhatWasAsked();
+
+// The pixels that shown (the screen of w's main window) shows otherwise
+// than w drawn on its own, of what w's holders let show, leaving out what
+// the area's windows above it cover; and the rectangle they lie in, in w's
+// terms.
+struct DrawnWrongPart {
+    int pixels = 0;
+    QRect bounds;
+};
+DrawnWrongPart DrawnWrong(QWidget* w, const QImage& shown);
 
 // The rows of a grid in a window of the main window's area that shown (the
 // main window's screen) draws otherwise than the grid drawn on its own,
