@@ -682,6 +682,7 @@ bool frmAISVessel::QueryUnload(bool byCode) {
     g.VesselFormShown[slot_] = false;
     if (byCode || g.MainClosing) return false;
     frame->hide();
+    if (sub_) ScrollBackWhenEmpty(sub_->mdiArea());
     return true;
 }
 

@@ -293,6 +293,12 @@ void FixControlsWidth(QWidget* window, int width) {
 
 namespace {
 
+// Whether w is the frame of a panel fitted to the area's view.
+bool FittedPanel(const QWidget* w) {
+    const auto* sub = qobject_cast<const QMdiSubWindow*>(w);
+    return sub && sub->widget() && ScrolledView(sub->widget());
+}
+
 // Whether contents lie beyond a view of the size along the orientation.
 bool Beyond(const QRect& contents, const QSize& view, Qt::Orientation along) {
     return along == Qt::Horizontal ? contents.left() < 0 || contents.right() >= view.width()
@@ -346,9 +352,7 @@ void KeepInView(QMdiSubWindow* window) {
     QRect others;
     for (QWidget* w : area->viewport()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         if (w == window || w->isHidden() || w->isWindow()) continue;
-        const auto* sub = qobject_cast<QMdiSubWindow*>(w);
-        const bool fitted = sub && sub->widget() && ScrolledView(sub->widget());
-        others |= fitted ? QRect(w->pos(), w->size().boundedTo(whole - room)) : w->geometry();
+        others |= FittedPanel(w) ? QRect(w->pos(), w->size().boundedTo(whole - room)) : w->geometry();
     }
     // Placed in the view that its place leaves: less the bars the area then
     // shows, where the windows stand once the area has moved them.
@@ -360,6 +364,17 @@ void KeepInView(QMdiSubWindow* window) {
         bars = AreaBars(area, others | placed, whole, room);
     }
     if (placed.topLeft() != window->pos()) window->move(placed.topLeft());
+}
+
+void ScrollBackWhenEmpty(QMdiArea* area) {
+    if (!area) return;
+    for (const QWidget* w : area->viewport()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (!w->isHidden() && !w->isWindow() && !FittedPanel(w)) return;
+    // A panel keeps its place in the corner, so the area, reckoning its
+    // contents from where the scroll has moved them, would keep a bar that
+    // scrolls nothing: nothing is left to scroll.
+    area->horizontalScrollBar()->setRange(0, 0);
+    area->verticalScrollBar()->setRange(0, 0);
 }
 
 void FitPanelToView(QMdiSubWindow* window, const QSize& controls) {

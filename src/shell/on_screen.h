@@ -6,6 +6,7 @@
 #include <QRect>
 #include <QSize>
 
+class QMdiArea;
 class QMdiSubWindow;
 class QWidget;
 
@@ -44,6 +45,9 @@ void FixControlsWidth(QWidget* window, int width);
 // new place leaves the area are shown or gone; one larger than that view
 // shows its top-left part. One already wholly in view stays put.
 void KeepInView(QMdiSubWindow* window);
+// Once the area shows no window but panels fitted to its view, scrolls it
+// back to its start, so that no scroll bar stays over the empty area.
+void ScrollBackWhenEmpty(QMdiArea* area);
 // Keeps a window of the main window's area that stands in the area's corner
 // within the area's view: its controls, at their places in a whole of the
 // size controls, lie in a view that scrolls them (ControlsOf gives where),

@@ -214,7 +214,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 // On a laptop's screen the area's view ends above the default tops, which
 // stair down below the table: the window a click asks for comes up the least
-// that shows its whole title bar, and keeps its column, which the view shows.
+// that shows it whole (its top at the view's where it is higher), and keeps
+// its column, which the view shows.
 TEST_F(frmTableTest, AClickShowsItsWindowInAShortAreasView) {
     Run run(dir.path());
     frmMain& main = *run.program.MainWindow();
@@ -226,8 +227,9 @@ TEST_F(frmTableTest, AClickShowsItsWindowInAShortAreasView) {
 
     run.Press(TableGrid::hfgBaseStation, 1, 2);
     ASSERT_TRUE(w.SubWindow()->isVisible());
-    EXPECT_EQ(w.SubWindow()->pos(),
-              QPoint(Px(500 * UserSlots::FirstBaseStation), area->viewport()->height() - w.y()));
+    const int height = w.SubWindow()->height();
+    EXPECT_EQ(w.SubWindow()->pos(), QPoint(Px(500 * UserSlots::FirstBaseStation),
+                                           std::max(0, area->viewport()->height() - height)));
 }
 
 // Lets the area settle after a show or a close: the scroll bars that follow
@@ -370,6 +372,15 @@ TEST_F(frmTableTest, AClickShowsItsWindowWholeInTheAreasView) {
         }
     }
     clickEveryRow("after a scroll sideways", false);
+
+    // Every window closed, no scroll bar stays over the empty area.
+    far->close();
+    for (int s = UserSlots::FirstClassA; s <= UserSlots::LastLongRange; ++s)
+        if (run.Window(s).IsLoaded() && run.Window(s).SubWindow()->isVisible())
+            run.Window(s).SubWindow()->close();
+    Settle(area);
+    EXPECT_FALSE(area->horizontalScrollBar()->isVisible()) << area->horizontalScrollBar()->value();
+    EXPECT_FALSE(area->verticalScrollBar()->isVisible()) << area->verticalScrollBar()->value();
 }
 
 // Makes the main window small: 700x500, or the screen's size where that is
