@@ -278,8 +278,9 @@ TEST_P(FirstClick, ShowsTheWindowWholeInTheAreasView) {
     QMdiArea* area = main.mdiArea();
     if (TableGridRows(run.g, grid) == 0) run.Choose(run.Table().cmbNoOf[grid], 1);
     // As the user sees it: framed by the window manager where there is one.
-    if (QGuiApplication::platformName() == "xcb")
+    if (QGuiApplication::platformName() == "xcb") {
         ASSERT_TRUE(WaitFor([&] { return main.frameGeometry() != main.geometry(); }));
+    }
     Settle(area);
 
     run.g.CurrentObjectNo = 0;
