@@ -143,7 +143,7 @@ TEST_F(frmTableTest, TheTableStandsInTheCornerAndAClickOnSlotOneShowsItsWindow) 
     EXPECT_EQ(w.SubWindow()->x(), Px(3000));
 }
 
-// After the area scrolls (an object window open below the table, the wheel
+// After the area scrolls (an object window dragged below the view, the wheel
 // turned over the grey beside it), the table stays in the corner and the
 // window shows it whole: every row of every grid reads as the grid drawn on
 // its own, but where a window stands over it. In a maximised window on a
@@ -164,13 +164,15 @@ TEST_P(TableScroll, TheTableIsDrawnWholeAfterTheAreaScrolls) {
     auto* area = qobject_cast<QMdiArea*>(t.parentWidget()->parentWidget()->parentWidget());
     ASSERT_NE(area, nullptr);
 
-    // The TRAWLER's window opens below the table, out of view.
+    // The TRAWLER's window, dragged down out of view.
     int trawler = 0;
     for (int slot = 1; slot <= g.NoOfVessels; ++slot)
         if (g.AISObjects[slot].Name == "TRAWLER") trawler = slot;
     ASSERT_GT(trawler, 0);
     run.Press(TableGrid::hfgAISVessels, trawler, 1);
-    ASSERT_TRUE(run.Window(trawler).SubWindow()->isVisible());
+    QMdiSubWindow* dragged = run.Window(trawler).SubWindow();
+    ASSERT_TRUE(dragged->isVisible());
+    dragged->move(dragged->x(), area->viewport()->height() - 40);
     QApplication::processEvents();
     ASSERT_GT(area->verticalScrollBar()->maximum(), 0);
 
