@@ -202,11 +202,10 @@ void frmAISVessel::ShowFromTable(QMdiArea* area, int leftTwips, int txtDataIndex
     // The left is in the area's contents, as the window's position is kept.
     QMdiArea* a = sub_->mdiArea();
     sub_->move(Px(leftTwips) - (a ? a->horizontalScrollBar()->value() : 0), sub_->y());
-    // Its top, below the table, may lie under a short area's view, its
-    // column right of a narrow view or left of a view scrolled sideways: the
-    // window the user asked for does not open out of sight or out of reach
-    // of its close box.
-    KeepTitleBarInView(sub_);
+    // Its top, below the table, may lie under the area's view, its column
+    // right of a narrow view or left of a view scrolled sideways: the window
+    // the user asked for opens whole in sight where the view holds it.
+    KeepInView(sub_);
     if (a) a->setActiveSubWindow(sub_);
     // A field the kind does not show or lets nobody edit leaves the focus on the window.
     if (txtDataIndex >= txtData.lbound() && txtDataIndex <= txtData.ubound() && txtData[txtDataIndex] &&
@@ -683,6 +682,7 @@ bool frmAISVessel::QueryUnload(bool byCode) {
     g.VesselFormShown[slot_] = false;
     if (byCode || g.MainClosing) return false;
     frame->hide();
+    if (sub_) ScrollBackWhenEmpty(sub_->mdiArea());
     return true;
 }
 

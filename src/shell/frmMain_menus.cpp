@@ -291,7 +291,7 @@ void frmMain::mnuOptionsIEC450_Click() {
     frame->setAttribute(Qt::WA_DeleteOnClose);
     w->Load(frame);
     frame->show();
-    // In front of the object table, title bar and close box in view.
+    // Below the table's middle: brought whole into view.
     KeepInView(frame);
     mdiArea_->setActiveSubWindow(frame);
 }
@@ -307,6 +307,8 @@ void frmMain::mnuOptionsIEC62388Test_Click() {
     frame->setAttribute(Qt::WA_DeleteOnClose);
     w->Load(frame);
     frame->show();
+    // Below the table's middle: its buttons and close box brought into view.
+    KeepInView(frame);
 }
 
 void frmMain::mnuOptionsConnectNMEA_Click() {

@@ -26,11 +26,10 @@ namespace kw {
 
 QRect WithinArea(const QRect& frame, const QRect& area) {
     if (area.isEmpty()) return frame;
-    // Along each axis: a frame that fits is moved inside; a larger one keeps
-    // its start where it lies inside, else starts at the area's start.
+    // Along each axis: a frame that fits is moved inside; a larger one starts
+    // at the area's start.
     const auto place = [](int start, int size, int areaStart, int areaSize) {
-        if (size <= areaSize) return std::clamp(start, areaStart, areaStart + areaSize - size);
-        return start >= areaStart && start < areaStart + areaSize ? start : areaStart;
+        return size <= areaSize ? std::clamp(start, areaStart, areaStart + areaSize - size) : areaStart;
     };
     return QRect(QPoint(place(frame.x(), frame.width(), area.x(), area.width()),
                         place(frame.y(), frame.height(), area.y(), area.height())),
@@ -322,20 +321,90 @@ QString BreakableText(const QString& text, const QFontMetrics& metrics, int widt
     return breakable;
 }
 
-void KeepInView(QMdiSubWindow* window) {
-    QMdiArea* area = window ? window->mdiArea() : nullptr;
-    if (!area) return;
-    const QRect moved = WithinArea(window->geometry(), area->viewport()->rect());
-    if (moved != window->geometry()) window->move(moved.topLeft());
+namespace {
+
+// Whether w is the frame of a panel fitted to the area's view.
+bool FittedPanel(const QWidget* w) {
+    const auto* sub = qobject_cast<const QMdiSubWindow*>(w);
+    return sub && sub->widget() && ScrolledView(sub->widget());
 }
 
-void KeepTitleBarInView(QMdiSubWindow* window) {
+// Whether contents lie beyond a view of the size along the orientation.
+bool Beyond(const QRect& contents, const QSize& view, Qt::Orientation along) {
+    return along == Qt::Horizontal ? contents.left() < 0 || contents.right() >= view.width()
+                                   : contents.top() < 0 || contents.bottom() >= view.height();
+}
+
+// The scroll bars an area shows for its windows lying over all (in its
+// view, as scrolled now), and how far its windows move as its scroll values
+// keep within their new ranges. Its ranges are reckoned for the view less
+// the bars the windows lie beyond; a bar shows as long as its range is not
+// empty, which a scroll keeps so though every window lies in view.
+struct Bars {
+    bool down = false, across = false;
+    QPoint shift;
+};
+Bars AreaBars(const QMdiArea* area, const QRect& all, const QSize& whole, const QSize& room) {
+    bool down = Beyond(all, whole, Qt::Vertical), across = Beyond(all, whole, Qt::Horizontal);
+    if (across && !down) down = Beyond(all, whole - QSize(0, room.height()), Qt::Vertical);
+    if (down && !across) across = Beyond(all, whole - QSize(room.width(), 0), Qt::Horizontal);
+    const QSize reckoned = whole - QSize(down ? room.width() : 0, across ? room.height() : 0);
+    Bars bars;
+    const auto along = [](const QScrollBar* bar, Qt::ScrollBarPolicy policy, int start, int size, int view,
+                          bool& shown, int& shift) {
+        const int value = bar->value();
+        const int least = std::min(0, start + value), most = std::max(0, start + value + size - view);
+        shift = value - std::clamp(value, least, most);
+        shown = policy == Qt::ScrollBarAlwaysOn || (policy == Qt::ScrollBarAsNeeded && most > least);
+    };
+    int dx = 0, dy = 0;
+    along(area->horizontalScrollBar(), area->horizontalScrollBarPolicy(), all.left(), all.width(),
+          reckoned.width(), bars.across, dx);
+    along(area->verticalScrollBar(), area->verticalScrollBarPolicy(), all.top(), all.height(),
+          reckoned.height(), bars.down, dy);
+    bars.shift = QPoint(dx, dy);
+    return bars;
+}
+
+}  // namespace
+
+void KeepInView(QMdiSubWindow* window) {
     QMdiArea* area = window ? window->mdiArea() : nullptr;
+    if (!area || !window->isVisible()) return;
+    // Its size as shown, the size its layout asks included.
+    if (QLayout* layout = window->layout()) layout->activate();
+    // The view without bars, and the room each bar takes from it once shown.
+    const QSize whole = area->contentsRect().size();  // the area keeps no margin round its view
+    const QSize room(area->verticalScrollBar()->sizeHint().width(),
+                     area->horizontalScrollBar()->sizeHint().height());
+    // The other windows the area scrolls; a panel fitted to the view is no
+    // larger than it.
+    QRect others;
+    for (QWidget* w : area->viewport()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (w == window || w->isHidden() || w->isWindow()) continue;
+        others |= FittedPanel(w) ? QRect(w->pos(), w->size().boundedTo(whole - room)) : w->geometry();
+    }
+    // Placed in the view that its place leaves: less the bars the area then
+    // shows, where the windows stand once the area has moved them.
+    Bars bars;
+    QRect placed = window->geometry();
+    for (int pass = 0; pass < 4; ++pass) {
+        const QSize view = whole - QSize(bars.down ? room.width() : 0, bars.across ? room.height() : 0);
+        placed = WithinArea(window->geometry(), QRect(-bars.shift, view));
+        bars = AreaBars(area, others | placed, whole, room);
+    }
+    if (placed.topLeft() != window->pos()) window->move(placed.topLeft());
+}
+
+void ScrollBackWhenEmpty(QMdiArea* area) {
     if (!area) return;
-    // The title bar, caption and close box: the frame down to its contents.
-    const QRect bar(window->pos(), QSize(window->width(), window->widget() ? window->widget()->y() : 0));
-    const QRect moved = WithinArea(bar, area->viewport()->rect());
-    if (moved != bar) window->move(moved.topLeft());
+    for (const QWidget* w : area->viewport()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (!w->isHidden() && !w->isWindow() && !FittedPanel(w)) return;
+    // A panel keeps its place in the corner, so the area, reckoning its
+    // contents from where the scroll has moved them, would keep a bar that
+    // scrolls nothing: nothing is left to scroll.
+    area->horizontalScrollBar()->setRange(0, 0);
+    area->verticalScrollBar()->setRange(0, 0);
 }
 
 void FitPanelToView(QMdiSubWindow* window, const QSize& controls) {

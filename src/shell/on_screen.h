@@ -8,14 +8,15 @@
 #include <QString>
 
 class QFontMetrics;
+class QMdiArea;
 class QMdiSubWindow;
 class QWidget;
 
 namespace kw {
 
 // frame moved the least so that it lies within area; along a side where it
-// is larger than the area, its start (title bar and close box) stays where
-// it lies inside the area, else moves to the area's start.
+// is larger than the area, it starts at the area's start, so that its start
+// (title bar and close box) and as much of the rest as the area holds show.
 QRect WithinArea(const QRect& frame, const QRect& area);
 
 // Brings a top-level window within the available area of the screen it
@@ -41,13 +42,14 @@ void FixControlsSize(QWidget* window, const QSize& size);
 // The same for the width alone.
 void FixControlsWidth(QWidget* window, int width);
 
-// Moves a window of the main window's area within the area's view.
+// Moves a shown window of the main window's area the least that brings it
+// whole into the area's view, as the view is once the scroll bars that its
+// new place leaves the area are shown or gone; one larger than that view
+// shows its top-left part. One already wholly in view stays put.
 void KeepInView(QMdiSubWindow* window);
-// Moves a window whose title bar (caption and close box) the view does not
-// show whole (it then seems not to have opened, or cannot be closed) the
-// least that brings the whole title bar into the view, sideways too; one
-// whose title bar shows whole stays put.
-void KeepTitleBarInView(QMdiSubWindow* window);
+// Once the area shows no window but panels fitted to its view, scrolls it
+// back to its start, so that no scroll bar stays over the empty area.
+void ScrollBackWhenEmpty(QMdiArea* area);
 // Keeps a window of the main window's area that stands in the area's corner
 // within the area's view: its controls, at their places in a whole of the
 // size controls, lie in a view that scrolls them (ControlsOf gives where),

@@ -6,7 +6,8 @@
 //   where the main window's first start has 997x819, and on the most common
 //   laptop screen;
 // - the tallest editor reached and sent, the window of every kind shown from
-//   the object table with its whole title bar in view, and every control of
+//   the object table wholly in view (the first click of a new program too),
+//   the windows Options shows from the table's place, and every control of
 //   the table scrolled into a small main window's view, on screens lower
 //   than the program's first size: that laptop screen, and a 1600x1000
 //   screen at scale 1.5.
@@ -78,9 +79,14 @@ TEST_P(SmallScreen, TheTallestEditorIsReachedAndSent) {
 
 TEST_P(SmallScreen, TheTableShowsEveryKindsWindowAndScrollsEveryControlIntoView) {
     ExpectPassOnX(GetParam(),
-                  "frmTableTest.AClickShowsItsWindowsWholeTitleBarInTheAreasView:"
+                  "frmTableTest.AClickShowsItsWindowWholeInTheAreasView:"
                   "frmTableTest.EveryControlOfTheTableScrollsIntoASmallWindowsView",
                   2);
+}
+
+TEST_P(SmallScreen, ANewProgramShowsEveryKindsWindowAndTheOptionsWindowsWholeInView) {
+    ExpectPassOnX(GetParam(), "EveryKind/FirstClick.*:frmTableTest.OptionsShowsItsWindowsWholeInTheAreasView",
+                  8);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, RealScreenDrawing,

@@ -33,7 +33,7 @@ TEST(OnScreen, AWindowIsMovedTheLeastIntoTheArea) {
         {{100, 800, 400, 300}, {100, 700, 400, 300}},    // below the bottom: up
         {{1000, 100, 400, 300}, {880, 100, 400, 300}},   // beyond the right: left
         {{-50, 0, 400, 300}, {0, 20, 400, 300}},         // above and left: down and right
-        {{100, 300, 400, 1200}, {100, 300, 400, 1200}},  // taller, its top inside: stays
+        {{100, 300, 400, 1200}, {100, 20, 400, 1200}},   // taller, its top inside: at the area's
         {{100, -40, 400, 1200}, {100, 20, 400, 1200}},   // taller, its top above: at the area's
         {{-10, 1010, 1400, 1100}, {0, 20, 1400, 1100}},  // larger and off: its top left at the area's
     };
@@ -276,40 +276,68 @@ TEST(OnScreen, TheWheelOverAControlWithoutTheFocusScrollsTheView) {
     }
 }
 
-// A window of the main window's area whose title bar, caption and close box,
-// the view does not show whole moves the least that brings it whole into the
-// view, up, down or sideways; one whose title bar shows whole stays put, the
-// rest of it out of the view or not.
-TEST(OnScreen, ATitleBarOutOfTheViewComesWholeIntoIt) {
+// A window of the main window's area that the view does not show whole
+// moves the least that brings it whole into the view, up, down or sideways,
+// and brings no scroll bar; one larger than the view shows its top-left
+// part; one wholly in view stays put. The view is the one its new place
+// leaves: beside a window out of view, it does not open under that
+// window's scroll bar.
+TEST(OnScreen, AWindowOfTheAreaComesWholeIntoItsView) {
     test::App();
     QMdiArea area;
+    area.setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    area.setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     area.resize(600, 400);
     area.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&area));
     const QRect view = area.viewport()->rect();
+    const auto settle = [] {
+        for (int i = 0; i < 3; ++i) QApplication::processEvents();
+    };
+    const auto noBar = [&] {
+        return !area.horizontalScrollBar()->isVisible() && !area.verticalScrollBar()->isVisible();
+    };
     auto* frame = area.addSubWindow(new QWidget);
     frame->show();
     frame->resize(300, 200);
-    const int bar = frame->widget()->y();
-    ASSERT_GT(bar, 10);
-    const int right = view.width() - 300;
+    const int right = view.width() - 300, foot = view.height() - 200;
     const struct {
         QPoint at, expected;
     } cases[] = {
-        {{100, view.height() + 50}, {100, view.height() - bar}},    // below: up
-        {{450, view.height() - 10}, {right, view.height() - bar}},  // under the foot, the close box out
-        {{-40, -30}, {0, 0}},                                       // above, the caption out: down and right
-        {{450, 100}, {right, 100}},                                 // the close box out: left
-        {{view.width() + 80, 100}, {right, 100}},                   // right of the view
-        {{-400, 100}, {0, 100}},                                    // left of the view
-        {{100, 100}, {100, 100}},                                   // wholly in view: stays
-        {{100, view.height() - bar}, {100, view.height() - bar}},   // the title bar in view: stays
+        {{100, view.height() + 50}, {100, foot}},  // below: up
+        {{450, view.height() - 10}, {right, foot}},
+        {{100, view.height() - 30}, {100, foot}},  // its title bar alone in view
+        {{-40, -30}, {0, 0}},                      // above: down and right
+        {{450, 100}, {right, 100}},                // the close box out: left
+        {{view.width() + 80, 100}, {right, 100}},  // right of the view
+        {{-400, 100}, {0, 100}},                   // left of the view
+        {{100, 100}, {100, 100}},                  // wholly in view: stays
     };
     for (const auto& c : cases) {
         frame->move(c.at);
-        KeepTitleBarInView(frame);
+        KeepInView(frame);
         EXPECT_EQ(frame->pos(), c.expected) << c.at.x() << "," << c.at.y();
+        settle();
+        EXPECT_TRUE(noBar()) << c.at.x() << "," << c.at.y();
     }
+
+    frame->resize(view.width() + 100, view.height() + 100);
+    frame->move(50, 60);
+    KeepInView(frame);
+    EXPECT_EQ(frame->pos(), QPoint(0, 0)) << "larger than the view";
+    frame->resize(300, 200);
+
+    // Another window right of the view keeps a bar along the view's foot.
+    auto* other = area.addSubWindow(new QWidget);
+    other->show();
+    other->resize(100, 100);
+    other->move(view.width() + 200, 0);
+    frame->move(100, view.height() + 50);
+    KeepInView(frame);
+    settle();
+    ASSERT_TRUE(area.horizontalScrollBar()->isVisible());
+    EXPECT_TRUE(area.viewport()->rect().contains(frame->geometry()))
+        << frame->y() << " in a view " << area.viewport()->height() << " high";
 }
 
 }  // namespace

@@ -211,6 +211,7 @@ TEST_F(ProgramTest, AnObjectWindowBelowTheVisibleAreaIsReachedWithTheScrollBar) 
     run.Window(UserSlots::FirstClassA).ShowFromTable(area, 0, 0);
     QWidget* frame = run.Window(UserSlots::FirstClassA).SubWindow();
     ASSERT_TRUE(WaitFor([&] { return frame->isVisible(); }));
+    frame->move(frame->x(), area->viewport()->height() - 40);  // dragged down, out of view
     QApplication::processEvents();
     ASSERT_GT(frame->geometry().bottom(), area->viewport()->height()) << "the window is placed lower";
 

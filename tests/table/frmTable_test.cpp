@@ -36,6 +36,7 @@
 #include "shell/caret_frame.h"
 #include "shell/channels.h"
 #include "shell/frmDisplayFormat.h"
+#include "shell/frmIEC61162.h"
 #include "shell/frmMain.h"
 #include "shell/on_screen.h"
 #include "shell/program.h"
@@ -43,6 +44,7 @@
 #include "shell/shell_fixture.h"
 #include "shell/twips.h"
 #include "sim/timer_hub.h"
+#include "table/frmIEC62388.h"
 #include "windows/shown.h"
 
 namespace kw {
@@ -143,7 +145,7 @@ TEST_F(frmTableTest, TheTableStandsInTheCornerAndAClickOnSlotOneShowsItsWindow) 
     EXPECT_EQ(w.SubWindow()->x(), Px(3000));
 }
 
-// After the area scrolls (an object window open below the table, the wheel
+// After the area scrolls (an object window dragged below the view, the wheel
 // turned over the grey beside it), the table stays in the corner and the
 // window shows it whole: every row of every grid reads as the grid drawn on
 // its own, but where a window stands over it. In a maximised window on a
@@ -164,13 +166,15 @@ TEST_P(TableScroll, TheTableIsDrawnWholeAfterTheAreaScrolls) {
     auto* area = qobject_cast<QMdiArea*>(t.parentWidget()->parentWidget()->parentWidget());
     ASSERT_NE(area, nullptr);
 
-    // The TRAWLER's window opens below the table, out of view.
+    // The TRAWLER's window, dragged down out of view.
     int trawler = 0;
     for (int slot = 1; slot <= g.NoOfVessels; ++slot)
         if (g.AISObjects[slot].Name == "TRAWLER") trawler = slot;
     ASSERT_GT(trawler, 0);
     run.Press(TableGrid::hfgAISVessels, trawler, 1);
-    ASSERT_TRUE(run.Window(trawler).SubWindow()->isVisible());
+    QMdiSubWindow* dragged = run.Window(trawler).SubWindow();
+    ASSERT_TRUE(dragged->isVisible());
+    dragged->move(dragged->x(), area->viewport()->height() - 40);
     QApplication::processEvents();
     ASSERT_GT(area->verticalScrollBar()->maximum(), 0);
 
@@ -276,7 +280,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 // On a laptop's screen the area's view ends above the default tops, which
 // stair down below the table: the window a click asks for comes up the least
-// that shows its whole title bar, and keeps its column, which the view shows.
+// that shows it whole (its top at the view's where it is higher), and keeps
+// its column, which the view shows.
 TEST_F(frmTableTest, AClickShowsItsWindowInAShortAreasView) {
     Run run(dir.path());
     frmMain& main = *run.program.MainWindow();
@@ -288,17 +293,88 @@ TEST_F(frmTableTest, AClickShowsItsWindowInAShortAreasView) {
 
     run.Press(TableGrid::hfgBaseStation, 1, 2);
     ASSERT_TRUE(w.SubWindow()->isVisible());
-    EXPECT_EQ(w.SubWindow()->pos(),
-              QPoint(Px(500 * UserSlots::FirstBaseStation), area->viewport()->height() - w.y()));
+    const int height = w.SubWindow()->height();
+    EXPECT_EQ(w.SubWindow()->pos(), QPoint(Px(500 * UserSlots::FirstBaseStation),
+                                           std::max(0, area->viewport()->height() - height)));
 }
 
+// Lets the area settle after a show or a close: the scroll bars that follow
+// shown or gone, the table fitted to the view they leave, the windows still.
+void Settle(QMdiArea* area) {
+    const auto state = [area] {
+        QList<QRect> places{area->viewport()->geometry()};
+        for (QMdiSubWindow* w : area->subWindowList()) places << (w->isVisible() ? w->geometry() : QRect());
+        return places;
+    };
+    QList<QRect> before;
+    for (int round = 0; round < 1000 && before != state(); ++round) {
+        before = state();
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+    }
+}
+
+// The frame lies wholly in the area's view; where nothing else lies out of
+// view (alone) and it fits the view without scroll bars, no bar shows.
+void ExpectWholeInView(QMdiArea* area, QMdiSubWindow* frame, const std::string& where, bool alone = true) {
+    const QRect view = area->viewport()->rect();
+    const QRect f = frame->geometry();
+    EXPECT_TRUE(frame->isVisible()) << where;
+    EXPECT_TRUE(view.contains(f)) << where << ": window " << f.x() << "," << f.y() << " " << f.width() << "x"
+                                  << f.height() << " in a view of " << view.width() << "x" << view.height();
+    if (alone && area->contentsRect().size().expandedTo(f.size()) == area->contentsRect().size()) {
+        EXPECT_FALSE(area->horizontalScrollBar()->isVisible()) << where;
+        EXPECT_FALSE(area->verticalScrollBar()->isVisible()) << where;
+    }
+}
+
+// A new user's first click, on a row of any kind the table lists (a kind
+// the default scenario has none of given one first): the window opens
+// wholly in the area's view, though its default top lies below the table
+// and its column may lie right of the view, and brings no scroll bar that
+// then covers it; closed, it leaves no bar. The real screens of the tests
+// run it too.
+class FirstClick : public frmTableTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(FirstClick, ShowsTheWindowWholeInTheAreasView) {
+    Run run(dir.path());
+    const auto grid = static_cast<TableGrid::Value>(GetParam());
+    frmMain& main = *run.program.MainWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+    QMdiArea* area = main.mdiArea();
+    if (TableGridRows(run.g, grid) == 0) run.Choose(run.Table().cmbNoOf[grid], 1);
+    // As the user sees it: framed by the window manager where there is one.
+    if (QGuiApplication::platformName() == "xcb") {
+        ASSERT_TRUE(WaitFor([&] { return main.frameGeometry() != main.geometry(); }));
+    }
+    Settle(area);
+
+    run.g.CurrentObjectNo = 0;
+    run.Press(grid, 1, 1);
+    ASSERT_GT(run.g.CurrentObjectNo, 0);
+    QMdiSubWindow* frame = run.Window(run.g.CurrentObjectNo).SubWindow();
+    Settle(area);
+    ExpectWholeInView(area, frame, "slot " + std::to_string(run.g.CurrentObjectNo));
+
+    frame->close();
+    Settle(area);
+    EXPECT_FALSE(area->horizontalScrollBar()->isVisible());
+    EXPECT_FALSE(area->verticalScrollBar()->isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryKind, FirstClick, ::testing::Range(TableGrid::First, TableGrid::Last + 1),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return "grid_" + std::to_string(info.param);
+                         });
+
 // With the main window at its first start's size, a click on any row of any
-// kind the table lists shows that object's window with its whole title bar,
-// caption and close box, in the area's view, though the default columns of
-// the later kinds lie right of a laptop's view; and so again once the area
-// has scrolled sideways past every window's column. The real screens of the
-// tests run it too.
-TEST_F(frmTableTest, AClickShowsItsWindowsWholeTitleBarInTheAreasView) {
+// kind the table lists shows that object's window wholly in the area's view,
+// though the default columns of the later kinds lie right of a laptop's
+// view; so again once the area has scrolled sideways past every window's
+// column; and after a scroll sideways by less than a window's width, a
+// window the view shows whole at its column keeps that column. The real
+// screens of the tests run it too.
+TEST_F(frmTableTest, AClickShowsItsWindowWholeInTheAreasView) {
     Run run(dir.path());
     Global_Module& g = run.g;
     frmTable& t = run.Table();
@@ -310,7 +386,7 @@ TEST_F(frmTableTest, AClickShowsItsWindowsWholeTitleBarInTheAreasView) {
     for (int grid = TableGrid::First; grid <= TableGrid::Last; ++grid)
         if (TableGridRows(g, static_cast<TableGrid::Value>(grid)) == 0) run.Choose(t.cmbNoOf[grid], 1);
 
-    const auto clickEveryRow = [&](const char* when) {
+    const auto clickEveryRow = [&](const char* when, bool alone) {
         for (int grid = TableGrid::First; grid <= TableGrid::Last; ++grid) {
             const auto gv = static_cast<TableGrid::Value>(grid);
             ASSERT_GT(TableGridRows(g, gv), 0) << grid;
@@ -320,34 +396,58 @@ TEST_F(frmTableTest, AClickShowsItsWindowsWholeTitleBarInTheAreasView) {
                 g.CurrentObjectNo = 0;
                 run.Press(gv, row, 1);
                 ASSERT_GT(g.CurrentObjectNo, 0) << where;
-                QMdiSubWindow* frame = run.Window(g.CurrentObjectNo).SubWindow();
-                QCoreApplication::processEvents();
-                const QRect bar(frame->pos(), QSize(frame->width(), frame->widget()->y()));
-                EXPECT_TRUE(frame->isVisible()) << where;
-                EXPECT_TRUE(area->viewport()->rect().contains(bar))
-                    << where << ": title bar " << bar.x() << "," << bar.y() << " " << bar.width() << "x"
-                    << bar.height() << " in a view of " << area->viewport()->width() << "x"
-                    << area->viewport()->height();
+                Settle(area);
+                ExpectWholeInView(area, run.Window(g.CurrentObjectNo).SubWindow(), where, alone);
             }
         }
     };
-    clickEveryRow("at the first start's size");
+    clickEveryRow("at the first start's size", true);
 
-    // A window moved far right of the view, and the area scrolled there.
+    // A window moved right of the view by less than an object window's
+    // width, and the area scrolled there: the first base station's window,
+    // at its default column, lies whole in the view.
+    QScrollBar* across = area->horizontalScrollBar();
+    const int slot = UserSlots::FirstBaseStation;
+    QMdiSubWindow* station = run.Window(slot).SubWindow();
+    const int column = station->x();
+    station->close();
+    Settle(area);
     auto* far = area->addSubWindow(new QWidget);
     far->resize(200, 100);
     far->show();
-    far->move(3 * area->viewport()->width(), 0);
-    QCoreApplication::processEvents();
-    QScrollBar* across = area->horizontalScrollBar();
+    far->move(area->viewport()->width() - far->width() + station->width() / 2, 0);
+    Settle(area);
     across->setValue(across->maximum());
-    QCoreApplication::processEvents();
-    for (int slot = UserSlots::FirstClassA; slot <= UserSlots::LastLongRange; ++slot) {
-        if (run.Window(slot).IsLoaded() && run.Window(slot).SubWindow()->isVisible()) {
-            ASSERT_LT(run.Window(slot).SubWindow()->geometry().right(), 0) << "slot " << slot << " in view";
+    Settle(area);
+    const int by = across->value();
+    ASSERT_GT(by, 0);
+    ASSERT_LT(by, station->width());
+    ASSERT_GE(column - by, 0);
+    run.Press(TableGrid::hfgBaseStation, 1, 1);
+    Settle(area);
+    ExpectWholeInView(area, station, "after a short scroll sideways", false);
+    EXPECT_EQ(station->x(), column - by) << "its column";
+
+    // Moved far right of the view, and the area scrolled there.
+    far->move(3 * area->viewport()->width(), 0);
+    Settle(area);
+    across->setValue(across->maximum());
+    Settle(area);
+    for (int s = UserSlots::FirstClassA; s <= UserSlots::LastLongRange; ++s) {
+        if (run.Window(s).IsLoaded() && run.Window(s).SubWindow()->isVisible()) {
+            ASSERT_LT(run.Window(s).SubWindow()->geometry().right(), 0) << "slot " << s << " in view";
         }
     }
-    clickEveryRow("after a scroll sideways");
+    clickEveryRow("after a scroll sideways", false);
+
+    // Every window closed, no scroll bar stays over the empty area.
+    far->close();
+    for (int s = UserSlots::FirstClassA; s <= UserSlots::LastLongRange; ++s)
+        if (run.Window(s).IsLoaded() && run.Window(s).SubWindow()->isVisible())
+            run.Window(s).SubWindow()->close();
+    Settle(area);
+    EXPECT_FALSE(area->horizontalScrollBar()->isVisible()) << area->horizontalScrollBar()->value();
+    EXPECT_FALSE(area->verticalScrollBar()->isVisible()) << area->verticalScrollBar()->value();
 }
 
 // Makes the main window small: 700x500, or the screen's size where that is
@@ -358,6 +458,60 @@ TEST_F(frmTableTest, AClickShowsItsWindowsWholeTitleBarInTheAreasView) {
     const bool done = WaitFor([&] { return main.size() == small; });
     QCoreApplication::processEvents();
     return done;
+}
+
+// What Options shows from the table's place, the IEC 61162-450 settings and
+// the IEC 62388 scenario window, opens wholly in the area's view: its
+// buttons and its close box in sight. The real screens of the tests run it
+// too.
+TEST_F(frmTableTest, OptionsShowsItsWindowsWholeInTheAreasView) {
+    Run run(dir.path());
+    frmMain& main = *run.program.MainWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+    QMdiArea* area = main.mdiArea();
+    Settle(area);
+    const struct {
+        QAction* item;
+        std::function<QWidget*()> window;
+        const char* name;
+    } shown[] = {
+        {main.mnuOptionsIEC450, [&] { return main.iec450Settings(); }, "IEC 61162-450"},
+        {main.mnuOptionsIEC62388Test, [&] { return main.iec62388Scenario(); }, "IEC 62388"},
+    };
+    for (const auto& s : shown) {
+        s.item->trigger();
+        QWidget* w = s.window();
+        ASSERT_NE(w, nullptr) << s.name;
+        auto* frame = qobject_cast<QMdiSubWindow*>(w->parentWidget());
+        ASSERT_NE(frame, nullptr) << s.name;
+        Settle(area);
+        ExpectWholeInView(area, frame, s.name);
+        frame->close();
+        Settle(area);
+    }
+}
+
+// In a small main window the table's controls scroll in a smaller panel, but
+// the IEC 61162-450 and IEC 62388 windows take their places from the whole
+// table: at half and three tenths of its width, eight tenths of its height.
+TEST_F(frmTableTest, TheIECWindowsArePlacedByTheWholeTableInASmallWindow) {
+    Run run(dir.path());
+    frmMain& main = *run.program.MainWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+    ASSERT_TRUE(MadeSmall(main));
+    const QSize table(Px(run.g.Table.Width), Px(run.g.Table.Height));
+    const QWidget* panel = run.Table().parentWidget();
+    ASSERT_LT(panel->width(), table.width());
+    ASSERT_LT(panel->height(), table.height());
+    const auto placed = [&](auto* w) {
+        QMdiSubWindow* frame = main.mdiArea()->addSubWindow(w);
+        w->Load(frame);
+        const QPoint at = frame->pos() - panel->pos();
+        delete frame;
+        return at;
+    };
+    EXPECT_EQ(placed(new frmIEC61162(run.g, main)), QPoint(table.width() / 2, table.height() * 8 / 10));
+    EXPECT_EQ(placed(new frmIEC62388(run.g, main)), QPoint(table.width() * 3 / 10, table.height() * 8 / 10));
 }
 
 // In a main window made small (700x500, or the screen's size where that is
