@@ -13,6 +13,7 @@
 #include "core/startup.h"
 #include "shell/channels.h"
 #include "shell/frmMonitor.h"
+#include "shell/on_screen.h"
 #include "shell/program.h"
 #include "shell/text_1252.h"
 #include "shell/twips.h"
@@ -313,6 +314,8 @@ void frmMain::mnuViewMonitor_Click() {
     connect(m, &frmMonitor::unloaded, this, [this] { mnuViewMonitor->setChecked(false); });
     m->Load(frame);
     frame->show();
+    // A stored place beyond a smaller main window's area is brought into view.
+    KeepInView(frame);
 }
 
 void frmMain::mnuSetupHeartbeatInterval_Click(int Index) {

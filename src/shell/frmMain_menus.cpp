@@ -327,6 +327,7 @@ void frmMain::mnuOptionsConnectNMEA_Click() {
     }
     nmeaConnect_->ShowState();
     nmeaConnect_->parentWidget()->show();
+    KeepInView(qobject_cast<QMdiSubWindow*>(nmeaConnect_->parentWidget()));
     mdiArea_->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(nmeaConnect_->parentWidget()));
     ShowTidewellState();
 }

@@ -3,11 +3,13 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
+#include <QMdiSubWindow>
 #include <QSignalBlocker>
 #include <algorithm>
 
 #include "core/global_module.h"
 #include "shell/channels.h"
+#include "shell/on_screen.h"
 #include "shell/text_1252.h"
 #include "shell/twips.h"
 #include "sim/comm_setup.h"
@@ -63,6 +65,7 @@ void frmTCPIPConnections::Unload() {
 void frmTCPIPConnections::SetShown(bool shown) {
     shown_ = shown;
     Frame()->setVisible(shown);
+    if (shown) KeepInView(qobject_cast<QMdiSubWindow*>(Frame()));
 }
 
 void frmTCPIPConnections::ConnectionAdded(int index) {

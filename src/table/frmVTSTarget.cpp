@@ -25,6 +25,7 @@
 #include "shell/focus_check.h"
 #include "shell/frmMain.h"
 #include "shell/grid_view.h"
+#include "shell/on_screen.h"
 #include "shell/text_1252.h"
 #include "shell/twips.h"
 #include "sim/main_window.h"
@@ -253,6 +254,7 @@ void frmVTSTarget::Load(QMdiArea* area) {
     ShowRows();
     for (int c = 0; c < 4; ++c) MonitorChanged(c);
     sub_->show();
+    KeepInView(sub_);
 }
 
 void frmVTSTarget::closeEvent(QCloseEvent* e) {

@@ -45,6 +45,7 @@
 #include "shell/twips.h"
 #include "sim/timer_hub.h"
 #include "table/frmIEC62388.h"
+#include "table/frmVTSTarget.h"
 #include "windows/shown.h"
 
 namespace kw {
@@ -512,6 +513,57 @@ TEST_F(frmTableTest, TheIECWindowsArePlacedByTheWholeTableInASmallWindow) {
     };
     EXPECT_EQ(placed(new frmIEC61162(run.g, main)), QPoint(table.width() / 2, table.height() * 8 / 10));
     EXPECT_EQ(placed(new frmIEC62388(run.g, main)), QPoint(table.width() * 3 / 10, table.height() * 8 / 10));
+}
+
+// The windows the menus and the table's buttons show into the area (the
+// monitor, the TCP/IP list, the Tidewell connection, the VTS targets), their
+// stored places far right and below a small main window's view, open whole
+// in it, or, larger than the view, with their top-left part in it.
+TEST_F(frmTableTest, MenusAndButtonsShowTheirWindowsInTheAreasView) {
+    QSettings s(ProgramTitle, ProgramTitle);
+    for (const char* key : {"Monitor", "VTSTargets"}) {
+        s.setValue(QString("Settings/%1Left").arg(key), "30000");
+        s.setValue(QString("Settings/%1Top").arg(key), "30000");
+    }
+    Run run(dir.path());
+    run.g.TCPListLeft = 30000;
+    run.g.TCPListTop = 30000;
+    frmMain& main = *run.program.MainWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+    ASSERT_TRUE(MadeSmall(main));
+    QMdiArea* area = main.mdiArea();
+    Settle(area);
+    const struct {
+        std::function<void()> show;
+        const char* name;
+    } shown[] = {
+        {[&] { main.mnuViewMonitor->trigger(); }, "monitor"},
+        {[&] {
+             main.mnuViewTCPIPList->setEnabled(true);  // as a TCP server's program has it
+             main.mnuViewTCPIPList->trigger();
+         },
+         "TCP/IP list"},
+        {[&] { main.mnuOptionsConnectNMEA->trigger(); }, "Tidewell connection"},
+        {[&] { Show_frmVTSTarget(run.g, area); }, "VTS targets"},
+    };
+    for (const auto& w : shown) {
+        QList<QMdiSubWindow*> before;
+        for (QMdiSubWindow* f : area->subWindowList())
+            if (f->isVisible()) before << f;
+        w.show();
+        Settle(area);
+        QMdiSubWindow* frame = nullptr;
+        for (QMdiSubWindow* f : area->subWindowList())
+            if (f->isVisible() && !before.contains(f)) frame = f;
+        ASSERT_NE(frame, nullptr) << w.name;
+        const QRect view = area->viewport()->rect();
+        const QRect f = frame->geometry();
+        EXPECT_TRUE(view.contains(QRect(f.topLeft(), f.size().boundedTo(view.size()))))
+            << w.name << ": window " << f.x() << "," << f.y() << " " << f.width() << "x" << f.height()
+            << " in a view of " << view.width() << "x" << view.height();
+        frame->close();
+        Settle(area);
+    }
 }
 
 // In a main window made small (700x500, or the screen's size where that is
