@@ -20,6 +20,7 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTimer>
+#include <algorithm>
 #include <memory>
 
 #include "asm_editor/frmBinaryMessageTable.h"
@@ -134,7 +135,12 @@ TEST_F(frmVTSTargetTest, OpensOnceFromTheTableGrowsWithItsRowsAndKeepsItsPlace) 
     QSettings s(ProgramTitle, ProgramTitle);
     EXPECT_EQ(s.value("Settings/VTSTargetsLeft").toString(), QString::number(ToTwips(Px(1500))));
     frmVTSTarget& again = OpenFromTable();
-    EXPECT_EQ(again.SubWindow()->pos(), QPoint(Px(1500), Px(900)));
+    // Its place kept, but within the area's view: a window wider than the
+    // view shows its left part.
+    const int view = again.SubWindow()->mdiArea()->viewport()->width();
+    const int width = again.SubWindow()->width();
+    const int left = width > view ? 0 : std::min(Px(1500), view - width);
+    EXPECT_EQ(again.SubWindow()->pos(), QPoint(left, Px(900)));
     EXPECT_EQ(again.cmbTargets->currentIndex(), 3);
 }
 
