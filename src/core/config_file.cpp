@@ -280,7 +280,11 @@ bool Read_SetupFile(Global_Module& g, const std::string& FileName) {
     while (!io.Stopped() && items.Next(item)) {
         // A header stands alone on its line, so that no text of a data line is
         // taken for one.
-        if (!item.LineStart || !item.LineEnd) continue;
+        if (!IsHeaderLine(item)) {
+            io.BetweenSections(item);
+            continue;
+        }
+        io.Header();
         if (item.Text == OldVersionHeader) {
             // Refused with its own notice; nor is it saved over at exit.
             g.host->MsgBox(OldVersionText(), vbOKOnly | vbInformation, ProgramTitle);
@@ -296,6 +300,7 @@ bool Read_SetupFile(Global_Module& g, const std::string& FileName) {
             seen.insert(s->Header);
             io.BeginSection(s->Header);
             s->Visit(io, g);
+            io.EndSection();
         }
     }
     std::string problem;
@@ -304,6 +309,8 @@ bool Read_SetupFile(Global_Module& g, const std::string& FileName) {
         problem = "could not be read: " + items.ReadError();
     } else if (io.Stopped()) {
         problem = "is damaged and was read only up to the damage: " + io.Damage();
+    } else if (!io.MovedValues().empty()) {
+        problem = io.MovedValues();
     } else if (seen.empty()) {
         problem = "holds no section of a configuration file";
     } else if (!version10) {

@@ -19,8 +19,8 @@ bool Save_SetupFile(Global_Module& g, const std::string& FileName);
 // caller has checked that the file exists. A file of the older format is
 // refused with a notice; values out of range are corrected and a damaged file
 // is read up to the damage, both reported in one box after the read. Returns
-// false when the file could not be read whole (damaged, cut short, or no
-// configuration file at all): the state is then not saved at exit
+// false when the file could not be read whole (damaged, cut short, a section
+// holding more items than it has, or no configuration file at all): the state is then not saved at exit
 // (SaveSetupAtExit), so that what the user has is not replaced by the part
 // that could be read.
 bool Read_SetupFile(Global_Module& g, const std::string& FileName);

@@ -76,6 +76,9 @@ class SetupIO {
     virtual void At(const std::string& /*record*/) {}
     // A value the reader had to correct (reported once after the read).
     virtual void Corrected(const std::string& /*what*/) {}
+    // The section's per-object part was passed over (no objects to read):
+    // its object lines stay in the file unread, by design.
+    virtual void ObjectsPassedOver() {}
 
     template <class... T>
     void Line(T&&... items) {
@@ -104,6 +107,7 @@ inline std::string ObjectName(int slot) { return "Object " + std::to_string(slot
 // Object lines: objects 1 to N (30 when writing), line(object) each.
 template <class G, class F>
 void ForObjects(SetupIO& io, G& g, F line) {
+    if (io.NoOfObjects() <= 0) io.ObjectsPassedOver();
     for (int i = 1; i <= io.NoOfObjects(); ++i) {
         io.At(ObjectName(i));
         line(g.AISObjects[i]);

@@ -124,8 +124,9 @@ void Section_FI20(SetupIO& io, Global_Module& g) {
 void Section_FI22(SetupIO& io, Global_Module& g) {
     ForObjects(io, g, [&](AISObject& o) {
         AreaNoticeData& a = o.AreaNotice;
-        io.Line(R(a.NoticeType, 0, AreaNoticeData::NoticeTypeNotAvailable, "NoticeType"), a.UTCMonth,
-                a.UTCDay, a.UTCHour, a.UTCMinute, a.Duration, T6(a.Text, AreaNoticeTextLength, "Text"));
+        io.Line(RNA(a.NoticeType, 0, AreaNoticeData::NoticeTypeNotAvailable, BlockNA::Value, "NoticeType"),
+                a.UTCMonth, a.UTCDay, a.UTCHour, a.UTCMinute, a.Duration,
+                T6(a.Text, AreaNoticeTextLength, "Text"));
         // The one first sub-area stands ten times; the last one read wins.
         for (int rep = 1; rep <= 10; ++rep) {
             io.Line(R(a.SubAreaType, 0, AreaShape::AssociatedText, "SubAreaType"),

@@ -26,7 +26,27 @@ class ReaderIO final : public SetupIO {
     void BeginSection(const std::string& header) {
         section_ = header;
         record_.clear();
+        objectsPassedOver_ = false;
     }
+    // The section begun has been read: up to the next header only empty
+    // items (blank lines) may follow, unless its object lines were passed
+    // over by design. Anything else is an item the section did not hold: an
+    // empty line or an added item inside it moved its values by one.
+    void EndSection() { expectHeader_ = !objectsPassedOver_; }
+    // An item between sections; a header (known or not) is not one.
+    void BetweenSections(const SetupItem& item) {
+        if (!expectHeader_ || (item.Text.empty() && !item.Quoted)) return;
+        expectHeader_ = false;
+        if (moved_.empty())
+            moved_ = "was not read as written at line " + std::to_string(item.Line) + ", section \"" +
+                     section_ +
+                     "\": more items than the section holds; an empty line or an added item inside the "
+                     "section has moved its values";
+    }
+    void Header() { expectHeader_ = false; }
+    // Where the first section with items left over ended, as a problem for
+    // ReportRead; empty when none had.
+    const std::string& MovedValues() const { return moved_; }
     bool Stopped() const { return !damage_.empty(); }
     const std::string& Damage() const { return damage_; }
     const std::vector<std::string>& Corrections() const { return corrections_; }
@@ -127,6 +147,7 @@ class ReaderIO final : public SetupIO {
     }
     void EndLine() override {}
 
+    void ObjectsPassedOver() override { objectsPassedOver_ = true; }
     void At(const std::string& record) override { record_ = record; }
     void Corrected(const std::string& what) override {
         std::string line = record_.empty() ? what : record_ + " " + what;
@@ -185,7 +206,16 @@ class ReaderIO final : public SetupIO {
     std::vector<std::string> corrections_;
     std::string replaced6Bit_;
     std::string replacedHex_;
+    bool objectsPassedOver_ = false;
+    bool expectHeader_ = false;
+    std::string moved_;
 };
+
+// A line that starts a section: one item alone on it that begins "REM ",
+// whether the reader knows the section or not.
+inline bool IsHeaderLine(const SetupItem& item) {
+    return item.LineStart && item.LineEnd && item.Text.starts_with("REM ");
+}
 
 const SetupSection* FindSection(const std::string& header);
 

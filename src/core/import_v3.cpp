@@ -277,7 +277,11 @@ ImportResult Import_OldSetupFile(Global_Module& g, const std::string& path) {
     SetupItem item;
     int noOfObjects = 0;
     while (!io.Stopped() && items.Next(item)) {
-        if (!item.LineStart || !item.LineEnd) continue;
+        if (!IsHeaderLine(item)) {
+            io.BetweenSections(item);
+            continue;
+        }
+        io.Header();
         const std::string& h = item.Text;
         if (h == OldVersionHeader) {
             noOfObjects = kOldSlots;
@@ -297,6 +301,7 @@ ImportResult Import_OldSetupFile(Global_Module& g, const std::string& path) {
         io.SetNoOfObjects(objects);
         io.BeginSection(h);
         visit(io, g);
+        io.EndSection();
     }
     if (!items.ReadError().empty() || io.Stopped()) {
         // What was read stays; the layout is not converted. Half old, half
@@ -305,8 +310,16 @@ ImportResult Import_OldSetupFile(Global_Module& g, const std::string& path) {
         g.SaveSetupAtExit = false;
         return ImportResult::Damaged;
     }
-    ReportRead(g, path, io);  // values that had to be corrected
+    // Values that had to be corrected, and a section whose values moved: the
+    // rest is read and converted as usual, but not saved over the default
+    // file at exit.
+    const std::string moved = io.MovedValues();
+    ReportRead(g, path, io, moved);
     ConvertLayout(g);
+    if (!moved.empty()) {
+        g.SaveSetupAtExit = false;
+        return ImportResult::MovedValues;
+    }
     return ImportResult::Converted;
 }
 

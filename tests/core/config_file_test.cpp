@@ -530,6 +530,22 @@ std::string WithItem(const std::string& text, const std::string& header, int lin
     return out;
 }
 
+// text with a line put before data line `line` of the section `header` (0:
+// right after the header line).
+std::string WithLine(const std::string& text, const std::string& header, int line, const std::string& added) {
+    std::size_t pos = text.find("\"" + header + "\"\r\n");
+    EXPECT_NE(pos, std::string::npos) << header;
+    for (int l = 0; l <= line; ++l) pos = text.find("\r\n", pos) + 2;
+    return text.substr(0, pos) + added + "\r\n" + text.substr(pos);
+}
+
+// The line of the file, from 1, on which a section's header stands.
+long HeaderLine(const std::string& text, const std::string& header) {
+    const std::size_t pos = text.find("\"" + header + "\"\r\n");
+    EXPECT_NE(pos, std::string::npos) << header;
+    return 1 + std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(pos), '\n');
+}
+
 TEST_F(ConfigFile, ObjectCountsIndexesAndTextsAreClampedWithOneReport) {
     std::string text = Saved(g);
     // Longer than the reader keeps of an item.
@@ -556,6 +572,7 @@ TEST_F(ConfigFile, ObjectCountsIndexesAndTextsAreClampedWithOneReport) {
         {"REM AtoN Special data", 2, 0, "5"},                  // AtoNReportingMode(24)
         {"REM AIS Vessels - Fi", 99, 0, "70"},                 // record 100 FI
         {"REM AIS Vessels - Fi 24 data", 0, 5, "-9999"},       // IceClass not available: kept
+        {"REM AIS Vessels - Fi 22/23 data", 51, 0, "-9999"},   // object 2 NoticeType not available: kept
     };
     for (const auto& e : edits) text = WithItem(text, e.header, e.line, e.item, e.value);
     for (int t = 0; t <= 9; ++t) text = WithItem(text, "REM AIS Vessels - Fi 26 data", 26, 1 + t, "#TRUE#");
@@ -579,6 +596,7 @@ TEST_F(ConfigFile, ObjectCountsIndexesAndTextsAreClampedWithOneReport) {
     EXPECT_EQ(g.AtoNReportingMode[24], 2);
     EXPECT_EQ(g.AISObjects[100].FI, 63);
     EXPECT_EQ(g.AISObjects[1].ExtShip.IceClass, -9999);
+    EXPECT_EQ(g.AISObjects[2].AreaNotice.NoticeType, -9999);
 
     ASSERT_EQ(host.boxes.size(), 1u);
     const std::string& t = host.boxes[0].text;
@@ -590,6 +608,7 @@ TEST_F(ConfigFile, ObjectCountsIndexesAndTextsAreClampedWithOneReport) {
           "Object 3 FI 26 report type 9 unselected (at most 8 reports)"})
         EXPECT_NE(t.find(line), std::string::npos) << line << " in " << t;
     EXPECT_EQ(t.find("IceClass"), std::string::npos);
+    EXPECT_EQ(t.find("Object 2 NoticeType"), std::string::npos) << t;
 }
 
 // A text whose field has no width of its own is cut to the longest item the
@@ -597,27 +616,30 @@ TEST_F(ConfigFile, ObjectCountsIndexesAndTextsAreClampedWithOneReport) {
 TEST_F(ConfigFile, ALongTextWithoutAWidthIsCutWithAReport) {
     const std::size_t kept = SetupItemReader::MaxItemLength;
     struct Case {
-        const char* name;
-        std::string Global_Module::*text;
+        const char* name;  // as the box names the text
+        std::function<std::string&(Global_Module&)> text;
         std::size_t length;
     };
-    const auto iec450Text = [](Global_Module& s) -> std::string& { return s.IEC450.Text; };
     const Case cases[] = {
-        {"TagInfoText", &Global_Module::TagInfoText, kept + 1},
-        {"TagDestinationText", &Global_Module::TagDestinationText, 100000},
-        {"IEC450 Text", nullptr, kept + 7},
+        {"TagInfoText", [](Global_Module& s) -> std::string& { return s.TagInfoText; }, kept + 1},
+        {"TagDestinationText", [](Global_Module& s) -> std::string& { return s.TagDestinationText; }, 100000},
+        {"IEC450 Text", [](Global_Module& s) -> std::string& { return s.IEC450.Text; }, kept + 7},
+        // Alarms are counted from 1, as their window counts them.
+        {"ALR setting 1 Condition",
+         [](Global_Module& s) -> std::string& { return s.ALRSettings[1].Condition; }, kept + 2},
+        {"ALR setting 40 Acknowledge",
+         [](Global_Module& s) -> std::string& { return s.ALRSettings[40].Acknowledge; }, kept + 3},
     };
     const fs::path file = dir / "long.ini";
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         auto s = Fresh();
-        std::string& text = c.text ? (*s).*c.text : iec450Text(*s);
-        text = std::string(c.length, 'T');
+        c.text(*s) = std::string(c.length, 'T');
         WriteFile(file, Saved(*s));
         auto read = Fresh();
         host.boxes.clear();
         EXPECT_TRUE(Read_SetupFile(*read, file.string()));
-        EXPECT_EQ(c.text ? (*read).*c.text : iec450Text(*read), std::string(kept, 'T'));
+        EXPECT_EQ(c.text(*read), std::string(kept, 'T'));
         ASSERT_EQ(host.boxes.size(), 1u);
         const std::string line = std::string(c.name) + ": " + std::to_string(c.length) +
                                  " characters cut to " + std::to_string(kept);
@@ -1000,6 +1022,14 @@ TEST_F(ConfigFile, ANumberThatDoesNotFitStopsTheReadingThere) {
 
 // A start-up over a small file in place of Kelpwind10.ini, then the exit's
 // save: what was read, the one box, and whether the file on disk survives.
+// The read's box for a section whose last item was left over at the
+// header's line + `below` of the file as written.
+std::string MovedAt(const std::string& text, const std::string& header, long below) {
+    return "line " + std::to_string(HeaderLine(text, header) + below) + ", section \"" + header +
+           "\": more items than the section holds; an empty line or an added item inside the section has "
+           "moved its values.";
+}
+
 TEST_F(ConfigFile, StartUpOverOddFilesAndTheExitSave) {
     g.NoOfVessels = 1;
     g.AISObjects[1].Name = "TRAWLER";
@@ -1010,6 +1040,8 @@ TEST_F(ConfigFile, StartUpOverOddFilesAndTheExitSave) {
     g.RefLon = 5.25;
     g.HeartbeatInterval = HeartbeatRate::Interval15s;
     g.TidewellRemotePort = 5123;  // in a section after the one-item lines below
+    g.AISObjects[1].OwnShip = true;
+    for (int k = 0; k <= 5; ++k) g.DefaultRndMMSI[k] = 201000000 + 1000000 * k;
     const std::string valid = Saved(g);
     const std::size_t comport = valid.find("\"REM Comport\"");
     std::string utf16 = "\xFF\xFE";
@@ -1018,6 +1050,10 @@ TEST_F(ConfigFile, StartUpOverOddFilesAndTheExitSave) {
     std::mt19937 rng(5);
     for (char& c : binary) c = static_cast<char>(rng());
     const std::string eta = "REM AIS Vessels";  // object 1 is line 7, its ETA item 19
+    // Object 30's line and the last base's, one line further down.
+    const std::string ownShipMoved = MovedAt(valid, "REM AIS Vessels - Own ship", 31);
+    const std::string mmsiMoved = MovedAt(valid, "REM Default Random MMSI", 7);
+    const std::string mmsiAdded = MovedAt(valid, "REM Default Random MMSI", 6);
 
     struct Case {
         const char* name;
@@ -1083,9 +1119,21 @@ TEST_F(ConfigFile, StartUpOverOddFilesAndTheExitSave) {
              EXPECT_EQ(s.EPIRBHexId, "");
              EXPECT_EQ(s.TidewellRemotePort, 5123);
          }},
+        // Inside a section an empty line is an item as well: every later
+        // item of the section moves by one and its last is left over before
+        // the next header. The file is kept as the user wrote it.
+        {"an empty line after the own ship section's header",
+         WithLine(valid, "REM AIS Vessels - Own ship", 0, ""), ownShipMoved.c_str(), true,
+         [](const Global_Module&) {}},
+        {"an empty line after the first random MMSI base", WithLine(valid, "REM Default Random MMSI", 1, ""),
+         mmsiMoved.c_str(), true, [](const Global_Module&) {}},
+        {"a value added to a random MMSI base's line",
+         WithItem(valid, "REM Default Random MMSI", 0, 0, "201000000,5"), mmsiAdded.c_str(), true,
+         [](const Global_Module&) {}},
         // Between sections an empty line is an item that is no header.
-        {"empty lines before the first header and between sections",
-         "\r\n" + valid.substr(0, comport) + "\r\n  \r\n" + valid.substr(comport), nullptr, false,
+        {"empty lines before the first header, between sections and at the end",
+         "\r\n" + valid.substr(0, comport) + "\r\n  \r\n" + valid.substr(comport) + "\r\n\r\n", nullptr,
+         false,
          [&](const Global_Module& s) {
              EXPECT_EQ(s.AISObjects[1].Name, "TRAWLER");
              EXPECT_EQ(s.HeartbeatInterval, HeartbeatRate::Interval15s);
@@ -1154,6 +1202,32 @@ TEST_F(ConfigFile, StartUpOverOddFilesAndTheExitSave) {
             EXPECT_TRUE(host.boxes.empty()) << host.boxes[0].text;
             EXPECT_NEAR(back->AISObjects[1].ETA, s->AISObjects[1].ETA, 1e-6);  // to the second
             c.check(*back);
+        }
+    }
+}
+
+// Every section of a written file, an empty line or an item put in front of
+// its first data line: the section's items move by one, which the read
+// reports by the section's name, and the file is not saved over at exit.
+TEST_F(ConfigFile, AnEmptyLineOrAnAddedItemInsideEverySectionIsReported) {
+    const std::string valid = Saved(g);
+    const fs::path file = dir / "moved.ini";
+    for (const Shape& section : ShapesOf(valid)) {
+        if (section.lines.empty()) continue;  // the version line has no data
+        for (const char* added : {"\r\n", "1,"}) {
+            SCOPED_TRACE(section.header + (added[0] == '1' ? ": an item added" : ": an empty line"));
+            std::string text = valid;
+            const std::string header = "\"" + section.header + "\"\r\n";
+            text.insert(text.find(header) + header.size(), added);
+            WriteFile(file, text);
+            auto s = Fresh();
+            host.boxes.clear();
+            EXPECT_FALSE(Read_SetupFile(*s, file.string()));
+            EXPECT_FALSE(s->SaveSetupAtExit);
+            ASSERT_EQ(host.boxes.size(), 1u);
+            const std::string& box = host.boxes[0].text;
+            EXPECT_NE(box.find("section \"" + section.header + "\""), std::string::npos) << box;
+            EXPECT_NE(box.find("will not be saved when the program ends"), std::string::npos) << box;
         }
     }
 }

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -164,6 +165,32 @@ TEST_F(ImportTest, AFileThatEndsInsideASectionIsNotConverted) {
     EXPECT_EQ(g.AISObjects[12].Name, "OLD SAR");
     EXPECT_EQ(g.AISObjects[15].Name, "OLD SART");
     EXPECT_EQ(g.AISObjects[25].Name, "AIS-SART");
+}
+
+// An empty line inside a section of fixed count moves its values by one:
+// the import says where, converts the rest as usual, and the result is not
+// saved over the default file at exit.
+TEST_F(ImportTest, AnEmptyLineInsideASectionIsReportedAndNotSavedAtExit) {
+    std::string text = Read(kFixture);
+    const std::string header = "\"REM AIS Vessels - Own ship\"\r\n";
+    const std::size_t at = text.find(header);
+    ASSERT_NE(at, std::string::npos);
+    text.insert(at + header.size(), "\r\n");
+    const long lastLine =
+        1 + std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(at), '\n') + 16;
+    g.SaveSetupAtExit = true;
+
+    EXPECT_EQ(Import_OldSetupFile(g, Write("moved.ini", text)), ImportResult::MovedValues);
+    EXPECT_FALSE(g.SaveSetupAtExit);
+    ASSERT_EQ(host.boxes.size(), 1u);
+    const std::string& t = host.boxes[0].text;
+    EXPECT_NE(t.find("line " + std::to_string(lastLine) +
+                     ", section \"REM AIS Vessels - Own ship\": more items than the section holds"),
+              std::string::npos)
+        << t;
+    EXPECT_NE(t.find("will not be saved when the program ends"), std::string::npos) << t;
+    EXPECT_EQ(g.AISObjects[16].Name, "OLD SAR");  // converted
+    EXPECT_EQ(g.TalkerID, "BS");                  // later sections read
 }
 
 TEST_F(ImportTest, OtherFilesChangeNothing) {

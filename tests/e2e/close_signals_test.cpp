@@ -79,6 +79,12 @@ TEST_F(ProgramCloseSignals, ABoxOpenAtStartIsClosedAndADamagedFileIsNotWrittenOv
         {"cut short", [](const QByteArray& t) { return t.left(t.size() / 2); }},
         // The objects are not read without it.
         {"without its version line", [](const QByteArray& t) { return t.mid(t.indexOf("\r\n") + 2); }},
+        // Every later item of the section moves by one.
+        {"with an empty line inside a section",
+         [](QByteArray t) {
+             const QByteArray header = "\"REM AIS Vessels - Own ship\"\r\n";
+             return t.insert(t.indexOf(header) + header.size(), "\r\n");
+         }},
     };
     for (const auto& [name, damage] : damages) {
         SCOPED_TRACE(name);

@@ -4,7 +4,7 @@
 // station on the channel asks a vessel for, as 0, not as 127 (not
 // available), a route's sender classification 5 in FI 28 as 5, not 1, and a
 // tidal window's month and hour "not available" in FI 14 as month 0 and
-// hour 24.
+// hour 24, and an area notice's description "not available" in FI 23 as 127.
 // gpsdecode reads the message 6 and its DAC and FI; neither it
 // nor libais reads FI 11's fields in message 6, so they are read from the
 // bits with the encoder's layout.
@@ -24,6 +24,7 @@
 #include "encode/ais_message.h"
 #include "encode/app_data.h"
 #include "encode/encode_test_util.h"
+#include "encode/fi_area_notice.h"
 #include "encode/fi_imo236.h"
 #include "encode/message_test_util.h"
 
@@ -211,6 +212,41 @@ TEST_F(ProgramValuesSent, AnFI14MonthAndHourNotAvailableInTheFileGoOutAsNotAvail
     const test::GpsdObject& first = tidals->front();
     EXPECT_EQ(first.count("from_hour") ? first.at("from_hour") : "(none)", "24");
     EXPECT_EQ(first.count("from_min") ? first.at("from_min") : "(none)", "30");
+    ExpectSoundLines(client.Lines());
+}
+
+// An area notice whose notice description the file holds as -9999, which
+// the editor shows as "n/a (default)", asked of the vessel in FI 23 by a
+// station on the channel: the reply carries 127, "not available", not 0
+// ("Caution Area: Marine mammals habitat"). gpsdecode reads the message 6
+// and its DAC and FI; neither it nor libais reads FI 23's fields, so the
+// notice is read from the bits with the encoder's layout.
+TEST_F(ProgramValuesSent, AnFI23NoticeNotAvailableInTheFileGoesOutAsNotAvailable) {
+    s.g().PopupMsgDisabled = true;
+    AISObject& vessel = s.g().AISObjects[2];
+    vessel.AreaNotice.NoticeType = BlockNA::Value;
+    const long mmsi = vessel.MMSI;
+    ASSERT_TRUE(s.Write(dir.path()));
+
+    ProgramRun run(dir.path());
+    LineClient client;
+    ASSERT_TRUE(client.Connect(port, kStartMs)) << run.Output();
+    ASSERT_TRUE(client.Send(FIRequestTo(mmsi, 23)));
+    std::vector<std::string> fi23;
+    EXPECT_TRUE(ReadMessages(
+        client, run,
+        [&](const std::vector<std::string>& sentences, const test::GpsdObject& d) {
+            if (d.at("type") == "6" && Num(d, "mmsi") == mmsi && d.count("fid") && d.at("fid") == "23")
+                fi23 = sentences;
+        },
+        [&] { return !fi23.empty(); }))
+        << client.Lines().size() << " lines, no FI 23 of the vessel";
+    ASSERT_TRUE(run.Running()) << run.Output();
+    ASSERT_FALSE(fi23.empty());
+    std::string payload;
+    for (const std::string& sentence : fi23) payload += test::SentenceField(sentence, 5);
+    constexpr int kData = 89;  // message 6's first data bit
+    EXPECT_EQ(test::FieldValue(test::PayloadBits(payload), At(FI22Layout::NoticeType, kData)), 127);
     ExpectSoundLines(client.Lines());
 }
 
