@@ -94,6 +94,36 @@ class ProgramValuesSent : public ::testing::Test {
         return ReadBack(dir.filePath("Kelpwind10.ini"), host);
     }
 
+    // The scenario written, the program started: a station on the channel
+    // asks the vessel mmsi for FI fi (DAC 1 FI 2), and the reply's sentences
+    // and gpsdecode's reading are given to check (nothing when none came).
+    void AskForFI(
+        long mmsi, int fi,
+        const std::function<void(const std::vector<std::string>&, const test::GpsdObject&)>& check) {
+        ASSERT_TRUE(s.Write(dir.path()));
+        ProgramRun run(dir.path());
+        LineClient client;
+        ASSERT_TRUE(client.Connect(port, kStartMs)) << run.Output();
+        ASSERT_TRUE(client.Send(FIRequestTo(mmsi, fi)));
+        std::vector<std::string> sentences;
+        std::optional<test::GpsdObject> reply;
+        EXPECT_TRUE(ReadMessages(
+            client, run,
+            [&](const std::vector<std::string>& m, const test::GpsdObject& d) {
+                if (d.at("type") == "6" && Num(d, "mmsi") == mmsi && d.count("fid") &&
+                    d.at("fid") == std::to_string(fi)) {
+                    sentences = m;
+                    reply = d;
+                }
+            },
+            [&] { return reply.has_value(); }))
+            << client.Lines().size() << " lines, no FI " << fi << " of the vessel";
+        ASSERT_TRUE(run.Running()) << run.Output();
+        ASSERT_TRUE(reply.has_value());
+        check(sentences, *reply);
+        ExpectSoundLines(client.Lines());
+    }
+
     QTemporaryDir dir;
     Scenario s;
     const quint16 port = s.ServeTcp();
@@ -151,26 +181,9 @@ TEST_F(ProgramValuesSent, AnFI28SenderClassificationFromTheFileGoesOutAsItsRow) 
     s.g().PopupMsgDisabled = true;
     AISObject& vessel = s.g().AISObjects[2];
     vessel.Route.SenderClass = 5;
-    const long mmsi = vessel.MMSI;
-    ASSERT_TRUE(s.Write(dir.path()));
-
-    ProgramRun run(dir.path());
-    LineClient client;
-    ASSERT_TRUE(client.Connect(port, kStartMs)) << run.Output();
-    ASSERT_TRUE(client.Send(FIRequestTo(mmsi, 28)));
-    std::optional<test::GpsdObject> fi28;
-    EXPECT_TRUE(ReadMessages(
-        client, run,
-        [&](const std::vector<std::string>&, const test::GpsdObject& d) {
-            if (d.at("type") == "6" && Num(d, "mmsi") == mmsi && d.count("fid") && d.at("fid") == "28")
-                fi28 = d;
-        },
-        [&] { return fi28.has_value(); }))
-        << client.Lines().size() << " lines, no FI 28 of the vessel";
-    ASSERT_TRUE(run.Running()) << run.Output();
-    ASSERT_TRUE(fi28.has_value());
-    EXPECT_EQ(fi28->count("sender") ? fi28->at("sender") : "(none)", "5");
-    ExpectSoundLines(client.Lines());
+    AskForFI(vessel.MMSI, 28, [](const std::vector<std::string>&, const test::GpsdObject& fi28) {
+        EXPECT_EQ(fi28.count("sender") ? fi28.at("sender") : "(none)", "5");
+    });
 }
 
 // A tidal window whose month and first from-hour the file holds as -9999,
@@ -186,33 +199,16 @@ TEST_F(ProgramValuesSent, AnFI14MonthAndHourNotAvailableInTheFileGoOutAsNotAvail
     t.Day = 15;
     t.FromHour[1] = BlockNA::Value;
     t.FromMinute[1] = 30;
-    const long mmsi = vessel.MMSI;
-    ASSERT_TRUE(s.Write(dir.path()));
-
-    ProgramRun run(dir.path());
-    LineClient client;
-    ASSERT_TRUE(client.Connect(port, kStartMs)) << run.Output();
-    ASSERT_TRUE(client.Send(FIRequestTo(mmsi, 14)));
-    std::optional<test::GpsdObject> fi14;
-    EXPECT_TRUE(ReadMessages(
-        client, run,
-        [&](const std::vector<std::string>&, const test::GpsdObject& d) {
-            if (d.at("type") == "6" && Num(d, "mmsi") == mmsi && d.count("fid") && d.at("fid") == "14")
-                fi14 = d;
-        },
-        [&] { return fi14.has_value(); }))
-        << client.Lines().size() << " lines, no FI 14 of the vessel";
-    ASSERT_TRUE(run.Running()) << run.Output();
-    ASSERT_TRUE(fi14.has_value());
-    const auto field = [&](const char* key) { return fi14->count(key) ? fi14->at(key) : "(none)"; };
-    EXPECT_EQ(field("month"), "0");
-    EXPECT_EQ(field("day"), "15");
-    const auto tidals = test::ParseJsonObjects(field("tidals"));
-    ASSERT_TRUE(tidals && !tidals->empty()) << field("tidals");
-    const test::GpsdObject& first = tidals->front();
-    EXPECT_EQ(first.count("from_hour") ? first.at("from_hour") : "(none)", "24");
-    EXPECT_EQ(first.count("from_min") ? first.at("from_min") : "(none)", "30");
-    ExpectSoundLines(client.Lines());
+    AskForFI(vessel.MMSI, 14, [](const std::vector<std::string>&, const test::GpsdObject& fi14) {
+        const auto field = [&](const char* key) { return fi14.count(key) ? fi14.at(key) : "(none)"; };
+        EXPECT_EQ(field("month"), "0");
+        EXPECT_EQ(field("day"), "15");
+        const auto tidals = test::ParseJsonObjects(field("tidals"));
+        ASSERT_TRUE(tidals && !tidals->empty()) << field("tidals");
+        const test::GpsdObject& first = tidals->front();
+        EXPECT_EQ(first.count("from_hour") ? first.at("from_hour") : "(none)", "24");
+        EXPECT_EQ(first.count("from_min") ? first.at("from_min") : "(none)", "30");
+    });
 }
 
 // An area notice whose notice description the file holds as -9999, which
@@ -225,29 +221,12 @@ TEST_F(ProgramValuesSent, AnFI23NoticeNotAvailableInTheFileGoesOutAsNotAvailable
     s.g().PopupMsgDisabled = true;
     AISObject& vessel = s.g().AISObjects[2];
     vessel.AreaNotice.NoticeType = BlockNA::Value;
-    const long mmsi = vessel.MMSI;
-    ASSERT_TRUE(s.Write(dir.path()));
-
-    ProgramRun run(dir.path());
-    LineClient client;
-    ASSERT_TRUE(client.Connect(port, kStartMs)) << run.Output();
-    ASSERT_TRUE(client.Send(FIRequestTo(mmsi, 23)));
-    std::vector<std::string> fi23;
-    EXPECT_TRUE(ReadMessages(
-        client, run,
-        [&](const std::vector<std::string>& sentences, const test::GpsdObject& d) {
-            if (d.at("type") == "6" && Num(d, "mmsi") == mmsi && d.count("fid") && d.at("fid") == "23")
-                fi23 = sentences;
-        },
-        [&] { return !fi23.empty(); }))
-        << client.Lines().size() << " lines, no FI 23 of the vessel";
-    ASSERT_TRUE(run.Running()) << run.Output();
-    ASSERT_FALSE(fi23.empty());
-    std::string payload;
-    for (const std::string& sentence : fi23) payload += test::SentenceField(sentence, 5);
-    constexpr int kData = 89;  // message 6's first data bit
-    EXPECT_EQ(test::FieldValue(test::PayloadBits(payload), At(FI22Layout::NoticeType, kData)), 127);
-    ExpectSoundLines(client.Lines());
+    AskForFI(vessel.MMSI, 23, [](const std::vector<std::string>& fi23, const test::GpsdObject&) {
+        std::string payload;
+        for (const std::string& sentence : fi23) payload += test::SentenceField(sentence, 5);
+        constexpr int kData = 89;  // message 6's first data bit
+        EXPECT_EQ(test::FieldValue(test::PayloadBits(payload), At(FI22Layout::NoticeType, kData)), 127);
+    });
 }
 
 // A Class A vessel named "Caf\xE9" in the file: the start sends without
