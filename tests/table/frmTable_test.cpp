@@ -103,6 +103,10 @@ TEST_F(frmTableTest, TheTableStandsInTheCornerAndAClickOnSlotOneShowsItsWindow) 
     frmTable& t = run.Table();
     ASSERT_TRUE(t.isVisible());
     EXPECT_EQ(t.parentWidget()->pos(), QPoint(0, 0));
+    // Moved by code, not by a scroll, it goes back there too.
+    t.parentWidget()->move(40, 30);
+    EXPECT_TRUE(WaitFor([&] { return t.parentWidget()->pos() == QPoint(0, 0); }))
+        << t.parentWidget()->x() << "," << t.parentWidget()->y();
     ASSERT_GE(g.NoOfVessels, 1);
     for (int grid = TableGrid::First; grid <= TableGrid::Last; ++grid) {
         const auto gv = static_cast<TableGrid::Value>(grid);
