@@ -150,12 +150,29 @@ TEST_F(frmTableTest, TheTableStandsInTheCornerAndAClickOnSlotOneShowsItsWindow) 
     EXPECT_EQ(w.SubWindow()->x(), Px(3000));
 }
 
+// Lets the area settle after a show or a close: the scroll bars that follow
+// shown or gone, the table fitted to the view they leave, the windows still.
+void Settle(QMdiArea* area) {
+    const auto state = [area] {
+        QList<QRect> places{area->viewport()->geometry()};
+        for (QMdiSubWindow* w : area->subWindowList()) places << (w->isVisible() ? w->geometry() : QRect());
+        return places;
+    };
+    QList<QRect> before;
+    for (int round = 0; round < 1000 && before != state(); ++round) {
+        before = state();
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+    }
+}
+
 // After the area scrolls (an object window dragged below the view, the wheel
 // turned over the grey beside it), the table stays in the corner and the
 // window shows it whole: every row of every grid reads as the grid drawn on
-// its own, but where a window stands over it. In a maximised window on a
-// 1600x1000 screen, and at the first start's size there, where the scroll
-// brings the object window over the Class A grid.
+// its own, but where a window stands over it; once the window is closed,
+// no scroll bar is left. In a maximised window on a 1600x1000 screen, and at
+// the first start's size there, where the scroll brings the object window
+// over the Class A grid.
 class TableScroll : public frmTableTest, public ::testing::WithParamInterface<QSize> {};
 
 TEST_P(TableScroll, TheTableIsDrawnWholeAfterTheAreaScrolls) {
@@ -213,6 +230,12 @@ TEST_P(TableScroll, TheTableIsDrawnWholeAfterTheAreaScrolls) {
     // Drawn as the scroll asks, before any tick draws rows over again.
     const QStringList wrong = rowsDrawnWrong();
     EXPECT_TRUE(wrong.isEmpty()) << wrong.join("\n").toStdString();
+
+    // The window closed, no scroll bar stays over the empty area.
+    dragged->close();
+    Settle(area);
+    EXPECT_FALSE(area->verticalScrollBar()->isVisible()) << area->verticalScrollBar()->value();
+    EXPECT_FALSE(area->horizontalScrollBar()->isVisible()) << area->horizontalScrollBar()->value();
 }
 
 // A click in a scroll bar's trough, on the side of part: a page forward
@@ -301,22 +324,6 @@ TEST_F(frmTableTest, AClickShowsItsWindowInAShortAreasView) {
     const int height = w.SubWindow()->height();
     EXPECT_EQ(w.SubWindow()->pos(), QPoint(Px(500 * UserSlots::FirstBaseStation),
                                            std::max(0, area->viewport()->height() - height)));
-}
-
-// Lets the area settle after a show or a close: the scroll bars that follow
-// shown or gone, the table fitted to the view they leave, the windows still.
-void Settle(QMdiArea* area) {
-    const auto state = [area] {
-        QList<QRect> places{area->viewport()->geometry()};
-        for (QMdiSubWindow* w : area->subWindowList()) places << (w->isVisible() ? w->geometry() : QRect());
-        return places;
-    };
-    QList<QRect> before;
-    for (int round = 0; round < 1000 && before != state(); ++round) {
-        before = state();
-        QCoreApplication::sendPostedEvents();
-        QCoreApplication::processEvents();
-    }
 }
 
 // The frame lies wholly in the area's view; where nothing else lies out of
