@@ -26,13 +26,17 @@
 #include <QTableView>
 #include <QTcpSocket>
 #include <QWheelEvent>
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
+#include <ostream>
+#include <vector>
 
 #include "core/coord_text.h"
 #include "core/global_module.h"
 #include "core/program_info.h"
 #include "object_window/frmAISVessel.h"
+#include "object_window/window_placement.h"
 #include "shell/caret_frame.h"
 #include "shell/channels.h"
 #include "shell/frmDisplayFormat.h"
@@ -343,14 +347,24 @@ void ExpectWholeInView(QMdiArea* area, QMdiSubWindow* frame, const std::string& 
 // A new user's first click, on a row of any kind the table lists (a kind
 // the default scenario has none of given one first): the window opens
 // wholly in the area's view, though its default top lies below the table
-// and its column may lie right of the view, and brings no scroll bar that
-// then covers it; closed, it leaves no bar. The real screens of the tests
-// run it too.
-class FirstClick : public frmTableTest, public ::testing::WithParamInterface<int> {};
+// and its column may lie right of the view, moved the least that brings it
+// there, and brings no scroll bar that then covers it; closed, it leaves no
+// bar. So too beside another window past the view's right edge, whose bar
+// already shows along the view's foot: a window whose column passes the
+// view's right edge opens flush with it. The real screens of the tests run
+// it too.
+struct FirstClickCase {
+    int grid;
+    bool beside;  // another window lies past the view's right edge
+};
+void PrintTo(const FirstClickCase& c, std::ostream* out) {
+    *out << "grid " << c.grid << (c.beside ? " beside a window past the view" : "");
+}
+class FirstClick : public frmTableTest, public ::testing::WithParamInterface<FirstClickCase> {};
 
 TEST_P(FirstClick, ShowsTheWindowWholeInTheAreasView) {
     Run run(dir.path());
-    const auto grid = static_cast<TableGrid::Value>(GetParam());
+    const auto grid = static_cast<TableGrid::Value>(GetParam().grid);
     frmMain& main = *run.program.MainWindow();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
     QMdiArea* area = main.mdiArea();
@@ -360,23 +374,53 @@ TEST_P(FirstClick, ShowsTheWindowWholeInTheAreasView) {
         ASSERT_TRUE(WaitFor([&] { return main.frameGeometry() != main.geometry(); }));
     }
     Settle(area);
+    QMdiSubWindow* other = nullptr;
+    if (GetParam().beside) {
+        other = area->addSubWindow(new QWidget);
+        other->resize(200, 100);
+        other->show();
+        other->move(area->viewport()->width() + 40, 0);
+        Settle(area);
+        ASSERT_TRUE(area->horizontalScrollBar()->isVisible());
+    }
 
+    const int slot = TableKindOf(grid).firstSlot;
+    QMdiSubWindow* frame = run.Window(slot).SubWindow();
+    ASSERT_NE(frame, nullptr);
+    const QPoint was(Px(DefaultVesselLeft(slot)), frame->y());  // its column, its top
     run.g.CurrentObjectNo = 0;
     run.Press(grid, 1, 1);
-    ASSERT_GT(run.g.CurrentObjectNo, 0);
-    QMdiSubWindow* frame = run.Window(run.g.CurrentObjectNo).SubWindow();
+    ASSERT_EQ(run.g.CurrentObjectNo, slot);
     Settle(area);
-    ExpectWholeInView(area, frame, "slot " + std::to_string(run.g.CurrentObjectNo));
+    const std::string where = "slot " + std::to_string(slot);
+    ExpectWholeInView(area, frame, where, !other);
+    // Up to the view's foot and in from its right edge as far as it must.
+    const QSize room = area->viewport()->size() - frame->size();
+    const QPoint least(std::clamp(was.x(), 0, std::max(0, room.width())),
+                       std::clamp(was.y(), 0, std::max(0, room.height())));
+    EXPECT_EQ(frame->pos(), least) << where << " from " << was.x() << "," << was.y() << " at " << frame->x()
+                                   << "," << frame->y() << ", not " << least.x() << "," << least.y() << ": "
+                                   << frame->width() << "x" << frame->height() << " in a view of "
+                                   << area->viewport()->width() << "x" << area->viewport()->height();
 
+    if (other) other->close();
     frame->close();
     Settle(area);
     EXPECT_FALSE(area->horizontalScrollBar()->isVisible());
     EXPECT_FALSE(area->verticalScrollBar()->isVisible());
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryKind, FirstClick, ::testing::Range(TableGrid::First, TableGrid::Last + 1),
-                         [](const ::testing::TestParamInfo<int>& info) {
-                             return "grid_" + std::to_string(info.param);
+std::vector<FirstClickCase> EveryKindAloneAndBeside() {
+    std::vector<FirstClickCase> cases;
+    for (const bool beside : {false, true})
+        for (int grid = TableGrid::First; grid <= TableGrid::Last; ++grid) cases.push_back({grid, beside});
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryKind, FirstClick, ::testing::ValuesIn(EveryKindAloneAndBeside()),
+                         [](const ::testing::TestParamInfo<FirstClickCase>& info) {
+                             return "grid_" + std::to_string(info.param.grid) +
+                                    (info.param.beside ? "_beside_a_window_past_the_view" : "");
                          });
 
 // With the main window at its first start's size, a click on any row of any
