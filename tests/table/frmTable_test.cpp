@@ -4,11 +4,14 @@
 #include "table/frmTable.h"
 
 #include <gtest/gtest.h>
+#include <xcb/xcb.h>
 
+#include <QAbstractNativeEventFilter>
 #include <QBackingStore>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -506,14 +509,44 @@ TEST_F(frmTableTest, AClickShowsItsWindowWholeInTheAreasView) {
     EXPECT_FALSE(area->verticalScrollBar()->isVisible()) << area->verticalScrollBar()->value();
 }
 
+// On an X server: whether the application has handled the server's report
+// that the window took a size (in the server's pixels). The server reports
+// in order, so the reports before it have been handled too.
+class SizeReported : public QAbstractNativeEventFilter {
+  public:
+    SizeReported(WId window, const QSize& size) : window_(window), size_(size) {
+        QCoreApplication::instance()->installNativeEventFilter(this);
+    }
+    ~SizeReported() override { QCoreApplication::instance()->removeNativeEventFilter(this); }
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
+        if (type != "xcb_generic_event_t") return false;
+        const auto* event = static_cast<const xcb_generic_event_t*>(message);
+        if ((event->response_type & ~0x80) != XCB_CONFIGURE_NOTIFY) return false;  // the manager's own too
+        const auto* configure = static_cast<const xcb_configure_notify_event_t*>(message);
+        if (configure->window == window_ && QSize(configure->width, configure->height) == size_)
+            reported = true;
+        return false;
+    }
+    bool reported = false;
+
+  private:
+    const WId window_;
+    const QSize size_;
+};
+
 // Makes the main window small: 700x500, or the screen's size where that is
-// smaller; false if it did not take that size.
+// smaller; false if it did not take that size. A window manager sizes the
+// window some time after it is asked, and its answer to the program's own
+// sizing as the window showed may come after the newer size was asked for:
+// on an X server the window is small once the server has reported so.
 [[nodiscard]] bool MadeSmall(frmMain& main) {
     const QSize small = QSize(700, 500).boundedTo(main.size());
+    const bool reports = QGuiApplication::platformName() == "xcb" && main.size() != small;
+    const SizeReported report(main.winId(), small * main.devicePixelRatio());
     main.resize(small);
-    const bool done = WaitFor([&] { return main.size() == small; });
+    const bool done = WaitFor([&] { return (report.reported || !reports) && main.size() == small; });
     QCoreApplication::processEvents();
-    return done;
+    return done && main.size() == small;
 }
 
 // What Options shows from the table's place, the IEC 61162-450 settings and
