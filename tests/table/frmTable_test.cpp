@@ -509,6 +509,49 @@ TEST_F(frmTableTest, AClickShowsItsWindowWholeInTheAreasView) {
     EXPECT_FALSE(area->verticalScrollBar()->isVisible()) << area->verticalScrollBar()->value();
 }
 
+// The area scrolled sideways to a window that is then closed keeps its
+// scroll while another window stays open. A click on a row whose window
+// lies left of that view, at its column, scrolls the area back as far as
+// the windows let it: the window opens whole in view at its column, as
+// though it had not been scrolled past.
+TEST_F(frmTableTest, AClickScrollsBackAnAreaLeftScrolledByAClosedWindow) {
+    Run run(dir.path());
+    frmMain& main = *run.program.MainWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+    // Kept on the test's small screen first, then given a size where the
+    // view is wider than the table.
+    QCoreApplication::processEvents();
+    main.resize(1600, 1000);
+    QMdiArea* area = main.mdiArea();
+    Settle(area);
+    const auto show = [&](int slot) {
+        run.Press(TableGrid::hfgAISVessels, slot, 1);
+        Settle(area);
+        return run.Window(slot).SubWindow();
+    };
+    const int slot = 3;
+    ASSERT_GE(run.g.NoOfVessels, slot);
+    const int column = Px(DefaultVesselLeft(slot));
+    QMdiSubWindow* asked = show(slot);
+    ASSERT_EQ(asked->x(), column);
+    asked->close();  // hidden at its column
+    show(1);         // stays open
+    QMdiSubWindow* far = show(2);
+    far->move(area->viewport()->width() + 300, far->y());
+    Settle(area);
+    QScrollBar* across = area->horizontalScrollBar();
+    across->setValue(across->maximum());
+    Settle(area);
+    far->close();
+    Settle(area);
+    ASSERT_GT(across->value(), column) << "the window's column lies in view";
+
+    run.Press(TableGrid::hfgAISVessels, slot, 1);
+    Settle(area);
+    ExpectWholeInView(area, asked, "after the area's scroll", false);
+    EXPECT_EQ(asked->x() + across->value(), column) << "its column, the area scrolled by " << across->value();
+}
+
 // On an X server: whether the application has handled the server's report
 // that the window took a size (in the server's pixels). The server reports
 // in order, so the reports before it have been handled too.
