@@ -393,7 +393,17 @@ void KeepInView(QMdiSubWindow* window) {
         placed = WithinArea(window->geometry(), QRect(-bars.shift, view));
         bars = AreaBars(area, others | placed, whole, room);
     }
-    if (placed.topLeft() != window->pos()) window->move(placed.topLeft());
+    // Moved, the window has the area reckon its ranges, and scroll, anew.
+    // Where it stays put nothing does (a window closed meanwhile left the
+    // ranges as they were): the area scrolls as it would.
+    if (placed.topLeft() != window->pos()) {
+        window->move(placed.topLeft());
+    } else {
+        QScrollBar* across = area->horizontalScrollBar();
+        QScrollBar* down = area->verticalScrollBar();
+        across->setValue(across->value() - bars.shift.x());
+        down->setValue(down->value() - bars.shift.y());
+    }
 }
 
 void ScrollBackWhenEmpty(QMdiArea* area) {

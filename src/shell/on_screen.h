@@ -44,8 +44,9 @@ void FixControlsWidth(QWidget* window, int width);
 
 // Moves a shown window of the main window's area the least that brings it
 // whole into the area's view, as the view is once the scroll bars that its
-// new place leaves the area are shown or gone; one larger than that view
-// shows its top-left part. One already wholly in view stays put.
+// new place leaves the area are shown or gone, and once the area has
+// scrolled back as far as its windows there let it; one larger than that
+// view shows its top-left part. One already wholly in view stays put.
 void KeepInView(QMdiSubWindow* window);
 // Once the area shows no window but panels fitted to its view, scrolls it
 // back to its start, so that no scroll bar stays over the empty area.

@@ -86,7 +86,7 @@ TEST_P(SmallScreen, TheTableShowsEveryKindsWindowAndScrollsEveryControlIntoView)
 
 TEST_P(SmallScreen, ANewProgramShowsEveryKindsWindowAndTheOptionsWindowsWholeInView) {
     ExpectPassOnX(GetParam(), "EveryKind/FirstClick.*:frmTableTest.OptionsShowsItsWindowsWholeInTheAreasView",
-                  8);
+                  15);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, RealScreenDrawing,

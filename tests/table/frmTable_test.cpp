@@ -4,11 +4,14 @@
 #include "table/frmTable.h"
 
 #include <gtest/gtest.h>
+#include <xcb/xcb.h>
 
+#include <QAbstractNativeEventFilter>
 #include <QBackingStore>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -26,13 +29,17 @@
 #include <QTableView>
 #include <QTcpSocket>
 #include <QWheelEvent>
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
+#include <ostream>
+#include <vector>
 
 #include "core/coord_text.h"
 #include "core/global_module.h"
 #include "core/program_info.h"
 #include "object_window/frmAISVessel.h"
+#include "object_window/window_placement.h"
 #include "shell/caret_frame.h"
 #include "shell/channels.h"
 #include "shell/frmDisplayFormat.h"
@@ -103,6 +110,10 @@ TEST_F(frmTableTest, TheTableStandsInTheCornerAndAClickOnSlotOneShowsItsWindow) 
     frmTable& t = run.Table();
     ASSERT_TRUE(t.isVisible());
     EXPECT_EQ(t.parentWidget()->pos(), QPoint(0, 0));
+    // Moved by code, not by a scroll, it goes back there too.
+    t.parentWidget()->move(40, 30);
+    EXPECT_TRUE(WaitFor([&] { return t.parentWidget()->pos() == QPoint(0, 0); }))
+        << t.parentWidget()->x() << "," << t.parentWidget()->y();
     ASSERT_GE(g.NoOfVessels, 1);
     for (int grid = TableGrid::First; grid <= TableGrid::Last; ++grid) {
         const auto gv = static_cast<TableGrid::Value>(grid);
@@ -146,12 +157,29 @@ TEST_F(frmTableTest, TheTableStandsInTheCornerAndAClickOnSlotOneShowsItsWindow) 
     EXPECT_EQ(w.SubWindow()->x(), Px(3000));
 }
 
+// Lets the area settle after a show or a close: the scroll bars that follow
+// shown or gone, the table fitted to the view they leave, the windows still.
+void Settle(QMdiArea* area) {
+    const auto state = [area] {
+        QList<QRect> places{area->viewport()->geometry()};
+        for (QMdiSubWindow* w : area->subWindowList()) places << (w->isVisible() ? w->geometry() : QRect());
+        return places;
+    };
+    QList<QRect> before;
+    for (int round = 0; round < 1000 && before != state(); ++round) {
+        before = state();
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+    }
+}
+
 // After the area scrolls (an object window dragged below the view, the wheel
 // turned over the grey beside it), the table stays in the corner and the
 // window shows it whole: every row of every grid reads as the grid drawn on
-// its own, but where a window stands over it. In a maximised window on a
-// 1600x1000 screen, and at the first start's size there, where the scroll
-// brings the object window over the Class A grid.
+// its own, but where a window stands over it; once the window is closed,
+// no scroll bar is left. In a maximised window on a 1600x1000 screen, and at
+// the first start's size there, where the scroll brings the object window
+// over the Class A grid.
 class TableScroll : public frmTableTest, public ::testing::WithParamInterface<QSize> {};
 
 TEST_P(TableScroll, TheTableIsDrawnWholeAfterTheAreaScrolls) {
@@ -209,6 +237,12 @@ TEST_P(TableScroll, TheTableIsDrawnWholeAfterTheAreaScrolls) {
     // Drawn as the scroll asks, before any tick draws rows over again.
     const QStringList wrong = rowsDrawnWrong();
     EXPECT_TRUE(wrong.isEmpty()) << wrong.join("\n").toStdString();
+
+    // The window closed, no scroll bar stays over the empty area.
+    dragged->close();
+    Settle(area);
+    EXPECT_FALSE(area->verticalScrollBar()->isVisible()) << area->verticalScrollBar()->value();
+    EXPECT_FALSE(area->horizontalScrollBar()->isVisible()) << area->horizontalScrollBar()->value();
 }
 
 // A click in a scroll bar's trough, on the side of part: a page forward
@@ -299,22 +333,6 @@ TEST_F(frmTableTest, AClickShowsItsWindowInAShortAreasView) {
                                            std::max(0, area->viewport()->height() - height)));
 }
 
-// Lets the area settle after a show or a close: the scroll bars that follow
-// shown or gone, the table fitted to the view they leave, the windows still.
-void Settle(QMdiArea* area) {
-    const auto state = [area] {
-        QList<QRect> places{area->viewport()->geometry()};
-        for (QMdiSubWindow* w : area->subWindowList()) places << (w->isVisible() ? w->geometry() : QRect());
-        return places;
-    };
-    QList<QRect> before;
-    for (int round = 0; round < 1000 && before != state(); ++round) {
-        before = state();
-        QCoreApplication::sendPostedEvents();
-        QCoreApplication::processEvents();
-    }
-}
-
 // The frame lies wholly in the area's view; where nothing else lies out of
 // view (alone) and it fits the view without scroll bars, no bar shows.
 void ExpectWholeInView(QMdiArea* area, QMdiSubWindow* frame, const std::string& where, bool alone = true) {
@@ -332,14 +350,24 @@ void ExpectWholeInView(QMdiArea* area, QMdiSubWindow* frame, const std::string& 
 // A new user's first click, on a row of any kind the table lists (a kind
 // the default scenario has none of given one first): the window opens
 // wholly in the area's view, though its default top lies below the table
-// and its column may lie right of the view, and brings no scroll bar that
-// then covers it; closed, it leaves no bar. The real screens of the tests
-// run it too.
-class FirstClick : public frmTableTest, public ::testing::WithParamInterface<int> {};
+// and its column may lie right of the view, moved the least that brings it
+// there, and brings no scroll bar that then covers it; closed, it leaves no
+// bar. So too beside another window past the view's right edge, whose bar
+// already shows along the view's foot: a window whose column passes the
+// view's right edge opens flush with it. The real screens of the tests run
+// it too.
+struct FirstClickCase {
+    int grid;
+    bool beside;  // another window lies past the view's right edge
+};
+void PrintTo(const FirstClickCase& c, std::ostream* out) {
+    *out << "grid " << c.grid << (c.beside ? " beside a window past the view" : "");
+}
+class FirstClick : public frmTableTest, public ::testing::WithParamInterface<FirstClickCase> {};
 
 TEST_P(FirstClick, ShowsTheWindowWholeInTheAreasView) {
     Run run(dir.path());
-    const auto grid = static_cast<TableGrid::Value>(GetParam());
+    const auto grid = static_cast<TableGrid::Value>(GetParam().grid);
     frmMain& main = *run.program.MainWindow();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
     QMdiArea* area = main.mdiArea();
@@ -349,23 +377,53 @@ TEST_P(FirstClick, ShowsTheWindowWholeInTheAreasView) {
         ASSERT_TRUE(WaitFor([&] { return main.frameGeometry() != main.geometry(); }));
     }
     Settle(area);
+    QMdiSubWindow* other = nullptr;
+    if (GetParam().beside) {
+        other = area->addSubWindow(new QWidget);
+        other->resize(200, 100);
+        other->show();
+        other->move(area->viewport()->width() + 40, 0);
+        Settle(area);
+        ASSERT_TRUE(area->horizontalScrollBar()->isVisible());
+    }
 
+    const int slot = TableKindOf(grid).firstSlot;
+    QMdiSubWindow* frame = run.Window(slot).SubWindow();
+    ASSERT_NE(frame, nullptr);
+    const QPoint was(Px(DefaultVesselLeft(slot)), frame->y());  // its column, its top
     run.g.CurrentObjectNo = 0;
     run.Press(grid, 1, 1);
-    ASSERT_GT(run.g.CurrentObjectNo, 0);
-    QMdiSubWindow* frame = run.Window(run.g.CurrentObjectNo).SubWindow();
+    ASSERT_EQ(run.g.CurrentObjectNo, slot);
     Settle(area);
-    ExpectWholeInView(area, frame, "slot " + std::to_string(run.g.CurrentObjectNo));
+    const std::string where = "slot " + std::to_string(slot);
+    ExpectWholeInView(area, frame, where, !other);
+    // Up to the view's foot and in from its right edge as far as it must.
+    const QSize room = area->viewport()->size() - frame->size();
+    const QPoint least(std::clamp(was.x(), 0, std::max(0, room.width())),
+                       std::clamp(was.y(), 0, std::max(0, room.height())));
+    EXPECT_EQ(frame->pos(), least) << where << " from " << was.x() << "," << was.y() << " at " << frame->x()
+                                   << "," << frame->y() << ", not " << least.x() << "," << least.y() << ": "
+                                   << frame->width() << "x" << frame->height() << " in a view of "
+                                   << area->viewport()->width() << "x" << area->viewport()->height();
 
+    if (other) other->close();
     frame->close();
     Settle(area);
     EXPECT_FALSE(area->horizontalScrollBar()->isVisible());
     EXPECT_FALSE(area->verticalScrollBar()->isVisible());
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryKind, FirstClick, ::testing::Range(TableGrid::First, TableGrid::Last + 1),
-                         [](const ::testing::TestParamInfo<int>& info) {
-                             return "grid_" + std::to_string(info.param);
+std::vector<FirstClickCase> EveryKindAloneAndBeside() {
+    std::vector<FirstClickCase> cases;
+    for (const bool beside : {false, true})
+        for (int grid = TableGrid::First; grid <= TableGrid::Last; ++grid) cases.push_back({grid, beside});
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryKind, FirstClick, ::testing::ValuesIn(EveryKindAloneAndBeside()),
+                         [](const ::testing::TestParamInfo<FirstClickCase>& info) {
+                             return "grid_" + std::to_string(info.param.grid) +
+                                    (info.param.beside ? "_beside_a_window_past_the_view" : "");
                          });
 
 // With the main window at its first start's size, a click on any row of any
@@ -451,14 +509,87 @@ TEST_F(frmTableTest, AClickShowsItsWindowWholeInTheAreasView) {
     EXPECT_FALSE(area->verticalScrollBar()->isVisible()) << area->verticalScrollBar()->value();
 }
 
+// The area scrolled sideways to a window that is then closed keeps its
+// scroll while another window stays open. A click on a row whose window
+// lies left of that view, at its column, scrolls the area back as far as
+// the windows let it: the window opens whole in view at its column, as
+// though it had not been scrolled past.
+TEST_F(frmTableTest, AClickScrollsBackAnAreaLeftScrolledByAClosedWindow) {
+    Run run(dir.path());
+    frmMain& main = *run.program.MainWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+    // Kept on the test's small screen first, then given a size where the
+    // view is wider than the table.
+    QCoreApplication::processEvents();
+    main.resize(1600, 1000);
+    QMdiArea* area = main.mdiArea();
+    Settle(area);
+    const auto show = [&](int slot) {
+        run.Press(TableGrid::hfgAISVessels, slot, 1);
+        Settle(area);
+        return run.Window(slot).SubWindow();
+    };
+    const int slot = 3;
+    ASSERT_GE(run.g.NoOfVessels, slot);
+    const int column = Px(DefaultVesselLeft(slot));
+    QMdiSubWindow* asked = show(slot);
+    ASSERT_EQ(asked->x(), column);
+    asked->close();  // hidden at its column
+    show(1);         // stays open
+    QMdiSubWindow* far = show(2);
+    far->move(area->viewport()->width() + 300, far->y());
+    Settle(area);
+    QScrollBar* across = area->horizontalScrollBar();
+    across->setValue(across->maximum());
+    Settle(area);
+    far->close();
+    Settle(area);
+    ASSERT_GT(across->value(), column) << "the window's column lies in view";
+
+    run.Press(TableGrid::hfgAISVessels, slot, 1);
+    Settle(area);
+    ExpectWholeInView(area, asked, "after the area's scroll", false);
+    EXPECT_EQ(asked->x() + across->value(), column) << "its column, the area scrolled by " << across->value();
+}
+
+// On an X server: whether the application has handled the server's report
+// that the window took a size (in the server's pixels). The server reports
+// in order, so the reports before it have been handled too.
+class SizeReported : public QAbstractNativeEventFilter {
+  public:
+    SizeReported(WId window, const QSize& size) : window_(window), size_(size) {
+        QCoreApplication::instance()->installNativeEventFilter(this);
+    }
+    ~SizeReported() override { QCoreApplication::instance()->removeNativeEventFilter(this); }
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
+        if (type != "xcb_generic_event_t") return false;
+        const auto* event = static_cast<const xcb_generic_event_t*>(message);
+        if ((event->response_type & ~0x80) != XCB_CONFIGURE_NOTIFY) return false;  // the manager's own too
+        const auto* configure = static_cast<const xcb_configure_notify_event_t*>(message);
+        if (configure->window == window_ && QSize(configure->width, configure->height) == size_)
+            reported = true;
+        return false;
+    }
+    bool reported = false;
+
+  private:
+    const WId window_;
+    const QSize size_;
+};
+
 // Makes the main window small: 700x500, or the screen's size where that is
-// smaller; false if it did not take that size.
+// smaller; false if it did not take that size. A window manager sizes the
+// window some time after it is asked, and its answer to the program's own
+// sizing as the window showed may come after the newer size was asked for:
+// on an X server the window is small once the server has reported so.
 [[nodiscard]] bool MadeSmall(frmMain& main) {
     const QSize small = QSize(700, 500).boundedTo(main.size());
+    const bool reports = QGuiApplication::platformName() == "xcb" && main.size() != small;
+    const SizeReported report(main.winId(), small * main.devicePixelRatio());
     main.resize(small);
-    const bool done = WaitFor([&] { return main.size() == small; });
+    const bool done = WaitFor([&] { return (report.reported || !reports) && main.size() == small; });
     QCoreApplication::processEvents();
-    return done;
+    return done && main.size() == small;
 }
 
 // What Options shows from the table's place, the IEC 61162-450 settings and
