@@ -1,5 +1,6 @@
 #include "sim/comm_setup.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/global_module.h"
@@ -29,8 +30,9 @@ bool Check_IPAddress(std::string_view text) {
             if (digits == 0 || ++group > 3) return false;
             digits = 0;
         } else if (c >= '0' && c <= '9') {
-            // At most 15 characters: a group stays far below overflow.
-            groups[group] = groups[group] * 10 + (c - '0');
+            // A group of up to 15 digits: held at 256 once past 255, it
+            // cannot overflow and is refused all the same.
+            groups[group] = std::min(groups[group] * 10 + (c - '0'), 256);
             ++digits;
         } else {
             return false;

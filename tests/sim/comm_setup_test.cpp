@@ -66,8 +66,9 @@ TEST_F(CommSetupTest, UDPPortBox) {
 TEST_F(CommSetupTest, UnicastAddresses) {
     for (const char* valid : {"1.0.0.1", "255.255.255.255", "192.168.001.010", "10.0.0.255"})
         EXPECT_TRUE(Check_IPAddress(valid)) << valid;
-    for (const char* invalid : {"0.1.2.3", "1.2.3.0", "1.2.3", "1.2.3.4.5", "1..2.3", ".1.2.3", "1.2.3.",
-                                "1.2.3.256", "1.2.3.a", "1.2.3.4 ", "0001.002.003.004", "", "256.1.1.1"})
+    for (const char* invalid :
+         {"0.1.2.3", "1.2.3.0", "1.2.3", "1.2.3.4.5", "1..2.3", ".1.2.3", "1.2.3.", "1.2.3.256", "1.2.3.a",
+          "1.2.3.4 ", "0001.002.003.004", "", "256.1.1.1", "7777777777", "777777777777777"})
         EXPECT_FALSE(Check_IPAddress(invalid)) << invalid;
     EXPECT_FALSE(Validate_IPAddressBox(g, "1.2.3"));
     ASSERT_EQ(host.boxes.size(), 1u);
