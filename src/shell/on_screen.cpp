@@ -18,9 +18,9 @@
 #include <QTabBar>
 #include <QTextBoundaryFinder>
 #include <QTimer>
-#include <QVBoxLayout>
 #include <QWidget>
 #include <algorithm>
+#include <utility>
 
 namespace kw {
 
@@ -169,6 +169,38 @@ void LeaveWheelToScrolledViews() {
     qApp->installEventFilter(filter);
 }
 
+// The layout of a window whose controls scroll: the view fills the window,
+// and the window's least and preferred sizes are the view's as they are
+// when asked, never ones kept from before. A standard box measures its
+// layout right after it has changed how its text wraps, before any layout
+// request has run: a least size kept from its text on one line would have
+// it keep the text on one line, and one kept from a narrower box would
+// leave its text too few lines.
+class ViewFill : public QLayout {
+  public:
+    explicit ViewFill(QWidget* window) : QLayout(window) {
+        setContentsMargins(0, 0, 0, 0);
+        setSizeConstraint(QLayout::SetNoConstraint);  // the user may make it smaller
+    }
+    ~ViewFill() override { delete item_; }
+    void addItem(QLayoutItem* item) override {
+        delete item_;
+        item_ = item;
+    }
+    QLayoutItem* itemAt(int index) const override { return index == 0 ? item_ : nullptr; }
+    QLayoutItem* takeAt(int index) override { return index == 0 ? std::exchange(item_, nullptr) : nullptr; }
+    int count() const override { return item_ ? 1 : 0; }
+    QSize sizeHint() const override { return item_ ? item_->widget()->sizeHint() : QSize(); }
+    QSize minimumSize() const override { return item_ ? item_->widget()->minimumSizeHint() : QSize(); }
+    void setGeometry(const QRect& rect) override {
+        QLayout::setGeometry(rect);
+        if (item_) item_->widget()->setGeometry(rect);
+    }
+
+  private:
+    QLayoutItem* item_ = nullptr;
+};
+
 // Moves the window's controls, at the places the design or the window's
 // layout gave them, into a view that fills the window and scrolls them.
 QScrollArea* ScrollControls(QWidget* window) {
@@ -203,10 +235,7 @@ QScrollArea* ScrollControls(QWidget* window) {
         w->setParent(controls);
         w->setHidden(hidden);
     }
-    auto* fill = new QVBoxLayout(window);
-    fill->setContentsMargins(0, 0, 0, 0);
-    fill->setSizeConstraint(QLayout::SetNoConstraint);  // the user may make it smaller
-    fill->addWidget(view);
+    (new ViewFill(window))->addWidget(view);
     window->setMinimumSize(0, 0);
     NoWheelFocus(controls);
     LeaveWheelToScrolledViews();
