@@ -274,6 +274,60 @@ QSize ViewSize(const QScrollArea* view, const QSize& room) {
                  std::min(need.height() + (across ? bar : 0), room.height()));
 }
 
+constexpr const char* kFramedWatch = "framedWatch";
+
+// A window manager frames a window some time after it is shown; until then
+// its frame is its contents, and a title bar above the screen goes unseen.
+// It may frame it anew when it changes (one that scrolls its controls may
+// be resized by the user, and has the frame of such a window). Looks at the
+// shown window until it is framed and lies within its screen, bringing it
+// there once framed (the frame's edges may come one by one); gives up after
+// a while (a platform or manager that draws no frame).
+class FramedWatch : public QObject {
+  public:
+    explicit FramedWatch(QWidget* w) : QObject(w), w_(w) {
+        setObjectName(kFramedWatch);
+        clock_.start();
+        timer_.setInterval(kLookMs);
+        connect(&timer_, &QTimer::timeout, this, &FramedWatch::Look);
+        timer_.start();
+    }
+
+  private:
+    static constexpr int kLookMs = 20;
+    static constexpr int kGiveUpMs = 3000;
+    // The manager may report the frame at one place and then at another
+    // right after: a place counts once it has stood for a few looks.
+    static constexpr int kStillLooks = 5;
+
+    void Look() {
+        const QRect frame = w_->frameGeometry();
+        // Until the manager has sized its frame, the frame may be smaller
+        // than the window.
+        const bool framed = frame != w_->geometry() && frame.contains(w_->geometry());
+        const bool within = framed && AvailableArea(w_, frame).contains(frame);
+        if (framed && !within) BringOntoScreen(w_);
+        still_ = within && frame == last_ ? still_ + 1 : 0;
+        last_ = frame;
+        if (still_ >= kStillLooks || !w_->isVisible() || clock_.elapsed() > kGiveUpMs) {
+            timer_.stop();
+            setObjectName(QString());
+            deleteLater();
+        }
+    }
+
+    QWidget* w_;
+    QTimer timer_;
+    QElapsedTimer clock_;
+    QRect last_;
+    int still_ = 0;
+};
+
+// Watches a shown window's frame, unless that is being done.
+void WatchFrame(QWidget* window) {
+    if (window->isVisible() && !AwaitingFrame(window)) new FramedWatch(window);
+}
+
 }  // namespace
 
 void BringOntoScreen(QWidget* window) {
@@ -302,6 +356,7 @@ void BringOntoScreen(QWidget* window) {
         size = ViewSize(view, room);
     }
     PlaceFrame(window, size, frame, WithinArea(QRect(frame.topLeft(), size.grownBy(edges)), area));
+    WatchFrame(window);
 }
 
 QWidget* ControlsOf(QWidget* window) {
@@ -453,40 +508,6 @@ void FitPanelToView(QMdiSubWindow* window, const QSize& controls) {
 
 namespace {
 
-// A window manager frames a window some time after it is shown; until then
-// its frame is its contents, and a title bar above the screen goes unseen.
-// Looks at the shown window until it is framed and lies within its screen,
-// bringing it there once framed (the frame's edges may come one by one);
-// gives up after a while (a platform or manager that draws no frame).
-class FramedWatch : public QObject {
-  public:
-    explicit FramedWatch(QWidget* w) : QObject(w), w_(w) {
-        clock_.start();
-        timer_.setInterval(kLookMs);
-        connect(&timer_, &QTimer::timeout, this, &FramedWatch::Look);
-        timer_.start();
-    }
-
-  private:
-    static constexpr int kLookMs = 20;
-    static constexpr int kGiveUpMs = 3000;
-
-    void Look() {
-        const QRect frame = w_->frameGeometry();
-        const bool framed = frame != w_->geometry();
-        const bool within = framed && AvailableArea(w_, frame).contains(frame);
-        if (framed && !within) BringOntoScreen(w_);
-        if (within || !w_->isVisible() || clock_.elapsed() > kGiveUpMs) {
-            timer_.stop();
-            deleteLater();
-        }
-    }
-
-    QWidget* w_;
-    QTimer timer_;
-    QElapsedTimer clock_;
-};
-
 class OnScreenFilter : public QObject {
   public:
     using QObject::QObject;
@@ -502,12 +523,8 @@ class OnScreenFilter : public QObject {
                 // it appears; one it did not is placed by its own show (a
                 // dialog centred over its owner), which a move now would stop.
                 if (w->testAttribute(Qt::WA_Moved)) BringOntoScreen(w);
-                // Once more when placed by the platform, and when framed
-                // if the window manager has not framed it yet.
-                QTimer::singleShot(0, w, [w] {
-                    BringOntoScreen(w);
-                    if (w->frameGeometry() == w->geometry()) new FramedWatch(w);
-                });
+                // Once more when placed by the platform, and when framed.
+                QTimer::singleShot(0, w, [w] { BringOntoScreen(w); });
             }
         }
         return false;
@@ -515,6 +532,10 @@ class OnScreenFilter : public QObject {
 };
 
 }  // namespace
+
+bool AwaitingFrame(const QWidget* window) {
+    return window->findChild<QObject*>(kFramedWatch, Qt::FindDirectChildrenOnly) != nullptr;
+}
 
 void KeepWindowsOnScreen() {
     static OnScreenFilter* filter = nullptr;

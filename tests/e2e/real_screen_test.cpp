@@ -10,11 +10,13 @@
 //   the windows Options shows from the table's place, and every control of
 //   the table scrolled into a small main window's view, on screens lower
 //   than the program's first size: that laptop screen, and a 1600x1000
-//   screen at scale 1.5.
+//   screen at scale 1.5;
+// - a box that waits for nobody shown newer texts, on that laptop screen.
 #include <gtest/gtest.h>
 
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <string>
 
 #include "e2e/e2e_support.h"
 #include "e2e/x_session.h"
@@ -37,33 +39,32 @@ void PrintTo(const Screen& s, std::ostream* out) { *out << s.name; }
 
 std::string NameOf(const ::testing::TestParamInfo<Screen>& info) { return info.param.name; }
 
+// Runs the shell tests that filter names on the screen; all of them, `count`,
+// must run and pass, none skipped.
+void ExpectPassOnX(const Screen& screen, const QString& filter, int count) {
+    XSession x(screen.width, screen.height);
+    ASSERT_TRUE(x.Ready()) << x.Why();
+    QProcess tests;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("DISPLAY", x.Display());
+    env.insert("QT_QPA_PLATFORM", "xcb");
+    env.insert("QT_SCALE_FACTOR", screen.scale);
+    tests.setProcessEnvironment(env);
+    tests.setProcessChannelMode(QProcess::MergedChannels);
+    tests.start(KELPWIND_SHELL_TESTS, {"--gtest_filter=" + filter});
+    const bool ended = tests.waitForFinished(kRunMs);
+    const std::string output = tests.readAll().toStdString();
+    ASSERT_TRUE(ended) << output;
+    EXPECT_EQ(tests.exitStatus(), QProcess::NormalExit) << output;
+    EXPECT_EQ(tests.exitCode(), 0) << output;
+    const std::string passed = "[  PASSED  ] " + std::to_string(count) + (count == 1 ? " test." : " tests.");
+    EXPECT_NE(output.find(passed), std::string::npos) << output;
+    EXPECT_EQ(output.find("SKIPPED"), std::string::npos) << output;
+}
+
 class RealScreen : public ::testing::TestWithParam<Screen> {
   protected:
     void SetUp() override { EnsureApp(); }
-
-    // Runs the shell tests that filter names on the screen; all of them,
-    // `count`, must run and pass, none skipped.
-    static void ExpectPassOnX(const Screen& screen, const QString& filter, int count) {
-        XSession x(screen.width, screen.height);
-        ASSERT_TRUE(x.Ready()) << x.Why();
-        QProcess tests;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("DISPLAY", x.Display());
-        env.insert("QT_QPA_PLATFORM", "xcb");
-        env.insert("QT_SCALE_FACTOR", screen.scale);
-        tests.setProcessEnvironment(env);
-        tests.setProcessChannelMode(QProcess::MergedChannels);
-        tests.start(KELPWIND_SHELL_TESTS, {"--gtest_filter=" + filter});
-        const bool ended = tests.waitForFinished(kRunMs);
-        const std::string output = tests.readAll().toStdString();
-        ASSERT_TRUE(ended) << output;
-        EXPECT_EQ(tests.exitStatus(), QProcess::NormalExit) << output;
-        EXPECT_EQ(tests.exitCode(), 0) << output;
-        const std::string passed =
-            "[  PASSED  ] " + std::to_string(count) + (count == 1 ? " test." : " tests.");
-        EXPECT_NE(output.find(passed), std::string::npos) << output;
-        EXPECT_EQ(output.find("SKIPPED"), std::string::npos) << output;
-    }
 };
 
 using RealScreenDrawing = RealScreen;
@@ -87,6 +88,15 @@ TEST_P(SmallScreen, TheTableShowsEveryKindsWindowAndScrollsEveryControlIntoView)
 TEST_P(SmallScreen, ANewProgramShowsEveryKindsWindowAndTheOptionsWindowsWholeInView) {
     ExpectPassOnX(GetParam(), "EveryKind/FirstClick.*:frmTableTest.OptionsShowsItsWindowsWholeInTheAreasView",
                   8);
+}
+
+// A box that waits for nobody shown newer texts, on the laptop screen: once
+// it scrolls, the window manager frames it anew. (At scale 1.5 the manager
+// sizes windows by two of the screen's pixels, and the program's box that
+// fits again after it scrolled is a pixel short of its size there.)
+TEST(RealScreenBoxesNewerText, TakesTheSizeItNeedsOnTheLaptopScreen) {
+    EnsureApp();
+    ExpectPassOnX(Screen{"laptop_1366x768", 1366, 768, "1"}, "Boxes.ANewerText*", 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, RealScreenDrawing,

@@ -229,14 +229,15 @@ W* Shown() {
 }
 
 // Lets a shown box settle as the user sees it: where a window manager
-// frames windows, framed and within the screen (one that never is fails
-// once the wait gives up).
+// frames windows, framed, placed by the program once framed and within the
+// screen (one that never is fails once the wait gives up).
 void Settle(const QWidget* box) {
     if (QGuiApplication::platformName() == "xcb") {
         test::WaitFor(
             [box] {
                 const QRect frame = box->frameGeometry();
-                return frame != box->geometry() && frame.contains(box->geometry()) && Area().contains(frame);
+                return frame != box->geometry() && frame.contains(box->geometry()) && !AwaitingFrame(box) &&
+                       Area().contains(frame);
             },
             kServerMs);
     }
@@ -421,20 +422,25 @@ TEST_F(Boxes, ANewerTextOfABoxThatWaitsForNobodyTakesTheSizeItNeeds) {
         raise(shortText);
         QDialog* box = shown();
         ASSERT_NE(box, nullptr);
+        Settle(box);
         const QSize fresh = box->size();
         raise(tall);
         ASSERT_EQ(shown(), box) << "one box of a kind";
-        QApplication::processEvents();
+        Settle(box);
         EXPECT_TRUE(Area().contains(box->frameGeometry()));
         raise(unbroken);
         ASSERT_EQ(shown(), box);
+        Settle(box);
         ExpectReadableAndClickable(box, unbroken, "");
         raise(shortText);
         ASSERT_EQ(shown(), box);
-        QApplication::processEvents();
-        // The standard box keeps the width it wrapped the taller text at.
+        Settle(box);
+        // The standard box keeps the width it wrapped the taller text at; the
+        // program's box takes its size again (on a real screen, once the
+        // server has given it).
         if (own) {
-            EXPECT_EQ(box->size(), fresh) << "the box kept the size of the taller text";
+            EXPECT_TRUE(test::WaitFor([&] { return box->size() == fresh; }, kServerMs))
+                << "the box kept the size of the taller text";
         }
         EXPECT_LE(box->height(), fresh.height()) << "the box kept the height of the taller text";
         for (const QScrollBar* bar : box->findChildren<QScrollBar*>())
