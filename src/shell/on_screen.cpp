@@ -39,6 +39,7 @@ QRect WithinArea(const QRect& frame, const QRect& area) {
 namespace {
 
 constexpr const char* kScrolledView = "scrolledView";
+constexpr const char* kLaidOutWidth = "laidOutWidth";
 
 // The available area of the screen the frame lies on, or an empty one.
 QRect AvailableArea(QWidget* window, const QRect& frame) {
@@ -217,11 +218,14 @@ QScrollArea* ScrollControls(QWidget* window) {
     controls->setObjectName("scrolledControls");
     view->setWidget(controls);
     // Placed by the design, the controls keep the window's size; laid out,
-    // its width, and the height their layout needs there (a text that
-    // wraps may change).
+    // they ask for its width, and the height their layout needs there (a
+    // text that wraps may change). A window manager may give a window a
+    // pixel less than it asks (at a scale of 1.5 it sizes it by two pixels
+    // of the screen): laid-out controls then take the view's width.
     if (QLayout* layout = window->layout()) {
         controls->setLayout(layout);  // with the widgets it lays out
-        controls->setMinimumWidth(size.width());
+        controls->setProperty(kLaidOutWidth, size.width());
+        controls->setMinimumWidth(std::min(size.width(), controls->minimumSizeHint().width()));
     } else {
         controls->setMinimumSize(size);
     }
@@ -254,6 +258,7 @@ QSize ControlsNeed(const QScrollArea* view) {
     QSize need = controls->minimumSize();
     if (controls->layout()) {
         need = need.expandedTo(controls->minimumSizeHint());
+        need.setWidth(std::max(need.width(), controls->property(kLaidOutWidth).toInt()));
         need.setHeight(std::max(need.height(), controls->heightForWidth(need.width())));
     }
     return need;

@@ -11,12 +11,15 @@
 //   the table scrolled into a small main window's view, on screens lower
 //   than the program's first size: that laptop screen, and a 1600x1000
 //   screen at scale 1.5;
-// - a box that waits for nobody shown newer texts, on that laptop screen.
+// - every kind of box the host shows, a number typed without blanks in it
+//   at every length, on that laptop screen and at scale 1.5 on a 1024x600
+//   screen.
 #include <gtest/gtest.h>
 
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <string>
+#include <tuple>
 
 #include "e2e/e2e_support.h"
 #include "e2e/x_session.h"
@@ -89,6 +92,45 @@ TEST_P(SmallScreen, ANewProgramShowsEveryKindsWindowAndTheOptionsWindowsWholeInV
     ExpectPassOnX(GetParam(), "EveryKind/FirstClick.*:frmTableTest.OptionsShowsItsWindowsWholeInTheAreasView",
                   8);
 }
+
+// Every kind of box the host shows, with a number typed without blanks at
+// every length and with a text taller than the screen, on the laptop screen
+// and at scale 1.5 on a small one, in runs that may go side by side.
+struct BoxRun {
+    const char* name;
+    const char* filter;
+    int count;
+};
+
+void PrintTo(const BoxRun& r, std::ostream* out) { *out << r.name; }
+
+class RealScreenBoxes : public ::testing::TestWithParam<std::tuple<Screen, BoxRun>> {
+  protected:
+    void SetUp() override { EnsureApp(); }
+};
+
+TEST_P(RealScreenBoxes, EveryBoxShowsItsTextWholeAndCloses) {
+    const auto& [screen, run] = GetParam();
+    ExpectPassOnX(screen, run.filter, run.count);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, RealScreenBoxes,
+    ::testing::Combine(
+        ::testing::Values(Screen{"laptop_1366x768", 1366, 768, "1"},
+                          Screen{"scale_1_5_on_1024x600", 1024, 600, "1.5"}),
+        ::testing::Values(
+            BoxRun{"communication_setup_errors", "EveryBox/*/port_error:EveryBox/*/address_error", 2},
+            BoxRun{"question_and_box_that_does_not_wait", "EveryBox/*/question:EveryBox/*/later", 2},
+            BoxRun{"boxes_while_input_is_received",
+                   "EveryBox/*/standard_while_receiving:EveryBox/*/own_box_while_receiving", 2},
+            BoxRun{"program_box_and_prompt",
+                   "EveryBox/*/own_box:EveryBox/*/prompt:"
+                   "Boxes.EveryBoxWithATextTallerThanTheScreenIsReadAndClosed",
+                   3})),
+    [](const ::testing::TestParamInfo<std::tuple<Screen, BoxRun>>& info) {
+        return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
+    });
 
 // A box that waits for nobody shown newer texts, on the laptop screen: once
 // it scrolls, the window manager frames it anew. (At scale 1.5 the manager
