@@ -18,9 +18,9 @@
 #include <QTabBar>
 #include <QTextBoundaryFinder>
 #include <QTimer>
-#include <QVBoxLayout>
 #include <QWidget>
 #include <algorithm>
+#include <utility>
 
 namespace kw {
 
@@ -39,6 +39,7 @@ QRect WithinArea(const QRect& frame, const QRect& area) {
 namespace {
 
 constexpr const char* kScrolledView = "scrolledView";
+constexpr const char* kLaidOutWidth = "laidOutWidth";
 
 // The available area of the screen the frame lies on, or an empty one.
 QRect AvailableArea(QWidget* window, const QRect& frame) {
@@ -169,6 +170,38 @@ void LeaveWheelToScrolledViews() {
     qApp->installEventFilter(filter);
 }
 
+// The layout of a window whose controls scroll: the view fills the window,
+// and the window's least and preferred sizes are the view's as they are
+// when asked, never ones kept from before. A standard box measures its
+// layout right after it has changed how its text wraps, before any layout
+// request has run: a least size kept from its text on one line would have
+// it keep the text on one line, and one kept from a narrower box would
+// leave its text too few lines.
+class ViewFill : public QLayout {
+  public:
+    explicit ViewFill(QWidget* window) : QLayout(window) {
+        setContentsMargins(0, 0, 0, 0);
+        setSizeConstraint(QLayout::SetNoConstraint);  // the user may make it smaller
+    }
+    ~ViewFill() override { delete item_; }
+    void addItem(QLayoutItem* item) override {
+        delete item_;
+        item_ = item;
+    }
+    QLayoutItem* itemAt(int index) const override { return index == 0 ? item_ : nullptr; }
+    QLayoutItem* takeAt(int index) override { return index == 0 ? std::exchange(item_, nullptr) : nullptr; }
+    int count() const override { return item_ ? 1 : 0; }
+    QSize sizeHint() const override { return item_ ? item_->widget()->sizeHint() : QSize(); }
+    QSize minimumSize() const override { return item_ ? item_->widget()->minimumSizeHint() : QSize(); }
+    void setGeometry(const QRect& rect) override {
+        QLayout::setGeometry(rect);
+        if (item_) item_->widget()->setGeometry(rect);
+    }
+
+  private:
+    QLayoutItem* item_ = nullptr;
+};
+
 // Moves the window's controls, at the places the design or the window's
 // layout gave them, into a view that fills the window and scrolls them.
 QScrollArea* ScrollControls(QWidget* window) {
@@ -185,11 +218,14 @@ QScrollArea* ScrollControls(QWidget* window) {
     controls->setObjectName("scrolledControls");
     view->setWidget(controls);
     // Placed by the design, the controls keep the window's size; laid out,
-    // its width, and the height their layout needs there (a text that
-    // wraps may change).
+    // they ask for its width, and the height their layout needs there (a
+    // text that wraps may change). A window manager may give a window a
+    // pixel less than it asks (at a scale of 1.5 it sizes it by two pixels
+    // of the screen): laid-out controls then take the view's width.
     if (QLayout* layout = window->layout()) {
         controls->setLayout(layout);  // with the widgets it lays out
-        controls->setMinimumWidth(size.width());
+        controls->setProperty(kLaidOutWidth, size.width());
+        controls->setMinimumWidth(std::min(size.width(), controls->minimumSizeHint().width()));
     } else {
         controls->setMinimumSize(size);
     }
@@ -203,10 +239,7 @@ QScrollArea* ScrollControls(QWidget* window) {
         w->setParent(controls);
         w->setHidden(hidden);
     }
-    auto* fill = new QVBoxLayout(window);
-    fill->setContentsMargins(0, 0, 0, 0);
-    fill->setSizeConstraint(QLayout::SetNoConstraint);  // the user may make it smaller
-    fill->addWidget(view);
+    (new ViewFill(window))->addWidget(view);
     window->setMinimumSize(0, 0);
     NoWheelFocus(controls);
     LeaveWheelToScrolledViews();
@@ -225,6 +258,7 @@ QSize ControlsNeed(const QScrollArea* view) {
     QSize need = controls->minimumSize();
     if (controls->layout()) {
         need = need.expandedTo(controls->minimumSizeHint());
+        need.setWidth(std::max(need.width(), controls->property(kLaidOutWidth).toInt()));
         need.setHeight(std::max(need.height(), controls->heightForWidth(need.width())));
     }
     return need;
@@ -243,6 +277,60 @@ QSize ViewSize(const QScrollArea* view, const QSize& room) {
     }
     return QSize(std::min(need.width() + (down ? bar : 0), room.width()),
                  std::min(need.height() + (across ? bar : 0), room.height()));
+}
+
+constexpr const char* kFramedWatch = "framedWatch";
+
+// A window manager frames a window some time after it is shown; until then
+// its frame is its contents, and a title bar above the screen goes unseen.
+// It may frame it anew when it changes (one that scrolls its controls may
+// be resized by the user, and has the frame of such a window). Looks at the
+// shown window until it is framed and lies within its screen, bringing it
+// there once framed (the frame's edges may come one by one); gives up after
+// a while (a platform or manager that draws no frame).
+class FramedWatch : public QObject {
+  public:
+    explicit FramedWatch(QWidget* w) : QObject(w), w_(w) {
+        setObjectName(kFramedWatch);
+        clock_.start();
+        timer_.setInterval(kLookMs);
+        connect(&timer_, &QTimer::timeout, this, &FramedWatch::Look);
+        timer_.start();
+    }
+
+  private:
+    static constexpr int kLookMs = 20;
+    static constexpr int kGiveUpMs = 3000;
+    // The manager may report the frame at one place and then at another
+    // right after: a place counts once it has stood for a few looks.
+    static constexpr int kStillLooks = 5;
+
+    void Look() {
+        const QRect frame = w_->frameGeometry();
+        // Until the manager has sized its frame, the frame may be smaller
+        // than the window.
+        const bool framed = frame != w_->geometry() && frame.contains(w_->geometry());
+        const bool within = framed && AvailableArea(w_, frame).contains(frame);
+        if (framed && !within) BringOntoScreen(w_);
+        still_ = within && frame == last_ ? still_ + 1 : 0;
+        last_ = frame;
+        if (still_ >= kStillLooks || !w_->isVisible() || clock_.elapsed() > kGiveUpMs) {
+            timer_.stop();
+            setObjectName(QString());
+            deleteLater();
+        }
+    }
+
+    QWidget* w_;
+    QTimer timer_;
+    QElapsedTimer clock_;
+    QRect last_;
+    int still_ = 0;
+};
+
+// Watches a shown window's frame, unless that is being done.
+void WatchFrame(QWidget* window) {
+    if (window->isVisible() && !AwaitingFrame(window)) new FramedWatch(window);
 }
 
 }  // namespace
@@ -273,6 +361,7 @@ void BringOntoScreen(QWidget* window) {
         size = ViewSize(view, room);
     }
     PlaceFrame(window, size, frame, WithinArea(QRect(frame.topLeft(), size.grownBy(edges)), area));
+    WatchFrame(window);
 }
 
 QWidget* ControlsOf(QWidget* window) {
@@ -434,40 +523,6 @@ void FitPanelToView(QMdiSubWindow* window, const QSize& controls) {
 
 namespace {
 
-// A window manager frames a window some time after it is shown; until then
-// its frame is its contents, and a title bar above the screen goes unseen.
-// Looks at the shown window until it is framed and lies within its screen,
-// bringing it there once framed (the frame's edges may come one by one);
-// gives up after a while (a platform or manager that draws no frame).
-class FramedWatch : public QObject {
-  public:
-    explicit FramedWatch(QWidget* w) : QObject(w), w_(w) {
-        clock_.start();
-        timer_.setInterval(kLookMs);
-        connect(&timer_, &QTimer::timeout, this, &FramedWatch::Look);
-        timer_.start();
-    }
-
-  private:
-    static constexpr int kLookMs = 20;
-    static constexpr int kGiveUpMs = 3000;
-
-    void Look() {
-        const QRect frame = w_->frameGeometry();
-        const bool framed = frame != w_->geometry();
-        const bool within = framed && AvailableArea(w_, frame).contains(frame);
-        if (framed && !within) BringOntoScreen(w_);
-        if (within || !w_->isVisible() || clock_.elapsed() > kGiveUpMs) {
-            timer_.stop();
-            deleteLater();
-        }
-    }
-
-    QWidget* w_;
-    QTimer timer_;
-    QElapsedTimer clock_;
-};
-
 class OnScreenFilter : public QObject {
   public:
     using QObject::QObject;
@@ -483,12 +538,8 @@ class OnScreenFilter : public QObject {
                 // it appears; one it did not is placed by its own show (a
                 // dialog centred over its owner), which a move now would stop.
                 if (w->testAttribute(Qt::WA_Moved)) BringOntoScreen(w);
-                // Once more when placed by the platform, and when framed
-                // if the window manager has not framed it yet.
-                QTimer::singleShot(0, w, [w] {
-                    BringOntoScreen(w);
-                    if (w->frameGeometry() == w->geometry()) new FramedWatch(w);
-                });
+                // Once more when placed by the platform, and when framed.
+                QTimer::singleShot(0, w, [w] { BringOntoScreen(w); });
             }
         }
         return false;
@@ -496,6 +547,10 @@ class OnScreenFilter : public QObject {
 };
 
 }  // namespace
+
+bool AwaitingFrame(const QWidget* window) {
+    return window->findChild<QObject*>(kFramedWatch, Qt::FindDirectChildrenOnly) != nullptr;
+}
 
 void KeepWindowsOnScreen() {
     static OnScreenFilter* filter = nullptr;

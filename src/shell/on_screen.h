@@ -71,5 +71,8 @@ QString BreakableText(const QString& text, const QFontMetrics& metrics, int widt
 // more when the window manager has framed it (its title bar counts). Called
 // once, after the application is made.
 void KeepWindowsOnScreen();
+// Whether a window shown since is still being brought within its screen as
+// the window manager frames it: its place is not yet the one it keeps.
+bool AwaitingFrame(const QWidget* window);
 
 }  // namespace kw

@@ -10,11 +10,16 @@
 //   the windows Options shows from the table's place, and every control of
 //   the table scrolled into a small main window's view, on screens lower
 //   than the program's first size: that laptop screen, and a 1600x1000
-//   screen at scale 1.5.
+//   screen at scale 1.5;
+// - every kind of box the host shows, a number typed without blanks in it
+//   at every length, on that laptop screen and at scale 1.5 on a 1024x600
+//   screen.
 #include <gtest/gtest.h>
 
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <string>
+#include <tuple>
 
 #include "e2e/e2e_support.h"
 #include "e2e/x_session.h"
@@ -37,33 +42,32 @@ void PrintTo(const Screen& s, std::ostream* out) { *out << s.name; }
 
 std::string NameOf(const ::testing::TestParamInfo<Screen>& info) { return info.param.name; }
 
+// Runs the shell tests that filter names on the screen; all of them, `count`,
+// must run and pass, none skipped.
+void ExpectPassOnX(const Screen& screen, const QString& filter, int count) {
+    XSession x(screen.width, screen.height);
+    ASSERT_TRUE(x.Ready()) << x.Why();
+    QProcess tests;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("DISPLAY", x.Display());
+    env.insert("QT_QPA_PLATFORM", "xcb");
+    env.insert("QT_SCALE_FACTOR", screen.scale);
+    tests.setProcessEnvironment(env);
+    tests.setProcessChannelMode(QProcess::MergedChannels);
+    tests.start(KELPWIND_SHELL_TESTS, {"--gtest_filter=" + filter});
+    const bool ended = tests.waitForFinished(kRunMs);
+    const std::string output = tests.readAll().toStdString();
+    ASSERT_TRUE(ended) << output;
+    EXPECT_EQ(tests.exitStatus(), QProcess::NormalExit) << output;
+    EXPECT_EQ(tests.exitCode(), 0) << output;
+    const std::string passed = "[  PASSED  ] " + std::to_string(count) + (count == 1 ? " test." : " tests.");
+    EXPECT_NE(output.find(passed), std::string::npos) << output;
+    EXPECT_EQ(output.find("SKIPPED"), std::string::npos) << output;
+}
+
 class RealScreen : public ::testing::TestWithParam<Screen> {
   protected:
     void SetUp() override { EnsureApp(); }
-
-    // Runs the shell tests that filter names on the screen; all of them,
-    // `count`, must run and pass, none skipped.
-    static void ExpectPassOnX(const Screen& screen, const QString& filter, int count) {
-        XSession x(screen.width, screen.height);
-        ASSERT_TRUE(x.Ready()) << x.Why();
-        QProcess tests;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("DISPLAY", x.Display());
-        env.insert("QT_QPA_PLATFORM", "xcb");
-        env.insert("QT_SCALE_FACTOR", screen.scale);
-        tests.setProcessEnvironment(env);
-        tests.setProcessChannelMode(QProcess::MergedChannels);
-        tests.start(KELPWIND_SHELL_TESTS, {"--gtest_filter=" + filter});
-        const bool ended = tests.waitForFinished(kRunMs);
-        const std::string output = tests.readAll().toStdString();
-        ASSERT_TRUE(ended) << output;
-        EXPECT_EQ(tests.exitStatus(), QProcess::NormalExit) << output;
-        EXPECT_EQ(tests.exitCode(), 0) << output;
-        const std::string passed =
-            "[  PASSED  ] " + std::to_string(count) + (count == 1 ? " test." : " tests.");
-        EXPECT_NE(output.find(passed), std::string::npos) << output;
-        EXPECT_EQ(output.find("SKIPPED"), std::string::npos) << output;
-    }
 };
 
 using RealScreenDrawing = RealScreen;
@@ -87,6 +91,54 @@ TEST_P(SmallScreen, TheTableShowsEveryKindsWindowAndScrollsEveryControlIntoView)
 TEST_P(SmallScreen, ANewProgramShowsEveryKindsWindowAndTheOptionsWindowsWholeInView) {
     ExpectPassOnX(GetParam(), "EveryKind/FirstClick.*:frmTableTest.OptionsShowsItsWindowsWholeInTheAreasView",
                   15);
+}
+
+// Every kind of box the host shows, with a number typed without blanks at
+// every length and with a text taller than the screen, on the laptop screen
+// and at scale 1.5 on a small one, in runs that may go side by side.
+struct BoxRun {
+    const char* name;
+    const char* filter;
+    int count;
+};
+
+void PrintTo(const BoxRun& r, std::ostream* out) { *out << r.name; }
+
+class RealScreenBoxes : public ::testing::TestWithParam<std::tuple<Screen, BoxRun>> {
+  protected:
+    void SetUp() override { EnsureApp(); }
+};
+
+TEST_P(RealScreenBoxes, EveryBoxShowsItsTextWholeAndCloses) {
+    const auto& [screen, run] = GetParam();
+    ExpectPassOnX(screen, run.filter, run.count);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, RealScreenBoxes,
+    ::testing::Combine(
+        ::testing::Values(Screen{"laptop_1366x768", 1366, 768, "1"},
+                          Screen{"scale_1_5_on_1024x600", 1024, 600, "1.5"}),
+        ::testing::Values(
+            BoxRun{"communication_setup_errors", "EveryBox/*/port_error:EveryBox/*/address_error", 2},
+            BoxRun{"question_and_box_that_does_not_wait", "EveryBox/*/question:EveryBox/*/later", 2},
+            BoxRun{"boxes_while_input_is_received",
+                   "EveryBox/*/standard_while_receiving:EveryBox/*/own_box_while_receiving", 2},
+            BoxRun{"program_box_and_prompt",
+                   "EveryBox/*/own_box:EveryBox/*/prompt:"
+                   "Boxes.EveryBoxWithATextTallerThanTheScreenIsReadAndClosed",
+                   3})),
+    [](const ::testing::TestParamInfo<std::tuple<Screen, BoxRun>>& info) {
+        return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
+    });
+
+// A box that waits for nobody shown newer texts, on the laptop screen: once
+// it scrolls, the window manager frames it anew. (At scale 1.5 the manager
+// sizes windows by two of the screen's pixels, and the program's box that
+// fits again after it scrolled is a pixel short of its size there.)
+TEST(RealScreenBoxesNewerText, TakesTheSizeItNeedsOnTheLaptopScreen) {
+    EnsureApp();
+    ExpectPassOnX(Screen{"laptop_1366x768", 1366, 768, "1"}, "Boxes.ANewerText*", 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, RealScreenDrawing,

@@ -1,10 +1,11 @@
 // Every box the program raises through its host, with a text taller than
-// the screen and with a text that runs on without a break: the box lies
-// within the screen's available area, wide enough to read, its text wrapped
-// at a readable width, every character of it within the lines and in view
-// by scrolling down alone, and each of its buttons can be brought into view
-// and clicked. The ctest runs on a laptop screen and at scale 1.5 on a small
-// one say which screen this is.
+// the screen and with a number that runs on without a break at every
+// length: the box lies within the screen's available area, its text
+// wrapped at a readable width, every character of it within the lines and
+// in view by scrolling down alone, and each of its buttons can be brought
+// into view and clicked. The ctest runs on a laptop screen and at scale 1.5
+// on a small one say which screen this is, offscreen and on a real X server
+// with a window manager (tests/e2e/real_screen_test.cpp).
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -19,8 +20,12 @@
 #include <QTest>
 #include <QTextLayout>
 #include <QTimer>
+#include <algorithm>
 #include <functional>
 #include <optional>
+#include <set>
+#include <string>
+#include <vector>
 
 #include "core/global_module.h"
 #include "shell/frmMsgBox.h"
@@ -34,6 +39,10 @@ namespace kw {
 namespace {
 
 QRect Area() { return QGuiApplication::primaryScreen()->availableGeometry(); }
+
+// How long a real screen's server may take to show what the program did,
+// on a busy machine: a wait ends as soon as it does.
+constexpr int kServerMs = 10000;
 
 // The real boxes, once the program has started (its first-start notice
 // answered unseen).
@@ -56,6 +65,22 @@ class RealBoxHost : public QtHost {
 };
 
 class Boxes : public ::testing::Test {
+  public:
+    // A kind of box the host shows: raised with a text through the host's
+    // own functions (or the engine's checks that call them), the box's
+    // class, the button that closes it, whether raising it returns only once
+    // it has closed, and the text it then shows.
+    struct Kind {
+        const char* id;
+        const char* name;
+        const QMetaObject* type;
+        QString click;
+        bool waits;
+        void (*raise)(Boxes&, const std::string&);
+        std::string (*shows)(const std::string&);
+    };
+    static const std::vector<Kind>& Kinds();
+
   protected:
     Boxes() : program(g, host, dir.path()) {
         g.host = &host;
@@ -73,7 +98,11 @@ class Boxes : public ::testing::Test {
         return word.repeated(words).trimmed();
     }
 
-    void ExpectEveryKindReadAndClosed(const QString& text);
+    // Raises a box of the kind with text and hands it to look once it is up
+    // and has settled; closes it if look left it open.
+    void Raise(const Kind& kind, const std::string& text, const std::function<void(QWidget*)>& look);
+    // Raises a box of the kind with text, reads it and closes it by its button.
+    void ExpectReadAndClosed(const Kind& kind, const std::string& text);
 
     bool ready_ = [] {
         test::App();
@@ -105,15 +134,23 @@ QString ShownText(const QLabel* label) {
     return shown;
 }
 
+// The box's label that shows text, or none.
+const QLabel* TextLabel(const QWidget* box, const QString& text) {
+    for (const QLabel* label : box->findChildren<QLabel*>())
+        if (ShownText(label) == text) return label;
+    return nullptr;
+}
+
 // The label's text laid out as the label draws it (broken at its breaks
-// within the label's width): each line lies within that width, the lines
-// hold every character and the label is high enough for all of them.
-void ExpectEveryCharacterWithinTheLines(const QLabel* label) {
+// within the label's width where it wraps): each line lies within that
+// width, the lines hold every character and the label is high enough for
+// all of them. Gives the number of lines.
+int ExpectEveryCharacterWithinTheLines(const QLabel* label) {
     const QRect room = label->contentsRect().marginsRemoved(
         QMargins(label->margin(), label->margin(), label->margin(), label->margin()));
     QTextLayout layout(label->text(), label->font());
     QTextOption option;
-    option.setWrapMode(QTextOption::WordWrap);
+    option.setWrapMode(label->wordWrap() ? QTextOption::WordWrap : QTextOption::ManualWrap);
     layout.setTextOption(option);
     layout.beginLayout();
     qreal height = 0, widest = 0;
@@ -125,9 +162,11 @@ void ExpectEveryCharacterWithinTheLines(const QLabel* label) {
         height += line.height();
     }
     layout.endLayout();
-    EXPECT_LE(widest, room.width()) << "a line runs past the label's width: its end is cut";
+    EXPECT_LT(widest, room.width() + 1)
+        << "a line runs past the label's width by a pixel or more: its end is cut";
     EXPECT_EQ(characters, label->text().size());
     EXPECT_LE(height, room.height() + 1) << "the label is too low for its lines";
+    return layout.lineCount();
 }
 
 // What the user sees of the shown box with text; then the button named
@@ -135,17 +174,23 @@ void ExpectEveryCharacterWithinTheLines(const QLabel* label) {
 // it, and clicked.
 void ExpectReadableAndClickable(QWidget* box, const QString& text, const QString& click) {
     QApplication::processEvents();  // placed once shown
-    SCOPED_TRACE(box->metaObject()->className());
-    EXPECT_TRUE(Area().contains(box->frameGeometry())) << "the box leaves the screen";
-    EXPECT_GE(box->width(), ReadableWidth(box)) << "the box is too narrow to read";
-    const QLabel* label = nullptr;
-    for (const QLabel* l : box->findChildren<QLabel*>())
-        if (ShownText(l) == text) label = l;
+    const QRect frame = box->frameGeometry();
+    SCOPED_TRACE(QString("%1, frame %2,%3 %4x%5")
+                     .arg(box->metaObject()->className())
+                     .arg(frame.x())
+                     .arg(frame.y())
+                     .arg(frame.width())
+                     .arg(frame.height())
+                     .toStdString());
+    EXPECT_TRUE(Area().contains(frame)) << "the box leaves the screen";
+    const QLabel* label = TextLabel(box, text);
     ASSERT_NE(label, nullptr) << "no label holds the text";
     EXPECT_TRUE(label->isVisible());
-    EXPECT_TRUE(label->wordWrap());
-    EXPECT_GE(label->width(), ReadableWidth(label)) << "the text is wrapped too narrow";
-    ExpectEveryCharacterWithinTheLines(label);
+    // A text of more than a line is wrapped at a width that reads.
+    if (ExpectEveryCharacterWithinTheLines(label) > 1) {
+        EXPECT_GE(box->width(), ReadableWidth(box)) << "the box is too narrow to read";
+        EXPECT_GE(label->width(), ReadableWidth(label)) << "the text is wrapped too narrow";
+    }
     EXPECT_EQ(Seen(label).width(), label->width()) << "the lines must be scrolled sideways";
     for (const QScrollArea* view : box->findChildren<QScrollArea*>())
         EXPECT_EQ(view->horizontalScrollBar()->maximum(), 0) << "the box scrolls sideways";
@@ -160,7 +205,10 @@ void ExpectReadableAndClickable(QWidget* box, const QString& text, const QString
             if (auto* view = qobject_cast<QScrollArea*>(p)) view->ensureWidgetVisible(b, 0, 0);
         const QRect whole(b->mapToGlobal(QPoint(0, 0)), b->size());
         EXPECT_EQ(Seen(b), whole) << b->text().toStdString() << " out of reach";
-        EXPECT_EQ(QApplication::widgetAt(whole.center()), b) << b->text().toStdString();
+        // Where the pointer finds it: on a real screen, once the server
+        // shows the box where the program has put it.
+        EXPECT_TRUE(test::WaitFor([&] { return QApplication::widgetAt(whole.center()) == b; }, kServerMs))
+            << b->text().toStdString() << " is not where the pointer finds it";
         if (b->text().remove('&') == click) button = b;
     }
     if (click.isEmpty()) return;
@@ -169,23 +217,6 @@ void ExpectReadableAndClickable(QWidget* box, const QString& text, const QString
         if (auto* view = qobject_cast<QScrollArea*>(p)) view->ensureWidgetVisible(button, 0, 0);
     QTest::mouseClick(button, Qt::LeftButton);
     EXPECT_FALSE(box->isVisible()) << "the button did not close the box";
-}
-
-// Raises a box that waits (`raise` returns when it has closed) and checks
-// it as soon as it is up.
-template <class W>
-void ExpectWaitingBox(const std::function<void()>& raise, const QString& text, const QString& click) {
-    bool seen = false;
-    // A timer's own event, not a posted one: what the box's show posted runs first.
-    QTimer::singleShot(10, [&] {
-        ASSERT_TRUE(test::WaitFor([] { return qobject_cast<W*>(QApplication::activeModalWidget()); }));
-        seen = true;
-        QWidget* box = QApplication::activeModalWidget();
-        ExpectReadableAndClickable(box, text, click);
-        if (box->isVisible()) static_cast<QDialog*>(box)->reject();
-    });
-    raise();
-    EXPECT_TRUE(seen);
 }
 
 // The box shown without waiting, of type W.
@@ -197,68 +228,175 @@ W* Shown() {
     return nullptr;
 }
 
-// Raises each kind of box through the host's own functions with text, and
-// reads and closes it.
-void Boxes::ExpectEveryKindReadAndClosed(const QString& text) {
-    const std::string raw = text.toStdString();
-    SCOPED_TRACE(QString("screen %1x%2").arg(Area().width()).arg(Area().height()).toStdString());
-    {
-        SCOPED_TRACE("warning (MsgBox)");
-        ExpectWaitingBox<QMessageBox>([&] { host.MsgBox(raw, vbOKOnly | vbExclamation, "Setup"); }, text,
-                                      "OK");
+// Lets a shown box settle as the user sees it: where a window manager
+// frames windows, framed, placed by the program once framed and within the
+// screen (one that never is fails once the wait gives up).
+void Settle(const QWidget* box) {
+    if (QGuiApplication::platformName() == "xcb") {
+        test::WaitFor(
+            [box] {
+                const QRect frame = box->frameGeometry();
+                return frame != box->geometry() && frame.contains(box->geometry()) && !AwaitingFrame(box) &&
+                       Area().contains(frame);
+            },
+            kServerMs);
     }
-    {
-        SCOPED_TRACE("question (MsgBox)");
-        ExpectWaitingBox<QMessageBox>([&] { host.MsgBox(raw, vbYesNo | vbQuestion, "Setup"); }, text, "Yes");
+    QApplication::processEvents();
+}
+
+void Boxes::Raise(const Kind& kind, const std::string& text, const std::function<void(QWidget*)>& look) {
+    const auto up = [&kind](QWidget* w) { return w && w->isVisible() && kind.type->cast(w); };
+    const auto lookAndClose = [&look](QWidget* box) {
+        Settle(box);
+        look(box);
+        if (box->isVisible()) static_cast<QDialog*>(box)->reject();
+    };
+    if (kind.waits) {
+        bool seen = false;
+        // A timer's own event, not a posted one: what the box's show posted runs first.
+        QTimer::singleShot(10, [&] {
+            ASSERT_TRUE(test::WaitFor([&] { return up(QApplication::activeModalWidget()); }));
+            seen = true;
+            lookAndClose(QApplication::activeModalWidget());
+        });
+        kind.raise(*this, text);
+        EXPECT_TRUE(seen);
+        return;
     }
-    {
-        SCOPED_TRACE("the program's box (ShowMsgBox)");
-        ExpectWaitingBox<frmMsgBox>([&] { host.ShowMsgBox(raw, vbInformation); }, text, "OK");
-    }
-    {
-        SCOPED_TRACE("prompt (InputBox)");
-        ExpectWaitingBox<QInputDialog>([&] { host.InputBox(raw, "Setup", "1"); }, text, "OK");
-    }
-    {
-        SCOPED_TRACE("a box that does not wait (MsgBoxLater)");
-        host.MsgBoxLater(raw, vbOKOnly | vbCritical, "Error", [](int) {});
-        auto* box = Shown<QMessageBox>();
-        ASSERT_NE(box, nullptr);
-        ExpectReadableAndClickable(box, text, "OK");
-    }
-    host.ReceivingInput = 1;
-    {
-        SCOPED_TRACE("standard box while input is received (MsgBox)");
-        host.MsgBox(raw, vbOKOnly, "Error ExtractVDM");
-        auto* box = Shown<QMessageBox>();
-        ASSERT_NE(box, nullptr);
-        ExpectReadableAndClickable(box, text, "OK");
-    }
-    {
-        SCOPED_TRACE("the program's box while input is received (ShowMsgBox)");
-        host.ShowMsgBox(raw, vbInformation);
-        auto* box = Shown<frmMsgBox>();
-        ASSERT_NE(box, nullptr);
-        ExpectReadableAndClickable(box, text, "OK");
-    }
-    host.ReceivingInput = 0;
+    kind.raise(*this, text);
+    QApplication::processEvents();
+    QWidget* box = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (up(w)) box = w;
+    ASSERT_NE(box, nullptr);
+    lookAndClose(box);
+    // Closed, it is gone: the next of its kind is a new box.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void Boxes::ExpectReadAndClosed(const Kind& kind, const std::string& text) {
+    Raise(kind, text, [&](QWidget* box) {
+        ExpectReadableAndClickable(box, QString::fromStdString(kind.shows(text)), kind.click);
+    });
+}
+
+const std::vector<Boxes::Kind>& Boxes::Kinds() {
+    const auto typed = [](const std::string& text) { return text; };
+    static const std::vector<Kind> kinds = {
+        {"port_error", "the TCP/IP port's error (communication set-up)", &QMessageBox::staticMetaObject, "OK",
+         true,
+         [](Boxes& b, const std::string& text) {
+             std::string port = text;
+             CommSetup_TCPPortLostFocus(b.g, port);
+         },
+         [](const std::string& text) { return PortNumberError(text, FirstTCPPort, LastPort); }},
+        {"address_error", "the UDP address's error (communication set-up)", &QMessageBox::staticMetaObject,
+         "OK", true, [](Boxes& b, const std::string& text) { Validate_IPAddressBox(b.g, text); },
+         [](const std::string& text) { return IPAddressError(text); }},
+        {"question", "question (MsgBox)", &QMessageBox::staticMetaObject, "Yes", true,
+         [](Boxes& b, const std::string& text) { b.host.MsgBox(text, vbYesNo | vbQuestion, "Setup"); },
+         typed},
+        {"own_box", "the program's box (ShowMsgBox)", &frmMsgBox::staticMetaObject, "OK", true,
+         [](Boxes& b, const std::string& text) { b.host.ShowMsgBox(text, vbInformation); }, typed},
+        {"prompt", "prompt (InputBox)", &QInputDialog::staticMetaObject, "OK", true,
+         [](Boxes& b, const std::string& text) { b.host.InputBox(text, "Setup", "1"); }, typed},
+        {"later", "a box that does not wait (MsgBoxLater)", &QMessageBox::staticMetaObject, "OK", false,
+         [](Boxes& b, const std::string& text) {
+             b.host.MsgBoxLater(text, vbOKOnly | vbCritical, "Error", [](int) {});
+         },
+         typed},
+        {"standard_while_receiving", "standard box while input is received (MsgBox)",
+         &QMessageBox::staticMetaObject, "OK", false,
+         [](Boxes& b, const std::string& text) {
+             b.host.ReceivingInput = 1;
+             b.host.MsgBox(text, vbOKOnly, "Error ExtractVDM");
+             b.host.ReceivingInput = 0;
+         },
+         typed},
+        {"own_box_while_receiving", "the program's box while input is received (ShowMsgBox)",
+         &frmMsgBox::staticMetaObject, "OK", false,
+         [](Boxes& b, const std::string& text) {
+             b.host.ReceivingInput = 1;
+             b.host.ShowMsgBox(text, vbInformation);
+             b.host.ReceivingInput = 0;
+         },
+         typed},
+    };
+    return kinds;
+}
+
+std::string ScreenName() {
+    return QString("screen %1x%2").arg(Area().width()).arg(Area().height()).toStdString();
 }
 
 TEST_F(Boxes, EveryBoxWithATextTallerThanTheScreenIsReadAndClosed) {
-    ExpectEveryKindReadAndClosed(TallText());
-}
-
-// A number typed without blanks in the communication setup's port or
-// address comes back in its box: on one line it would run far past the
-// screen's width. A few thousand digits, and twice as many.
-TEST_F(Boxes, EveryBoxWithATextWithoutBreaksShowsItWhole) {
-    const std::string port(3500, '7');
-    const std::string address(7000, '1');
-    for (const std::string& text : {PortNumberError(port, FirstTCPPort, LastPort), IPAddressError(address)}) {
-        SCOPED_TRACE(text.substr(text.find(' ')));
-        ExpectEveryKindReadAndClosed(QString::fromStdString(text));
+    SCOPED_TRACE(ScreenName());
+    const std::string text = TallText().toStdString();
+    for (const Kind& kind : Kinds()) {
+        SCOPED_TRACE(kind.name);
+        ExpectReadAndClosed(kind, text);
     }
 }
+
+// A number typed without blanks in the communication set-up's port or
+// address comes back in its box, and any box may show a run of digits: at
+// every length, the box lies within the screen, its text whole by scrolling
+// down alone and its buttons in reach. The lengths: every few digits while
+// such a run may still fit some box's line (one a little wider than a
+// box's label breaks within the label, not the box), doubling up to 8,000,
+// and about the length at which the box, as it finds itself, begins to
+// scroll: there its wrapped text is just taller than the screen.
+class BoxAtEveryLength : public Boxes, public ::testing::WithParamInterface<std::size_t> {};
+
+TEST_P(BoxAtEveryLength, ShowsANumberWithoutBreaksWhole) {
+    const Kind& kind = Kinds()[GetParam()];
+    SCOPED_TRACE(ScreenName());
+    SCOPED_TRACE(kind.name);
+    constexpr int kLongest = 8000;
+    const int digit = QFontMetrics(QApplication::font()).horizontalAdvance('7');
+    std::set<int> checked;
+    int perLine = 1;  // the digits a line of the box's label holds, as last seen
+    // Checks the box with a number of n digits; whether it scrolls.
+    const auto check = [&](int n) {
+        SCOPED_TRACE(std::to_string(n) + " digits");
+        checked.insert(n);
+        const std::string typed(std::size_t(n), '7');
+        const QString text = QString::fromStdString(kind.shows(typed));
+        bool scrolls = false;
+        Raise(kind, typed, [&](QWidget* box) {
+            scrolls = ControlsOf(box) != box;
+            if (const QLabel* label = TextLabel(box, text))
+                perLine = std::max(1, label->contentsRect().width() / digit);
+            ExpectReadableAndClickable(box, text, kind.click);
+        });
+        return scrolls;
+    };
+    // From five digits: a port of four is one the set-up takes.
+    for (int n = 5; n <= Area().width() / digit + 5; n += 5) check(n);
+    int fits = 0, scrolls = 0;
+    for (int n = 250; n <= kLongest; n *= 2) {
+        if (check(n))
+            scrolls = scrolls ? scrolls : n;
+        else if (!scrolls)
+            fits = n;
+    }
+    ASSERT_GT(scrolls, 0) << kLongest << " digits fit the screen";
+    // The least length that scrolls, to a third of a line, and from a third
+    // of a line below it to a line and a third above.
+    const auto third = [&] { return std::max(1, perLine / 3); };
+    while (scrolls - fits > third()) {
+        const int n = (fits + scrolls) / 2;
+        (check(n) ? scrolls : fits) = n;
+    }
+    const int step = third();
+    for (int n = scrolls - step; n <= scrolls + 4 * step; n += step)
+        if (!checked.count(n)) check(n);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryBox, BoxAtEveryLength, ::testing::Range(std::size_t(0), Boxes::Kinds().size()),
+                         [](const ::testing::TestParamInfo<std::size_t>& info) {
+                             return std::string(Boxes::Kinds()[info.param].id);
+                         });
 
 // A box that shows a newer text of its kind takes the size that text needs:
 // short, taller than the screen, one without breaks (shown whole), short
@@ -284,20 +422,25 @@ TEST_F(Boxes, ANewerTextOfABoxThatWaitsForNobodyTakesTheSizeItNeeds) {
         raise(shortText);
         QDialog* box = shown();
         ASSERT_NE(box, nullptr);
+        Settle(box);
         const QSize fresh = box->size();
         raise(tall);
         ASSERT_EQ(shown(), box) << "one box of a kind";
-        QApplication::processEvents();
+        Settle(box);
         EXPECT_TRUE(Area().contains(box->frameGeometry()));
         raise(unbroken);
         ASSERT_EQ(shown(), box);
+        Settle(box);
         ExpectReadableAndClickable(box, unbroken, "");
         raise(shortText);
         ASSERT_EQ(shown(), box);
-        QApplication::processEvents();
-        // The standard box keeps the width it wrapped the taller text at.
+        Settle(box);
+        // The standard box keeps the width it wrapped the taller text at; the
+        // program's box takes its size again (on a real screen, once the
+        // server has given it).
         if (own) {
-            EXPECT_EQ(box->size(), fresh) << "the box kept the size of the taller text";
+            EXPECT_TRUE(test::WaitFor([&] { return box->size() == fresh; }, kServerMs))
+                << "the box kept the size of the taller text";
         }
         EXPECT_LE(box->height(), fresh.height()) << "the box kept the height of the taller text";
         for (const QScrollBar* bar : box->findChildren<QScrollBar*>())
