@@ -90,6 +90,15 @@ class frmTableTest : public ::testing::Test {
             QTest::keyClicks(w, text);
             QTest::keyClick(w, Qt::Key_Return);
         }
+        // The test's screen is smaller than the sizes the main window is
+        // given: each is given once the program has done holding the shown
+        // window within that screen.
+        void GiveMainWindow(const QSize& size) {
+            QWidget* main = program.MainWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(main));
+            ASSERT_TRUE(WaitFor([main] { return !AwaitingFrame(main); }));
+            main->resize(size);
+        }
     };
     QTemporaryDir dir;
 };
@@ -187,10 +196,7 @@ TEST_P(TableScroll, TheTableIsDrawnWholeAfterTheAreaScrolls) {
     Global_Module& g = run.g;
     frmTable& t = run.Table();
     QWidget* main = t.window();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(main));
-    // Kept on the test's small screen first, then given the size.
-    QCoreApplication::processEvents();
-    main->resize(GetParam());
+    run.GiveMainWindow(GetParam());
     QCoreApplication::processEvents();
     auto* area = qobject_cast<QMdiArea*>(t.parentWidget()->parentWidget()->parentWidget());
     ASSERT_NE(area, nullptr);
@@ -273,9 +279,7 @@ TEST_P(TableScroll, TheTableIsDrawnWholeAfterTheAreaPagesSideways) {
     Run run(dir.path());
     frmTable& t = run.Table();
     QWidget* main = t.window();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(main));
-    QCoreApplication::processEvents();
-    main->resize(GetParam());
+    run.GiveMainWindow(GetParam());
     QCoreApplication::processEvents();
     QWidget* table = t.parentWidget();  // its window in the area
     auto* area = qobject_cast<QMdiArea*>(table->parentWidget()->parentWidget());
@@ -517,11 +521,8 @@ TEST_F(frmTableTest, AClickShowsItsWindowWholeInTheAreasView) {
 TEST_F(frmTableTest, AClickScrollsBackAnAreaLeftScrolledByAClosedWindow) {
     Run run(dir.path());
     frmMain& main = *run.program.MainWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
-    // Kept on the test's small screen first, then given a size where the
-    // view is wider than the table.
-    QCoreApplication::processEvents();
-    main.resize(1600, 1000);
+    // A size where the view is wider than the table.
+    run.GiveMainWindow(QSize(1600, 1000));
     QMdiArea* area = main.mdiArea();
     Settle(area);
     const auto show = [&](int slot) {
@@ -780,8 +781,7 @@ TEST_F(frmTableTest, TheWheelOverACountListChangesTheCountWhereTheTableFits) {
     Global_Module& g = run.g;
     frmTable& t = run.Table();
     frmMain& main = *run.program.MainWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
-    main.resize(main.size().expandedTo(QSize(1600, 1000)));
+    run.GiveMainWindow(main.size().expandedTo(QSize(1600, 1000)));
     auto* view = qobject_cast<QScrollArea*>(ControlsOf(&t)->parentWidget()->parentWidget());
     ASSERT_NE(view, nullptr);
     const auto fits = [&] {
