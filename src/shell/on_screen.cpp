@@ -3,7 +3,6 @@
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
-#include <QElapsedTimer>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -287,12 +286,13 @@ constexpr const char* kFramedWatch = "framedWatch";
 // be resized by the user, and has the frame of such a window). Looks at the
 // shown window until it is framed and lies within its screen, bringing it
 // there once framed (the frame's edges may come one by one); gives up after
-// a while (a platform or manager that draws no frame).
+// a number of looks (a platform or manager that draws no frame). Looks, not
+// time: a program busy laying out a long text looks late, and the time it
+// was busy is not time the manager had.
 class FramedWatch : public QObject {
   public:
     explicit FramedWatch(QWidget* w) : QObject(w), w_(w) {
         setObjectName(kFramedWatch);
-        clock_.start();
         timer_.setInterval(kLookMs);
         connect(&timer_, &QTimer::timeout, this, &FramedWatch::Look);
         timer_.start();
@@ -300,7 +300,7 @@ class FramedWatch : public QObject {
 
   private:
     static constexpr int kLookMs = 20;
-    static constexpr int kGiveUpMs = 3000;
+    static constexpr int kGiveUpLooks = 3000 / kLookMs;
     // The manager may report the frame at one place and then at another
     // right after: a place counts once it has stood for a few looks.
     static constexpr int kStillLooks = 5;
@@ -314,7 +314,7 @@ class FramedWatch : public QObject {
         if (framed && !within) BringOntoScreen(w_);
         still_ = within && frame == last_ ? still_ + 1 : 0;
         last_ = frame;
-        if (still_ >= kStillLooks || !w_->isVisible() || clock_.elapsed() > kGiveUpMs) {
+        if (still_ >= kStillLooks || !w_->isVisible() || ++looks_ >= kGiveUpLooks) {
             timer_.stop();
             setObjectName(QString());
             deleteLater();
@@ -323,9 +323,9 @@ class FramedWatch : public QObject {
 
     QWidget* w_;
     QTimer timer_;
-    QElapsedTimer clock_;
     QRect last_;
     int still_ = 0;
+    int looks_ = 0;
 };
 
 // Watches a shown window's frame, unless that is being done.

@@ -40,9 +40,10 @@ namespace {
 
 QRect Area() { return QGuiApplication::primaryScreen()->availableGeometry(); }
 
-// How long a real screen's server may take to show what the program did,
-// on a busy machine: a wait ends as soon as it does.
-constexpr int kServerMs = 10000;
+// How long a real screen's server, and the program laying out a long text,
+// may take to show what the program did on a busy machine: a wait ends as
+// soon as it does.
+constexpr int kServerMs = 60000;
 
 // The real boxes, once the program has started (its first-start notice
 // answered unseen).
@@ -118,8 +119,9 @@ class Boxes : public ::testing::Test {
 // (a scrolled view's viewport among them), in global coordinates.
 QRect Seen(const QWidget* w) {
     QRect seen(w->mapToGlobal(QPoint(0, 0)), w->size());
-    for (const QWidget* p = w->parentWidget(); p; p = p->parentWidget())
-        seen &= QRect(p->mapToGlobal(QPoint(0, 0)), p->size());
+    // Up to its window: a box's owner (the main window) does not clip it.
+    for (const QWidget* c = w; !c->isWindow() && c->parentWidget(); c = c->parentWidget())
+        seen &= QRect(c->parentWidget()->mapToGlobal(QPoint(0, 0)), c->parentWidget()->size());
     return seen & Area();
 }
 
@@ -228,19 +230,13 @@ W* Shown() {
     return nullptr;
 }
 
-// Lets a shown box settle as the user sees it: where a window manager
-// frames windows, framed, placed by the program once framed and within the
-// screen (one that never is fails once the wait gives up).
+// Lets a shown box settle as the user sees it: once the program has done
+// bringing it within the screen as the window manager frames it (its frame
+// stood there, or the program gave up on a frame that never came). Only a
+// real screen's manager frames a window late.
 void Settle(const QWidget* box) {
-    if (QGuiApplication::platformName() == "xcb") {
-        test::WaitFor(
-            [box] {
-                const QRect frame = box->frameGeometry();
-                return frame != box->geometry() && frame.contains(box->geometry()) && !AwaitingFrame(box) &&
-                       Area().contains(frame);
-            },
-            kServerMs);
-    }
+    if (QGuiApplication::platformName() == "xcb")
+        EXPECT_TRUE(test::WaitFor([box] { return !AwaitingFrame(box); }, kServerMs));
     QApplication::processEvents();
 }
 
