@@ -235,8 +235,9 @@ W* Shown() {
 // stood there, or the program gave up on a frame that never came). Only a
 // real screen's manager frames a window late.
 void Settle(const QWidget* box) {
-    if (QGuiApplication::platformName() == "xcb")
+    if (QGuiApplication::platformName() == "xcb") {
         EXPECT_TRUE(test::WaitFor([box] { return !AwaitingFrame(box); }, kServerMs));
+    }
     QApplication::processEvents();
 }
 
