@@ -171,12 +171,25 @@ int ExpectEveryCharacterWithinTheLines(const QLabel* label) {
     return layout.lineCount();
 }
 
+// Whether the frame the application knows holds the window. On X the
+// application reads the window manager's frame when the manager frames the
+// window; read while the manager is still making it (1 by 1 pixels), it is
+// smaller than the window, and may stay so.
+bool FrameKnown(const QWidget* box) {
+    const QRect frame = box->frameGeometry();
+    return frame != box->geometry() && frame.contains(box->geometry());
+}
+
+// The box's frame where the application knows it; its contents' place,
+// which the server always reports, where it does not.
+QRect KnownFrame(const QWidget* box) { return FrameKnown(box) ? box->frameGeometry() : box->geometry(); }
+
 // What the user sees of the shown box with text; then the button named
 // `click` (if one is named) is scrolled into view, where the pointer finds
 // it, and clicked.
 void ExpectReadableAndClickable(QWidget* box, const QString& text, const QString& click) {
     QApplication::processEvents();  // placed once shown
-    const QRect frame = box->frameGeometry();
+    const QRect frame = KnownFrame(box);
     SCOPED_TRACE(QString("%1, frame %2,%3 %4x%5")
                      .arg(box->metaObject()->className())
                      .arg(frame.x())
@@ -232,11 +245,12 @@ W* Shown() {
 
 // Lets a shown box settle as the user sees it: once the program has done
 // bringing it within the screen as the window manager frames it (its frame
-// stood there, or the program gave up on a frame that never came). Only a
-// real screen's manager frames a window late.
+// stood there, or the program gave up on a frame that never came), and the
+// frame is known. Only a real screen's manager frames a window late.
 void Settle(const QWidget* box) {
     if (QGuiApplication::platformName() == "xcb") {
         EXPECT_TRUE(test::WaitFor([box] { return !AwaitingFrame(box); }, kServerMs));
+        test::WaitFor([box] { return FrameKnown(box); }, 5000);
     }
     QApplication::processEvents();
 }
