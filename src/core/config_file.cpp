@@ -276,6 +276,9 @@ bool Read_SetupFile(Global_Module& g, const std::string& FileName) {
     ReaderIO io(items);
     SetupItem item;
     bool version10 = false;
+    // Where the version line stood after a section whose objects it passed
+    // over: those objects' data were not read.
+    std::string lateVersion;
     std::set<std::string> seen;
     while (!io.Stopped() && items.Next(item)) {
         // A header stands alone on its line, so that no text of a data line is
@@ -292,8 +295,15 @@ bool Read_SetupFile(Global_Module& g, const std::string& FileName) {
             return false;
         }
         if (item.Text == VersionHeader) {
+            if (!version10 && !io.FirstPassedOver().empty())
+                lateVersion = "has its line \"" + std::string(VersionHeader) + "\" at line " +
+                              std::to_string(item.Line) + ", after the section \"" + io.FirstPassedOver() +
+                              "\", so the data of the objects in the sections before that line were not read";
             version10 = true;
             io.SetNoOfObjects(UserSlots::Count);
+            // A section without items: anything up to the next header is left over.
+            io.BeginSection(VersionHeader);
+            io.EndSection();
             continue;
         }
         if (const SetupSection* s = FindSection(item.Text)) {
@@ -318,6 +328,8 @@ bool Read_SetupFile(Global_Module& g, const std::string& FileName) {
         // file would lose every object.
         problem =
             "has no line \"" + std::string(VersionHeader) + "\", so the data of its objects were not read";
+    } else if (!lateVersion.empty()) {
+        problem = lateVersion;
     } else {
         // This format's writer writes every section every time: one missing
         // means the file was cut short.

@@ -147,7 +147,12 @@ class ReaderIO final : public SetupIO {
     }
     void EndLine() override {}
 
-    void ObjectsPassedOver() override { objectsPassedOver_ = true; }
+    void ObjectsPassedOver() override {
+        objectsPassedOver_ = true;
+        if (firstPassedOver_.empty()) firstPassedOver_ = section_;
+    }
+    // The first section whose object lines were passed over, or empty.
+    const std::string& FirstPassedOver() const { return firstPassedOver_; }
     void At(const std::string& record) override { record_ = record; }
     void Corrected(const std::string& what) override {
         std::string line = record_.empty() ? what : record_ + " " + what;
@@ -209,6 +214,7 @@ class ReaderIO final : public SetupIO {
     bool objectsPassedOver_ = false;
     bool expectHeader_ = false;
     std::string moved_;
+    std::string firstPassedOver_;
 };
 
 // A line that starts a section: one item alone on it that begins "REM ",

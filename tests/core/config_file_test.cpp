@@ -1054,6 +1054,25 @@ TEST_F(ConfigFile, StartUpOverOddFilesAndTheExitSave) {
     const std::string ownShipMoved = MovedAt(valid, "REM AIS Vessels - Own ship", 31);
     const std::string mmsiMoved = MovedAt(valid, "REM Default Random MMSI", 7);
     const std::string mmsiAdded = MovedAt(valid, "REM Default Random MMSI", 6);
+    // The version line moved down, as a person rearranging sections might:
+    // the object lines of the sections above it were passed over.
+    const std::string versionLine = valid.substr(0, valid.find("\r\n") + 2);
+    const std::string withoutVersion = valid.substr(versionLine.size());
+    const std::string versionAtEnd = withoutVersion + versionLine;
+    const std::size_t ownShip = withoutVersion.find("\"REM AIS Vessels - Own ship\"");
+    const std::string versionInMiddle =
+        withoutVersion.substr(0, ownShip) + versionLine + withoutVersion.substr(ownShip);
+    auto lateVersion = [](const std::string& text) {
+        return "has its line \"REM Version 10+\" at line " +
+               std::to_string(HeaderLine(text, "REM Version 10+")) +
+               ", after the section \"REM AIS Vessels\", so the data of the objects in the sections before "
+               "that "
+               "line were not read.";
+    };
+    const std::string atEndBox = lateVersion(versionAtEnd);
+    const std::string inMiddleBox = lateVersion(versionInMiddle);
+    const std::string noteAfterVersion = WithLine(valid, "REM Version 10+", 0, "# my note");
+    const std::string noteBox = MovedAt(valid, "REM Version 10+", 1);
 
     struct Case {
         const char* name;
@@ -1171,6 +1190,12 @@ TEST_F(ConfigFile, StartUpOverOddFilesAndTheExitSave) {
         {"no version line", valid.substr(valid.find("\r\n") + 2), kNoVersion, true, objectsNotRead},
         {"a NUL before the version line", std::string(1, '\0') + valid, kNoVersion, true, objectsNotRead},
         {"two bytes of a byte-order mark", "\xEF\xBB" + valid, kNoVersion, true, objectsNotRead},
+        {"the version line moved to the end", versionAtEnd, atEndBox.c_str(), true, objectsNotRead},
+        {"the version line moved before the own ship's section", versionInMiddle, inMiddleBox.c_str(), true,
+         objectsNotRead},
+        // The version line holds no items: a line after it is left over.
+        {"a note after the version line", noteAfterVersion, noteBox.c_str(), true,
+         [](const Global_Module& s) { EXPECT_EQ(s.AISObjects[1].Name, "TRAWLER"); }},
     };
     const fs::path file = dir / DefaultSetupFileName;
     for (const Case& c : cases) {
@@ -1213,8 +1238,9 @@ TEST_F(ConfigFile, AnEmptyLineOrAnAddedItemInsideEverySectionIsReported) {
     const std::string valid = Saved(g);
     const fs::path file = dir / "moved.ini";
     for (const Shape& section : ShapesOf(valid)) {
-        if (section.lines.empty()) continue;  // the version line has no data
         for (const char* added : {"\r\n", "1,"}) {
+            // An empty line after a header without data moves nothing.
+            if (section.lines.empty() && added[0] != '1') continue;
             SCOPED_TRACE(section.header + (added[0] == '1' ? ": an item added" : ": an empty line"));
             std::string text = valid;
             const std::string header = "\"" + section.header + "\"\r\n";

@@ -79,6 +79,18 @@ TEST_F(ProgramCloseSignals, ABoxOpenAtStartIsClosedAndADamagedFileIsNotWrittenOv
         {"cut short", [](const QByteArray& t) { return t.left(t.size() / 2); }},
         // The objects are not read without it.
         {"without its version line", [](const QByteArray& t) { return t.mid(t.indexOf("\r\n") + 2); }},
+        // The objects of the sections above it are not read.
+        {"with its version line at the end",
+         [](const QByteArray& t) {
+             const qsizetype first = t.indexOf("\r\n") + 2;
+             return t.mid(first) + t.left(first);
+         }},
+        {"with its version line before the own ship's section",
+         [](const QByteArray& t) {
+             const qsizetype first = t.indexOf("\r\n") + 2;
+             QByteArray rest = t.mid(first);
+             return rest.insert(rest.indexOf("\"REM AIS Vessels - Own ship\"\r\n"), t.left(first));
+         }},
         // Every later item of the section moves by one.
         {"with an empty line inside a section",
          [](QByteArray t) {
