@@ -107,8 +107,8 @@ constexpr ListSpec ListOf(const char* list, int naRow = kNoRow) {
     return {list, I, Element<Array, I>, ListStore::Index, 0, naRow};
 }
 template <auto Member>
-constexpr ListSpec ListOf(const char* list) {
-    return {list, kSingle, Sensor<Member>};
+constexpr ListSpec ListOf(const char* list, int naRow = kNoRow) {
+    return {list, kSingle, Sensor<Member>, ListStore::Index, 0, naRow};
 }
 // A list whose last row, "n/a", is a code after those of the values.
 template <auto Member>
@@ -305,8 +305,8 @@ const std::array<FI26List, NoOfFI26Lists> FI26Lists = Join(
         FI26List{ListOf<&S::WaterLevelType>("cmbWaterLevelType"), LevelTypeItems, 0, 2},
         FI26List{ListNAAfter<&S::WaterLevelTrend>("cmbWaterLevelTrend26", S::WaterLevelTrendNotAvailable),
                  WaterLevelTrendItems, S::WaterLevelTrendNotAvailable, 3},
-        FI26List{ListOf<&S::VerticalDatum>("cmbVerticalDatum"), VerticalDatumItems, S::VerticalDatumUnknown,
-                 14},
+        FI26List{ListOf<&S::VerticalDatum>("cmbVerticalDatum", S::VerticalDatumUnknown), VerticalDatumItems,
+                 S::VerticalDatumUnknown, 14},
         FI26List{ListOf<&S::ForecastLevelType>("cmbForecastLevelType"), LevelTypeItems, 0, 2},
         FI26List{ListNAAfter<&S::SeaState>("cmbSeaState26", S::SeaStateNotAvailable), SeaState26Items,
                  S::SeaStateNotAvailable, 13},

@@ -45,8 +45,8 @@ constexpr FieldCodes kSensorOwner{0, 14};
 constexpr FieldCodes kDataTimeout{0, 7};
 constexpr FieldCodes kSensorDescription{0, 7, 7};
 constexpr FieldCodes kLevelType{0, 1};
-constexpr FieldCodes kTrend{0, 2, 3};  // water level, air pressure and air gap
-constexpr FieldCodes kVerticalDatum{0, 15};
+constexpr FieldCodes kTrend{0, 2, 3};            // water level, air pressure and air gap
+constexpr FieldCodes kVerticalDatum{0, 15, 14};  // 14: unknown
 constexpr FieldCodes kSeaState{0, 12, 13};
 constexpr FieldCodes kSalinityType{0, 3};
 constexpr FieldCodes kPrecipitationType{0, 3};

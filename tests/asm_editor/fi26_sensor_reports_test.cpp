@@ -277,6 +277,12 @@ TEST_F(FI26Test, ListsHoldTheirItemsAndStoreTheirIndex) {
     EXPECT_EQ(s().SeaState, 13);
     EXPECT_EQ(s().ForecastDuration[0], 255);
     EXPECT_EQ(s().SensorDescription[10], 4);
+
+    // A datum stored as not available shows as "14 - unknown (default)",
+    // which is what the message sends for it, not as the first row.
+    s().VerticalDatum = BlockNA::Value;
+    EXPECT_EQ(entry.NearestRow(FI26ListOf("cmbVerticalDatum").Spec, 16),
+              SensorReportData::VerticalDatumUnknown);
 }
 
 }  // namespace

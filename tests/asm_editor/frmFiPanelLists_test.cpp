@@ -436,9 +436,11 @@ bool ShowsNoStoredValue(const QString& name) {
     return false;
 }
 
-// The row of a list that says "not available", if any.
+// The row of a list that says "not available", if any (the vertical datum's
+// says "unknown").
 std::optional<int> NARow(const QComboBox* list) {
-    static const QRegularExpression re("\\bn/a\\b|not available", QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression re("\\bn/a\\b|not available|unknown",
+                                       QRegularExpression::CaseInsensitiveOption);
     for (int i = 0; i < list->count(); ++i)
         if (re.match(list->itemText(i)).hasMatch()) return i;
     return std::nullopt;

@@ -202,6 +202,32 @@ TEST_F(SensorPanelTest, ThreeReportsSentDecodeInLibais) {
     }
 }
 
+// A water-level report whose vertical datum the file holds as -9999: the
+// editor shows it as "14 - unknown (default)", the datum's own "not
+// available", and sends 14 (libais and the bits), not 0 ("Mean Lower Low
+// Water").
+TEST_F(SensorPanelTest, AVerticalDatumStoredAsNotAvailableGoesOutAsUnknown) {
+    ASSERT_TRUE(test::LibaisAvailable()) << "libais (python3-ais) is not installed";
+    OpenChannel();
+    SetSensorReportSelected(Sensor(), SensorReportType::WaterLevel, true);
+    Sensor().VerticalDatum = BlockNA::Value;
+    frmBinaryMessageIMO289& e = Open(26, kName);
+    EXPECT_EQ(Find<QComboBox>("cmbVerticalDatum")->currentText(), "14 - unknown (default)");
+    QTest::mouseClick(e.cmdSend[0], Qt::LeftButton);
+
+    const auto sentences = Received(1);  // 56 + 112 bits
+    ASSERT_EQ(sentences.size(), 1u);
+    const std::string bits = test::PayloadBits(test::SentenceField(sentences[0], 5));
+    EXPECT_EQ(test::FieldValue(bits, At(FI26Layout::ReportType, 57)), SensorReportType::WaterLevel);
+    EXPECT_EQ(test::FieldValue(bits, At(FI26Layout::WaterLevel::VerticalDatum, 57)), 14);
+    const auto decoded = test::LibaisDecode(sentences);
+    ASSERT_EQ(decoded.size(), 1u);
+    const auto reports = test::ParseJsonObjects(decoded[0].at("reports"));
+    ASSERT_TRUE(reports);
+    ASSERT_EQ(reports->size(), 1u);
+    EXPECT_EQ(Number((*reports)[0], "vdatum"), 14);
+}
+
 // "Set all N/A" on the sea state and salinity reports, sent: the water
 // temperature goes out as 601 in both, which no receiver takes for a
 // reading. libais reads the sea state's as a signed tenth (-42.3 degrees)
