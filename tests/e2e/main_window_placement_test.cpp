@@ -91,6 +91,8 @@ struct Case {
     Placement stored;   // before the first start; empty: the first session is closed maximised
 };
 
+void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
+
 class MainWindowPlacement : public ::testing::TestWithParam<Case> {
   protected:
     void SetUp() override { EnsureApp(); }
@@ -109,7 +111,7 @@ void MainWindowPlacement::StartAndExit(const XSession& x, const QTemporaryDir& d
             m = ReadMainFrame(x.Display());
             return m && screen.contains(m->frame);
         },
-        kStartMs);
+        kShownMs);
     ASSERT_TRUE(m) << "no framed main window\n" << run.Output();
     EXPECT_TRUE(within) << "frame " << Text(m->frame) << " on screen " << Text(screen);
     if (maximise) {
@@ -119,11 +121,11 @@ void MainWindowPlacement::StartAndExit(const XSession& x, const QTemporaryDir& d
                 m = ReadMainFrame(x.Display());
                 return m && m->maximised;
             },
-            kToolMs));
+            kShownMs));
     }
-    ASSERT_TRUE(WaitUntil([&] { return run.Catches(SIGTERM); }, kStartMs));
+    ASSERT_TRUE(WaitUntil([&] { return run.Catches(SIGTERM); }, kShownMs));
     run.Signal(SIGTERM);
-    ASSERT_TRUE(run.WaitForEnd(kStartMs)) << run.Output();
+    ASSERT_TRUE(run.WaitForEnd(kShownMs)) << run.Output();
     EXPECT_TRUE(run.EndedNormally()) << run.Output();
 }
 

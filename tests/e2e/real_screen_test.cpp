@@ -14,6 +14,7 @@
 // - every kind of box the host shows, a number typed without blanks in it
 //   at every length, on that laptop screen and at scale 1.5 on a 1024x600
 //   screen.
+// The long ones are cut into runs of their own, which ctest runs side by side.
 #include <gtest/gtest.h>
 
 #include <QProcess>
@@ -28,9 +29,10 @@ namespace kw::e2e {
 namespace {
 
 // The whole run of the window tests, program starts and X round trips
-// included. Generous: on a busy machine with the sanitizers it takes a
-// minute or more; below the run's own limit of five minutes.
-constexpr int kRunMs = 240000;
+// included: only stops a run that hangs. The build sets it (ctest's own
+// limit on these tests stands above it), far above the slowest run seen on
+// a busy machine with the sanitizers.
+constexpr int kRunMs = KELPWIND_REAL_SCREEN_RUN_S * 1000;
 
 struct Screen {
     const char* name;
@@ -70,12 +72,7 @@ class RealScreen : public ::testing::TestWithParam<Screen> {
     void SetUp() override { EnsureApp(); }
 };
 
-using RealScreenDrawing = RealScreen;
 using SmallScreen = RealScreen;
-
-TEST_P(RealScreenDrawing, WindowsShowWhatAFreshDrawingShows) {
-    ExpectPassOnX(GetParam(), "ObjectWindowExpand.*:WindowSizes/TableScroll.*", 5);
-}
 
 TEST_P(SmallScreen, TheTallestEditorIsReachedAndSent) {
     ExpectPassOnX(GetParam(), "EditorOnARealScreen.*", 1);
@@ -93,44 +90,78 @@ TEST_P(SmallScreen, ANewProgramShowsEveryKindsWindowAndTheOptionsWindowsWholeInV
                   15);
 }
 
-// Every kind of box the host shows, with a number typed without blanks at
-// every length and with a text taller than the screen, on the laptop screen
-// and at scale 1.5 on a small one, in runs that may go side by side.
-struct BoxRun {
+INSTANTIATE_TEST_SUITE_P(Screens, SmallScreen,
+                         ::testing::Values(Screen{"laptop_1366x768", 1366, 768, "1"},
+                                           Screen{"scale_1_5_on_1600x1000", 1600, 1000, "1.5"}),
+                         NameOf);
+
+// A part of a long set of shell tests, run on each of its screens: the ones
+// the filter names, `count` of them.
+struct Part {
     const char* name;
     const char* filter;
     int count;
 };
 
-void PrintTo(const BoxRun& r, std::ostream* out) { *out << r.name; }
+void PrintTo(const Part& p, std::ostream* out) { *out << p.name; }
 
-class RealScreenBoxes : public ::testing::TestWithParam<std::tuple<Screen, BoxRun>> {
+class RealScreenParts : public ::testing::TestWithParam<std::tuple<Screen, Part>> {
   protected:
     void SetUp() override { EnsureApp(); }
 };
 
-TEST_P(RealScreenBoxes, EveryBoxShowsItsTextWholeAndCloses) {
-    const auto& [screen, run] = GetParam();
-    ExpectPassOnX(screen, run.filter, run.count);
+std::string PartName(const ::testing::TestParamInfo<std::tuple<Screen, Part>>& info) {
+    return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Screens, RealScreenBoxes,
-    ::testing::Combine(
-        ::testing::Values(Screen{"laptop_1366x768", 1366, 768, "1"},
-                          Screen{"scale_1_5_on_1024x600", 1024, 600, "1.5"}),
-        ::testing::Values(
-            BoxRun{"communication_setup_errors", "EveryBox/*/port_error:EveryBox/*/address_error", 2},
-            BoxRun{"question_and_box_that_does_not_wait", "EveryBox/*/question:EveryBox/*/later", 2},
-            BoxRun{"boxes_while_input_is_received",
-                   "EveryBox/*/standard_while_receiving:EveryBox/*/own_box_while_receiving", 2},
-            BoxRun{"program_box_and_prompt",
-                   "EveryBox/*/own_box:EveryBox/*/prompt:"
-                   "Boxes.EveryBoxWithATextTallerThanTheScreenIsReadAndClosed",
-                   3})),
-    [](const ::testing::TestParamInfo<std::tuple<Screen, BoxRun>>& info) {
-        return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
-    });
+using RealScreenDrawing = RealScreenParts;
+
+TEST_P(RealScreenDrawing, WindowsShowWhatAFreshDrawingShows) {
+    const auto& [screen, part] = GetParam();
+    ExpectPassOnX(screen, part.filter, part.count);
+}
+
+const Part kDrawingParts[] = {
+    {"object_windows", "ObjectWindowExpand.*", 1},
+    {"table_scrolled_down", "WindowSizes/TableScroll.TheTableIsDrawnWholeAfterTheAreaScrolls/*", 2},
+    {"table_paged_sideways", "WindowSizes/TableScroll.TheTableIsDrawnWholeAfterTheAreaPagesSideways/*", 2},
+};
+
+INSTANTIATE_TEST_SUITE_P(Screens, RealScreenDrawing,
+                         ::testing::Combine(::testing::Values(Screen{"screen_1600x1000", 1600, 1000, "1"},
+                                                              Screen{"laptop_1366x768", 1366, 768, "1"}),
+                                            ::testing::ValuesIn(kDrawingParts)),
+                         PartName);
+
+// Every kind of box the host shows, with a number typed without blanks at
+// every length and with a text taller than the screen, on the laptop screen
+// and at scale 1.5 on a small one: each kind's sweep of the lengths a part
+// of its own.
+using RealScreenBoxes = RealScreenParts;
+
+TEST_P(RealScreenBoxes, EveryBoxShowsItsTextWholeAndCloses) {
+    const auto& [screen, part] = GetParam();
+    ExpectPassOnX(screen, part.filter, part.count);
+}
+
+const Part kBoxParts[] = {
+    {"port_error", "EveryBox/*/port_error", 1},
+    {"address_error", "EveryBox/*/address_error", 1},
+    {"question", "EveryBox/*/question", 1},
+    {"box_that_does_not_wait", "EveryBox/*/later", 1},
+    {"standard_box_while_input_is_received", "EveryBox/*/standard_while_receiving", 1},
+    {"program_box_while_input_is_received", "EveryBox/*/own_box_while_receiving", 1},
+    {"program_box", "EveryBox/*/own_box", 1},
+    {"prompt", "EveryBox/*/prompt", 1},
+    {"text_taller_than_the_screen", "Boxes.EveryBoxWithATextTallerThanTheScreenIsReadAndClosed", 1},
+};
+
+INSTANTIATE_TEST_SUITE_P(Screens, RealScreenBoxes,
+                         ::testing::Combine(::testing::Values(Screen{"laptop_1366x768", 1366, 768, "1"},
+                                                              Screen{"scale_1_5_on_1024x600", 1024, 600,
+                                                                     "1.5"}),
+                                            ::testing::ValuesIn(kBoxParts)),
+                         PartName);
 
 // A box that waits for nobody shown newer texts, on the laptop screen: once
 // it scrolls, the window manager frames it anew. (At scale 1.5 the manager
@@ -140,15 +171,6 @@ TEST(RealScreenBoxesNewerText, TakesTheSizeItNeedsOnTheLaptopScreen) {
     EnsureApp();
     ExpectPassOnX(Screen{"laptop_1366x768", 1366, 768, "1"}, "Boxes.ANewerText*", 1);
 }
-
-INSTANTIATE_TEST_SUITE_P(Screens, RealScreenDrawing,
-                         ::testing::Values(Screen{"screen_1600x1000", 1600, 1000, "1"},
-                                           Screen{"laptop_1366x768", 1366, 768, "1"}),
-                         NameOf);
-INSTANTIATE_TEST_SUITE_P(Screens, SmallScreen,
-                         ::testing::Values(Screen{"laptop_1366x768", 1366, 768, "1"},
-                                           Screen{"scale_1_5_on_1600x1000", 1600, 1000, "1.5"}),
-                         NameOf);
 
 }  // namespace
 }  // namespace kw::e2e

@@ -11,10 +11,14 @@
 
 namespace kw::e2e {
 
-// Each X tool call, and the waits for the manager and a window (the server
-// is waited for as long as a program's start): generous, since the server,
-// the manager and the program share what may be a busy machine.
+// Each X tool call: generous, since the server, the manager and the
+// program share what may be a busy machine.
 inline constexpr int kToolMs = 30000;
+// The server's and the manager's start, and a program's run on them until
+// its window is framed and placed, or it has ended: on a busy machine,
+// with the sanitizers, a program's start takes a minute or more, and the
+// manager's start often half a minute. Only stops a run that hangs.
+inline constexpr int kShownMs = 300000;
 
 // The main window's title as xdotool searches it (a regular expression).
 inline constexpr const char* kMainWindowName = "^Kelpwind - Version";
