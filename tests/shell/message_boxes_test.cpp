@@ -20,6 +20,7 @@
 #include <QTest>
 #include <QTextLayout>
 #include <QTimer>
+#include <QWindow>
 #include <algorithm>
 #include <functional>
 #include <optional>
@@ -211,6 +212,14 @@ void ExpectReadableAndClickable(QWidget* box, const QString& text, const QString
         EXPECT_EQ(view->horizontalScrollBar()->maximum(), 0) << "the box scrolls sideways";
     EXPECT_GE(Seen(label).height(), std::min(label->height(), 3 * label->fontMetrics().lineSpacing()))
         << "too few lines show";
+    // As the box appears, its buttons are in view below the text, which
+    // scrolls alone.
+    for (const QAbstractButton* b : box->findChildren<QAbstractButton*>()) {
+        if (b->isVisible()) {
+            EXPECT_EQ(Seen(b), QRect(b->mapToGlobal(QPoint(0, 0)), b->size()))
+                << b->text().toStdString() << " is not wholly in view before any scrolling";
+        }
+    }
 
     QAbstractButton* button = nullptr;
     for (QAbstractButton* b : box->findChildren<QAbstractButton*>()) {
@@ -243,6 +252,43 @@ W* Shown() {
     return nullptr;
 }
 
+// Whether the box's text, or its controls, scroll.
+bool Scrolls(QWidget* box) {
+    for (const QScrollArea* view : box->findChildren<QScrollArea*>())
+        if (view->verticalScrollBar()->maximum() > 0) return true;
+    return ControlsOf(box) != box;
+}
+
+// The frames a box of a type showed on the screen, from the moment it
+// appeared: the one the application knows at each move, resize and exposure
+// while the box's window is exposed.
+class ShownFrames : public QObject {
+  public:
+    explicit ShownFrames(const QMetaObject* type) : type_(type) { qApp->installEventFilter(this); }
+    // The first frame that left the screen's area, if any.
+    std::optional<QRect> FirstOffTheScreen() const {
+        for (const QRect& frame : frames_)
+            if (!Area().contains(frame)) return frame;
+        return std::nullopt;
+    }
+    bool Any() const { return !frames_.isEmpty(); }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        const QEvent::Type t = event->type();
+        if (t != QEvent::Move && t != QEvent::Resize && t != QEvent::Expose) return false;
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (!type_->cast(w) || (watched != w && watched != w->windowHandle())) continue;
+            if (w->windowHandle() && w->windowHandle()->isExposed()) frames_.append(KnownFrame(w));
+        }
+        return false;
+    }
+
+  private:
+    const QMetaObject* type_;
+    QList<QRect> frames_;
+};
+
 // Lets a shown box settle as the user sees it: once the program has done
 // bringing it within the screen as the window manager frames it (its frame
 // stood there, or the program gave up on a frame that never came), and the
@@ -257,8 +303,14 @@ void Settle(const QWidget* box) {
 
 void Boxes::Raise(const Kind& kind, const std::string& text, const std::function<void(QWidget*)>& look) {
     const auto up = [&kind](QWidget* w) { return w && w->isVisible() && kind.type->cast(w); };
-    const auto lookAndClose = [&look](QWidget* box) {
+    const ShownFrames shown(kind.type);
+    const auto lookAndClose = [&look, &shown](QWidget* box) {
         Settle(box);
+        // It appeared once, at its place, within the screen.
+        EXPECT_TRUE(shown.Any()) << "the box never showed";
+        if (const auto off = shown.FirstOffTheScreen())
+            ADD_FAILURE() << "the box showed a frame leaving the screen: " << off->x() << "," << off->y()
+                          << " " << off->width() << "x" << off->height();
         look(box);
         if (box->isVisible()) static_cast<QDialog*>(box)->reject();
     };
@@ -375,7 +427,7 @@ TEST_P(BoxAtEveryLength, ShowsANumberWithoutBreaksWhole) {
         const QString text = QString::fromStdString(kind.shows(typed));
         bool scrolls = false;
         Raise(kind, typed, [&](QWidget* box) {
-            scrolls = ControlsOf(box) != box;
+            scrolls = Scrolls(box);
             if (const QLabel* label = TextLabel(box, text))
                 perLine = std::max(1, label->contentsRect().width() / digit);
             ExpectReadableAndClickable(box, text, kind.click);
