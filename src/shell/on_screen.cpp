@@ -90,10 +90,10 @@ QMargins FrameEdges(const QWidget* window) {
 }
 
 // The window's frame: the manager's, or, before it has framed the window,
-// the one it will give it where the window was placed.
+// the one it will give it: around the window where it was placed.
 QRect FrameOf(const QWidget* window) {
     if (Framed(window)) return window->frameGeometry();
-    return QRect(window->geometry().topLeft(), window->size().grownBy(FrameEdges(window)));
+    return window->geometry().marginsAdded(FrameEdges(window));
 }
 
 QSize ViewSize(const QScrollArea* view, const QSize& room);
@@ -405,6 +405,9 @@ TextView* ScrollText(QWidget* window) {
 // the room lacks, down to a few lines.
 void FitByText(QWidget* window, TextView* text, const QSize& room) {
     QLayout* layout = window->layout();
+    // Its size is the one given here (a layout that set the window's least
+    // and largest sizes would have the manager frame it as one to resize).
+    layout->setSizeConstraint(QLayout::SetNoConstraint);
     // Where the text scrolls, the box is wider by the scroll bar, so that the
     // text keeps its width; the width the box has for its text is its own
     // unless that is the one it was given here.

@@ -46,6 +46,15 @@ QRect Area() { return QGuiApplication::primaryScreen()->availableGeometry(); }
 // soon as it does.
 constexpr int kServerMs = 60000;
 
+// Whether the frame the application knows holds the window. On X the
+// application reads the window manager's frame when the manager frames the
+// window; read while the manager is still making it (1 by 1 pixels), it is
+// smaller than the window, and may stay so.
+bool FrameKnown(const QWidget* box) {
+    const QRect frame = box->frameGeometry();
+    return frame != box->geometry() && frame.contains(box->geometry());
+}
+
 // The real boxes, once the program has started (its first-start notice
 // answered unseen).
 class RealBoxHost : public QtHost {
@@ -88,6 +97,16 @@ class Boxes : public ::testing::Test {
         g.host = &host;
         program.Start();
         host.real = true;
+        // A user meets a box once the window manager has framed the main
+        // window; from then on, the program knows how the manager frames
+        // windows before it shows a box.
+        if (QGuiApplication::platformName() == "xcb") {
+            for (const QWidget* w : QApplication::topLevelWidgets()) {
+                if (w->isVisible() && !qobject_cast<const QDialog*>(w)) {
+                    EXPECT_TRUE(test::WaitFor([w] { return FrameKnown(w); }, kServerMs));
+                }
+            }
+        }
     }
     ~Boxes() override { host.ReceivingInput = 0; }
 
@@ -170,15 +189,6 @@ int ExpectEveryCharacterWithinTheLines(const QLabel* label) {
     EXPECT_EQ(characters, label->text().size());
     EXPECT_LE(height, room.height() + 1) << "the label is too low for its lines";
     return layout.lineCount();
-}
-
-// Whether the frame the application knows holds the window. On X the
-// application reads the window manager's frame when the manager frames the
-// window; read while the manager is still making it (1 by 1 pixels), it is
-// smaller than the window, and may stay so.
-bool FrameKnown(const QWidget* box) {
-    const QRect frame = box->frameGeometry();
-    return frame != box->geometry() && frame.contains(box->geometry());
 }
 
 // The box's frame where the application knows it; its contents' place,
