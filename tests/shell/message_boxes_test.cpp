@@ -281,6 +281,14 @@ class ShownFrames : public QObject {
             if (!Area().contains(frame)) return frame;
         return std::nullopt;
     }
+    // The first frame away from the settled box's place, if any: each one
+    // shown holds the box as it settled and lies within its settled frame
+    // (before the manager framed it, the box's own rectangle).
+    std::optional<QRect> FirstAwayFrom(const QWidget* box) const {
+        for (const QRect& frame : frames_)
+            if (!KnownFrame(box).contains(frame) || !frame.contains(box->geometry())) return frame;
+        return std::nullopt;
+    }
     bool Any() const { return !frames_.isEmpty(); }
 
   protected:
@@ -315,12 +323,17 @@ void Boxes::Raise(const Kind& kind, const std::string& text, const std::function
     const auto up = [&kind](QWidget* w) { return w && w->isVisible() && kind.type->cast(w); };
     const ShownFrames shown(kind.type);
     const auto lookAndClose = [&look, &shown](QWidget* box) {
+        // It appears once, at its place, within the screen.
+        EXPECT_TRUE(test::WaitFor([&shown] { return shown.Any(); }, kServerMs)) << "the box never showed";
         Settle(box);
-        // It appeared once, at its place, within the screen.
-        EXPECT_TRUE(shown.Any()) << "the box never showed";
+        const auto text = [](const QRect& r) {
+            return QString("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()).toStdString();
+        };
         if (const auto off = shown.FirstOffTheScreen())
-            ADD_FAILURE() << "the box showed a frame leaving the screen: " << off->x() << "," << off->y()
-                          << " " << off->width() << "x" << off->height();
+            ADD_FAILURE() << "the box showed a frame leaving the screen: " << text(*off);
+        if (const auto away = shown.FirstAwayFrom(box))
+            ADD_FAILURE() << "the box showed a frame away from its place: " << text(*away) << ", settled at "
+                          << text(KnownFrame(box));
         look(box);
         if (box->isVisible()) static_cast<QDialog*>(box)->reject();
     };
