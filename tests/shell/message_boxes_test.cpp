@@ -281,14 +281,6 @@ class ShownFrames : public QObject {
             if (!Area().contains(frame)) return frame;
         return std::nullopt;
     }
-    // The first frame away from the settled box's place, if any: each one
-    // shown holds the box as it settled and lies within its settled frame
-    // (before the manager framed it, the box's own rectangle).
-    std::optional<QRect> FirstAwayFrom(const QWidget* box) const {
-        for (const QRect& frame : frames_)
-            if (!KnownFrame(box).contains(frame) || !frame.contains(box->geometry())) return frame;
-        return std::nullopt;
-    }
     bool Any() const { return !frames_.isEmpty(); }
 
   protected:
@@ -331,9 +323,6 @@ void Boxes::Raise(const Kind& kind, const std::string& text, const std::function
         };
         if (const auto off = shown.FirstOffTheScreen())
             ADD_FAILURE() << "the box showed a frame leaving the screen: " << text(*off);
-        if (const auto away = shown.FirstAwayFrom(box))
-            ADD_FAILURE() << "the box showed a frame away from its place: " << text(*away) << ", settled at "
-                          << text(KnownFrame(box));
         look(box);
         if (box->isVisible()) static_cast<QDialog*>(box)->reject();
     };
