@@ -5,6 +5,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStyle>
+#include <QVBoxLayout>
 #include <algorithm>
 
 #include "shell/on_screen.h"
@@ -20,6 +21,7 @@ constexpr int kPicLeft = 120, kPicTop = 120, kPicSize = 480;
 constexpr int kLabelLeft = 840, kLabelTop = 240, kLabelWidth = 1755;
 constexpr int kButtonWidth = 975, kButtonHeight = 495;
 constexpr int kMinWidth = 1980;
+constexpr int kButtonGap = 200, kFootGap = 700;
 
 enum Style { kInformation = 64, kCritical = 16, kError = 10, kQuestion = 32 };
 
@@ -55,13 +57,24 @@ frmMsgBox::frmMsgBox(const std::string& caption, const std::string& text, int st
     lblMessage->setTextFormat(Qt::PlainText);  // received texts must not turn into markup
     lblMessage->setWordWrap(true);
     lblMessage->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    ScrollsAlone(lblMessage);
     SetText(FromWin1252(text));
 
     cmdOK = new QPushButton("OK", this);
     cmdOK->setObjectName("cmdOK");
     cmdOK->setDefault(true);
     cmdOK->setAutoDefault(true);
+    cmdOK->setFixedSize(Px(kButtonWidth), Px(kButtonHeight));
     connect(cmdOK, &QPushButton::clicked, this, &frmMsgBox::cmdOK_Click);
+
+    // The label keeps the same distance from both sides, the button stands
+    // centred below it; the pictures keep their places beside the label.
+    layout_ = new QVBoxLayout(this);
+    layout_->setSizeConstraint(QLayout::SetNoConstraint);
+    layout_->setContentsMargins(Px(kLabelLeft), Px(kLabelTop), Px(kLabelLeft), Px(kFootGap));
+    layout_->setSpacing(Px(kButtonGap));
+    layout_->addWidget(lblMessage);
+    layout_->addWidget(cmdOK, 0, Qt::AlignHCenter);
 
     QLabel* shown = nullptr;
     switch (style) {
@@ -96,15 +109,11 @@ void frmMsgBox::SetText(const QString& text) {
 }
 
 void frmMsgBox::Arrange() {
-    // The label keeps the same distance from both sides; the height follows
-    // the wrapped text.
-    const int width = std::max(2 * kLabelLeft + kLabelWidth, kMinWidth);
-    const int labelHeight = ToTwips(lblMessage->heightForWidth(Px(kLabelWidth)));
-    lblMessage->setGeometry(Px(kLabelLeft), Px(kLabelTop), Px(kLabelWidth), Px(labelHeight));
-    const int buttonTop = kLabelTop + labelHeight + 200;
-    const int buttonLeft = width / 2 - kButtonWidth / 2;
-    cmdOK->setGeometry(Px(buttonLeft), Px(buttonTop), Px(kButtonWidth), Px(kButtonHeight));
-    FixControlsSize(this, QSize(Px(width), Px(buttonTop + kButtonHeight + 700)));
+    // The height follows the wrapped text.
+    const int width = Px(std::max(2 * kLabelLeft + kLabelWidth, kMinWidth));
+    layout_->invalidate();
+    FixControlsSize(this, QSize(width, layout_->totalHeightForWidth(width)));
+    layout_->activate();  // its controls at their places before it shows
 }
 
 void frmMsgBox::cmdOK_Click() { accept(); }

@@ -8,6 +8,7 @@
 
 class QLabel;
 class QPushButton;
+class QVBoxLayout;
 
 namespace kw {
 
@@ -36,6 +37,8 @@ class frmMsgBox : public QDialog {
     void cmdOK_Click();
     void SetText(const QString& text);
     void Arrange();
+
+    QVBoxLayout* layout_;
 };
 
 }  // namespace kw

@@ -6,10 +6,12 @@
 #include <QEvent>
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QLayout>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -18,6 +20,7 @@
 #include <QTextBoundaryFinder>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 #include <algorithm>
 #include <utility>
 
@@ -57,13 +60,40 @@ void PlaceFrame(QWidget* window, const QSize& size, const QRect& frame, const QR
         window->move(window->pos() + (target.topLeft() - frame.topLeft()));
 }
 
-// The frame's edges around the window's contents (none before the window
-// manager has framed it).
-QMargins FrameEdges(const QWidget* window) {
+// Whether the window manager has framed the window: until it has, the
+// frame the application knows is the window's own rectangle, or one the
+// manager was still making (1 by 1 pixels), smaller than the window.
+bool Framed(const QWidget* window) {
+    const QRect frame = window->frameGeometry();
+    return frame != window->geometry() && frame.contains(window->geometry());
+}
+
+QMargins EdgesOf(const QWidget* window) {
     const QRect frame = window->frameGeometry();
     const QRect inner = window->geometry();
     return QMargins(inner.left() - frame.left(), inner.top() - frame.top(), frame.right() - inner.right(),
                     frame.bottom() - inner.bottom());
+}
+
+// The frame's edges around the window's contents: the manager's once it has
+// framed the window; before, those of another window it has framed (it
+// frames windows alike), so that a window is sized and placed for its
+// frame before it appears; with no framed window, none.
+QMargins FrameEdges(const QWidget* window) {
+    if (Framed(window)) return EdgesOf(window);
+    for (const QWidget* w : QApplication::topLevelWidgets()) {
+        const Qt::WindowType type = w->windowType();
+        if (w != window && w->isVisible() && (type == Qt::Window || type == Qt::Dialog) && Framed(w))
+            return EdgesOf(w);
+    }
+    return QMargins();
+}
+
+// The window's frame: the manager's, or, before it has framed the window,
+// the one it will give it: around the window where it was placed.
+QRect FrameOf(const QWidget* window) {
+    if (Framed(window)) return window->frameGeometry();
+    return window->geometry().marginsAdded(FrameEdges(window));
 }
 
 QSize ViewSize(const QScrollArea* view, const QSize& room);
@@ -77,7 +107,7 @@ class ControlsView : public QScrollArea {
     QSize minimumSizeHint() const override {
         QWidget* w = parentWidget();
         if (!w || !w->isWindow()) return QScrollArea::minimumSizeHint();  // a panel's, sized by its own code
-        const QRect area = AvailableArea(w, w->frameGeometry());
+        const QRect area = AvailableArea(w, FrameOf(w));
         if (area.isEmpty()) return QScrollArea::minimumSizeHint();
         return ViewSize(this, area.size().shrunkBy(FrameEdges(w)));
     }
@@ -278,6 +308,135 @@ QSize ViewSize(const QScrollArea* view, const QSize& room) {
                  std::min(need.height() + (across ? bar : 0), room.height()));
 }
 
+constexpr const char* kScrollsAlone = "scrollsAlone";
+constexpr const char* kTextView = "textView";
+constexpr const char* kGivenWidth = "givenWidth";
+
+// The view a box's text scrolls in, in the box's layout: as wide as the
+// label asks, and as high as its text at a width, up to the view's most.
+class TextView : public QScrollArea {
+  public:
+    explicit TextView(QWidget* parent) : QScrollArea(parent) {
+        setObjectName(kTextView);
+        setFrameShape(QFrame::NoFrame);
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setWidgetResizable(true);
+        QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+        policy.setHeightForWidth(true);
+        setSizePolicy(policy);
+    }
+    // As low as the view goes: a few lines, or the whole text where it is lower.
+    int LeastHeight() const {
+        const QMargins m = Text()->contentsMargins();
+        const int few = 3 * Text()->fontMetrics().lineSpacing() + 2 * Text()->margin() + m.top() + m.bottom();
+        return std::min(few, TextHeight(width()));
+    }
+    void Wrap() {
+        if (!Text()->wordWrap()) Text()->setWordWrap(true);
+    }
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override { return std::min(TextHeight(width), maximumHeight()); }
+    QSize sizeHint() const override {
+        const QSize hint = Text()->sizeHint();
+        return QSize(hint.width(), std::min(hint.height(), maximumHeight()));
+    }
+    QSize minimumSizeHint() const override { return QSize(Text()->minimumSizeHint().width(), LeastHeight()); }
+
+    // Lines made narrower (the box narrower, or the scroll bar come) break a
+    // run of the text that no longer fits them; a new text breaks as the box
+    // fits it (FitByText). The lines are as wide as the view shows, whatever
+    // width a run without a break asks of the label.
+    void BreakWhereItMust() {
+        QLabel* label = Text();
+        if (!label->wordWrap()) return;
+        const int width =
+            viewport()->width() - (label->width() - label->contentsRect().width()) - 2 * label->margin();
+        const QString text = BreakableText(label->text(), label->fontMetrics(), width);
+        if (text != label->text()) label->setText(text);
+    }
+
+  protected:
+    bool viewportEvent(QEvent* event) override {
+        const bool done = QScrollArea::viewportEvent(event);
+        if (event->type() == QEvent::Resize) {
+            const auto* resize = static_cast<QResizeEvent*>(event);
+            if (resize->size().width() != resize->oldSize().width()) BreakWhereItMust();
+        }
+        return done;
+    }
+
+  private:
+    QLabel* Text() const { return static_cast<QLabel*>(widget()); }
+    int TextHeight(int width) const {
+        const int height = Text()->heightForWidth(width);
+        return height >= 0 ? height : Text()->sizeHint().height();
+    }
+};
+
+TextView* TextViewOf(QWidget* window) {
+    return static_cast<TextView*>(window->findChild<QScrollArea*>(kTextView));
+}
+
+// Moves a box's text, at its place in the box's layout, into a view of its own.
+TextView* ScrollText(QWidget* window) {
+    QLabel* label = nullptr;
+    for (QLabel* l : window->findChildren<QLabel*>())
+        if (l->property(kScrollsAlone).toBool()) label = l;
+    QWidget* parent = label ? label->parentWidget() : nullptr;
+    if (!parent || !parent->layout()) return nullptr;
+    auto* view = new TextView(parent);
+    QLayoutItem* item = parent->layout()->replaceWidget(label, view);
+    if (!item) {
+        delete view;
+        return nullptr;
+    }
+    delete item;
+    QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    policy.setHeightForWidth(label->wordWrap());
+    label->setSizePolicy(policy);
+    view->setWidget(label);
+    if (parent->isVisible()) view->show();
+    return view;
+}
+
+// A box whose text scrolls alone takes the size its layout needs: as wide
+// as it is where the room allows, as high as its text there needs where
+// the room allows, else as high as the room, the text's view lower by what
+// the room lacks, down to a few lines.
+void FitByText(QWidget* window, TextView* text, const QSize& room) {
+    QLayout* layout = window->layout();
+    // Its size is the one given here (a layout that set the window's least
+    // and largest sizes would have the manager frame it as one to resize).
+    layout->setSizeConstraint(QLayout::SetNoConstraint);
+    // Where the text scrolls, the box is wider by the scroll bar, so that the
+    // text keeps its width; the width the box has for its text is its own
+    // unless that is the one it was given here.
+    const int bar = BarBreadth(text);
+    const QVariant given = text->property(kGivenWidth);
+    // There its text wraps, whatever the box did to measure it.
+    text->Wrap();
+    text->BreakWhereItMust();
+    int width = window->width();
+    if (given.isValid() && given.toInt() == width && text->maximumHeight() < QWIDGETSIZE_MAX) width -= bar;
+    width = std::min(width, room.width());
+    const auto need = [&](int most) {
+        text->setMaximumHeight(most);
+        text->updateGeometry();
+        layout->invalidate();
+        return layout->hasHeightForWidth() ? layout->totalHeightForWidth(width)
+                                           : layout->totalSizeHint().height();
+    };
+    int height = need(QWIDGETSIZE_MAX);
+    if (height > room.height()) {
+        const int least = text->LeastHeight();
+        const int rest = need(least) - least;
+        width = std::min(width + bar, room.width());
+        height = need(std::max(least, room.height() - rest));
+    }
+    text->setProperty(kGivenWidth, width);
+    window->setFixedSize(width, height);
+}
+
 constexpr const char* kFramedWatch = "framedWatch";
 
 // A window manager frames a window some time after it is shown; until then
@@ -307,9 +466,7 @@ class FramedWatch : public QObject {
 
     void Look() {
         const QRect frame = w_->frameGeometry();
-        // Until the manager has sized its frame, the frame may be smaller
-        // than the window.
-        const bool framed = frame != w_->geometry() && frame.contains(w_->geometry());
+        const bool framed = Framed(w_);
         const bool within = framed && AvailableArea(w_, frame).contains(frame);
         if (framed && !within) BringOntoScreen(w_);
         still_ = within && frame == last_ ? still_ + 1 : 0;
@@ -340,13 +497,20 @@ void BringOntoScreen(QWidget* window) {
     if (!window ||
         (window->windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen)))
         return;
-    const QRect frame = window->frameGeometry();
+    const QRect frame = FrameOf(window);
     const QRect area = AvailableArea(window, frame);
     if (area.isEmpty()) return;
     // The frame's edges take their part of the area.
     const QMargins edges = FrameEdges(window);
     const QSize room = area.size().shrunkBy(edges);
     QScrollArea* view = ScrolledView(window);
+    // A box too large for the room scrolls its text alone.
+    if (!view && window->layout()) {
+        TextView* text = TextViewOf(window);
+        if (!text && (window->width() > room.width() || window->height() > room.height()))
+            text = ScrollText(window);
+        if (text) FitByText(window, text, room);
+    }
     const bool larger = window->width() > room.width() || window->height() > room.height();
     // A window with a layout that lets it shrink enough only shrinks.
     const QSize least = window->minimumSizeHint().expandedTo(window->minimumSize());
@@ -363,6 +527,8 @@ void BringOntoScreen(QWidget* window) {
     PlaceFrame(window, size, frame, WithinArea(QRect(frame.topLeft(), size.grownBy(edges)), area));
     WatchFrame(window);
 }
+
+void ScrollsAlone(QLabel* text) { text->setProperty(kScrollsAlone, true); }
 
 QWidget* ControlsOf(QWidget* window) {
     QScrollArea* view = ScrolledView(window);
@@ -540,6 +706,17 @@ class OnScreenFilter : public QObject {
                 if (w->testAttribute(Qt::WA_Moved)) BringOntoScreen(w);
                 // Once more when placed by the platform, and when framed.
                 QTimer::singleShot(0, w, [w] { BringOntoScreen(w); });
+            }
+        } else if (event->type() == QEvent::Show) {
+            // Its platform window is shown after the window's own show (where
+            // a box sizes itself for its text and a dialog centres itself
+            // over its owner), before it appears: brought onto the screen
+            // there, it appears once, at its place.
+            auto* handle = qobject_cast<QWindow*>(watched);
+            for (QWidget* w : handle ? QApplication::topLevelWidgets() : QWidgetList()) {
+                const Qt::WindowType type = w->windowType();
+                if (w->windowHandle() == handle && (type == Qt::Window || type == Qt::Dialog))
+                    BringOntoScreen(w);
             }
         }
         return false;

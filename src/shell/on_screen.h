@@ -8,6 +8,7 @@
 #include <QString>
 
 class QFontMetrics;
+class QLabel;
 class QMdiArea;
 class QMdiSubWindow;
 class QWidget;
@@ -29,6 +30,15 @@ QRect WithinArea(const QRect& frame, const QRect& area);
 // box or a tab bar without the focus scrolls the view and leaves the value
 // alone.
 void BringOntoScreen(QWidget* window);
+
+// Marks the label that holds a box's text (a label in the box's layout). On
+// a screen too low for the box, BringOntoScreen moves that label alone into
+// a view that scrolls it down, as low as the screen leaves room for (a few
+// lines at least), so that the box's other controls, its buttons below the
+// text, stay in view from the moment it appears; the box takes the height
+// its layout then needs. There, a run of the text without a break breaks
+// where it must (BreakableText) whenever its lines become narrower.
+void ScrollsAlone(QLabel* text);
 
 // The widget a window's controls lie in: the window itself, or the
 // scrolled view's contents once it scrolls them.

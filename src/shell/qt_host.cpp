@@ -1,6 +1,7 @@
 #include "shell/qt_host.h"
 
 #include <QDateTime>
+#include <QEvent>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLocale>
@@ -10,6 +11,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <cstdio>
+#include <utility>
 #include <vector>
 
 #include "core/program_info.h"
@@ -107,10 +109,13 @@ int AnswerOf(int button) {
 // there breaks anywhere, and the box sizes itself for that.
 class StandardBox : public QMessageBox {
   public:
-    using QMessageBox::QMessageBox;
+    template <class... Args>
+    explicit StandardBox(Args&&... args) : QMessageBox(std::forward<Args>(args)...) {
+        if (auto* label = findChild<QLabel*>("qt_msgbox_label")) ScrollsAlone(label);
+    }
 
     void SetNewerText(const QString& text) {
-        setText(text);
+        SetBoxText(text);
         if (isVisible()) BreakWhereItMust();
     }
 
@@ -119,6 +124,15 @@ class StandardBox : public QMessageBox {
         QMessageBox::showEvent(event);
         BreakWhereItMust();
     }
+    // The box sizes itself anew at each request of its layout. Once its text
+    // scrolls alone, its size is the one it has on its screen
+    // (BringOntoScreen), which a new text or button brings about again.
+    bool event(QEvent* event) override {
+        const QLabel* label = findChild<QLabel*>("qt_msgbox_label");
+        if (event->type() == QEvent::LayoutRequest && label && label->parentWidget() != this)
+            return QDialog::event(event);
+        return QMessageBox::event(event);
+    }
 
   private:
     void BreakWhereItMust() {
@@ -126,9 +140,19 @@ class StandardBox : public QMessageBox {
             if (label->text() != text()) continue;
             const int lineWidth = label->contentsRect().width() - 2 * label->margin();
             const QString breakable = BreakableText(text(), label->fontMetrics(), lineWidth);
-            if (breakable != text()) setText(breakable);
+            if (breakable != text()) SetBoxText(breakable);
             return;
         }
+    }
+
+    // The box sizes itself for a new text from its layout's sizes; where its
+    // text lies in a view of its own, that layout learns of the text's new
+    // sizes only from the view.
+    void SetBoxText(const QString& text) {
+        if (auto* label = findChild<QLabel*>("qt_msgbox_label"))
+            for (QWidget* w = label->parentWidget(); w && w != this; w = w->parentWidget())
+                w->updateGeometry();
+        setText(text);
     }
 };
 
@@ -163,6 +187,7 @@ std::unique_ptr<QInputDialog> MakeTextPrompt(QWidget* owner, const QString& prom
             Px(kWidth) - style->pixelMetric(QStyle::PM_LayoutLeftMargin, nullptr, dialog.get()) -
             style->pixelMetric(QStyle::PM_LayoutRightMargin, nullptr, dialog.get()) - 2 * label->margin();
         dialog->setLabelText(BreakableText(prompt, label->fontMetrics(), lineWidth));
+        ScrollsAlone(label);
     }
     return dialog;
 }

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTimer>
 #include <map>
 #include <string>
@@ -71,8 +72,9 @@ TEST(frmMsgBox, GeometryFollowsTheText) {
 }
 
 // A shown box whose newest text is taller than the screen stays within the
-// screen and scrolls to its OK button.
-TEST(frmMsgBox, ANewerTextTallerThanTheScreenScrollsToOK) {
+// screen with its OK button in view below the text, which scrolls alone to
+// its end.
+TEST(frmMsgBox, ANewerTextTallerThanTheScreenScrollsAloneAboveOK) {
     EnsureApp();
     const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
     frmMsgBox box("Kelpwind", "Message sent", 64);
@@ -85,12 +87,17 @@ TEST(frmMsgBox, ANewerTextTallerThanTheScreenScrollsToOK) {
     ASSERT_GT(box.lblMessage->height(), area.height());
     QApplication::processEvents();
     EXPECT_TRUE(area.contains(box.frameGeometry()));
+    EXPECT_EQ(box.cmdOK->parentWidget(), &box);
+    EXPECT_TRUE(box.rect().contains(box.cmdOK->geometry()));
     auto* view = box.findChild<QScrollArea*>();
     ASSERT_NE(view, nullptr);
-    EXPECT_EQ(box.cmdOK->parentWidget(), view->widget());
-    view->ensureWidgetVisible(box.cmdOK, 0, 0);
+    EXPECT_EQ(view->widget(), box.lblMessage);
+    EXPECT_LT(view->geometry().bottom(), box.cmdOK->y());
+    QScrollBar* bar = view->verticalScrollBar();
+    bar->setValue(bar->maximum());
     const QRect seen(view->viewport()->mapToGlobal(QPoint(0, 0)), view->viewport()->size());
-    EXPECT_TRUE(seen.contains(QRect(box.cmdOK->mapToGlobal(QPoint(0, 0)), box.cmdOK->size())));
+    EXPECT_EQ(box.lblMessage->mapToGlobal(QPoint(0, box.lblMessage->height())).y(), seen.bottom() + 1)
+        << "the text's end is in view";
 }
 
 TEST(frmMsgBox, RestoresOwnerAndSendsASecondMessageToTheStandardBox) {

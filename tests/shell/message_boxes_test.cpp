@@ -20,6 +20,7 @@
 #include <QTest>
 #include <QTextLayout>
 #include <QTimer>
+#include <QWindow>
 #include <algorithm>
 #include <functional>
 #include <optional>
@@ -44,6 +45,15 @@ QRect Area() { return QGuiApplication::primaryScreen()->availableGeometry(); }
 // may take to show what the program did on a busy machine: a wait ends as
 // soon as it does.
 constexpr int kServerMs = 60000;
+
+// Whether the frame the application knows holds the window. On X the
+// application reads the window manager's frame when the manager frames the
+// window; read while the manager is still making it (1 by 1 pixels), it is
+// smaller than the window, and may stay so.
+bool FrameKnown(const QWidget* box) {
+    const QRect frame = box->frameGeometry();
+    return frame != box->geometry() && frame.contains(box->geometry());
+}
 
 // The real boxes, once the program has started (its first-start notice
 // answered unseen).
@@ -87,6 +97,16 @@ class Boxes : public ::testing::Test {
         g.host = &host;
         program.Start();
         host.real = true;
+        // A user meets a box once the window manager has framed the main
+        // window; from then on, the program knows how the manager frames
+        // windows before it shows a box.
+        if (QGuiApplication::platformName() == "xcb") {
+            for (const QWidget* w : QApplication::topLevelWidgets()) {
+                if (w->isVisible() && !qobject_cast<const QDialog*>(w)) {
+                    EXPECT_TRUE(test::WaitFor([w] { return FrameKnown(w); }, kServerMs));
+                }
+            }
+        }
     }
     ~Boxes() override { host.ReceivingInput = 0; }
 
@@ -171,15 +191,6 @@ int ExpectEveryCharacterWithinTheLines(const QLabel* label) {
     return layout.lineCount();
 }
 
-// Whether the frame the application knows holds the window. On X the
-// application reads the window manager's frame when the manager frames the
-// window; read while the manager is still making it (1 by 1 pixels), it is
-// smaller than the window, and may stay so.
-bool FrameKnown(const QWidget* box) {
-    const QRect frame = box->frameGeometry();
-    return frame != box->geometry() && frame.contains(box->geometry());
-}
-
 // The box's frame where the application knows it; its contents' place,
 // which the server always reports, where it does not.
 QRect KnownFrame(const QWidget* box) { return FrameKnown(box) ? box->frameGeometry() : box->geometry(); }
@@ -211,6 +222,14 @@ void ExpectReadableAndClickable(QWidget* box, const QString& text, const QString
         EXPECT_EQ(view->horizontalScrollBar()->maximum(), 0) << "the box scrolls sideways";
     EXPECT_GE(Seen(label).height(), std::min(label->height(), 3 * label->fontMetrics().lineSpacing()))
         << "too few lines show";
+    // As the box appears, its buttons are in view below the text, which
+    // scrolls alone.
+    for (const QAbstractButton* b : box->findChildren<QAbstractButton*>()) {
+        if (b->isVisible()) {
+            EXPECT_EQ(Seen(b), QRect(b->mapToGlobal(QPoint(0, 0)), b->size()))
+                << b->text().toStdString() << " is not wholly in view before any scrolling";
+        }
+    }
 
     QAbstractButton* button = nullptr;
     for (QAbstractButton* b : box->findChildren<QAbstractButton*>()) {
@@ -243,6 +262,43 @@ W* Shown() {
     return nullptr;
 }
 
+// Whether the box's text, or its controls, scroll.
+bool Scrolls(QWidget* box) {
+    for (const QScrollArea* view : box->findChildren<QScrollArea*>())
+        if (view->verticalScrollBar()->maximum() > 0) return true;
+    return ControlsOf(box) != box;
+}
+
+// The frames a box of a type showed on the screen, from the moment it
+// appeared: the one the application knows at each move, resize and exposure
+// while the box's window is exposed.
+class ShownFrames : public QObject {
+  public:
+    explicit ShownFrames(const QMetaObject* type) : type_(type) { qApp->installEventFilter(this); }
+    // The first frame that left the screen's area, if any.
+    std::optional<QRect> FirstOffTheScreen() const {
+        for (const QRect& frame : frames_)
+            if (!Area().contains(frame)) return frame;
+        return std::nullopt;
+    }
+    bool Any() const { return !frames_.isEmpty(); }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        const QEvent::Type t = event->type();
+        if (t != QEvent::Move && t != QEvent::Resize && t != QEvent::Expose) return false;
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (!type_->cast(w) || (watched != w && watched != w->windowHandle())) continue;
+            if (w->windowHandle() && w->windowHandle()->isExposed()) frames_.append(KnownFrame(w));
+        }
+        return false;
+    }
+
+  private:
+    const QMetaObject* type_;
+    QList<QRect> frames_;
+};
+
 // Lets a shown box settle as the user sees it: once the program has done
 // bringing it within the screen as the window manager frames it (its frame
 // stood there, or the program gave up on a frame that never came), and the
@@ -257,8 +313,16 @@ void Settle(const QWidget* box) {
 
 void Boxes::Raise(const Kind& kind, const std::string& text, const std::function<void(QWidget*)>& look) {
     const auto up = [&kind](QWidget* w) { return w && w->isVisible() && kind.type->cast(w); };
-    const auto lookAndClose = [&look](QWidget* box) {
+    const ShownFrames shown(kind.type);
+    const auto lookAndClose = [&look, &shown](QWidget* box) {
+        // It appears once, at its place, within the screen.
+        EXPECT_TRUE(test::WaitFor([&shown] { return shown.Any(); }, kServerMs)) << "the box never showed";
         Settle(box);
+        const auto text = [](const QRect& r) {
+            return QString("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()).toStdString();
+        };
+        if (const auto off = shown.FirstOffTheScreen())
+            ADD_FAILURE() << "the box showed a frame leaving the screen: " << text(*off);
         look(box);
         if (box->isVisible()) static_cast<QDialog*>(box)->reject();
     };
@@ -375,7 +439,7 @@ TEST_P(BoxAtEveryLength, ShowsANumberWithoutBreaksWhole) {
         const QString text = QString::fromStdString(kind.shows(typed));
         bool scrolls = false;
         Raise(kind, typed, [&](QWidget* box) {
-            scrolls = ControlsOf(box) != box;
+            scrolls = Scrolls(box);
             if (const QLabel* label = TextLabel(box, text))
                 perLine = std::max(1, label->contentsRect().width() / digit);
             ExpectReadableAndClickable(box, text, kind.click);
