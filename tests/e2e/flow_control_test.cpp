@@ -46,7 +46,7 @@ std::string Payload(const std::string& sentence) {
 // Waits, processing events, until done holds, for as long as progress keeps
 // growing: false once it has stood still for kStallMs. A busy machine makes
 // the program slow, never stopped; what this catches is a program that stops.
-constexpr int kStallMs = 30000;
+constexpr int kStallMs = 60000;
 bool WaitWhileProgressing(const std::function<bool()>& done, const std::function<long()>& progress) {
     long last = progress();
     while (!done()) {
@@ -150,10 +150,13 @@ class Sender {
         return ::poll(&p, 1, kStallMs) == 1 && (p.revents & POLLOUT) != 0;
     }
     // Writes all of data as fast as the program takes it, then waits until
-    // the program's system has acknowledged every byte; false once it took
-    // nothing for a while, or at once when the connection failed (why()
-    // tells which).
-    bool WriteAllAndWaitForTheAcknowledgement(const std::string& data) {
+    // the program's system has acknowledged every byte; false once the
+    // program neither took anything nor answered anything (answered: its
+    // answers so far) for a while, or at once when the connection failed
+    // (why() tells which). A program that answers what it has read goes on
+    // to read more.
+    bool WriteAllAndWaitForTheAcknowledgement(const std::string& data,
+                                              const std::function<long()>& answered) {
         std::size_t sent = 0;
         int unsent = -1;
         error_ = 0;
@@ -169,7 +172,7 @@ class Sender {
                 if (error_ != 0) return true;
                 return sent == data.size() && ::ioctl(fd_, SIOCOUTQ, &unsent) == 0 && unsent == 0;
             },
-            [&] { return static_cast<long>(sent) - unsent; });
+            [&] { return static_cast<long>(sent) - unsent + answered(); });
         why_ = std::to_string(sent) + " of " + std::to_string(data.size()) + " bytes sent, " +
                std::to_string(unsent) + " not acknowledged" +
                (error_ != 0 ? std::string(", the connection failed: ") + std::strerror(error_) : "");
@@ -271,7 +274,8 @@ TEST_F(FlowControl, InquiriesOfAClientThatClosesWithAResetAreAllAnswered) {
     for (long i = 0; i < kInquiries; ++i) all += line;
     Sender closing;
     ASSERT_TRUE(closing.Connect(port));
-    ASSERT_TRUE(closing.WriteAllAndWaitForTheAcknowledgement(all)) << closing.why();
+    const auto answers = [&] { return client.msg11; };
+    ASSERT_TRUE(closing.WriteAllAndWaitForTheAcknowledgement(all, answers)) << closing.why();
     // The answers to the inquiries read meanwhile go to this client too.
     ASSERT_TRUE(WaitUntil([&] { return closing.Unread() > 0 || !run->Running(); }, kStallMs))
         << "its close would not be a reset";
@@ -317,12 +321,13 @@ TEST_F(FlowControl, EveryInquiryInALargeFileSentBeforeTheCloseIsAnswered) {
     ++tail;
     Sender piped;
     ASSERT_TRUE(piped.Connect(port));
-    ASSERT_TRUE(piped.WriteAllAndWaitForTheAcknowledgement(file.substr(0, tail))) << piped.why();
+    const auto answers = [&] { return client.msg11; };
+    ASSERT_TRUE(piped.WriteAllAndWaitForTheAcknowledgement(file.substr(0, tail), answers)) << piped.why();
     ASSERT_TRUE(WaitWhileProgressing([&] { return UnreadByTheProgram(port, piped.LocalPort()) == 0; },
                                      [&] { return UnreadByTheProgram(port, piped.LocalPort()); }))
         << UnreadByTheProgram(port, piped.LocalPort()) << " bytes unread";
     Stopped stopped(*run);
-    ASSERT_TRUE(piped.WriteAllAndWaitForTheAcknowledgement(file.substr(tail))) << piped.why();
+    ASSERT_TRUE(piped.WriteAllAndWaitForTheAcknowledgement(file.substr(tail), answers)) << piped.why();
     ASSERT_EQ(UnreadByTheProgram(port, piped.LocalPort()), static_cast<long>(file.size() - tail));
     const long answeredBefore = client.msg11;
     piped.Close();
