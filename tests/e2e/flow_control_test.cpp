@@ -162,6 +162,7 @@ class Sender {
         error_ = 0;
         const bool acknowledged = WaitWhileProgressing(
             [&] {
+                Drain();
                 while (sent < data.size() && error_ == 0) {
                     const ssize_t n = ::send(fd_, data.data() + sent, data.size() - sent, MSG_NOSIGNAL);
                     if (n < 0 && errno == EINTR) continue;
