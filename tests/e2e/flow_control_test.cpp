@@ -14,8 +14,10 @@
 #include <QElapsedTimer>
 #include <QTcpSocket>
 #include <algorithm>
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <string>
@@ -44,7 +46,7 @@ std::string Payload(const std::string& sentence) {
 // Waits, processing events, until done holds, for as long as progress keeps
 // growing: false once it has stood still for kStallMs. A busy machine makes
 // the program slow, never stopped; what this catches is a program that stops.
-constexpr int kStallMs = 30000;
+constexpr int kStallMs = 60000;
 bool WaitWhileProgressing(const std::function<bool()>& done, const std::function<long()>& progress) {
     long last = progress();
     while (!done()) {
@@ -129,7 +131,10 @@ class FlowControl : public ::testing::Test {
 };
 
 // A client that writes everything it has and closes once the program's
-// system has acknowledged its last byte, reading nothing the program sends.
+// system has acknowledged its last byte. While it writes it reads what the
+// program sends and throws it away: a client whose unread output backs up
+// past the program's limit is one the program drops, and a slow run on a
+// busy machine leaves time for the answers and reports to pile up that far.
 class Sender {
   public:
     ~Sender() { Close(); }
@@ -142,25 +147,39 @@ class Sender {
         if (fd_ < 0) return false;
         ::connect(fd_, reinterpret_cast<const sockaddr*>(&to), sizeof to);
         pollfd p{fd_, POLLOUT, 0};
-        return ::poll(&p, 1, 5000) == 1 && (p.revents & POLLOUT) != 0;
+        return ::poll(&p, 1, kStallMs) == 1 && (p.revents & POLLOUT) != 0;
     }
     // Writes all of data as fast as the program takes it, then waits until
-    // the program's system has acknowledged every byte; false once it took
-    // nothing for a while.
-    bool WriteAllAndWaitForTheAcknowledgement(const std::string& data) {
+    // the program's system has acknowledged every byte; false once the
+    // program neither took anything nor answered anything (answered: its
+    // answers so far) for a while, or at once when the connection failed
+    // (why() tells which). A program that answers what it has read goes on
+    // to read more.
+    bool WriteAllAndWaitForTheAcknowledgement(const std::string& data,
+                                              const std::function<long()>& answered) {
         std::size_t sent = 0;
         int unsent = -1;
-        return WaitWhileProgressing(
+        error_ = 0;
+        const bool acknowledged = WaitWhileProgressing(
             [&] {
-                while (sent < data.size()) {
+                Drain();
+                while (sent < data.size() && error_ == 0) {
                     const ssize_t n = ::send(fd_, data.data() + sent, data.size() - sent, MSG_NOSIGNAL);
-                    if (n <= 0) return false;
+                    if (n < 0 && errno == EINTR) continue;
+                    if (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK) error_ = errno;
+                    if (n <= 0) break;
                     sent += static_cast<std::size_t>(n);
                 }
-                return ::ioctl(fd_, SIOCOUTQ, &unsent) == 0 && unsent == 0;
+                if (error_ != 0) return true;
+                return sent == data.size() && ::ioctl(fd_, SIOCOUTQ, &unsent) == 0 && unsent == 0;
             },
-            [&] { return static_cast<long>(sent) - unsent; });
+            [&] { return static_cast<long>(sent) - unsent + answered(); });
+        why_ = std::to_string(sent) + " of " + std::to_string(data.size()) + " bytes sent, " +
+               std::to_string(unsent) + " not acknowledged" +
+               (error_ != 0 ? std::string(", the connection failed: ") + std::strerror(error_) : "");
+        return acknowledged && error_ == 0;
     }
+    const std::string& why() const { return why_; }
     // The port of this client's end.
     quint16 LocalPort() const {
         sockaddr_in at{};
@@ -180,7 +199,16 @@ class Sender {
     }
 
   private:
+    // Reads and drops what the program has sent so far.
+    void Drain() {
+        char scratch[64 * 1024];
+        while (::recv(fd_, scratch, sizeof scratch, MSG_DONTWAIT) > 0) {
+        }
+    }
+
     int fd_ = -1;
+    int error_ = 0;
+    std::string why_;
 };
 
 // Bytes the system holds unread for the program on its end of the
@@ -247,8 +275,11 @@ TEST_F(FlowControl, InquiriesOfAClientThatClosesWithAResetAreAllAnswered) {
     for (long i = 0; i < kInquiries; ++i) all += line;
     Sender closing;
     ASSERT_TRUE(closing.Connect(port));
-    ASSERT_TRUE(closing.WriteAllAndWaitForTheAcknowledgement(all));
-    ASSERT_GT(closing.Unread(), 0) << "its close would not be a reset";
+    const auto answers = [&] { return client.msg11; };
+    ASSERT_TRUE(closing.WriteAllAndWaitForTheAcknowledgement(all, answers)) << closing.why();
+    // The answers to the inquiries read meanwhile go to this client too.
+    ASSERT_TRUE(WaitUntil([&] { return closing.Unread() > 0 || !run->Running(); }, kStallMs))
+        << "its close would not be a reset";
     const long answeredBefore = client.msg11;
     closing.Close();
     ASSERT_LT(answeredBefore, kInquiries) << "nothing was left to read after the reset";
@@ -291,11 +322,13 @@ TEST_F(FlowControl, EveryInquiryInALargeFileSentBeforeTheCloseIsAnswered) {
     ++tail;
     Sender piped;
     ASSERT_TRUE(piped.Connect(port));
-    ASSERT_TRUE(piped.WriteAllAndWaitForTheAcknowledgement(file.substr(0, tail)));
-    ASSERT_TRUE(WaitUntil([&] { return UnreadByTheProgram(port, piped.LocalPort()) == 0; }, 90000))
+    const auto answers = [&] { return client.msg11; };
+    ASSERT_TRUE(piped.WriteAllAndWaitForTheAcknowledgement(file.substr(0, tail), answers)) << piped.why();
+    ASSERT_TRUE(WaitWhileProgressing([&] { return UnreadByTheProgram(port, piped.LocalPort()) == 0; },
+                                     [&] { return UnreadByTheProgram(port, piped.LocalPort()); }))
         << UnreadByTheProgram(port, piped.LocalPort()) << " bytes unread";
     Stopped stopped(*run);
-    ASSERT_TRUE(piped.WriteAllAndWaitForTheAcknowledgement(file.substr(tail)));
+    ASSERT_TRUE(piped.WriteAllAndWaitForTheAcknowledgement(file.substr(tail), answers)) << piped.why();
     ASSERT_EQ(UnreadByTheProgram(port, piped.LocalPort()), static_cast<long>(file.size() - tail));
     const long answeredBefore = client.msg11;
     piped.Close();

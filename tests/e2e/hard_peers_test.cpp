@@ -4,7 +4,9 @@
 #include <arpa/inet.h>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
+#include <sys/prctl.h>
 #include <sys/socket.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <QDir>
@@ -13,6 +15,9 @@
 #include <QTest>
 #include <QUdpSocket>
 #include <algorithm>
+#include <csignal>
+#include <ctime>
+#include <map>
 #include <optional>
 
 #include "core/global_module.h"
@@ -25,6 +30,12 @@
 
 namespace kw::e2e {
 namespace {
+
+// How long a wait for the running program's answer, output or change of
+// state may take before the test gives up: a limit only against a program
+// that hangs, far above the slowest run on a machine with every core busy
+// and the sanitizers on.
+constexpr int kServedMs = 60000;
 
 // The decoded messages 11 from mmsi among datagrams.
 int Messages11From(const std::vector<std::string>& datagrams, long mmsi) {
@@ -85,7 +96,8 @@ TEST(ProgramUdpPeers, EquipmentOnAPortOfItsOwnIsAnsweredAndTheProgramsOwnEchoIsN
     asked.start();
     equipment.writeDatagram(QByteArray::fromStdString(UTCInquiryTo(vessel2)), QHostAddress("127.0.0.2"),
                             port);
-    EXPECT_TRUE(WaitUntil([&] { return Messages11From(datagrams, vessel2) >= 1 || !run.Running(); }, 10000))
+    EXPECT_TRUE(
+        WaitUntil([&] { return Messages11From(datagrams, vessel2) >= 1 || !run.Running(); }, kServedMs))
         << datagrams.size() << " datagrams, no message 11 of " << vessel2;
     ASSERT_TRUE(run.Running()) << run.Output();
     const qint64 answerMs = asked.elapsed();
@@ -107,7 +119,7 @@ TEST(ProgramUdpPeers, EquipmentOnAPortOfItsOwnIsAnsweredAndTheProgramsOwnEchoIsN
             m5 = OwnShipMessage5To(WithoutLineEnds(datagrams), own, "HAMBURG");
             return m5.has_value() || !run.Running();
         },
-        10000))
+        kServedMs))
         << datagrams.size() << " datagrams, no message 5 with the new destination";
     ASSERT_TRUE(run.Running()) << run.Output();
     // Nothing went to the equipment: replies go to the configured destination.
@@ -131,20 +143,111 @@ bool SomethingListensOn(quint16 port) {
     });
 }
 
-// Seconds the program's threads have run or stood ready to run, waiting for
-// a core. A thread that spins is ready all the time, however busy the
-// machine, while one that waits for events is ready only now and then.
-double ReadySeconds(qint64 pid) {
-    double ns = 0;
-    for (const QString& task :
-         QDir(QString("/proc/%1/task").arg(pid)).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        QFile stat(QString("/proc/%1/task/%2/schedstat").arg(pid).arg(task));
-        if (!stat.open(QIODevice::ReadOnly)) continue;
-        const QList<QByteArray> fields = stat.readAll().simplified().split(' ');
-        if (fields.size() >= 2) ns += fields[0].toDouble() + fields[1].toDouble();
+// Watches how the threads of a process work over a span of time: the CPU
+// time each uses and how often it goes to sleep of its own accord (waits
+// for an event, a timer, a lock). A thread that spins keeps running without
+// waiting for anything: all the CPU it gets comes in one stretch, however
+// little a busy machine gives it. One that busily polls goes to sleep and
+// wakes up again hundreds of times a second. A thread that waits for events
+// runs a short while at each of its few wake-ups. Neither the CPU time a
+// thread uses at each wake-up nor how often it wakes depends on how long it
+// waits for a core, so the verdict holds at any load.
+class SpinWatch {
+  public:
+    explicit SpinWatch(qint64 pid) : pid_(pid), start_(Threads()) { clock_.start(); }
+
+    // Why the process spun since the watch began, or empty when it did not.
+    std::string Spin() const {
+        const double seconds = static_cast<double>(clock_.elapsed()) / 1000.0;
+        std::string why;
+        for (const auto& [tid, now] : Threads()) {
+            const auto then = start_.find(tid);
+            const Work was = then == start_.end() ? Work{} : then->second;
+            const double cpu = now.cpuSeconds - was.cpuSeconds;
+            const long sleeps = now.sleeps - was.sleeps;
+            // The CPU time of a stretch between two sleeps, on average.
+            const double stretch = cpu / static_cast<double>(sleeps + 1);
+            const double wakeUps = static_cast<double>(sleeps) / seconds;
+            if (stretch > kLongestStretchSeconds || wakeUps > kMostWakeUpsPerSecond)
+                why += QString("thread %1: %2 ms of CPU in %3 s, %4 sleeps; ")
+                           .arg(tid)
+                           .arg(cpu * 1000, 0, 'f', 1)
+                           .arg(seconds, 0, 'f', 1)
+                           .arg(sleeps)
+                           .toStdString();
+        }
+        return why;
     }
-    return ns / 1e9;
-}
+
+  private:
+    // An event loop's work at a wake-up takes a millisecond or two (more
+    // with the sanitizers); a spin runs for as long as it is watched, and
+    // even a fiftieth of a core gives it 60 ms in the three seconds.
+    static constexpr double kLongestStretchSeconds = 0.02;
+    // Out of descriptors and without clients the program wakes for its
+    // timers, some ten times a second; a thread that polls every
+    // millisecond wakes several hundred times a second even on a busy
+    // machine, where each wake-up waits for a core.
+    static constexpr double kMostWakeUpsPerSecond = 100;
+
+    struct Work {
+        double cpuSeconds = 0;
+        long sleeps = 0;
+    };
+
+    std::map<QString, Work> Threads() const {
+        std::map<QString, Work> threads;
+        const QString tasks = QString("/proc/%1/task").arg(pid_);
+        for (const QString& tid : QDir(tasks).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+            QFile schedstat(tasks + "/" + tid + "/schedstat");
+            QFile status(tasks + "/" + tid + "/status");
+            if (!schedstat.open(QIODevice::ReadOnly) || !status.open(QIODevice::ReadOnly)) continue;
+            Work w;
+            // Nanoseconds on a core first.
+            w.cpuSeconds = schedstat.readAll().simplified().split(' ').value(0).toDouble() / 1e9;
+            for (const QByteArray& line : status.readAll().split('\n'))
+                if (line.startsWith("voluntary_ctxt_switches:")) w.sleeps = line.mid(24).trimmed().toLong();
+            threads[tid] = w;
+        }
+        return threads;
+    }
+
+    qint64 pid_;
+    std::map<QString, Work> start_;
+    QElapsedTimer clock_;
+};
+
+// A child process that spins, or with sleepMs > 0 polls: sleeps that long
+// and wakes again, forever; killed at the end of the scope.
+class SpinningChild {
+  public:
+    explicit SpinningChild(long sleepMs) {
+        const pid_t parent = ::getpid();
+        pid_ = ::fork();
+        if (pid_ != 0) return;
+        // Only what is safe in the child of a process with threads. It
+        // ends with this process, however that ends.
+        // Nor does it hold this process's connections open.
+        ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+        if (::getppid() != parent) ::_exit(0);
+        ::close_range(3, ~0U, 0);
+        const timespec pause{0, sleepMs * 1000000};
+        volatile unsigned long turns = 0;
+        for (;;) {
+            turns = turns + 1;
+            if (sleepMs > 0) ::nanosleep(&pause, nullptr);
+        }
+    }
+    ~SpinningChild() {
+        if (pid_ <= 0) return;
+        ::kill(pid_, SIGKILL);
+        ::waitpid(pid_, nullptr, 0);
+    }
+    pid_t Pid() const { return pid_; }
+
+  private:
+    pid_t pid_ = -1;
+};
 
 // The program may open 100 files; 140 connections come and are held. It
 // stays alive and listening, uses next to no CPU while it cannot take them,
@@ -163,7 +266,7 @@ TEST(ProgramTcpPeers, MoreConnectionsThanOpenFilesNeitherCrashNorSpinNorStopTheS
     ProgramRun run(dir.path(), {}, {kLimit, kLimit});
     LineClient first;
     ASSERT_TRUE(first.Connect(port, kStartMs)) << run.Output();
-    ASSERT_TRUE(WaitUntil([&] { return first.Lines().size() >= 3 || !run.Running(); }, 10000))
+    ASSERT_TRUE(WaitUntil([&] { return first.Lines().size() >= 3 || !run.Running(); }, kServedMs))
         << run.Output();
     first.Disconnect();
     const int filesAtStart = run.OpenFiles();
@@ -187,46 +290,45 @@ TEST(ProgramTcpPeers, MoreConnectionsThanOpenFilesNeitherCrashNorSpinNorStopTheS
         }
     } closeHeld{held};
     // The program takes what it can; the rest wait to be taken.
-    EXPECT_TRUE(WaitUntil([&] { return WaitingToBeTaken(port) > 0 || !run.Running(); }, 10000))
+    EXPECT_TRUE(WaitUntil([&] { return WaitingToBeTaken(port) > 0 || !run.Running(); }, kServedMs))
         << run.OpenFiles() << " files open";
     ASSERT_TRUE(run.Running()) << run.Output();
     QTest::qWait(500);
 
-    // While the limit holds.
-    const double cpu0 = run.CpuSeconds();
-    const double ready0 = ReadySeconds(run.Pid());
-    ASSERT_GT(ready0, 0) << "the system keeps no count of the time a thread stands ready";
-    QElapsedTimer wall;
-    wall.start();
-    QTest::qWait(2000);
-    const double seconds = static_cast<double>(wall.elapsed()) / 1000.0;
-    const double share = (run.CpuSeconds() - cpu0) / seconds;
-    const double ready = (ReadySeconds(run.Pid()) - ready0) / seconds;
-    RecordProperty("cpu_percent_while_out_of_files", std::to_string(share * 100));
-    std::printf("CPU while the open-files limit holds: %.1f %% of a core, ready to run %.1f %% of the time\n",
-                share * 100, ready * 100);
-    // A refusal that spins keeps the program ready to run most of the time
-    // (75 % to 100 %), however little of a core a busy machine gives it,
-    // where its CPU share may fall below a fifth of a core; the program's
-    // own work here keeps it ready a few per cent of the time (under 10 %
-    // with the sanitizers on a machine with six busy loops a core). A
-    // quarter of the time lies far from both.
-    EXPECT_LT(ready, 0.25) << ready * 100 << " % of the time ready to run\n" << run.Output();
+    // While the limit holds, watched beside a process that spins and one
+    // that polls every millisecond, which the same watch must see for what
+    // they are on this machine as busy as it is now.
+    {
+        const SpinningChild spinning(0), polling(1);
+        ASSERT_GT(spinning.Pid(), 0);
+        ASSERT_GT(polling.Pid(), 0);
+        const double cpu0 = run.CpuSeconds();
+        const SpinWatch program(run.Pid()), spinner(spinning.Pid()), poller(polling.Pid());
+        QElapsedTimer wall;
+        wall.start();
+        QTest::qWait(3000);
+        const double share = (run.CpuSeconds() - cpu0) / (static_cast<double>(wall.elapsed()) / 1000.0);
+        RecordProperty("cpu_percent_while_out_of_files", std::to_string(share * 100));
+        std::printf("CPU while the open-files limit holds: %.1f %% of a core\n", share * 100);
+        EXPECT_NE(spinner.Spin(), "") << "a process that spins passes for quiet";
+        EXPECT_NE(poller.Spin(), "") << "a process that polls every millisecond passes for quiet";
+        EXPECT_EQ(program.Spin(), "") << run.Output();
+    }
     EXPECT_TRUE(run.Running()) << run.Output();
     EXPECT_TRUE(SomethingListensOn(port));
 
     // The held connections close.
     for (int fd : held) ::close(fd);
     held.clear();
-    EXPECT_TRUE(WaitUntil([&] { return run.OpenFiles() <= filesAtStart + 2 || !run.Running(); }, 20000))
+    EXPECT_TRUE(WaitUntil([&] { return run.OpenFiles() <= filesAtStart + 2 || !run.Running(); }, kServedMs))
         << run.OpenFiles() << " files open, " << filesAtStart << " at start";
     ASSERT_TRUE(run.Running()) << run.Output();
     EXPECT_TRUE(SomethingListensOn(port));
 
     // A new client is served.
     LineClient next;
-    ASSERT_TRUE(next.Connect(port, 5000)) << run.Output();
-    EXPECT_TRUE(WaitUntil([&] { return next.Lines().size() >= 3 || !run.Running(); }, 10000))
+    ASSERT_TRUE(next.Connect(port, kServedMs)) << run.Output();
+    EXPECT_TRUE(WaitUntil([&] { return next.Lines().size() >= 3 || !run.Running(); }, kServedMs))
         << next.Lines().size() << " lines";
     ASSERT_TRUE(run.Running()) << run.Output();
     ExpectSoundLines(next.Lines());
@@ -251,8 +353,6 @@ TEST(ProgramTcpPeers, OutOfDescriptorsTheWindowsTheClientsAndTheExitSaveGoOn) {
     ASSERT_TRUE(s.Write(dir.path()));
     constexpr int kLimit = 60;
     constexpr int kClients = 70;
-    // Generous: every wait holds on a machine with every core busy.
-    constexpr int kServedMs = 30000;
 
     ProgramRun run(dir.path(), {"QT_QPA_PLATFORM=xcb", "DISPLAY=" + x.Display()}, {kLimit, kLimit});
     std::optional<QString> mainWindow;

@@ -14,6 +14,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QTest>
+#include <algorithm>
 
 #include "core/vb.h"
 #include "msg_dialogs/dialog_channel.h"
@@ -42,6 +43,27 @@ class SetupDialogsTest : public ::testing::Test {
         for (const std::string& l : channel.Lines())
             if (l.find("VDM,2,") != std::string::npos) out.push_back(l);
         return out;
+    }
+    // Waits until a message 5 of mmsi with the ETA eta (as gpsdecode writes
+    // it) has come among the two-sentence lines from the index `from` on.
+    // Every object reports on the same channel, in any order: the message is
+    // known by what it is, not by where it stands.
+    bool Message5Arrives(std::size_t from, long mmsi, const std::string& eta) {
+        std::size_t decoded = from;
+        return test::WaitFor([&] {
+            const std::vector<std::string> lines = TwoSentenceLines();
+            if (lines.size() <= decoded) return false;
+            decoded = lines.size();
+            const auto messages =
+                test::GpsDecode({lines.begin() + static_cast<std::ptrdiff_t>(from), lines.end()});
+            return std::any_of(messages.begin(), messages.end(), [&](const test::GpsdObject& m) {
+                const auto field = [&m](const char* key) {
+                    const auto it = m.find(key);
+                    return it == m.end() ? std::string() : it->second;
+                };
+                return field("type") == "5" && field("mmsi") == std::to_string(mmsi) && field("eta") == eta;
+            });
+        });
     }
 
     test::DialogChannel channel;
@@ -76,13 +98,10 @@ TEST_F(SetupDialogsTest, ETAButtonPicksADateAndClassAResendsMessage5) {
     w.cmdETA->click();
     EXPECT_EQ(w.cmdETA->text(), QString("%1 Feb  06:45").arg(february));
 
-    ASSERT_TRUE(test::WaitFor([&] { return TwoSentenceLines().size() >= before + 2; }));
-    const std::vector<std::string> lines = TwoSentenceLines();
-    const auto decoded = test::GpsDecode({lines.end() - 2, lines.end()});
-    ASSERT_EQ(decoded.size(), 1u);
-    EXPECT_EQ(decoded[0].at("type"), "5");
-    EXPECT_EQ(decoded[0].at("mmsi"), std::to_string(g.AISObjects[slot].MMSI));
-    EXPECT_EQ(decoded[0].at("eta"), QString("02-%1T06:45Z").arg(february).toStdString());
+    // The object sends its message 5 again, with the new ETA.
+    EXPECT_TRUE(
+        Message5Arrives(before, g.AISObjects[slot].MMSI, QString("02-%1T06:45Z").arg(february).toStdString()))
+        << "no message 5 of " << g.AISObjects[slot].MMSI << " with the new ETA";
 
     // Cancel leaves the ETA and the caption.
     test::WhenShown<frmSetTimeDate>([](frmSetTimeDate& d) {
