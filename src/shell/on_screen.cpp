@@ -461,8 +461,8 @@ constexpr const char* kFramedWatch = "framedWatch";
 // there once framed (the frame's edges may come one by one). A manager on
 // a busy machine may frame a window seconds after it is shown: until the
 // frame comes, the watch goes on, up to a time no manager that frames at
-// all takes (a platform or manager that draws no frame); once framed, it
-// gives up after a number of looks. Looks, not time: a program busy laying
+// all takes (one that draws no frame); once framed, or on a platform
+// without such a manager, it gives up after a number of looks. Looks, not time: a program busy laying
 // out a long text looks late, and the time it was busy is not time the
 // manager had.
 class FramedWatch : public QObject {
@@ -483,6 +483,10 @@ class FramedWatch : public QObject {
     // right after: a place counts once it has stood for a few looks.
     static constexpr int kStillLooks = 5;
 
+    // Where windows are framed by a manager of their own (X), not drawn
+    // without a frame (offscreen) or framed by the system as it shows them.
+    static bool FramesLate() { return QGuiApplication::platformName() == QLatin1String("xcb"); }
+
     void Look() {
         const QRect frame = ManagerFrame(w_);
         const bool framed = Framed(w_);
@@ -490,7 +494,8 @@ class FramedWatch : public QObject {
         if (framed && !within) BringOntoScreen(w_);
         still_ = within && frame == last_ ? still_ + 1 : 0;
         last_ = frame;
-        const bool givenUp = framed ? ++looks_ >= kGiveUpLooks : unframed_.hasExpired(kNoFrameMs);
+        const bool givenUp =
+            framed || !FramesLate() ? ++looks_ >= kGiveUpLooks : unframed_.hasExpired(kNoFrameMs);
         if (still_ >= kStillLooks || !w_->isVisible() || givenUp) {
             timer_.stop();
             setObjectName(QString());
