@@ -3,6 +3,7 @@
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -60,16 +61,29 @@ void PlaceFrame(QWidget* window, const QSize& size, const QRect& frame, const QR
         window->move(window->pos() + (target.topLeft() - frame.topLeft()));
 }
 
-// Whether the window manager has framed the window: until it has, the
-// frame the application knows is the window's own rectangle, or one the
-// manager was still making (1 by 1 pixels), smaller than the window.
+}  // namespace
+
+QRect ManagerFrame(const QWidget* window) {
+    // A widget reads its frame's edges anew only when its window moves or
+    // is resized. A manager that frames a window where it already stands,
+    // its contents kept in place, moves it not: the widget would keep the
+    // edges it read before the frame came (none) for good, and its window
+    // would never be brought within the screen with its title bar. The
+    // window itself reads them at each word from the manager.
+    const QWindow* handle = window->windowHandle();
+    if (!handle || !handle->handle()) return window->frameGeometry();
+    return window->geometry().marginsAdded(handle->frameMargins());
+}
+
 bool Framed(const QWidget* window) {
-    const QRect frame = window->frameGeometry();
+    const QRect frame = ManagerFrame(window);
     return frame != window->geometry() && frame.contains(window->geometry());
 }
 
+namespace {
+
 QMargins EdgesOf(const QWidget* window) {
-    const QRect frame = window->frameGeometry();
+    const QRect frame = ManagerFrame(window);
     const QRect inner = window->geometry();
     return QMargins(inner.left() - frame.left(), inner.top() - frame.top(), frame.right() - inner.right(),
                     frame.bottom() - inner.bottom());
@@ -92,7 +106,7 @@ QMargins FrameEdges(const QWidget* window) {
 // The window's frame: the manager's, or, before it has framed the window,
 // the one it will give it: around the window where it was placed.
 QRect FrameOf(const QWidget* window) {
-    if (Framed(window)) return window->frameGeometry();
+    if (Framed(window)) return ManagerFrame(window);
     return window->geometry().marginsAdded(FrameEdges(window));
 }
 
@@ -444,10 +458,13 @@ constexpr const char* kFramedWatch = "framedWatch";
 // It may frame it anew when it changes (one that scrolls its controls may
 // be resized by the user, and has the frame of such a window). Looks at the
 // shown window until it is framed and lies within its screen, bringing it
-// there once framed (the frame's edges may come one by one); gives up after
-// a number of looks (a platform or manager that draws no frame). Looks, not
-// time: a program busy laying out a long text looks late, and the time it
-// was busy is not time the manager had.
+// there once framed (the frame's edges may come one by one). A manager on
+// a busy machine may frame a window seconds after it is shown: until the
+// frame comes, the watch goes on, up to a time no manager that frames at
+// all takes (one that draws no frame); once framed, or on a platform
+// without such a manager, it gives up after a number of looks. Looks, not time: a program busy laying
+// out a long text looks late, and the time it was busy is not time the
+// manager had.
 class FramedWatch : public QObject {
   public:
     explicit FramedWatch(QWidget* w) : QObject(w), w_(w) {
@@ -455,23 +472,31 @@ class FramedWatch : public QObject {
         timer_.setInterval(kLookMs);
         connect(&timer_, &QTimer::timeout, this, &FramedWatch::Look);
         timer_.start();
+        unframed_.start();
     }
 
   private:
     static constexpr int kLookMs = 20;
     static constexpr int kGiveUpLooks = 3000 / kLookMs;
+    static constexpr qint64 kNoFrameMs = 60000;
     // The manager may report the frame at one place and then at another
     // right after: a place counts once it has stood for a few looks.
     static constexpr int kStillLooks = 5;
 
+    // Where windows are framed by a manager of their own (X), not drawn
+    // without a frame (offscreen) or framed by the system as it shows them.
+    static bool FramesLate() { return QGuiApplication::platformName() == QLatin1String("xcb"); }
+
     void Look() {
-        const QRect frame = w_->frameGeometry();
+        const QRect frame = ManagerFrame(w_);
         const bool framed = Framed(w_);
         const bool within = framed && AvailableArea(w_, frame).contains(frame);
         if (framed && !within) BringOntoScreen(w_);
         still_ = within && frame == last_ ? still_ + 1 : 0;
         last_ = frame;
-        if (still_ >= kStillLooks || !w_->isVisible() || ++looks_ >= kGiveUpLooks) {
+        const bool givenUp =
+            framed || !FramesLate() ? ++looks_ >= kGiveUpLooks : unframed_.hasExpired(kNoFrameMs);
+        if (still_ >= kStillLooks || !w_->isVisible() || givenUp) {
             timer_.stop();
             setObjectName(QString());
             deleteLater();
@@ -480,6 +505,7 @@ class FramedWatch : public QObject {
 
     QWidget* w_;
     QTimer timer_;
+    QElapsedTimer unframed_;  // since the watch began; it counts until the frame comes
     QRect last_;
     int still_ = 0;
     int looks_ = 0;

@@ -46,14 +46,10 @@ QRect Area() { return QGuiApplication::primaryScreen()->availableGeometry(); }
 // soon as it does.
 constexpr int kServerMs = 60000;
 
-// Whether the frame the application knows holds the window. On X the
-// application reads the window manager's frame when the manager frames the
-// window; read while the manager is still making it (1 by 1 pixels), it is
-// smaller than the window, and may stay so.
-bool FrameKnown(const QWidget* box) {
-    const QRect frame = box->frameGeometry();
-    return frame != box->geometry() && frame.contains(box->geometry());
-}
+// Whether the frame the window manager gave the window is known: on X, the
+// application learns it from the manager some time after the window is
+// shown (ManagerFrame).
+bool FrameKnown(const QWidget* box) { return Framed(box); }
 
 // The real boxes, once the program has started (its first-start notice
 // answered unseen).
@@ -193,7 +189,7 @@ int ExpectEveryCharacterWithinTheLines(const QLabel* label) {
 
 // The box's frame where the application knows it; its contents' place,
 // which the server always reports, where it does not.
-QRect KnownFrame(const QWidget* box) { return FrameKnown(box) ? box->frameGeometry() : box->geometry(); }
+QRect KnownFrame(const QWidget* box) { return FrameKnown(box) ? ManagerFrame(box) : box->geometry(); }
 
 // What the user sees of the shown box with text; then the button named
 // `click` (if one is named) is scrolled into view, where the pointer finds
@@ -502,7 +498,7 @@ TEST_F(Boxes, ANewerTextOfABoxThatWaitsForNobodyTakesTheSizeItNeeds) {
         raise(tall);
         ASSERT_EQ(shown(), box) << "one box of a kind";
         Settle(box);
-        EXPECT_TRUE(Area().contains(box->frameGeometry()));
+        EXPECT_TRUE(Area().contains(KnownFrame(box)));
         raise(unbroken);
         ASSERT_EQ(shown(), box);
         Settle(box);
