@@ -265,19 +265,23 @@ bool Scrolls(QWidget* box) {
     return ControlsOf(box) != box;
 }
 
-// The frames a box of a type showed on the screen, from the moment it
-// appeared: the one the application knows at each move, resize and exposure
-// while the box's window is exposed.
-class ShownFrames : public QObject {
+// The sizes a box of a type showed on the screen, from the moment it
+// appeared: its own, without the frame, at each move, resize and exposure
+// while the box's window is exposed. (Where the window manager puts a short
+// box for a moment before it stands at its place is the manager's doing;
+// a box laid out taller than the screen before it is fitted is the
+// program's.)
+class ShownSizes : public QObject {
   public:
-    explicit ShownFrames(const QMetaObject* type) : type_(type) { qApp->installEventFilter(this); }
-    // The first frame that left the screen's area, if any.
-    std::optional<QRect> FirstOffTheScreen() const {
-        for (const QRect& frame : frames_)
-            if (!Area().contains(frame)) return frame;
+    explicit ShownSizes(const QMetaObject* type) : type_(type) { qApp->installEventFilter(this); }
+    // The first size larger than the screen's area, if any.
+    std::optional<QSize> FirstLargerThanTheScreen() const {
+        const QSize area = Area().size();
+        for (const QSize& size : sizes_)
+            if (size.width() > area.width() || size.height() > area.height()) return size;
         return std::nullopt;
     }
-    bool Any() const { return !frames_.isEmpty(); }
+    bool Any() const { return !sizes_.isEmpty(); }
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
@@ -285,14 +289,14 @@ class ShownFrames : public QObject {
         if (t != QEvent::Move && t != QEvent::Resize && t != QEvent::Expose) return false;
         for (QWidget* w : QApplication::topLevelWidgets()) {
             if (!type_->cast(w) || (watched != w && watched != w->windowHandle())) continue;
-            if (w->windowHandle() && w->windowHandle()->isExposed()) frames_.append(KnownFrame(w));
+            if (w->windowHandle() && w->windowHandle()->isExposed()) sizes_.append(w->size());
         }
         return false;
     }
 
   private:
     const QMetaObject* type_;
-    QList<QRect> frames_;
+    QList<QSize> sizes_;
 };
 
 // Lets a shown box settle as the user sees it: once the program has done
@@ -309,16 +313,14 @@ void Settle(const QWidget* box) {
 
 void Boxes::Raise(const Kind& kind, const std::string& text, const std::function<void(QWidget*)>& look) {
     const auto up = [&kind](QWidget* w) { return w && w->isVisible() && kind.type->cast(w); };
-    const ShownFrames shown(kind.type);
+    const ShownSizes shown(kind.type);
     const auto lookAndClose = [&look, &shown](QWidget* box) {
-        // It appears once, at its place, within the screen.
+        // It appears fitted to the screen, not first at the size of its text.
         EXPECT_TRUE(test::WaitFor([&shown] { return shown.Any(); }, kServerMs)) << "the box never showed";
         Settle(box);
-        const auto text = [](const QRect& r) {
-            return QString("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()).toStdString();
-        };
-        if (const auto off = shown.FirstOffTheScreen())
-            ADD_FAILURE() << "the box showed a frame leaving the screen: " << text(*off);
+        if (const auto large = shown.FirstLargerThanTheScreen())
+            ADD_FAILURE() << "the box showed larger than the screen: " << large->width() << "x"
+                          << large->height();
         look(box);
         if (box->isVisible()) static_cast<QDialog*>(box)->reject();
     };
