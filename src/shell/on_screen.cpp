@@ -23,7 +23,12 @@
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
+#include <optional>
 #include <utility>
+
+#if defined(KELPWIND_READS_X) && QT_CONFIG(xcb)
+#include <xcb/xcb.h>
+#endif
 
 namespace kw {
 
@@ -59,6 +64,50 @@ void PlaceFrame(QWidget* window, const QSize& size, const QRect& frame, const QR
     if (window->size() != size) window->resize(size);
     if (target.topLeft() != frame.topLeft())
         window->move(window->pos() + (target.topLeft() - frame.topLeft()));
+}
+
+// Where windows are framed by a manager of their own (X), not drawn
+// without a frame (offscreen) or framed by the system as it shows them.
+bool FramesLate() { return QGuiApplication::platformName() == QLatin1String("xcb"); }
+
+// On X the place the toolkit keeps for a window is the one it read at the
+// server's last word about it. While the manager frames a window, the
+// window passes through places it is not seen at (inside a new frame still
+// at the screen's corner), and a word read then, on a busy machine, is kept
+// until the window moves again: the frame's own place, or one above and
+// left of the screen's corner. Each resize would send the window there.
+// The place of the window's contents read from the server, in the
+// toolkit's pixels, once the window is seen (its frame mapped); none
+// before, or where the server is not X.
+std::optional<QPoint> SeenPlace(const QWidget* window) {
+#if defined(KELPWIND_READS_X) && QT_CONFIG(xcb)
+    auto* x11 = qApp ? qApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    const QWindow* handle = window->windowHandle();
+    if (!x11 || !x11->connection() || !handle || !handle->handle()) return std::nullopt;
+    xcb_connection_t* c = x11->connection();
+    const auto id = static_cast<xcb_window_t>(window->winId());
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    const auto mapped = xcb_get_window_attributes(c, id);
+    const auto where = xcb_translate_coordinates(c, id, root, 0, 0);
+    xcb_get_window_attributes_reply_t* state = xcb_get_window_attributes_reply(c, mapped, nullptr);
+    xcb_translate_coordinates_reply_t* at = xcb_translate_coordinates_reply(c, where, nullptr);
+    std::optional<QPoint> place;
+    if (state && at && state->map_state == XCB_MAP_STATE_VIEWABLE)
+        place = (QPointF(at->dst_x, at->dst_y) / handle->devicePixelRatio()).toPoint();
+    free(state);
+    free(at);
+    return place;
+#else
+    Q_UNUSED(window);
+    return std::nullopt;
+#endif
+}
+
+// Gives the toolkit the place where the window is seen: a move to where it
+// stands, which the screen does not show.
+void KeepSeenPlace(QWidget* window, const QPoint& place) {
+    const QPoint kept = window->geometry().topLeft();
+    if (place != kept) window->move(window->pos() + (place - kept));
 }
 
 }  // namespace
@@ -453,6 +502,9 @@ void FitByText(QWidget* window, TextView* text, const QSize& room) {
 
 constexpr const char* kFramedWatch = "framedWatch";
 
+void FitWithinScreen(QWidget* window);
+bool Placeable(const QWidget* window);
+
 // A window manager frames a window some time after it is shown; until then
 // its frame is its contents, and a title bar above the screen goes unseen.
 // It may frame it anew when it changes (one that scrolls its controls may
@@ -483,15 +535,21 @@ class FramedWatch : public QObject {
     // right after: a place counts once it has stood for a few looks.
     static constexpr int kStillLooks = 5;
 
-    // Where windows are framed by a manager of their own (X), not drawn
-    // without a frame (offscreen) or framed by the system as it shows them.
-    static bool FramesLate() { return QGuiApplication::platformName() == QLatin1String("xcb"); }
-
     void Look() {
+        // On X, the window's place counts once the window is seen and has
+        // stood there for a few looks.
+        bool known = true;
+        if (FramesLate()) {
+            const std::optional<QPoint> seen = SeenPlace(w_);
+            standing_ = seen && seen == seen_ ? standing_ + 1 : 0;
+            seen_ = seen;
+            known = standing_ >= kStillLooks;
+            if (known) KeepSeenPlace(w_, *seen);
+        }
         const QRect frame = ManagerFrame(w_);
-        const bool framed = Framed(w_);
+        const bool framed = known && Framed(w_);
         const bool within = framed && AvailableArea(w_, frame).contains(frame);
-        if (framed && !within) BringOntoScreen(w_);
+        if (framed && !within && Placeable(w_)) FitWithinScreen(w_);
         still_ = within && frame == last_ ? still_ + 1 : 0;
         last_ = frame;
         const bool givenUp =
@@ -508,6 +566,8 @@ class FramedWatch : public QObject {
     QElapsedTimer unframed_;  // since the watch began; it counts until the frame comes
     QRect last_;
     int still_ = 0;
+    std::optional<QPoint> seen_;
+    int standing_ = 0;
     int looks_ = 0;
 };
 
@@ -516,13 +576,9 @@ void WatchFrame(QWidget* window) {
     if (window->isVisible() && !AwaitingFrame(window)) new FramedWatch(window);
 }
 
-}  // namespace
-
-void BringOntoScreen(QWidget* window) {
-    // Maximised or full screen, the window manager sizes it to the screen.
-    if (!window ||
-        (window->windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen)))
-        return;
+// Sizes the window and places it within its screen, from where the toolkit
+// has it.
+void FitWithinScreen(QWidget* window) {
     const QRect frame = FrameOf(window);
     const QRect area = AvailableArea(window, frame);
     if (area.isEmpty()) return;
@@ -552,6 +608,27 @@ void BringOntoScreen(QWidget* window) {
     }
     PlaceFrame(window, size, frame, WithinArea(QRect(frame.topLeft(), size.grownBy(edges)), area));
     WatchFrame(window);
+}
+
+bool Placeable(const QWidget* window) {
+    // Maximised or full screen, the window manager sizes it to the screen.
+    return window &&
+           !(window->windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen));
+}
+
+}  // namespace
+
+void BringOntoScreen(QWidget* window) {
+    if (!Placeable(window)) return;
+    // A window shown on X is placed from where it is seen; while the
+    // manager frames it, that is not known, and the watch brings it within
+    // the screen once it is.
+    if (FramesLate() && window->isVisible()) {
+        const std::optional<QPoint> seen = SeenPlace(window);
+        if (!seen) return WatchFrame(window);
+        KeepSeenPlace(window, *seen);
+    }
+    FitWithinScreen(window);
 }
 
 void ScrollsAlone(QLabel* text) { text->setProperty(kScrollsAlone, true); }
@@ -741,8 +818,8 @@ class OnScreenFilter : public QObject {
             auto* handle = qobject_cast<QWindow*>(watched);
             for (QWidget* w : handle ? QApplication::topLevelWidgets() : QWidgetList()) {
                 const Qt::WindowType type = w->windowType();
-                if (w->windowHandle() == handle && (type == Qt::Window || type == Qt::Dialog))
-                    BringOntoScreen(w);
+                if (w->windowHandle() == handle && (type == Qt::Window || type == Qt::Dialog) && Placeable(w))
+                    FitWithinScreen(w);
             }
         }
         return false;

@@ -60,6 +60,12 @@ namespace {
 
 using test::WaitFor;
 
+// The shown window as the user meets it: once the program has done holding
+// it within its screen as the window manager frames it.
+bool Settled(QWidget* w) {
+    return QTest::qWaitForWindowExposed(w) && WaitFor([w] { return !AwaitingFrame(w); });
+}
+
 class frmTableTest : public ::testing::Test {
   protected:
     frmTableTest() {
@@ -95,8 +101,7 @@ class frmTableTest : public ::testing::Test {
         // window within that screen.
         void GiveMainWindow(const QSize& size) {
             QWidget* main = program.MainWindow();
-            ASSERT_TRUE(QTest::qWaitForWindowExposed(main));
-            ASSERT_TRUE(WaitFor([main] { return !AwaitingFrame(main); }));
+            ASSERT_TRUE(Settled(main));
             main->resize(size);
         }
     };
@@ -373,7 +378,7 @@ TEST_P(FirstClick, ShowsTheWindowWholeInTheAreasView) {
     Run run(dir.path());
     const auto grid = static_cast<TableGrid::Value>(GetParam().grid);
     frmMain& main = *run.program.MainWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+    ASSERT_TRUE(Settled(&main));
     QMdiArea* area = main.mdiArea();
     if (TableGridRows(run.g, grid) == 0) run.Choose(run.Table().cmbNoOf[grid], 1);
     // As the user sees it: framed by the window manager where there is one.
@@ -442,7 +447,7 @@ TEST_F(frmTableTest, AClickShowsItsWindowWholeInTheAreasView) {
     Global_Module& g = run.g;
     frmTable& t = run.Table();
     frmMain& main = *run.program.MainWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+    ASSERT_TRUE(Settled(&main));
     QCoreApplication::processEvents();
     QMdiArea* area = main.mdiArea();
     // One object at least of every kind, as the user would add it.
@@ -600,7 +605,7 @@ class SizeReported : public QAbstractNativeEventFilter {
 TEST_F(frmTableTest, OptionsShowsItsWindowsWholeInTheAreasView) {
     Run run(dir.path());
     frmMain& main = *run.program.MainWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+    ASSERT_TRUE(Settled(&main));
     QMdiArea* area = main.mdiArea();
     Settle(area);
     const struct {
@@ -630,7 +635,7 @@ TEST_F(frmTableTest, OptionsShowsItsWindowsWholeInTheAreasView) {
 TEST_F(frmTableTest, TheIECWindowsArePlacedByTheWholeTableInASmallWindow) {
     Run run(dir.path());
     frmMain& main = *run.program.MainWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+    ASSERT_TRUE(Settled(&main));
     ASSERT_TRUE(MadeSmall(main));
     const QSize table(Px(run.g.Table.Width), Px(run.g.Table.Height));
     const QWidget* panel = run.Table().parentWidget();
@@ -661,7 +666,7 @@ TEST_F(frmTableTest, MenusAndButtonsShowTheirWindowsInTheAreasView) {
     run.g.TCPListLeft = 30000;
     run.g.TCPListTop = 30000;
     frmMain& main = *run.program.MainWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+    ASSERT_TRUE(Settled(&main));
     ASSERT_TRUE(MadeSmall(main));
     QMdiArea* area = main.mdiArea();
     Settle(area);
@@ -707,7 +712,7 @@ TEST_F(frmTableTest, EveryControlOfTheTableScrollsIntoASmallWindowsView) {
     Run run(dir.path());
     frmTable& t = run.Table();
     frmMain& main = *run.program.MainWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+    ASSERT_TRUE(Settled(&main));
     QCoreApplication::processEvents();
     ASSERT_TRUE(MadeSmall(main));
     QWidget* view = main.mdiArea()->viewport();
@@ -751,7 +756,7 @@ TEST_F(frmTableTest, TheWheelOverACountListScrollsTheTableInASmallWindow) {
     Global_Module& g = run.g;
     frmTable& t = run.Table();
     frmMain& main = *run.program.MainWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+    ASSERT_TRUE(Settled(&main));
     ASSERT_TRUE(MadeSmall(main));
     auto* view = qobject_cast<QScrollArea*>(ControlsOf(&t)->parentWidget()->parentWidget());
     ASSERT_NE(view, nullptr);
