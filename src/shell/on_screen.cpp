@@ -23,6 +23,7 @@
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <utility>
 
@@ -31,6 +32,15 @@
 #endif
 
 namespace kw {
+
+QRect WholeArea(const QScreen& screen) {
+    // At a scale that is not a whole number, the toolkit's last pixel along
+    // the screen's right and bottom edges may end half a screen pixel past
+    // them (1,000 pixels at 1.5 are 667 of its own).
+    const qreal ratio = screen.devicePixelRatio();
+    const int partial = ratio == std::floor(ratio) ? 0 : 1;
+    return screen.availableGeometry().adjusted(0, 0, -partial, -partial);
+}
 
 QRect WithinArea(const QRect& frame, const QRect& area) {
     if (area.isEmpty()) return frame;
@@ -54,7 +64,7 @@ QRect AvailableArea(QWidget* window, const QRect& frame) {
     QScreen* screen = QGuiApplication::screenAt(frame.center());
     if (!screen) screen = window->screen();
     if (!screen) screen = QGuiApplication::primaryScreen();
-    return screen ? screen->availableGeometry() : QRect();
+    return screen ? WholeArea(*screen) : QRect();
 }
 
 // Gives the window the size of its contents and moves it by as much as its

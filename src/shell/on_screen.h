@@ -11,9 +11,14 @@ class QFontMetrics;
 class QLabel;
 class QMdiArea;
 class QMdiSubWindow;
+class QScreen;
 class QWidget;
 
 namespace kw {
+
+// The screen's available area, of the toolkit's pixels that lie wholly on
+// the screen: the area windows are kept within.
+QRect WholeArea(const QScreen& screen);
 
 // frame moved the least so that it lies within area; along a side where it
 // is larger than the area, it starts at the area's start, so that its start

@@ -136,7 +136,8 @@ INSTANTIATE_TEST_SUITE_P(Screens, RealScreenDrawing,
 // Every kind of box the host shows, with a number typed without blanks at
 // every length and with a text taller than the screen, on the laptop screen
 // and at scale 1.5 on a small one: each kind's sweep of the lengths a part
-// of its own.
+// of its own. Each box appears once, at its place within the screen, as
+// the X server tells (message_boxes_test.cpp).
 using RealScreenBoxes = RealScreenParts;
 
 TEST_P(RealScreenBoxes, EveryBoxShowsItsTextWholeAndCloses) {
@@ -161,6 +162,17 @@ INSTANTIATE_TEST_SUITE_P(Screens, RealScreenBoxes,
                                                               Screen{"scale_1_5_on_1024x600", 1024, 600,
                                                                      "1.5"}),
                                             ::testing::ValuesIn(kBoxParts)),
+                         PartName);
+
+// The communication set-up's errors also at scale 1.5 on a large screen,
+// whose 1,000 pixels the boxes see as 667: a box as high as it may be ends
+// on the screen's last pixel, not past it.
+const Part kSetupErrorParts[] = {kBoxParts[0], kBoxParts[1]};
+
+INSTANTIATE_TEST_SUITE_P(ScaledScreens, RealScreenBoxes,
+                         ::testing::Combine(::testing::Values(Screen{"scale_1_5_on_1600x1000", 1600, 1000,
+                                                                     "1.5"}),
+                                            ::testing::ValuesIn(kSetupErrorParts)),
                          PartName);
 
 // A box that waits for nobody shown newer texts, on the laptop screen: once

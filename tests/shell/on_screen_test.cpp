@@ -44,7 +44,7 @@ TEST(OnScreen, AWindowIsMovedTheLeastIntoTheArea) {
 // with a screen of a given size say so (KELPWIND_SCREEN_HEIGHT).
 TEST(OnScreen, AShownDialogLiesWithinTheScreen) {
     test::App();
-    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    const QRect area = WholeArea(*QGuiApplication::primaryScreen());
     if (const QByteArray height = qgetenv("KELPWIND_SCREEN_HEIGHT"); !height.isEmpty()) {
         ASSERT_EQ(QGuiApplication::primaryScreen()->geometry().height(), height.toInt());
     }
@@ -65,7 +65,7 @@ TEST(OnScreen, AShownDialogLiesWithinTheScreen) {
 // controls that fit again leave no bars. Where it fits, it stays as it is.
 TEST(OnScreen, AWindowHigherThanTheScreenScrollsItsControls) {
     test::App();
-    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    const QRect area = WholeArea(*QGuiApplication::primaryScreen());
     for (const int beyond : {-100, 200}) {
         SCOPED_TRACE(beyond);
         QDialog dialog;
