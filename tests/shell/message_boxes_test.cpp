@@ -353,11 +353,11 @@ class ServerFrames {
             const int type = e->response_type & 0x7f;
             if (type == XCB_CREATE_NOTIFY) {
                 auto* ev = reinterpret_cast<xcb_create_notify_event_t*>(e);
-                if (ev->window == frame) now = QRect(ev->x, ev->y, ev->width, ev->height);
+                if (ev->window == frame) now = Outer(ev->x, ev->y, ev->width, ev->height, ev->border_width);
             } else if (type == XCB_CONFIGURE_NOTIFY) {
                 auto* ev = reinterpret_cast<xcb_configure_notify_event_t*>(e);
                 if (ev->window == frame) {
-                    now = QRect(ev->x, ev->y, ev->width, ev->height);
+                    now = Outer(ev->x, ev->y, ev->width, ev->height, ev->border_width);
                     if (mapped) shown.push_back(*now);
                 }
             } else if (type == XCB_MAP_NOTIFY) {
@@ -376,6 +376,11 @@ class ServerFrames {
     }
 
   private:
+    // A window's place and size with its border, which the server draws
+    // around it.
+    static QRect Outer(int x, int y, int width, int height, int border) {
+        return QRect(x, y, width + 2 * border, height + 2 * border);
+    }
 #if defined(KELPWIND_READS_X) && QT_CONFIG(xcb)
     xcb_connection_t* c_ = nullptr;
     xcb_window_t root_ = 0;
