@@ -12,6 +12,7 @@
 
 #include "asm_editor/panel_window_fixture.h"
 #include "shell/twips.h"
+#include "support/rect_text.h"
 
 namespace kw {
 namespace {
@@ -48,12 +49,10 @@ TEST_F(EditorOnARealScreen, TheTallestEditorScrollsToSendAndSends) {
     ASSERT_LT(area.height(), Px(Layout_Editor(25).Height)) << "the screen is not lower than the editor";
 
     // Framed by the manager, title bar and all within the screen.
-    const auto text = [](const QRect& r) {
-        return QString("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()).toStdString();
-    };
     EXPECT_TRUE(
         WaitFor([&] { return e.frameGeometry() != e.geometry() && area.contains(e.frameGeometry()); }, 10000))
-        << "frame " << text(e.frameGeometry()) << " of " << text(e.geometry()) << " on " << text(area);
+        << "frame " << test::RectText(e.frameGeometry()) << " of " << test::RectText(e.geometry()) << " on "
+        << test::RectText(area);
     auto* view = e.findChild<QScrollArea*>();
     ASSERT_NE(view, nullptr);
     QPushButton* send = e.cmdSend[0];
@@ -72,9 +71,9 @@ TEST_F(EditorOnARealScreen, TheTallestEditorScrollsToSendAndSends) {
         ASSERT_TRUE(ClickAt(bar, QPoint(bar->width() / 2, bar->height() - bar->width() - 2)));
         WaitFor([&] { return bar->value() != before; }, 2000);
     }
-    ASSERT_TRUE(sendInView()) << "SEND Ch A at " << text(OnScreen(send)) << " not brought into view "
-                              << text(OnScreen(view->viewport())) << ", scrolled " << bar->value() << " of "
-                              << bar->maximum();
+    ASSERT_TRUE(sendInView()) << "SEND Ch A at " << test::RectText(OnScreen(send))
+                              << " not brought into view " << test::RectText(OnScreen(view->viewport()))
+                              << ", scrolled " << bar->value() << " of " << bar->maximum();
 
     ASSERT_TRUE(ClickAt(send, send->rect().center()));
     EXPECT_TRUE(WaitFor([&] { return !e.isVisible(); }, 10000));

@@ -17,6 +17,7 @@
 
 #include "e2e/e2e_support.h"
 #include "e2e/x_session.h"
+#include "support/rect_text.h"
 
 namespace kw::e2e {
 namespace {
@@ -80,11 +81,6 @@ void Store(const QTemporaryDir& dir, const Placement& p) {
 
 std::string Text(const Placement& p) { return (p[0] + "/" + p[1] + " " + p[2] + "x" + p[3]).toStdString(); }
 
-std::string Text(const QRect& r) {
-    return std::to_string(r.x()) + "," + std::to_string(r.y()) + " " + std::to_string(r.width()) + "x" +
-           std::to_string(r.height());
-}
-
 struct Case {
     const char* name;
     int width, height;  // the screen
@@ -113,7 +109,7 @@ void MainWindowPlacement::StartAndExit(const XSession& x, const QTemporaryDir& d
         },
         kShownMs);
     ASSERT_TRUE(m) << "no framed main window\n" << run.Output();
-    EXPECT_TRUE(within) << "frame " << Text(m->frame) << " on screen " << Text(screen);
+    EXPECT_TRUE(within) << "frame " << test::RectText(m->frame) << " on screen " << test::RectText(screen);
     if (maximise) {
         Tool(x.Display(), "wmctrl", {"-i", "-r", m->id, "-b", "add,maximized_vert,maximized_horz"});
         ASSERT_TRUE(WaitUntil(

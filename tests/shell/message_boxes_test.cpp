@@ -39,6 +39,7 @@
 #include "shell/qt_host.h"
 #include "shell/shell_fixture.h"
 #include "sim/comm_setup.h"
+#include "support/rect_text.h"
 
 namespace kw {
 namespace {
@@ -388,10 +389,6 @@ class ServerFrames {
     QRect screen_;
 };
 
-std::string Text(const QRect& r) {
-    return QString("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()).toStdString();
-}
-
 // Lets a shown box settle as the user sees it: once the program has done
 // bringing it within the screen as the window manager frames it (its frame
 // stood there, or the program gave up on a frame that never came), and the
@@ -419,7 +416,7 @@ void Boxes::Raise(const Kind& kind, const std::string& text, const std::function
         if (server.Watching()) {
             const std::vector<QRect> frames = server.Shown(box);
             std::string seen;
-            for (const QRect& r : frames) seen += " " + Text(r);
+            for (const QRect& r : frames) seen += " " + test::RectText(r);
             EXPECT_FALSE(frames.empty()) << "no frame was seen";
             EXPECT_TRUE(std::all_of(frames.begin(), frames.end(),
                                     [&](const QRect& r) { return r == frames.front(); }))

@@ -15,6 +15,7 @@
 
 #include "shell/frmMain.h"
 #include "shell/twips.h"
+#include "support/rect_text.h"
 #include "windows/window_list.h"
 
 namespace kw::test {
@@ -37,10 +38,8 @@ TEST_P(WindowFit, ReadsWhole) {
     QWidget* top = w->window();
     if (top == &stage.Main()) return;
     const QRect area = top->screen()->availableGeometry();
-    const auto text = [](const QRect& r) {
-        return QString("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()).toStdString();
-    };
-    EXPECT_TRUE(area.contains(top->frameGeometry())) << text(top->frameGeometry()) << " on " << text(area);
+    EXPECT_TRUE(area.contains(top->frameGeometry()))
+        << RectText(top->frameGeometry()) << " on " << RectText(area);
     for (QPushButton* b : top->findChildren<QPushButton*>()) {
         if (b->window() != top || !b->isVisibleTo(top)) continue;
         QRect seen = area;
@@ -52,7 +51,7 @@ TEST_P(WindowFit, ReadsWhole) {
         }
         const QRect at(b->mapToGlobal(QPoint(0, 0)), b->size());
         EXPECT_TRUE(seen.contains(at)) << b->objectName().toStdString() << " \"" << b->text().toStdString()
-                                       << "\" at " << text(at) << " out of reach of " << text(seen);
+                                       << "\" at " << RectText(at) << " out of reach of " << RectText(seen);
     }
 }
 
