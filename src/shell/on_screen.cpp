@@ -27,9 +27,7 @@
 #include <optional>
 #include <utility>
 
-#if defined(KELPWIND_READS_X) && QT_CONFIG(xcb)
-#include <xcb/xcb.h>
-#endif
+#include "shell/x_frame.h"
 
 namespace kw {
 
@@ -76,61 +74,31 @@ void PlaceFrame(QWidget* window, const QSize& size, const QRect& frame, const QR
         window->move(window->pos() + (target.topLeft() - frame.topLeft()));
 }
 
-// Where windows are framed by a manager of their own (X), not drawn
-// without a frame (offscreen) or framed by the system as it shows them.
-bool FramesLate() { return QGuiApplication::platformName() == QLatin1String("xcb"); }
-
-// On X the place the toolkit keeps for a window is the one it read at the
+// On X the toolkit keeps as a window's place the one it read at the
 // server's last word about it. While the manager frames a window, the
 // window passes through places it is not seen at (inside a new frame still
 // at the screen's corner), and a word read then, on a busy machine, is kept
-// until the window moves again: the frame's own place, or one above and
-// left of the screen's corner. Each resize would send the window there.
-// The place of the window's contents read from the server, in the
-// toolkit's pixels, once the window is seen (its frame mapped); none
-// before, or where the server is not X.
-std::optional<QPoint> SeenPlace(const QWidget* window) {
-#if defined(KELPWIND_READS_X) && QT_CONFIG(xcb)
-    auto* x11 = qApp ? qApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    const QWindow* handle = window->windowHandle();
-    if (!x11 || !x11->connection() || !handle || !handle->handle()) return std::nullopt;
-    xcb_connection_t* c = x11->connection();
-    const auto id = static_cast<xcb_window_t>(window->winId());
-    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
-    const auto mapped = xcb_get_window_attributes(c, id);
-    const auto where = xcb_translate_coordinates(c, id, root, 0, 0);
-    xcb_get_window_attributes_reply_t* state = xcb_get_window_attributes_reply(c, mapped, nullptr);
-    xcb_translate_coordinates_reply_t* at = xcb_translate_coordinates_reply(c, where, nullptr);
-    std::optional<QPoint> place;
-    if (state && at && state->map_state == XCB_MAP_STATE_VIEWABLE)
-        place = (QPointF(at->dst_x, at->dst_y) / handle->devicePixelRatio()).toPoint();
-    free(state);
-    free(at);
-    return place;
-#else
-    Q_UNUSED(window);
-    return std::nullopt;
-#endif
-}
-
-// Gives the toolkit the place where the window is seen: a move to where it
-// stands, which the screen does not show.
-void KeepSeenPlace(QWidget* window, const QPoint& place) {
-    const QPoint kept = window->geometry().topLeft();
-    if (place != kept) window->move(window->pos() + (place - kept));
+// until the window moves again: each resize would send the window there.
+// Whether the toolkit has the window where it is seen (within a pixel of
+// its own, which a scale that is not a whole number rounds to); where it
+// has not, it is told.
+bool KeepsSeenPlace(QWidget* window, const QPoint& place) {
+    if ((place - window->geometry().topLeft()).manhattanLength() <= 2) return true;
+    TellToolkitWhereSeen(window);
+    return false;
 }
 
 }  // namespace
 
 QRect ManagerFrame(const QWidget* window) {
-    // A widget reads its frame's edges anew only when its window moves or
-    // is resized. A manager that frames a window where it already stands,
-    // its contents kept in place, moves it not: the widget would keep the
-    // edges it read before the frame came (none) for good, and its window
-    // would never be brought within the screen with its title bar. The
-    // window itself reads them at each word from the manager.
     const QWindow* handle = window->windowHandle();
     if (!handle || !handle->handle()) return window->frameGeometry();
+    // On X, the edges the manager told on the server, as it framed the
+    // window or before, when asked. The toolkit reads them lazily and may
+    // keep edges read before the frame came (none) until the window is
+    // next moved or resized.
+    if (const std::optional<QMargins> told = ToldFrameEdges(window))
+        return window->geometry().marginsAdded(*told);
     return window->geometry().marginsAdded(handle->frameMargins());
 }
 
@@ -446,15 +414,19 @@ class TextView : public QScrollArea {
     }
 };
 
+// The view of the window's own text: not one of a box the window owns,
+// which stands among its children as a window of its own.
 TextView* TextViewOf(QWidget* window) {
-    return static_cast<TextView*>(window->findChild<QScrollArea*>(kTextView));
+    for (QScrollArea* view : window->findChildren<QScrollArea*>(kTextView))
+        if (view->window() == window) return static_cast<TextView*>(view);
+    return nullptr;
 }
 
 // Moves a box's text, at its place in the box's layout, into a view of its own.
 TextView* ScrollText(QWidget* window) {
     QLabel* label = nullptr;
     for (QLabel* l : window->findChildren<QLabel*>())
-        if (l->property(kScrollsAlone).toBool()) label = l;
+        if (l->property(kScrollsAlone).toBool() && l->window() == window) label = l;
     QWidget* parent = label ? label->parentWidget() : nullptr;
     if (!parent || !parent->layout()) return nullptr;
     auto* view = new TextView(parent);
@@ -549,12 +521,11 @@ class FramedWatch : public QObject {
         // On X, the window's place counts once the window is seen and has
         // stood there for a few looks.
         bool known = true;
-        if (FramesLate()) {
+        if (OnX()) {
             const std::optional<QPoint> seen = SeenPlace(w_);
             standing_ = seen && seen == seen_ ? standing_ + 1 : 0;
             seen_ = seen;
-            known = standing_ >= kStillLooks;
-            if (known) KeepSeenPlace(w_, *seen);
+            known = standing_ >= kStillLooks && KeepsSeenPlace(w_, *seen);
         }
         const QRect frame = ManagerFrame(w_);
         const bool framed = known && Framed(w_);
@@ -562,8 +533,7 @@ class FramedWatch : public QObject {
         if (framed && !within && Placeable(w_)) FitWithinScreen(w_);
         still_ = within && frame == last_ ? still_ + 1 : 0;
         last_ = frame;
-        const bool givenUp =
-            framed || !FramesLate() ? ++looks_ >= kGiveUpLooks : unframed_.hasExpired(kNoFrameMs);
+        const bool givenUp = framed || !OnX() ? ++looks_ >= kGiveUpLooks : unframed_.hasExpired(kNoFrameMs);
         if (still_ >= kStillLooks || !w_->isVisible() || givenUp) {
             timer_.stop();
             setObjectName(QString());
@@ -633,10 +603,9 @@ void BringOntoScreen(QWidget* window) {
     // A window shown on X is placed from where it is seen; while the
     // manager frames it, that is not known, and the watch brings it within
     // the screen once it is.
-    if (FramesLate() && window->isVisible()) {
+    if (OnX() && window->isVisible()) {
         const std::optional<QPoint> seen = SeenPlace(window);
-        if (!seen) return WatchFrame(window);
-        KeepSeenPlace(window, *seen);
+        if (!seen || !KeepsSeenPlace(window, *seen)) return WatchFrame(window);
     }
     FitWithinScreen(window);
 }
@@ -802,6 +771,19 @@ void FitPanelToView(QMdiSubWindow* window, const QSize& controls) {
 
 namespace {
 
+// Fits a window about to appear. On X, for the frame the manager will give
+// it, asked of the manager before; asked again where the fitting changed
+// the sizes it may take (a window that scrolls its controls may be resized
+// by the user, and has the frame of such a window). Where the manager does
+// not answer, for the frame it gave the program's other windows.
+void FitAsItAppears(QWidget* window) {
+    const auto limits = [window] { return std::pair(window->minimumSize(), window->maximumSize()); };
+    const bool asked = OnX() && AskFrameEdges(window);
+    const auto before = limits();
+    FitWithinScreen(window);
+    if (asked && limits() != before && AskFrameEdges(window)) FitWithinScreen(window);
+}
+
 class OnScreenFilter : public QObject {
   public:
     using QObject::QObject;
@@ -829,7 +811,7 @@ class OnScreenFilter : public QObject {
             for (QWidget* w : handle ? QApplication::topLevelWidgets() : QWidgetList()) {
                 const Qt::WindowType type = w->windowType();
                 if (w->windowHandle() == handle && (type == Qt::Window || type == Qt::Dialog) && Placeable(w))
-                    FitWithinScreen(w);
+                    FitAsItAppears(w);
             }
         }
         return false;

@@ -86,13 +86,15 @@ QString BreakableText(const QString& text, const QFontMetrics& metrics, int widt
 // more when the window manager has framed it (its title bar counts). Called
 // once, after the application is made.
 void KeepWindowsOnScreen();
-// The frame the window manager gave a shown top-level window, its title bar
-// and edges around the window's contents, as the manager last told it; the
-// window's own rectangle before it has framed it.
+// The frame the window manager gives a top-level window, its title bar and
+// edges around the window's contents, as the manager last told it: as it
+// frames the window or changes its frame, and on X also before the window
+// is shown, asked as it appears. The window's own rectangle while the
+// manager has told none.
 QRect ManagerFrame(const QWidget* window);
-// Whether the window manager has framed the window: until it has, the frame
-// it tells is the window's own rectangle, or one it is still making (1 by 1
-// pixels), smaller than the window.
+// Whether the frame the window manager gives the window is known: until
+// it is, the frame it tells is the window's own rectangle, or one it is
+// still making (1 by 1 pixels), smaller than the window.
 bool Framed(const QWidget* window);
 
 // Whether a window shown since is still being brought within its screen as

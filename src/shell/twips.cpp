@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "core/vb.h"
+#include "shell/on_screen.h"
 
 namespace kw {
 
@@ -96,8 +97,11 @@ void SavePlacement(const char* prefix, const QWidget& w) {
     QSettings s(ProgramTitle, ProgramTitle);
     s.beginGroup("Settings");
     const QString p(prefix);
-    s.setValue(p + "Left", QString::number(ToTwips(w.x())));
-    s.setValue(p + "Top", QString::number(ToTwips(w.y())));
+    // Where its frame stands, as the window manager tells it: the toolkit's
+    // own place for a window may leave out a frame it has not read yet.
+    const QPoint place = ManagerFrame(&w).topLeft();
+    s.setValue(p + "Left", QString::number(ToTwips(place.x())));
+    s.setValue(p + "Top", QString::number(ToTwips(place.y())));
     s.setValue(p + "Width", QString::number(ToTwips(w.width())));
     s.setValue(p + "Height", QString::number(ToTwips(w.height())));
 }
