@@ -11,8 +11,10 @@
 #include <QScrollBar>
 
 #include "asm_editor/panel_window_fixture.h"
+#include "shell/on_screen.h"
 #include "shell/twips.h"
 #include "support/rect_text.h"
+#include "support/server_frames.h"
 
 namespace kw {
 namespace {
@@ -44,15 +46,19 @@ TEST_F(EditorOnARealScreen, TheTallestEditorScrollsToSendAndSends) {
     if (QGuiApplication::platformName() != "xcb") GTEST_SKIP() << "needs a real X server";
     ASSERT_TRUE(test::GpsDecodeAvailable()) << "gpsdecode (gpsd-clients) is not installed";
     OpenChannel();
+    test::ServerFrames server;
     frmBinaryMessageIMO289& e = Open(25, "Dangerous cargo indication");
     const QRect area = e.screen()->availableGeometry();
     ASSERT_LT(area.height(), Px(Layout_Editor(25).Height)) << "the screen is not lower than the editor";
 
-    // Framed by the manager, title bar and all within the screen.
-    EXPECT_TRUE(
-        WaitFor([&] { return e.frameGeometry() != e.geometry() && area.contains(e.frameGeometry()); }, 10000))
-        << "frame " << test::RectText(e.frameGeometry()) << " of " << test::RectText(e.geometry()) << " on "
+    // Framed by the manager, title bar and all within the screen, from the
+    // moment it appeared: at one place and size on the server.
+    EXPECT_TRUE(WaitFor([&] { return Framed(&e) && !AwaitingFrame(&e); }, test::kUntilTheRunEnds));
+    EXPECT_TRUE(area.contains(ManagerFrame(&e)))
+        << "frame " << test::RectText(ManagerFrame(&e)) << " of " << test::RectText(e.geometry()) << " on "
         << test::RectText(area);
+    EXPECT_EQ(server.OnePlaceOnTheScreen(server.ShownOf(static_cast<uint32_t>(e.winId()))), "")
+        << "the editor's frame on the server";
     auto* view = e.findChild<QScrollArea*>();
     ASSERT_NE(view, nullptr);
     QPushButton* send = e.cmdSend[0];
@@ -65,18 +71,18 @@ TEST_F(EditorOnARealScreen, TheTallestEditorScrollsToSendAndSends) {
     // The bar shows once the view has laid out the window's last resize
     // (the manager's frame may come late on a busy machine).
     QScrollBar* bar = view->verticalScrollBar();
-    ASSERT_TRUE(WaitFor([&] { return bar->isVisible(); }, 10000));
+    ASSERT_TRUE(WaitFor([&] { return bar->isVisible(); }, test::kUntilTheRunEnds));
     for (int page = 0; page < 10 && !sendInView(); ++page) {
         const int before = bar->value();
         ASSERT_TRUE(ClickAt(bar, QPoint(bar->width() / 2, bar->height() - bar->width() - 2)));
-        WaitFor([&] { return bar->value() != before; }, 2000);
+        ASSERT_TRUE(WaitFor([&] { return bar->value() != before; }, test::kUntilTheRunEnds));
     }
     ASSERT_TRUE(sendInView()) << "SEND Ch A at " << test::RectText(OnScreen(send))
                               << " not brought into view " << test::RectText(OnScreen(view->viewport()))
                               << ", scrolled " << bar->value() << " of " << bar->maximum();
 
     ASSERT_TRUE(ClickAt(send, send->rect().center()));
-    EXPECT_TRUE(WaitFor([&] { return !e.isVisible(); }, 10000));
+    EXPECT_TRUE(WaitFor([&] { return !e.isVisible(); }, test::kUntilTheRunEnds));
     const test::GpsdObject sent = SentAndDecoded([](const auto& s) { return test::GpsDecode(s); });
     EXPECT_EQ(sent.at("type"), "6");
     EXPECT_EQ(sent.at("dac"), "1");

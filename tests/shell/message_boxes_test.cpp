@@ -28,10 +28,6 @@
 #include <string>
 #include <vector>
 
-#if defined(KELPWIND_READS_X) && QT_CONFIG(xcb)
-#include <xcb/xcb.h>
-#endif
-
 #include "core/global_module.h"
 #include "shell/frmMsgBox.h"
 #include "shell/on_screen.h"
@@ -40,16 +36,17 @@
 #include "shell/shell_fixture.h"
 #include "sim/comm_setup.h"
 #include "support/rect_text.h"
+#include "support/server_frames.h"
 
 namespace kw {
 namespace {
 
 QRect Area() { return QGuiApplication::primaryScreen()->availableGeometry(); }
 
-// How long a real screen's server, and the program laying out a long text,
-// may take to show what the program did on a busy machine: a wait ends as
-// soon as it does.
-constexpr int kServerMs = 60000;
+// A real screen's server, and the program laying out a long text, may take
+// long to show what the program did on a busy machine: a wait ends as soon
+// as it does, and only the run's own limit stops one that never ends.
+constexpr int kServerMs = test::kUntilTheRunEnds;
 
 // Whether the frame the window manager gave the window is known: on X, the
 // application learns it from the manager some time after the window is
@@ -304,91 +301,6 @@ class ShownSizes : public QObject {
     QList<QSize> sizes_;
 };
 
-// The places where the window manager showed a box's frame on a real X
-// server, read as the server tells every client that watches the screen,
-// from the moment the frame was mapped: each one in the screen's own
-// pixels (on the screen's side of any scale). Elsewhere, none.
-class ServerFrames {
-  public:
-    ServerFrames() {
-#if defined(KELPWIND_READS_X) && QT_CONFIG(xcb)
-        if (QGuiApplication::platformName() != "xcb") return;
-        c_ = xcb_connect(nullptr, nullptr);
-        if (xcb_connection_has_error(c_)) return;
-        const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c_)).data;
-        root_ = screen->root;
-        screen_ = QRect(0, 0, screen->width_in_pixels, screen->height_in_pixels);
-        const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
-        xcb_void_cookie_t watched = xcb_change_window_attributes_checked(c_, root_, XCB_CW_EVENT_MASK, &mask);
-        free(xcb_request_check(c_, watched));
-#endif
-    }
-    ~ServerFrames() {
-#if defined(KELPWIND_READS_X) && QT_CONFIG(xcb)
-        if (c_) xcb_disconnect(c_);
-#endif
-    }
-    ServerFrames(const ServerFrames&) = delete;
-    ServerFrames& operator=(const ServerFrames&) = delete;
-
-    bool Watching() const { return !screen_.isEmpty(); }
-    const QRect& Screen() const { return screen_; }
-
-    // Every place and size the frame around the shown box had while mapped.
-    std::vector<QRect> Shown(const QWidget* box) {
-        std::vector<QRect> shown;
-#if defined(KELPWIND_READS_X) && QT_CONFIG(xcb)
-        if (!Watching()) return shown;
-        // The frame is the root's child that holds the box's window.
-        xcb_window_t frame = static_cast<xcb_window_t>(box->winId());
-        for (;;) {
-            xcb_query_tree_reply_t* tree = xcb_query_tree_reply(c_, xcb_query_tree(c_, frame), nullptr);
-            const xcb_window_t parent = tree ? tree->parent : root_;
-            free(tree);
-            if (parent == root_ || parent == XCB_NONE) break;
-            frame = parent;
-        }
-        std::optional<QRect> now;
-        bool mapped = false;
-        while (xcb_generic_event_t* e = xcb_poll_for_event(c_)) {
-            const int type = e->response_type & 0x7f;
-            if (type == XCB_CREATE_NOTIFY) {
-                auto* ev = reinterpret_cast<xcb_create_notify_event_t*>(e);
-                if (ev->window == frame) now = Outer(ev->x, ev->y, ev->width, ev->height, ev->border_width);
-            } else if (type == XCB_CONFIGURE_NOTIFY) {
-                auto* ev = reinterpret_cast<xcb_configure_notify_event_t*>(e);
-                if (ev->window == frame) {
-                    now = Outer(ev->x, ev->y, ev->width, ev->height, ev->border_width);
-                    if (mapped) shown.push_back(*now);
-                }
-            } else if (type == XCB_MAP_NOTIFY) {
-                auto* ev = reinterpret_cast<xcb_map_notify_event_t*>(e);
-                if (ev->window == frame && now) {
-                    mapped = true;
-                    shown.push_back(*now);
-                }
-            }
-            free(e);
-        }
-#else
-        Q_UNUSED(box);
-#endif
-        return shown;
-    }
-
-  private:
-    // A window's place and size with its border, which the server draws
-    // around it.
-    static QRect Outer(int x, int y, int width, int height, int border) {
-        return QRect(x, y, width + 2 * border, height + 2 * border);
-    }
-#if defined(KELPWIND_READS_X) && QT_CONFIG(xcb)
-    xcb_connection_t* c_ = nullptr;
-    xcb_window_t root_ = 0;
-#endif
-    QRect screen_;
-};
-
 // Lets a shown box settle as the user sees it: once the program has done
 // bringing it within the screen as the window manager frames it (its frame
 // stood there, or the program gave up on a frame that never came), and the
@@ -396,7 +308,7 @@ class ServerFrames {
 void Settle(const QWidget* box) {
     if (QGuiApplication::platformName() == "xcb") {
         EXPECT_TRUE(test::WaitFor([box] { return !AwaitingFrame(box); }, kServerMs));
-        test::WaitFor([box] { return FrameKnown(box); }, 5000);
+        EXPECT_TRUE(test::WaitFor([box] { return FrameKnown(box); }, kServerMs));
     }
     QApplication::processEvents();
 }
@@ -404,7 +316,7 @@ void Settle(const QWidget* box) {
 void Boxes::Raise(const Kind& kind, const std::string& text, const std::function<void(QWidget*)>& look) {
     const auto up = [&kind](QWidget* w) { return w && w->isVisible() && kind.type->cast(w); };
     const ShownSizes shown(kind.type);
-    ServerFrames server;
+    test::ServerFrames server;
     const auto lookAndClose = [&look, &shown, &server](QWidget* box) {
         // It appears fitted to the screen, not first at the size of its text.
         EXPECT_TRUE(test::WaitFor([&shown] { return shown.Any(); }, kServerMs)) << "the box never showed";
@@ -414,16 +326,8 @@ void Boxes::Raise(const Kind& kind, const std::string& text, const std::function
                           << large->height();
         // On a real screen, it appears once, at its place, within the screen.
         if (server.Watching()) {
-            const std::vector<QRect> frames = server.Shown(box);
-            std::string seen;
-            for (const QRect& r : frames) seen += " " + test::RectText(r);
-            EXPECT_FALSE(frames.empty()) << "no frame was seen";
-            EXPECT_TRUE(std::all_of(frames.begin(), frames.end(),
-                                    [&](const QRect& r) { return r == frames.front(); }))
-                << "the box moved or changed its size after it appeared:" << seen;
-            EXPECT_TRUE(std::all_of(frames.begin(), frames.end(),
-                                    [&](const QRect& r) { return server.Screen().contains(r); }))
-                << "the box's frame left the screen:" << seen;
+            EXPECT_EQ(server.OnePlaceOnTheScreen(server.ShownOf(static_cast<uint32_t>(box->winId()))), "")
+                << "the box's frame on the server";
         }
         look(box);
         if (box->isVisible()) static_cast<QDialog*>(box)->reject();

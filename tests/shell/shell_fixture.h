@@ -11,6 +11,7 @@
 #include <QWheelEvent>
 #include <QWindow>
 #include <deque>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -46,6 +47,11 @@ template <class Cond>
 bool WaitFor(Cond cond, int ms = 60000) {
     return QTest::qWaitFor(cond, ms);
 }
+
+// The limit of a wait for what a real screen's server and window manager
+// are sure to do, however busy the machine: none of the test's own, only
+// the limit of the whole run stops one that never ends.
+constexpr int kUntilTheRunEnds = std::numeric_limits<int>::max();
 
 // Turns the mouse wheel down by steps over the middle of w, the pointer
 // still: each step reaches w's window as the platform hands it over (a

@@ -1,0 +1,154 @@
+#pragma once
+
+// The places where the window manager showed windows on a real X server,
+// read as the server tells every client that watches the screen (as
+// `xev -root -event substructure` prints them), from the moment the watch
+// began: each frame (a child of the root) with every place and size it had
+// while mapped, in the screen's own pixels (on the screen's side of any
+// scale), its border included. Without an X server, or built without its
+// headers, nothing is watched.
+
+#include <QRect>
+#include <QString>
+#include <cstdint>
+#include <cstdlib>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#if defined(KELPWIND_READS_X)
+#include <xcb/xcb.h>
+#endif
+
+#include "support/rect_text.h"
+
+namespace kw::test {
+
+class ServerFrames {
+  public:
+    // Watches the server the display names (the environment's where empty).
+    explicit ServerFrames(const QString& display = QString()) {
+#if defined(KELPWIND_READS_X)
+        const QByteArray name = display.toLocal8Bit();
+        c_ = xcb_connect(display.isEmpty() ? nullptr : name.constData(), nullptr);
+        if (xcb_connection_has_error(c_)) return;
+        const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c_)).data;
+        root_ = screen->root;
+        const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+        xcb_generic_error_t* error =
+            xcb_request_check(c_, xcb_change_window_attributes_checked(c_, root_, XCB_CW_EVENT_MASK, &mask));
+        if (error) {
+            free(error);
+            return;
+        }
+        screen_ = QRect(0, 0, screen->width_in_pixels, screen->height_in_pixels);
+#else
+        Q_UNUSED(display);
+#endif
+    }
+    ~ServerFrames() {
+#if defined(KELPWIND_READS_X)
+        if (c_) xcb_disconnect(c_);
+#endif
+    }
+    ServerFrames(const ServerFrames&) = delete;
+    ServerFrames& operator=(const ServerFrames&) = delete;
+
+    bool Watching() const { return !screen_.isEmpty(); }
+    const QRect& Screen() const { return screen_; }
+
+    // Every frame mapped since the watch began, with each place and size it
+    // had while mapped; a frame mapped again goes on in its list.
+    const std::map<uint32_t, std::vector<QRect>>& Shown() {
+        Read();
+        return shown_;
+    }
+
+    // The places and sizes of the frame that holds the window (its id on
+    // the server) while mapped.
+    std::vector<QRect> ShownOf(uint32_t window) {
+        Read();
+        const auto it = shown_.find(FrameOf(window));
+        return it == shown_.end() ? std::vector<QRect>() : it->second;
+    }
+
+    // What a test says of a frame's places: "" when it stood at one place and
+    // size, wholly on the screen, from the moment it was mapped; else what
+    // it did, with every place it had.
+    std::string OnePlaceOnTheScreen(const std::vector<QRect>& frames) const {
+        std::string seen;
+        bool moved = false, off = false;
+        for (const QRect& r : frames) {
+            seen += " " + RectText(r);
+            moved = moved || r != frames.front();
+            off = off || !screen_.contains(r);
+        }
+        if (frames.empty()) return "no frame was seen";
+        if (moved) return "moved or changed its size after it appeared:" + seen;
+        if (off) return "left the screen " + RectText(screen_) + ":" + seen;
+        return "";
+    }
+
+  private:
+#if defined(KELPWIND_READS_X)
+    // The root's child that holds the window: its frame.
+    uint32_t FrameOf(uint32_t window) {
+        xcb_window_t frame = window;
+        for (;;) {
+            xcb_query_tree_reply_t* tree = xcb_query_tree_reply(c_, xcb_query_tree(c_, frame), nullptr);
+            const xcb_window_t parent = tree ? tree->parent : root_;
+            free(tree);
+            if (parent == root_ || parent == XCB_NONE) return frame;
+            frame = parent;
+        }
+    }
+
+    void Read() {
+        if (!Watching()) return;
+        while (xcb_generic_event_t* e = xcb_poll_for_event(c_)) {
+            const int type = e->response_type & 0x7f;
+            if (type == XCB_CREATE_NOTIFY) {
+                auto* ev = reinterpret_cast<xcb_create_notify_event_t*>(e);
+                if (ev->parent == root_)
+                    now_[ev->window] = Outer(ev->x, ev->y, ev->width, ev->height, ev->border_width);
+            } else if (type == XCB_CONFIGURE_NOTIFY) {
+                auto* ev = reinterpret_cast<xcb_configure_notify_event_t*>(e);
+                if (ev->event == root_) {
+                    const QRect r = Outer(ev->x, ev->y, ev->width, ev->height, ev->border_width);
+                    now_[ev->window] = r;
+                    if (mapped_[ev->window]) shown_[ev->window].push_back(r);
+                }
+            } else if (type == XCB_MAP_NOTIFY) {
+                auto* ev = reinterpret_cast<xcb_map_notify_event_t*>(e);
+                if (ev->event == root_ && now_.count(ev->window)) {
+                    mapped_[ev->window] = true;
+                    shown_[ev->window].push_back(now_[ev->window]);
+                }
+            } else if (type == XCB_UNMAP_NOTIFY) {
+                auto* ev = reinterpret_cast<xcb_unmap_notify_event_t*>(e);
+                if (ev->event == root_) mapped_[ev->window] = false;
+            }
+            free(e);
+        }
+    }
+
+    // A window's place and size with its border, which the server draws
+    // around it.
+    static QRect Outer(int x, int y, int width, int height, int border) {
+        return QRect(x, y, width + 2 * border, height + 2 * border);
+    }
+
+    xcb_connection_t* c_ = nullptr;
+    xcb_window_t root_ = 0;
+    std::map<uint32_t, QRect> now_;
+    std::map<uint32_t, bool> mapped_;
+#else
+    uint32_t FrameOf(uint32_t window) { return window; }
+    void Read() {}
+#endif
+    std::map<uint32_t, std::vector<QRect>> shown_;
+    QRect screen_;
+};
+
+}  // namespace kw::test
