@@ -1042,6 +1042,9 @@ TEST_F(ConfigFile, StartUpOverOddFilesAndTheExitSave) {
     g.TidewellRemotePort = 5123;  // in a section after the one-item lines below
     g.AISObjects[1].OwnShip = true;
     for (int k = 0; k <= 5; ++k) g.DefaultRndMMSI[k] = 201000000 + 1000000 * k;
+    g.TagInfoText = "PILOT";
+    g.AISObjects[29].TextDescription = "HARBOUR CLOSED";
+    g.AISObjects[30].TextDescription = "REMOTE PILOTAGE";  // its line begins as a header's
     const std::string valid = Saved(g);
     const std::size_t comport = valid.find("\"REM Comport\"");
     std::string utf16 = "\xFF\xFE";
@@ -1073,6 +1076,11 @@ TEST_F(ConfigFile, StartUpOverOddFilesAndTheExitSave) {
     const std::string inMiddleBox = lateVersion(versionInMiddle);
     const std::string noteAfterVersion = WithLine(valid, "REM Version 10+", 0, "# my note");
     const std::string noteBox = MovedAt(valid, "REM Version 10+", 1);
+    // Texts alone on their lines that begin "REM" but not "REM ": no header.
+    const std::string remarks = WithLine(valid, "REM Comment Block", 2, "\"REMARKS: the pilot's texts\"");
+    const std::string remarksBox = MovedAt(valid, "REM Comment Block", 3);
+    const std::string textsMoved = WithLine(valid, "REM AIS Vessels - Fi 29 data", 0, "");
+    const std::string remoteBox = MovedAt(valid, "REM AIS Vessels - Fi 29 data", 31);
 
     struct Case {
         const char* name;
@@ -1196,6 +1204,19 @@ TEST_F(ConfigFile, StartUpOverOddFilesAndTheExitSave) {
         // The version line holds no items: a line after it is left over.
         {"a note after the version line", noteAfterVersion, noteBox.c_str(), true,
          [](const Global_Module& s) { EXPECT_EQ(s.AISObjects[1].Name, "TRAWLER"); }},
+        {"a note beginning \"REMARKS\" below the comment block's texts", remarks, remarksBox.c_str(), true,
+         [&](const Global_Module& s) {
+             EXPECT_EQ(s.TagInfoText, "PILOT");
+             EXPECT_EQ(s.HeartbeatInterval, HeartbeatRate::Interval15s);  // read on after it
+         }},
+        // The texts move down by one, and the last object's is left over.
+        {"an empty line above the text descriptions, the last beginning \"REMOTE\"", textsMoved,
+         remoteBox.c_str(), true,
+         [&](const Global_Module& s) {
+             EXPECT_EQ(s.AISObjects[1].TextDescription, "");
+             EXPECT_EQ(s.AISObjects[30].TextDescription, "HARBOUR CLOSED");
+             EXPECT_EQ(s.TidewellRemotePort, 5123);
+         }},
     };
     const fs::path file = dir / DefaultSetupFileName;
     for (const Case& c : cases) {

@@ -15,6 +15,7 @@
 #include <QScreen>
 #include <QTest>
 #include <algorithm>
+#include <cstdint>
 
 #include "core/vb.h"
 #include "msg_dialogs/dialog_channel.h"
@@ -80,6 +81,13 @@ TEST_F(SetupDialogsTest, ETAButtonPicksADateAndClassAResendsMessage5) {
     g.AISObjects[slot].ETA = DateSerial(year - 1, 1, 31) + TimeSerial(10, 0, 0);
     w.VoyageDataChanged();
     EXPECT_EQ(w.cmdETA->text(), "31 Jan  10:00");
+    // The object's first scheduled message 5 goes a few seconds after it
+    // loads, the next one six minutes after that. Picked once the first has
+    // gone, the new ETA is on air before the next is due only if the pick
+    // sends it.
+    const Timer* timer5 = w.Form().Timer5;
+    ASSERT_TRUE(test::WaitFor([&] { return timer5->Interval() == 60000; })) << "no first scheduled message 5";
+    const std::int64_t nextScheduled = timer5->DueAt() + 5 * 60000;
     const std::size_t before = TwoSentenceLines().size();
 
     test::WhenShown<frmSetTimeDate>([&](frmSetTimeDate& d) {
@@ -98,10 +106,12 @@ TEST_F(SetupDialogsTest, ETAButtonPicksADateAndClassAResendsMessage5) {
     w.cmdETA->click();
     EXPECT_EQ(w.cmdETA->text(), QString("%1 Feb  06:45").arg(february));
 
-    // The object sends its message 5 again, with the new ETA.
+    // The object sends its message 5 again, with the new ETA, before its
+    // schedule would.
     EXPECT_TRUE(
         Message5Arrives(before, g.AISObjects[slot].MMSI, QString("02-%1T06:45Z").arg(february).toStdString()))
         << "no message 5 of " << g.AISObjects[slot].MMSI << " with the new ETA";
+    EXPECT_LT(g.hub.NowMs(), nextScheduled) << "the new ETA came with the scheduled message 5";
 
     // Cancel leaves the ETA and the caption.
     test::WhenShown<frmSetTimeDate>([](frmSetTimeDate& d) {

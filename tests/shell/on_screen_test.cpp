@@ -18,8 +18,11 @@
 #include <QScrollBar>
 #include <QSpinBox>
 #include <QTest>
+#include <optional>
+#include <string>
 
 #include "shell/shell_fixture.h"
+#include "support/rect_text.h"
 
 namespace kw {
 namespace {
@@ -338,6 +341,91 @@ TEST(OnScreen, AWindowOfTheAreaComesWholeIntoItsView) {
     ASSERT_TRUE(area.horizontalScrollBar()->isVisible());
     EXPECT_TRUE(area.viewport()->rect().contains(frame->geometry()))
         << frame->y() << " in a view " << area.viewport()->height() << " high";
+}
+
+// The area scrolled past its windows to one that is then closed keeps its
+// scroll until a window of it stays put in view: then it scrolls back,
+// down the side it went and no further than its windows let it, and the
+// windows stand where they stood in its contents.
+TEST(OnScreen, AnAreaScrolledPastItsWindowsScrollsBackAsFarAsTheyLet) {
+    test::App();
+    QMdiArea area;
+    area.setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    area.setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    area.resize(600, 400);
+    area.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&area));
+    const QSize view = area.viewport()->size();
+    const auto settle = [] {
+        for (int i = 0; i < 3; ++i) QApplication::processEvents();
+    };
+    QScrollBar* across = area.horizontalScrollBar();
+    QScrollBar* down = area.verticalScrollBar();
+    const auto window = [&](const QSize& size) {
+        auto* w = area.addSubWindow(new QWidget);
+        w->show();
+        w->resize(size);
+        return w;
+    };
+    // Places in the area's contents, as it stands unscrolled.
+    const struct {
+        const char* name;
+        QPoint kept;                 // the window that stays, in view all along
+        QPoint closed;               // the one the area was scrolled to
+        std::optional<QPoint> open;  // another window that stays open
+        QPoint scroll, expected;     // scroll values before and after
+    } cases[] = {
+        {"down", {50, 250}, {50, view.height() + 300}, {}, {0, 200}, {0, 0}},
+        {"sideways", {250, 50}, {view.width() + 300, 50}, {}, {150, 0}, {0, 0}},
+        {"down and sideways, by other amounts",
+         {250, 250},
+         {view.width() + 300, view.height() + 300},
+         {},
+         {150, 200},
+         {0, 0}},
+        // A window below the view's foot holds the area down: back up until
+        // its foot is the view's.
+        {"down, a window below the view open",
+         {50, 300},
+         {50, view.height() + 400},
+         QPoint{300, view.height() + 100},
+         {0, 300},
+         {0, 200}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        across->setValue(0);
+        down->setValue(0);
+        settle();
+        QMdiSubWindow* kept = window({200, 100});
+        QMdiSubWindow* closed = window({200, 100});
+        QMdiSubWindow* open = c.open ? window({200, 100}) : nullptr;
+        kept->move(c.kept);
+        closed->move(c.closed);
+        if (open) open->move(*c.open);
+        settle();
+        across->setValue(c.scroll.x());
+        down->setValue(c.scroll.y());
+        settle();
+        const auto scroll = [&] { return QPoint(across->value(), down->value()); };
+        const auto text = [](const QPoint& p) { return std::to_string(p.x()) + "," + std::to_string(p.y()); };
+        ASSERT_EQ(scroll(), c.scroll) << text(scroll());
+        // Closed as an object window is: hidden, kept.
+        closed->setAttribute(Qt::WA_DeleteOnClose, false);
+        closed->close();
+        settle();
+        ASSERT_EQ(scroll(), c.scroll) << "the area scrolled by itself to " << text(scroll());
+        ASSERT_TRUE(area.viewport()->rect().contains(kept->geometry())) << test::RectText(kept->geometry());
+
+        KeepInView(kept);
+        settle();
+        EXPECT_EQ(down->value(), c.expected.y()) << "the scroll down";
+        EXPECT_EQ(across->value(), c.expected.x()) << "the scroll sideways";
+        EXPECT_EQ(kept->pos(), c.kept - c.expected) << "the window kept at " << text(kept->pos());
+        if (open) EXPECT_EQ(open->pos(), *c.open - c.expected) << "the window open at " << text(open->pos());
+
+        for (QMdiSubWindow* w : area.subWindowList()) delete w;
+    }
 }
 
 }  // namespace
