@@ -422,7 +422,9 @@ TEST(OnScreen, AnAreaScrolledPastItsWindowsScrollsBackAsFarAsTheyLet) {
         EXPECT_EQ(down->value(), c.expected.y()) << "the scroll down";
         EXPECT_EQ(across->value(), c.expected.x()) << "the scroll sideways";
         EXPECT_EQ(kept->pos(), c.kept - c.expected) << "the window kept at " << text(kept->pos());
-        if (open) EXPECT_EQ(open->pos(), *c.open - c.expected) << "the window open at " << text(open->pos());
+        if (open) {
+            EXPECT_EQ(open->pos(), *c.open - c.expected) << "the window open at " << text(open->pos());
+        }
 
         for (QMdiSubWindow* w : area.subWindowList()) delete w;
     }
