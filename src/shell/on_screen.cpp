@@ -74,20 +74,6 @@ void PlaceFrame(QWidget* window, const QSize& size, const QRect& frame, const QR
         window->move(window->pos() + (target.topLeft() - frame.topLeft()));
 }
 
-// On X the toolkit keeps as a window's place the one it read at the
-// server's last word about it. While the manager frames a window, the
-// window passes through places it is not seen at (inside a new frame still
-// at the screen's corner), and a word read then, on a busy machine, is kept
-// until the window moves again: each resize would send the window there.
-// Whether the toolkit has the window where it is seen (within a pixel of
-// its own, which a scale that is not a whole number rounds to); where it
-// has not, it is told.
-bool KeepsSeenPlace(QWidget* window, const QPoint& place) {
-    if ((place - window->geometry().topLeft()).manhattanLength() <= 2) return true;
-    TellToolkitWhereSeen(window);
-    return false;
-}
-
 }  // namespace
 
 QRect ManagerFrame(const QWidget* window) {
@@ -525,7 +511,7 @@ class FramedWatch : public QObject {
             const std::optional<QPoint> seen = SeenPlace(w_);
             standing_ = seen && seen == seen_ ? standing_ + 1 : 0;
             seen_ = seen;
-            known = standing_ >= kStillLooks && KeepsSeenPlace(w_, *seen);
+            known = standing_ >= kStillLooks && KeepSeenPlace(w_);
         }
         const QRect frame = ManagerFrame(w_);
         const bool framed = known && Framed(w_);
@@ -600,13 +586,10 @@ bool Placeable(const QWidget* window) {
 
 void BringOntoScreen(QWidget* window) {
     if (!Placeable(window)) return;
-    // A window shown on X is placed from where it is seen; while the
-    // manager frames it, that is not known, and the watch brings it within
-    // the screen once it is.
-    if (OnX() && window->isVisible()) {
-        const std::optional<QPoint> seen = SeenPlace(window);
-        if (!seen || !KeepsSeenPlace(window, *seen)) return WatchFrame(window);
-    }
+    // A window shown on X is placed from where it is seen (the toolkit is
+    // given that place as it reads another); while the manager frames it,
+    // that is not known, and the watch brings it within the screen once it is.
+    if (OnX() && window->isVisible() && !SeenPlace(window)) return WatchFrame(window);
     FitWithinScreen(window);
 }
 
@@ -802,6 +785,17 @@ class OnScreenFilter : public QObject {
                 // Once more when placed by the platform, and when framed.
                 QTimer::singleShot(0, w, [w] { BringOntoScreen(w); });
             }
+        } else if (event->type() == QEvent::Move && event->spontaneous() && OnX() &&
+                   watched->isWidgetType()) {
+            // A place the toolkit read from the server's word about a shown
+            // window: where the window is not seen there, the toolkit is
+            // given the place where it is, before anything sizes the window
+            // from it (while the manager frames the window, the watch does so).
+            auto* w = static_cast<QWidget*>(watched);
+            const Qt::WindowType type = w->windowType();
+            if (w->isWindow() && (type == Qt::Window || type == Qt::Dialog) && w->isVisible() &&
+                !AwaitingFrame(w))
+                KeepSeenPlace(w);
         } else if (event->type() == QEvent::Show) {
             // Its platform window is shown after the window's own show (where
             // a box sizes itself for its text and a dialog centres itself

@@ -110,9 +110,9 @@ bool HearEdgesTold(xcb_connection_t* listener, xcb_window_t id, xcb_atom_t exten
     }
 }
 
-}  // namespace
-
-std::optional<QPoint> SeenPlace(const QWidget* window) {
+// Where the server shows the window's contents, in its own pixels, once
+// the window is viewable.
+std::optional<QPoint> ShownAt(const QWidget* window) {
     xcb_connection_t* c = Connection();
     const xcb_window_t id = WindowOf(window);
     if (!c || id == XCB_NONE) return std::nullopt;
@@ -121,11 +121,37 @@ std::optional<QPoint> SeenPlace(const QWidget* window) {
     xcb_get_window_attributes_reply_t* state = xcb_get_window_attributes_reply(c, mapped, nullptr);
     xcb_translate_coordinates_reply_t* at = xcb_translate_coordinates_reply(c, where, nullptr);
     std::optional<QPoint> place;
-    if (state && at && state->map_state == XCB_MAP_STATE_VIEWABLE)
-        place = (QPointF(at->dst_x, at->dst_y) / Scale(window)).toPoint();
+    if (state && at && state->map_state == XCB_MAP_STATE_VIEWABLE) place = QPoint(at->dst_x, at->dst_y);
     free(state);
     free(at);
     return place;
+}
+
+}  // namespace
+
+std::optional<QPoint> SeenPlace(const QWidget* window) {
+    const std::optional<QPoint> shown = ShownAt(window);
+    if (!shown) return std::nullopt;
+    return (QPointF(*shown) / Scale(window)).toPoint();
+}
+
+bool KeepSeenPlace(QWidget* window) {
+    const std::optional<QPoint> shown = ShownAt(window);
+    if (!shown) return false;
+    const qreal scale = Scale(window);
+    const QPoint seen = (QPointF(*shown) / scale).toPoint();
+    const QPoint kept = window->geometry().topLeft();
+    if (seen == kept) return true;
+    // A move in the toolkit's pixels lands where it is seen, or, at a scale
+    // that is not a whole number, maybe a screen pixel away.
+    if ((QPointF(seen) * scale).toPoint() == *shown) {
+        window->move(window->pos() + (seen - kept));
+        return true;
+    }
+    // Within what such a scale rounds to, the toolkit has it as near as it can.
+    if ((seen - kept).manhattanLength() <= 2) return true;
+    TellToolkitWhereSeen(window);
+    return false;
 }
 
 void TellToolkitWhereSeen(const QWidget* window) {
@@ -219,6 +245,7 @@ bool AskFrameEdges(const QWidget* window) {
 #else
 
 std::optional<QPoint> SeenPlace(const QWidget*) { return std::nullopt; }
+bool KeepSeenPlace(QWidget*) { return false; }
 void TellToolkitWhereSeen(const QWidget*) {}
 std::optional<QMargins> ToldFrameEdges(const QWidget*) { return std::nullopt; }
 bool AskFrameEdges(const QWidget*) { return false; }

@@ -22,12 +22,19 @@ bool OnX();
 // once the window is viewable (its frame mapped); none before.
 std::optional<QPoint> SeenPlace(const QWidget* window);
 
+// The toolkit keeps as a window's place the one it read at the server's
+// last word about it. While the manager frames a window, the window passes
+// through places it is not seen at (inside a new frame still at the
+// screen's corner), and a word read then, on a busy machine, may be read
+// late and kept: each resize would then send the window there. Gives the
+// toolkit the place where the server shows the shown window: a move to
+// where it stands, which the screen does not show; or, at a scale that is
+// not a whole number where such a move could land a screen pixel away, the
+// server's word of where it stands (TellToolkitWhereSeen), which the
+// toolkit takes a moment later. Whether the toolkit has that place now.
+bool KeepSeenPlace(QWidget* window);
 // Tells the toolkit where the server shows the window, as a window manager
-// does once it has moved a window's frame, so that the toolkit keeps that
-// place for it (it may keep one it read while the manager framed the
-// window); it takes it a moment later. Moves nothing on the screen: at a
-// scale that is not a whole number, a move to the place as the toolkit
-// reckons it could land a screen pixel away from it.
+// does once it has moved a window's frame; moves nothing on the screen.
 void TellToolkitWhereSeen(const QWidget* window);
 
 // The edges of the frame the window manager last told for the window, in

@@ -176,12 +176,13 @@ INSTANTIATE_TEST_SUITE_P(ScaledScreens, RealScreenBoxes,
                          PartName);
 
 // A box that waits for nobody shown newer texts, on the laptop screen: once
-// it scrolls, the window manager frames it anew. (At scale 1.5 the manager
+// it scrolls, the window manager frames it anew; it keeps its place though
+// the toolkit read a wrong one for it. (At scale 1.5 the manager
 // sizes windows by two of the screen's pixels, and the program's box that
 // fits again after it scrolled is a pixel short of its size there.)
 TEST(RealScreenBoxesNewerText, TakesTheSizeItNeedsOnTheLaptopScreen) {
     EnsureApp();
-    ExpectPassOnX(Screen{"laptop_1366x768", 1366, 768, "1"}, "Boxes.ANewerText*", 1);
+    ExpectPassOnX(Screen{"laptop_1366x768", 1366, 768, "1"}, "Boxes.ANewerText*", 2);
 }
 
 }  // namespace

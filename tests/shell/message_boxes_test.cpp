@@ -13,6 +13,7 @@
 #include <QInputDialog>
 #include <QLabel>
 #include <QMessageBox>
+#include <QMoveEvent>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -528,6 +529,56 @@ TEST_F(Boxes, ANewerTextOfABoxThatWaitsForNobodyTakesTheSizeItNeeds) {
             EXPECT_FALSE(bar->isVisible()) << "a scroll bar for a text that fits";
         ExpectReadableAndClickable(box, shortText, "OK");
     }
+}
+
+// Whether a window was told it moved to a place, in the toolkit's pixels.
+class MovedTo : public QObject {
+  public:
+    MovedTo(QWidget* window, const QPoint& place) : place_(place) { window->installEventFilter(this); }
+    bool Told() const { return told_; }
+
+  protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Move && static_cast<QMoveEvent*>(event)->pos() == place_) told_ = true;
+        return false;
+    }
+
+  private:
+    QPoint place_;
+    bool told_ = false;
+};
+
+// A box shown a newer text keeps its place on the screen, though the
+// toolkit read a wrong one for it (as it may read a word from the server
+// late while the window manager frames the box on a busy machine): the
+// program places it from where the server shows it. Only a real screen
+// has a server to show it.
+TEST_F(Boxes, ANewerTextKeepsTheBoxWhereTheServerShowsIt) {
+    if (QGuiApplication::platformName() != "xcb") GTEST_SKIP() << "needs a real X server";
+    host.ReceivingInput = 1;
+    test::ServerFrames server;
+    ASSERT_TRUE(server.Watching());
+    host.MsgBox("Binary message received from 258001", vbOKOnly, "Error ExtractBBM");
+    QMessageBox* box = Shown<QMessageBox>();
+    ASSERT_NE(box, nullptr);
+    Settle(box);
+    const auto id = static_cast<uint32_t>(box->winId());
+    const std::vector<QRect> first = server.ShownOf(id);
+    ASSERT_EQ(server.OnePlaceOnTheScreen(first), "");
+    const MovedTo wrong(box, QPoint(0, 0));
+    server.TellWrongPlace(id, QPoint(0, 0));
+    ASSERT_TRUE(test::WaitFor([&] { return wrong.Told(); }, kServerMs))
+        << "the toolkit did not read the wrong place";
+
+    host.MsgBox("Binary message received from 258001\nand from 258002\nand from 258003", vbOKOnly,
+                "Error ExtractBBM");
+    ASSERT_EQ(Shown<QMessageBox>(), box) << "one box of a kind";
+    Settle(box);
+    const std::vector<QRect> all = server.ShownOf(id);
+    ASSERT_GT(all.size(), first.size()) << "the box took no new size for the newer text";
+    EXPECT_EQ(all.back().topLeft(), first.front().topLeft())
+        << "the box left its place for the one the toolkit had read wrong: " << test::RectText(first.front())
+        << " then " << test::RectText(all.back());
 }
 
 }  // namespace

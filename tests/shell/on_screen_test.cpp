@@ -279,6 +279,21 @@ TEST(OnScreen, TheWheelOverAControlWithoutTheFocusScrollsTheView) {
     }
 }
 
+// An area such as the main window's, 600 by 400, with the scroll bars its
+// windows need, shown.
+void ShowArea(QMdiArea& area) {
+    area.setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    area.setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    area.resize(600, 400);
+    area.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&area));
+}
+
+// Lets the area lay out and scroll as it was asked.
+void Settle() {
+    for (int i = 0; i < 3; ++i) QApplication::processEvents();
+}
+
 // A window of the main window's area that the view does not show whole
 // moves the least that brings it whole into the view, up, down or sideways,
 // and brings no scroll bar; one larger than the view shows its top-left
@@ -288,15 +303,8 @@ TEST(OnScreen, TheWheelOverAControlWithoutTheFocusScrollsTheView) {
 TEST(OnScreen, AWindowOfTheAreaComesWholeIntoItsView) {
     test::App();
     QMdiArea area;
-    area.setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    area.setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    area.resize(600, 400);
-    area.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&area));
+    ASSERT_NO_FATAL_FAILURE(ShowArea(area));
     const QRect view = area.viewport()->rect();
-    const auto settle = [] {
-        for (int i = 0; i < 3; ++i) QApplication::processEvents();
-    };
     const auto noBar = [&] {
         return !area.horizontalScrollBar()->isVisible() && !area.verticalScrollBar()->isVisible();
     };
@@ -320,7 +328,7 @@ TEST(OnScreen, AWindowOfTheAreaComesWholeIntoItsView) {
         frame->move(c.at);
         KeepInView(frame);
         EXPECT_EQ(frame->pos(), c.expected) << c.at.x() << "," << c.at.y();
-        settle();
+        Settle();
         EXPECT_TRUE(noBar()) << c.at.x() << "," << c.at.y();
     }
 
@@ -337,7 +345,7 @@ TEST(OnScreen, AWindowOfTheAreaComesWholeIntoItsView) {
     other->move(view.width() + 200, 0);
     frame->move(100, view.height() + 50);
     KeepInView(frame);
-    settle();
+    Settle();
     ASSERT_TRUE(area.horizontalScrollBar()->isVisible());
     EXPECT_TRUE(area.viewport()->rect().contains(frame->geometry()))
         << frame->y() << " in a view " << area.viewport()->height() << " high";
@@ -350,15 +358,8 @@ TEST(OnScreen, AWindowOfTheAreaComesWholeIntoItsView) {
 TEST(OnScreen, AnAreaScrolledPastItsWindowsScrollsBackAsFarAsTheyLet) {
     test::App();
     QMdiArea area;
-    area.setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    area.setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    area.resize(600, 400);
-    area.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&area));
+    ASSERT_NO_FATAL_FAILURE(ShowArea(area));
     const QSize view = area.viewport()->size();
-    const auto settle = [] {
-        for (int i = 0; i < 3; ++i) QApplication::processEvents();
-    };
     QScrollBar* across = area.horizontalScrollBar();
     QScrollBar* down = area.verticalScrollBar();
     const auto window = [&](const QSize& size) {
@@ -396,29 +397,29 @@ TEST(OnScreen, AnAreaScrolledPastItsWindowsScrollsBackAsFarAsTheyLet) {
         SCOPED_TRACE(c.name);
         across->setValue(0);
         down->setValue(0);
-        settle();
+        Settle();
         QMdiSubWindow* kept = window({200, 100});
         QMdiSubWindow* closed = window({200, 100});
         QMdiSubWindow* open = c.open ? window({200, 100}) : nullptr;
         kept->move(c.kept);
         closed->move(c.closed);
         if (open) open->move(*c.open);
-        settle();
+        Settle();
         across->setValue(c.scroll.x());
         down->setValue(c.scroll.y());
-        settle();
+        Settle();
         const auto scroll = [&] { return QPoint(across->value(), down->value()); };
         const auto text = [](const QPoint& p) { return std::to_string(p.x()) + "," + std::to_string(p.y()); };
         ASSERT_EQ(scroll(), c.scroll) << text(scroll());
         // Closed as an object window is: hidden, kept.
         closed->setAttribute(Qt::WA_DeleteOnClose, false);
         closed->close();
-        settle();
+        Settle();
         ASSERT_EQ(scroll(), c.scroll) << "the area scrolled by itself to " << text(scroll());
         ASSERT_TRUE(area.viewport()->rect().contains(kept->geometry())) << test::RectText(kept->geometry());
 
         KeepInView(kept);
-        settle();
+        Settle();
         EXPECT_EQ(down->value(), c.expected.y()) << "the scroll down";
         EXPECT_EQ(across->value(), c.expected.x()) << "the scroll sideways";
         EXPECT_EQ(kept->pos(), c.kept - c.expected) << "the window kept at " << text(kept->pos());

@@ -8,6 +8,7 @@
 // scale), its border included. Without an X server, or built without its
 // headers, nothing is watched.
 
+#include <QPoint>
 #include <QRect>
 #include <QString>
 #include <cstdint>
@@ -88,6 +89,33 @@ class ServerFrames {
         if (moved) return "moved or changed its size after it appeared:" + seen;
         if (off) return "left the screen " + RectText(screen_) + ":" + seen;
         return "";
+    }
+
+    // Tells the window (its id on the server) that it stands at a place of
+    // the screen's own pixels, as a window manager tells a window it has
+    // moved, though it stands elsewhere: the word a program may read while
+    // the manager frames its window on a busy machine, read late.
+    void TellWrongPlace(uint32_t window, const QPoint& place) {
+#if defined(KELPWIND_READS_X)
+        if (!Watching()) return;
+        xcb_get_geometry_reply_t* g = xcb_get_geometry_reply(c_, xcb_get_geometry(c_, window), nullptr);
+        if (!g) return;
+        xcb_configure_notify_event_t told{};
+        told.response_type = XCB_CONFIGURE_NOTIFY;
+        told.event = window;
+        told.window = window;
+        told.above_sibling = XCB_NONE;
+        told.x = static_cast<int16_t>(place.x());
+        told.y = static_cast<int16_t>(place.y());
+        told.width = g->width;
+        told.height = g->height;
+        free(g);
+        xcb_send_event(c_, 0, window, XCB_EVENT_MASK_STRUCTURE_NOTIFY, reinterpret_cast<const char*>(&told));
+        xcb_flush(c_);
+#else
+        Q_UNUSED(window);
+        Q_UNUSED(place);
+#endif
     }
 
   private:
