@@ -62,6 +62,18 @@ void EnsureApp() {
 
 bool WaitUntil(const std::function<bool()>& cond, int ms) { return QTest::qWaitFor(cond, ms); }
 
+double ProcessCpuSeconds(qint64 pid) {
+    QFile stat(QString("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly)) return 0;
+    // The fields after the command's closing parenthesis; utime and stime
+    // are the 14th and 15th of the line.
+    const QByteArray line = stat.readAll();
+    const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+    if (fields.size() < 13) return 0;
+    const double ticks = static_cast<double>(sysconf(_SC_CLK_TCK));
+    return (fields[11].toDouble() + fields[12].toDouble()) / ticks;
+}
+
 quint16 FreeTcpPort() {
     QTcpServer probe;
     probe.listen(QHostAddress::LocalHost, 0);
@@ -361,17 +373,7 @@ bool ProgramRun::Catches(int signal) const {
     return false;
 }
 
-double ProgramRun::CpuSeconds() const {
-    QFile stat(QString("/proc/%1/stat").arg(Pid()));
-    if (Pid() <= 0 || !stat.open(QIODevice::ReadOnly)) return 0;
-    // The fields after the command's closing parenthesis; utime and stime
-    // are the 14th and 15th of the line.
-    const QByteArray line = stat.readAll();
-    const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
-    if (fields.size() < 13) return 0;
-    const double ticks = static_cast<double>(sysconf(_SC_CLK_TCK));
-    return (fields[11].toDouble() + fields[12].toDouble()) / ticks;
-}
+double ProgramRun::CpuSeconds() const { return Pid() > 0 ? ProcessCpuSeconds(Pid()) : 0; }
 
 int ProgramRun::OpenFiles() const {
     return static_cast<int>(

@@ -42,6 +42,10 @@ void EnsureApp();
 // Waits, processing events, until cond holds or ms of real time have passed.
 bool WaitUntil(const std::function<bool()>& cond, int ms);
 
+// CPU time a process has used so far (every thread, those that have ended
+// too), in seconds; 0 once it has gone.
+double ProcessCpuSeconds(qint64 pid);
+
 // A loopback port that is free now (the kernel's choice).
 quint16 FreeTcpPort();
 quint16 FreeUdpPort();

@@ -143,85 +143,98 @@ bool SomethingListensOn(quint16 port) {
     });
 }
 
-// Watches how the threads of a process work over a span of time: the CPU
-// time each uses and how often it goes to sleep of its own accord (waits
-// for an event, a timer, a lock). A thread that spins keeps running without
-// waiting for anything: all the CPU it gets comes in one stretch, however
-// little a busy machine gives it. One that busily polls goes to sleep and
-// wakes up again hundreds of times a second. A thread that waits for events
-// runs a short while at each of its few wake-ups. Neither the CPU time a
-// thread uses at each wake-up nor how often it wakes depends on how long it
-// waits for a core, so the verdict holds at any load.
-class SpinWatch {
-  public:
-    explicit SpinWatch(qint64 pid) : pid_(pid), start_(Threads()) { clock_.start(); }
+// What a thread has done since it began, as the system counts it.
+struct ThreadWork {
+    QString name;
+    // On a core, and ready to run but waiting for one.
+    double cpuSeconds = 0;
+    double waitSeconds = 0;
+    // How often it went to sleep of its own accord: waited for an event, a
+    // timer, a lock.
+    long sleeps = 0;
+};
 
-    // Why the process spun since the watch began, or empty when it did not.
-    std::string Spin() const {
-        const double seconds = static_cast<double>(clock_.elapsed()) / 1000.0;
-        std::string why;
-        for (const auto& [tid, now] : Threads()) {
+std::map<QString, ThreadWork> ThreadsOf(qint64 pid) {
+    std::map<QString, ThreadWork> threads;
+    const QString tasks = QString("/proc/%1/task").arg(pid);
+    for (const QString& tid : QDir(tasks).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile schedstat(tasks + "/" + tid + "/schedstat");
+        QFile status(tasks + "/" + tid + "/status");
+        QFile comm(tasks + "/" + tid + "/comm");
+        if (!schedstat.open(QIODevice::ReadOnly) || !status.open(QIODevice::ReadOnly)) continue;
+        ThreadWork w;
+        // Nanoseconds on a core, then nanoseconds waiting for one.
+        const QList<QByteArray> times = schedstat.readAll().simplified().split(' ');
+        w.cpuSeconds = times.value(0).toDouble() / 1e9;
+        w.waitSeconds = times.value(1).toDouble() / 1e9;
+        for (const QByteArray& line : status.readAll().split('\n'))
+            if (line.startsWith("voluntary_ctxt_switches:")) w.sleeps = line.mid(24).trimmed().toLong();
+        if (comm.open(QIODevice::ReadOnly)) w.name = QString::fromUtf8(comm.readAll().trimmed());
+        threads[tid] = w;
+    }
+    return threads;
+}
+
+// What a process did over a span of time: the CPU time it used, and the
+// thread of it that slept the shortest while on average each time it went
+// to sleep.
+struct WorkSpan {
+    double seconds = 0;
+    double cpuSeconds = 0;
+    QString thread;
+    long sleeps = 0;
+    double asleepSeconds = 0;
+    double AverageSleep() const { return sleeps > 0 ? asleepSeconds / static_cast<double>(sleeps) : 0; }
+};
+
+// How a process works over a span of time. A thread's time asleep is the
+// span less its time on a core and its time ready to run but waiting for
+// one: a thread that polls every few milliseconds sleeps a few milliseconds
+// at a time, however long each wake-up then waits for a core, and so wakes
+// less often on a busy machine than on an idle one.
+class WorkWatch {
+  public:
+    explicit WorkWatch(qint64 pid) : pid_(pid), cpu_(ProcessCpuSeconds(pid)), start_(ThreadsOf(pid)) {
+        clock_.start();
+    }
+
+    double Seconds() const { return static_cast<double>(clock_.nsecsElapsed()) / 1e9; }
+
+    WorkSpan Span() const {
+        WorkSpan span;
+        span.seconds = Seconds();
+        span.cpuSeconds = ProcessCpuSeconds(pid_) - cpu_;
+        for (const auto& [tid, now] : ThreadsOf(pid_)) {
+            // A thread that began during the span is taken as asleep before
+            // it began: the benefit of the doubt.
             const auto then = start_.find(tid);
-            const Work was = then == start_.end() ? Work{} : then->second;
-            const double cpu = now.cpuSeconds - was.cpuSeconds;
+            const ThreadWork was = then == start_.end() ? ThreadWork{} : then->second;
             const long sleeps = now.sleeps - was.sleeps;
-            // The CPU time of a stretch between two sleeps, on average.
-            const double stretch = cpu / static_cast<double>(sleeps + 1);
-            const double wakeUps = static_cast<double>(sleeps) / seconds;
-            if (stretch > kLongestStretchSeconds || wakeUps > kMostWakeUpsPerSecond)
-                why += QString("thread %1: %2 ms of CPU in %3 s, %4 sleeps; ")
-                           .arg(tid)
-                           .arg(cpu * 1000, 0, 'f', 1)
-                           .arg(seconds, 0, 'f', 1)
-                           .arg(sleeps)
-                           .toStdString();
+            if (sleeps <= 0) continue;
+            const double asleep = std::max(
+                0.0, span.seconds - (now.cpuSeconds - was.cpuSeconds) - (now.waitSeconds - was.waitSeconds));
+            if (span.sleeps == 0 || asleep / static_cast<double>(sleeps) < span.AverageSleep()) {
+                span.thread = tid + " (" + now.name + ")";
+                span.sleeps = sleeps;
+                span.asleepSeconds = asleep;
+            }
         }
-        return why;
+        return span;
     }
 
   private:
-    // An event loop's work at a wake-up takes a millisecond or two (more
-    // with the sanitizers); a spin runs for as long as it is watched, and
-    // even a fiftieth of a core gives it 60 ms in the three seconds.
-    static constexpr double kLongestStretchSeconds = 0.02;
-    // Out of descriptors and without clients the program wakes for its
-    // timers, some ten times a second; a thread that polls every
-    // millisecond wakes several hundred times a second even on a busy
-    // machine, where each wake-up waits for a core.
-    static constexpr double kMostWakeUpsPerSecond = 100;
-
-    struct Work {
-        double cpuSeconds = 0;
-        long sleeps = 0;
-    };
-
-    std::map<QString, Work> Threads() const {
-        std::map<QString, Work> threads;
-        const QString tasks = QString("/proc/%1/task").arg(pid_);
-        for (const QString& tid : QDir(tasks).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-            QFile schedstat(tasks + "/" + tid + "/schedstat");
-            QFile status(tasks + "/" + tid + "/status");
-            if (!schedstat.open(QIODevice::ReadOnly) || !status.open(QIODevice::ReadOnly)) continue;
-            Work w;
-            // Nanoseconds on a core first.
-            w.cpuSeconds = schedstat.readAll().simplified().split(' ').value(0).toDouble() / 1e9;
-            for (const QByteArray& line : status.readAll().split('\n'))
-                if (line.startsWith("voluntary_ctxt_switches:")) w.sleeps = line.mid(24).trimmed().toLong();
-            threads[tid] = w;
-        }
-        return threads;
-    }
-
     qint64 pid_;
-    std::map<QString, Work> start_;
+    double cpu_;
+    std::map<QString, ThreadWork> start_;
     QElapsedTimer clock_;
 };
 
-// A child process that spins, or with sleepMs > 0 polls: sleeps that long
-// and wakes again, forever; killed at the end of the scope.
-class SpinningChild {
+// A child process that works workMs of CPU time and sleeps sleepMs, over and
+// over: with sleepMs 0 it spins, with workMs 0 it polls. Killed at the end
+// of the scope.
+class BusyChild {
   public:
-    explicit SpinningChild(long sleepMs) {
+    BusyChild(long workMs, long sleepMs) {
         const pid_t parent = ::getpid();
         pid_ = ::fork();
         if (pid_ != 0) return;
@@ -232,13 +245,20 @@ class SpinningChild {
         if (::getppid() != parent) ::_exit(0);
         ::close_range(3, ~0U, 0);
         const timespec pause{0, sleepMs * 1000000};
+        const auto cpuMs = [] {
+            timespec t{};
+            ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+            return t.tv_sec * 1000L + t.tv_nsec / 1000000;
+        };
         volatile unsigned long turns = 0;
         for (;;) {
-            turns = turns + 1;
-            if (sleepMs > 0) ::nanosleep(&pause, nullptr);
+            const long began = cpuMs();
+            do turns = turns + 1;
+            while (sleepMs == 0 || cpuMs() - began < workMs);
+            ::nanosleep(&pause, nullptr);
         }
     }
-    ~SpinningChild() {
+    ~BusyChild() {
         if (pid_ <= 0) return;
         ::kill(pid_, SIGKILL);
         ::waitpid(pid_, nullptr, 0);
@@ -248,6 +268,54 @@ class SpinningChild {
   private:
     pid_t pid_ = -1;
 };
+
+// How a process worked, judged beside one that spins and one that polls
+// every 5 ms over the same span on the same machine. What a spinner gets and
+// how often a poller wakes depend on how busy the machine is; how much of
+// what the spinner gets a process uses, and how long its threads sleep at a
+// time next to the poller, do not.
+struct Verdict {
+    bool spins = false;
+    bool polls = false;
+    std::string figures;
+};
+
+// A quiet process uses a sliver of what the spinner gets: out of
+// descriptors the program uses one or two percent of a core (with the
+// sanitizers), under a tenth of what the spinner gets even with four busy
+// loops to a core. A process with a thread that spins, or that works most of
+// the time and sleeps now and then, gets more than half as much as the
+// spinner.
+constexpr double kMostOfTheSpinnersCpu = 0.25;
+// A quiet thread sleeps until its next timer or event, a tenth of a second
+// at a time or longer: twenty times as long as the poller. One that polls
+// every few milliseconds, or works and sleeps a millisecond, sleeps no
+// longer at a time than the poller.
+constexpr double kShortestSleepInPollersSleeps = 4;
+
+Verdict Judge(const WorkSpan& watched, const WorkSpan& spinner, const WorkSpan& poller) {
+    Verdict v;
+    const double cpuShare = watched.cpuSeconds / spinner.cpuSeconds;
+    v.spins = cpuShare > kMostOfTheSpinnersCpu;
+    v.figures = QString("%1 ms of CPU in %2 s, %3 % of the spinner's %4 ms")
+                    .arg(watched.cpuSeconds * 1000, 0, 'f', 0)
+                    .arg(watched.seconds, 0, 'f', 1)
+                    .arg(cpuShare * 100, 0, 'f', 1)
+                    .arg(spinner.cpuSeconds * 1000, 0, 'f', 0)
+                    .toStdString();
+    if (watched.sleeps > 0) {
+        const double sleepShare = watched.AverageSleep() / poller.AverageSleep();
+        v.polls = sleepShare < kShortestSleepInPollersSleeps;
+        v.figures += QString("; thread %1 slept %2 times, %3 ms at a time, %4 times the poller's %5 ms")
+                         .arg(watched.thread)
+                         .arg(watched.sleeps)
+                         .arg(watched.AverageSleep() * 1000, 0, 'f', 2)
+                         .arg(sleepShare, 0, 'f', 2)
+                         .arg(poller.AverageSleep() * 1000, 0, 'f', 2)
+                         .toStdString();
+    }
+    return v;
+}
 
 // The program may open 100 files; 140 connections come and are held. It
 // stays alive and listening, uses next to no CPU while it cannot take them,
@@ -295,24 +363,43 @@ TEST(ProgramTcpPeers, MoreConnectionsThanOpenFilesNeitherCrashNorSpinNorStopTheS
     ASSERT_TRUE(run.Running()) << run.Output();
     QTest::qWait(500);
 
-    // While the limit holds, watched beside a process that spins and one
-    // that polls every millisecond, which the same watch must see for what
-    // they are on this machine as busy as it is now.
+    // While the limit holds, watched beside the yardstick of this machine as
+    // busy as it is now: a process that spins and one that polls every
+    // 5 ms. Beside them two more that the same judge must see for what they
+    // are: one that polls every millisecond, and one that works 15 ms and
+    // sleeps 1 ms.
     {
-        const SpinningChild spinning(0), polling(1);
-        ASSERT_GT(spinning.Pid(), 0);
-        ASSERT_GT(polling.Pid(), 0);
-        const double cpu0 = run.CpuSeconds();
-        const SpinWatch program(run.Pid()), spinner(spinning.Pid()), poller(polling.Pid());
-        QElapsedTimer wall;
-        wall.start();
-        QTest::qWait(3000);
-        const double share = (run.CpuSeconds() - cpu0) / (static_cast<double>(wall.elapsed()) / 1000.0);
+        const BusyChild spinning(0, 0), polling(0, 5), pollingFast(0, 1), working(15, 1);
+        for (const BusyChild* c : {&spinning, &polling, &pollingFast, &working}) ASSERT_GT(c->Pid(), 0);
+        const WorkWatch program(run.Pid()), spinner(spinning.Pid()), poller(polling.Pid()),
+            fastPoller(pollingFast.Pid()), worker(working.Pid());
+        // Three seconds, for the program's timers to come round many times;
+        // longer on a machine so busy that the yardstick has counted too
+        // little by then to compare with.
+        EXPECT_TRUE(WaitUntil(
+            [&] {
+                return spinner.Seconds() >= 3 && spinner.Span().cpuSeconds >= 0.3 &&
+                       poller.Span().sleeps >= 100;
+            },
+            kServedMs));
+        const WorkSpan programSpan = program.Span(), spinnerSpan = spinner.Span(), pollerSpan = poller.Span();
+        const Verdict quiet = Judge(programSpan, spinnerSpan, pollerSpan);
+        const Verdict fast = Judge(fastPoller.Span(), spinnerSpan, pollerSpan);
+        const Verdict busy = Judge(worker.Span(), spinnerSpan, pollerSpan);
+        const double share = programSpan.cpuSeconds / programSpan.seconds;
         RecordProperty("cpu_percent_while_out_of_files", std::to_string(share * 100));
         std::printf("CPU while the open-files limit holds: %.1f %% of a core\n", share * 100);
-        EXPECT_NE(spinner.Spin(), "") << "a process that spins passes for quiet";
-        EXPECT_NE(poller.Spin(), "") << "a process that polls every millisecond passes for quiet";
-        EXPECT_EQ(program.Spin(), "") << run.Output();
+        std::printf("the program: %s\n", quiet.figures.c_str());
+        std::printf("a process that polls every millisecond: %s\n", fast.figures.c_str());
+        std::printf("a process that works 15 ms and sleeps 1 ms: %s\n", busy.figures.c_str());
+        EXPECT_TRUE(fast.polls) << "a process that polls every millisecond passes for quiet: "
+                                << fast.figures;
+        EXPECT_TRUE(busy.spins) << "a process that works 15 ms and sleeps 1 ms passes for quiet: "
+                                << busy.figures;
+        EXPECT_FALSE(quiet.spins) << "the program works like a process that spins: " << quiet.figures << "\n"
+                                  << run.Output();
+        EXPECT_FALSE(quiet.polls) << "a thread of the program polls: " << quiet.figures << "\n"
+                                  << run.Output();
     }
     EXPECT_TRUE(run.Running()) << run.Output();
     EXPECT_TRUE(SomethingListensOn(port));
