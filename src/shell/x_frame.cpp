@@ -90,18 +90,23 @@ xcb_connection_t* Listener() {
     return c;
 }
 
-// Waits, up to the time left of `wait`, for the server to tell the
-// listener that the window's told edges were written.
+// Waits up to ms for the server to tell the listener that the edges were
+// written anew for the window after they were cleared: an answer to the
+// question asked after the clearing, not a word about the edges from before
+// it that was still on its way.
 bool HearEdgesTold(xcb_connection_t* listener, xcb_window_t id, xcb_atom_t extents, int ms) {
     QElapsedTimer clock;
     clock.start();
+    bool cleared = false;
     for (;;) {
         while (xcb_generic_event_t* e = xcb_poll_for_event(listener)) {
-            const bool told = (e->response_type & 0x7f) == XCB_PROPERTY_NOTIFY &&
-                              reinterpret_cast<xcb_property_notify_event_t*>(e)->window == id &&
-                              reinterpret_cast<xcb_property_notify_event_t*>(e)->atom == extents;
+            const auto* p = reinterpret_cast<const xcb_property_notify_event_t*>(e);
+            const bool edges =
+                (e->response_type & 0x7f) == XCB_PROPERTY_NOTIFY && p->window == id && p->atom == extents;
+            const bool deleted = edges && p->state == XCB_PROPERTY_DELETE;
             free(e);
-            if (told) return true;
+            if (edges && !deleted && cleared) return true;
+            cleared = cleared || deleted;
         }
         const qint64 left = ms - clock.elapsed();
         if (left <= 0 || xcb_connection_has_error(listener)) return false;
@@ -221,9 +226,14 @@ bool AskFrameEdges(const QWidget* window) {
         free(error);
         return false;
     }
-    // Asked on the toolkit's connection, after what it last told the server
-    // of the window (its kind, its least and largest sizes), which the
-    // manager reads to frame it.
+    // The edges told before are cleared first (written, so that there are
+    // some to clear, and removed), so that the answer is told apart from
+    // them. Asked on the toolkit's connection, after what it last told the
+    // server of the window (its kind, its least and largest sizes), which
+    // the manager reads to frame it.
+    const uint32_t cleared[4] = {0, 0, 0, 0};
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, id, atoms.frameExtents, XCB_ATOM_CARDINAL, 32, 4, cleared);
+    xcb_delete_property(c, id, atoms.frameExtents);
     xcb_client_message_event_t question{};
     question.response_type = XCB_CLIENT_MESSAGE;
     question.format = 32;
@@ -233,8 +243,8 @@ bool AskFrameEdges(const QWidget* window) {
                    reinterpret_cast<const char*>(&question));
     xcb_flush(c);
     const bool answered = HearEdgesTold(listener, id, atoms.frameExtents, kAnswerMs);
-    const uint32_t none = XCB_EVENT_MASK_NO_EVENT;
-    xcb_change_window_attributes(listener, id, XCB_CW_EVENT_MASK, &none);
+    const uint32_t deaf = XCB_EVENT_MASK_NO_EVENT;
+    xcb_change_window_attributes(listener, id, XCB_CW_EVENT_MASK, &deaf);
     xcb_flush(listener);
     // What the listener heard of the window meanwhile is of no further use.
     while (xcb_generic_event_t* e = xcb_poll_for_event(listener)) free(e);
