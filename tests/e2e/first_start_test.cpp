@@ -89,7 +89,10 @@ TEST_P(FirstStart, EveryWindowAppearsOnceWithinTheScreen) {
     // First the box, which the user answers with Enter.
     ASSERT_TRUE(WaitUntil([&] { return allOnTheScreen(1) || !run.Running(); }, kShownMs)) << run.Output();
     ASSERT_TRUE(run.Running()) << run.Output();
-    EXPECT_EQ(server.Shown().size(), 1u) << "the program showed more than its box";
+    ASSERT_EQ(server.Shown().size(), 1u) << "the program showed more than its box";
+    const uint32_t box = server.Shown().begin()->first;
+    // Pressed once the manager has given the box the focus.
+    ASSERT_TRUE(WaitUntil([&] { return server.FocusedFrame() == box || !run.Running(); }, kShownMs));
     ASSERT_TRUE(Tool(x.Display(), "xdotool", {"key", "Return"}));
     // Then the main window.
     ASSERT_TRUE(

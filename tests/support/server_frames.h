@@ -91,6 +91,21 @@ class ServerFrames {
         return "";
     }
 
+    // The frame that holds the window that has the keyboard's focus, or 0.
+    uint32_t FocusedFrame() {
+#if defined(KELPWIND_READS_X)
+        if (!Watching()) return 0;
+        xcb_get_input_focus_reply_t* focus = xcb_get_input_focus_reply(c_, xcb_get_input_focus(c_), nullptr);
+        const xcb_window_t window = focus ? focus->focus : XCB_NONE;
+        free(focus);
+        return window == XCB_NONE || window == root_ || window == XCB_INPUT_FOCUS_POINTER_ROOT
+                   ? 0
+                   : FrameOf(window);
+#else
+        return 0;
+#endif
+    }
+
     // Tells the window (its id on the server) that it stands at a place of
     // the screen's own pixels, as a window manager tells a window it has
     // moved, though it stands elsewhere: the word a program may read while
