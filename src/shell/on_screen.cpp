@@ -95,6 +95,13 @@ bool Framed(const QWidget* window) {
 
 namespace {
 
+// A window or a dialog, which is brought onto its screen; menus, lists'
+// pop-ups and tips place themselves.
+bool OwnWindow(const QWidget* w) {
+    const Qt::WindowType type = w->windowType();
+    return w->isWindow() && (type == Qt::Window || type == Qt::Dialog);
+}
+
 QMargins EdgesOf(const QWidget* window) {
     const QRect frame = ManagerFrame(window);
     const QRect inner = window->geometry();
@@ -109,9 +116,7 @@ QMargins EdgesOf(const QWidget* window) {
 QMargins FrameEdges(const QWidget* window) {
     if (Framed(window)) return EdgesOf(window);
     for (const QWidget* w : QApplication::topLevelWidgets()) {
-        const Qt::WindowType type = w->windowType();
-        if (w != window && w->isVisible() && (type == Qt::Window || type == Qt::Dialog) && Framed(w))
-            return EdgesOf(w);
+        if (w != window && w->isVisible() && OwnWindow(w) && Framed(w)) return EdgesOf(w);
     }
     return QMargins();
 }
@@ -775,9 +780,7 @@ class OnScreenFilter : public QObject {
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Show && watched->isWidgetType()) {
             auto* w = static_cast<QWidget*>(watched);
-            // Windows and dialogs; menus, lists' pop-ups and tips place themselves.
-            const Qt::WindowType type = w->windowType();
-            if (w->isWindow() && (type == Qt::Window || type == Qt::Dialog)) {
+            if (OwnWindow(w)) {
                 // A window its code placed is brought onto the screen before
                 // it appears; one it did not is placed by its own show (a
                 // dialog centred over its owner), which a move now would stop.
@@ -792,21 +795,15 @@ class OnScreenFilter : public QObject {
             // given the place where it is, before anything sizes the window
             // from it (while the manager frames the window, the watch does so).
             auto* w = static_cast<QWidget*>(watched);
-            const Qt::WindowType type = w->windowType();
-            if (w->isWindow() && (type == Qt::Window || type == Qt::Dialog) && w->isVisible() &&
-                !AwaitingFrame(w))
-                KeepSeenPlace(w);
+            if (OwnWindow(w) && w->isVisible() && !AwaitingFrame(w)) KeepSeenPlace(w);
         } else if (event->type() == QEvent::Show) {
             // Its platform window is shown after the window's own show (where
             // a box sizes itself for its text and a dialog centres itself
             // over its owner), before it appears: brought onto the screen
             // there, it appears once, at its place.
             auto* handle = qobject_cast<QWindow*>(watched);
-            for (QWidget* w : handle ? QApplication::topLevelWidgets() : QWidgetList()) {
-                const Qt::WindowType type = w->windowType();
-                if (w->windowHandle() == handle && (type == Qt::Window || type == Qt::Dialog) && Placeable(w))
-                    FitAsItAppears(w);
-            }
+            for (QWidget* w : handle ? QApplication::topLevelWidgets() : QWidgetList())
+                if (w->windowHandle() == handle && OwnWindow(w) && Placeable(w)) FitAsItAppears(w);
         }
         return false;
     }

@@ -132,58 +132,59 @@ std::optional<QPoint> ShownAt(const QWidget* window) {
     return place;
 }
 
-}  // namespace
-
-std::optional<QPoint> SeenPlace(const QWidget* window) {
-    const std::optional<QPoint> shown = ShownAt(window);
-    if (!shown) return std::nullopt;
-    return (QPointF(*shown) / Scale(window)).toPoint();
+// A place of the server's pixels in the toolkit's.
+QPoint ToolkitPlace(const QWidget* window, const QPoint& shown) {
+    return (QPointF(shown) / Scale(window)).toPoint();
 }
 
-bool KeepSeenPlace(QWidget* window) {
-    const std::optional<QPoint> shown = ShownAt(window);
-    if (!shown) return false;
-    const qreal scale = Scale(window);
-    const QPoint seen = (QPointF(*shown) / scale).toPoint();
-    const QPoint kept = window->geometry().topLeft();
-    if (seen == kept) return true;
-    // A move in the toolkit's pixels lands where it is seen, or, at a scale
-    // that is not a whole number, maybe a screen pixel away.
-    if ((QPointF(seen) * scale).toPoint() == *shown) {
-        window->move(window->pos() + (seen - kept));
-        return true;
-    }
-    // Within what such a scale rounds to, the toolkit has it as near as it can.
-    if ((seen - kept).manhattanLength() <= 2) return true;
-    TellToolkitWhereSeen(window);
-    return false;
-}
-
-void TellToolkitWhereSeen(const QWidget* window) {
+// Tells the toolkit that the window stands at `shown`, where the server
+// shows it, as a window manager tells a window it has moved with its
+// frame: sent to the window, where the toolkit reads it a moment later.
+// Moves nothing on the screen.
+void TellToolkitWhereSeen(const QWidget* window, const QPoint& shown) {
     xcb_connection_t* c = Connection();
     const xcb_window_t id = WindowOf(window);
-    if (!c || id == XCB_NONE) return;
-    const auto where = xcb_translate_coordinates(c, id, Root(c), 0, 0);
-    const auto size = xcb_get_geometry(c, id);
-    xcb_translate_coordinates_reply_t* at = xcb_translate_coordinates_reply(c, where, nullptr);
-    xcb_get_geometry_reply_t* geometry = xcb_get_geometry_reply(c, size, nullptr);
-    if (at && geometry) {
-        // As a window manager tells a window it has moved with its frame:
-        // sent to the window, where the toolkit reads it, moving nothing.
+    xcb_get_geometry_reply_t* geometry = xcb_get_geometry_reply(c, xcb_get_geometry(c, id), nullptr);
+    if (geometry) {
         xcb_configure_notify_event_t told{};
         told.response_type = XCB_CONFIGURE_NOTIFY;
         told.event = id;
         told.window = id;
         told.above_sibling = XCB_NONE;
-        told.x = at->dst_x;
-        told.y = at->dst_y;
+        told.x = static_cast<int16_t>(shown.x());
+        told.y = static_cast<int16_t>(shown.y());
         told.width = geometry->width;
         told.height = geometry->height;
         xcb_send_event(c, 0, id, XCB_EVENT_MASK_STRUCTURE_NOTIFY, reinterpret_cast<const char*>(&told));
         xcb_flush(c);
     }
-    free(at);
     free(geometry);
+}
+
+}  // namespace
+
+std::optional<QPoint> SeenPlace(const QWidget* window) {
+    const std::optional<QPoint> shown = ShownAt(window);
+    if (!shown) return std::nullopt;
+    return ToolkitPlace(window, *shown);
+}
+
+bool KeepSeenPlace(QWidget* window) {
+    const std::optional<QPoint> shown = ShownAt(window);
+    if (!shown) return false;
+    const QPoint seen = ToolkitPlace(window, *shown);
+    const QPoint kept = window->geometry().topLeft();
+    if (seen == kept) return true;
+    // A move in the toolkit's pixels lands where it is seen, or, at a scale
+    // that is not a whole number, maybe a screen pixel away.
+    if ((QPointF(seen) * Scale(window)).toPoint() == *shown) {
+        window->move(window->pos() + (seen - kept));
+        return true;
+    }
+    // Within what such a scale rounds to, the toolkit has it as near as it can.
+    if ((seen - kept).manhattanLength() <= 2) return true;
+    TellToolkitWhereSeen(window, *shown);
+    return false;
 }
 
 std::optional<QMargins> ToldFrameEdges(const QWidget* window) {
@@ -256,7 +257,6 @@ bool AskFrameEdges(const QWidget* window) {
 
 std::optional<QPoint> SeenPlace(const QWidget*) { return std::nullopt; }
 bool KeepSeenPlace(QWidget*) { return false; }
-void TellToolkitWhereSeen(const QWidget*) {}
 std::optional<QMargins> ToldFrameEdges(const QWidget*) { return std::nullopt; }
 bool AskFrameEdges(const QWidget*) { return false; }
 

@@ -30,12 +30,10 @@ std::optional<QPoint> SeenPlace(const QWidget* window);
 // toolkit the place where the server shows the shown window: a move to
 // where it stands, which the screen does not show; or, at a scale that is
 // not a whole number where such a move could land a screen pixel away, the
-// server's word of where it stands (TellToolkitWhereSeen), which the
-// toolkit takes a moment later. Whether the toolkit has that place now.
+// server's word of where it stands, as a window manager tells a window it
+// moved with its frame, which the toolkit takes a moment later. Whether the
+// toolkit has that place now.
 bool KeepSeenPlace(QWidget* window);
-// Tells the toolkit where the server shows the window, as a window manager
-// does once it has moved a window's frame; moves nothing on the screen.
-void TellToolkitWhereSeen(const QWidget* window);
 
 // The edges of the frame the window manager last told for the window, in
 // the toolkit's pixels: it tells them as it frames the window and whenever
