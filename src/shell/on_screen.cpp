@@ -68,10 +68,19 @@ QRect AvailableArea(QWidget* window, const QRect& frame) {
 // Gives the window the size of its contents and moves it by as much as its
 // frame must move to target (platforms differ in whether a window's position
 // is its frame's or its contents').
+QRect FrameOf(const QWidget* window);
+
 void PlaceFrame(QWidget* window, const QSize& size, const QRect& frame, const QRect& target) {
     if (window->size() != size) window->resize(size);
-    if (target.topLeft() != frame.topLeft())
-        window->move(window->pos() + (target.topLeft() - frame.topLeft()));
+    if (target.topLeft() == frame.topLeft()) return;
+    window->move(window->pos() + (target.topLeft() - frame.topLeft()));
+    // A window not yet shown whose frame's corner the toolkit placed, then
+    // moved as the toolkit moves a shown one, may be asked a place short of
+    // the frame's edges: asked again, as far as it falls short.
+    if (!OnX() || SeenPlace(window)) return;
+    const QRect asked = FrameOf(window);
+    if (asked.topLeft() != target.topLeft())
+        window->move(window->pos() + (target.topLeft() - asked.topLeft()));
 }
 
 }  // namespace
@@ -80,15 +89,21 @@ QRect ManagerFrame(const QWidget* window) {
     const QWindow* handle = window->windowHandle();
     if (!handle || !handle->handle()) return window->frameGeometry();
     // On X, the edges the manager told on the server, as it framed the
-    // window or before, when asked. The toolkit reads them lazily and may
-    // keep edges read before the frame came (none) until the window is
-    // next moved or resized.
-    if (const std::optional<QMargins> told = ToldFrameEdges(window))
-        return window->geometry().marginsAdded(*told);
+    // window or before, when asked, round the window where the server shows
+    // it. The toolkit reads the edges lazily and may keep edges read before
+    // the frame came (none) until the window is next moved or resized, and
+    // its place may be one read while the manager framed the window.
+    if (const std::optional<QMargins> told = ToldFrameEdges(window)) {
+        const std::optional<QPoint> seen = SeenPlace(window);
+        return QRect(seen ? *seen : window->geometry().topLeft(), window->size()).marginsAdded(*told);
+    }
     return window->geometry().marginsAdded(handle->frameMargins());
 }
 
 bool Framed(const QWidget* window) {
+    const QWindow* handle = window->windowHandle();
+    if (handle && handle->handle())
+        if (const std::optional<QMargins> told = ToldFrameEdges(window)) return !told->isNull();
     const QRect frame = ManagerFrame(window);
     return frame != window->geometry() && frame.contains(window->geometry());
 }
@@ -103,6 +118,9 @@ bool OwnWindow(const QWidget* w) {
 }
 
 QMargins EdgesOf(const QWidget* window) {
+    const QWindow* handle = window->windowHandle();
+    if (handle && handle->handle())
+        if (const std::optional<QMargins> told = ToldFrameEdges(window)) return *told;
     const QRect frame = ManagerFrame(window);
     const QRect inner = window->geometry();
     return QMargins(inner.left() - frame.left(), inner.top() - frame.top(), frame.right() - inner.right(),
@@ -124,6 +142,17 @@ QMargins FrameEdges(const QWidget* window) {
 // The window's frame: the manager's, or, before it has framed the window,
 // the one it will give it: around the window where it was placed.
 QRect FrameOf(const QWidget* window) {
+    // On X, a window not yet shown is where the toolkit asked the server to
+    // put it: its frame's corner there (a window placed before it was made),
+    // or its contents there, with the frame round them.
+    if (OnX() && !SeenPlace(window) && window->windowHandle()) {
+        if (const std::optional<AskedPlace> asked = AskedPlaceOf(window)) {
+            const QMargins edges = FrameEdges(window);
+            const QPoint point = (QPointF(asked->place.topLeft()) / window->devicePixelRatioF()).toPoint();
+            const QPoint corner = asked->byFrame ? point : point - QPoint(edges.left(), edges.top());
+            return QRect(corner, window->size().grownBy(edges));
+        }
+    }
     if (Framed(window)) return ManagerFrame(window);
     return window->geometry().marginsAdded(FrameEdges(window));
 }
@@ -475,7 +504,11 @@ void FitByText(QWidget* window, TextView* text, const QSize& room) {
 
 constexpr const char* kFramedWatch = "framedWatch";
 
-void FitWithinScreen(QWidget* window);
+// How a window keeps its place when fitting changes its size: by its frame's
+// top-left corner, or, for a box the toolkit centred, by its centre.
+enum class Keep { Corner, Centre };
+
+void FitWithinScreen(QWidget* window, Keep keep = Keep::Corner);
 bool Placeable(const QWidget* window);
 
 // A window manager frames a window some time after it is shown; until then
@@ -549,8 +582,9 @@ void WatchFrame(QWidget* window) {
 
 // Sizes the window and places it within its screen, from where the toolkit
 // has it.
-void FitWithinScreen(QWidget* window) {
+void FitWithinScreen(QWidget* window, Keep keep) {
     const QRect frame = FrameOf(window);
+    const QSize before = window->size();
     const QRect area = AvailableArea(window, frame);
     if (area.isEmpty()) return;
     // The frame's edges take their part of the area.
@@ -577,7 +611,16 @@ void FitWithinScreen(QWidget* window) {
         window->setMaximumSize(ControlsNeed(view) + QSize(BarBreadth(view), BarBreadth(view)));
         size = ViewSize(view, room);
     }
-    PlaceFrame(window, size, frame, WithinArea(QRect(frame.topLeft(), size.grownBy(edges)), area));
+    QRect target(frame.topLeft(), size.grownBy(edges));
+    if (keep == Keep::Centre && size != before) {
+        // Centred as the toolkit centres a box, its contents over its owner's
+        // or on the screen, at the size it appears with.
+        const QWidget* owner = window->parentWidget() ? window->parentWidget()->window() : nullptr;
+        QRect contents(QPoint(), size);
+        contents.moveCenter(owner && owner->isVisible() ? owner->geometry().center() : area.center());
+        target = contents.marginsAdded(edges);
+    }
+    PlaceFrame(window, size, frame, WithinArea(target, area));
     WatchFrame(window);
 }
 
@@ -591,10 +634,11 @@ bool Placeable(const QWidget* window) {
 
 void BringOntoScreen(QWidget* window) {
     if (!Placeable(window)) return;
-    // A window shown on X is placed from where it is seen (the toolkit is
-    // given that place as it reads another); while the manager frames it,
-    // that is not known, and the watch brings it within the screen once it is.
-    if (OnX() && window->isVisible() && !SeenPlace(window)) return WatchFrame(window);
+    // A window shown on X is placed from where it is seen, once the toolkit
+    // has that place too; while the manager frames it, or the toolkit has
+    // yet to read where it stands, the watch brings it within the screen.
+    if (OnX() && window->isVisible() && !(SeenPlace(window) && KeepSeenPlace(window)))
+        return WatchFrame(window);
     FitWithinScreen(window);
 }
 
@@ -766,10 +810,15 @@ namespace {
 // not answer, for the frame it gave the program's other windows.
 void FitAsItAppears(QWidget* window) {
     const auto limits = [window] { return std::pair(window->minimumSize(), window->maximumSize()); };
+    // A box its own show centred (it was placed by no code of its own) is
+    // centred again at its size.
+    const Keep keep = window->windowType() == Qt::Dialog && !window->testAttribute(Qt::WA_Moved)
+                          ? Keep::Centre
+                          : Keep::Corner;
     const bool asked = OnX() && AskFrameEdges(window);
     const auto before = limits();
-    FitWithinScreen(window);
-    if (asked && limits() != before && AskFrameEdges(window)) FitWithinScreen(window);
+    FitWithinScreen(window, keep);
+    if (asked && limits() != before && AskFrameEdges(window)) FitWithinScreen(window, keep);
 }
 
 class OnScreenFilter : public QObject {
@@ -795,7 +844,7 @@ class OnScreenFilter : public QObject {
             // given the place where it is, before anything sizes the window
             // from it (while the manager frames the window, the watch does so).
             auto* w = static_cast<QWidget*>(watched);
-            if (OwnWindow(w) && w->isVisible() && !AwaitingFrame(w)) KeepSeenPlace(w);
+            if (OwnWindow(w) && w->isVisible() && Placeable(w) && !AwaitingFrame(w)) KeepSeenPlace(w);
         } else if (event->type() == QEvent::Show) {
             // Its platform window is shown after the window's own show (where
             // a box sizes itself for its text and a dialog centres itself

@@ -8,6 +8,7 @@
 // (or was built without its headers) each of them knows nothing.
 #include <QMargins>
 #include <QPoint>
+#include <QRect>
 #include <optional>
 
 class QWidget;
@@ -28,12 +29,26 @@ std::optional<QPoint> SeenPlace(const QWidget* window);
 // screen's corner), and a word read then, on a busy machine, may be read
 // late and kept: each resize would then send the window there. Gives the
 // toolkit the place where the server shows the shown window: a move to
-// where it stands, which the screen does not show; or, at a scale that is
-// not a whole number where such a move could land a screen pixel away, the
-// server's word of where it stands, as a window manager tells a window it
-// moved with its frame, which the toolkit takes a moment later. Whether the
-// toolkit has that place now.
+// where it stands, which the screen does not show, where the toolkit has
+// the window's size as the server has it and the move lands on the place;
+// else (the manager is resizing the window, as it maximises it, or at a
+// scale that is not a whole number such a move could land a screen pixel
+// away) the server's word of where it stands, as a window manager tells a
+// window it moved with its frame, which the toolkit takes a moment later.
+// Whether the toolkit has that place now.
 bool KeepSeenPlace(QWidget* window);
+
+// What the toolkit last asked the server for the window's place and size,
+// in the server's pixels, and whether the place is the frame's top-left
+// corner (the manager puts the frame there: a window placed before it was
+// made) or the contents' (the frame goes round them). The server keeps the
+// request as it came, while the manager deals with it, so this tells where
+// a window not yet shown is going to be. None where it has asked none.
+struct AskedPlace {
+    QRect place;
+    bool byFrame = false;
+};
+std::optional<AskedPlace> AskedPlaceOf(const QWidget* window);
 
 // The edges of the frame the window manager last told for the window, in
 // the toolkit's pixels: it tells them as it frames the window and whenever
@@ -43,9 +58,12 @@ std::optional<QMargins> ToldFrameEdges(const QWidget* window);
 
 // Asks the window manager for the edges of the frame it will give the
 // window, which is not yet shown, as the window is now (its kind, whether
-// it can be resized), and waits for the answer. Whether the manager
-// answered: one that does not list the request among those it supports, or
-// left it unanswered once, is asked no more, and nothing is learned.
+// it can be resized), and waits until the manager has dealt with the
+// question; the window is then where the toolkit last asked it to be, at
+// that size, whatever the manager did to it to answer. Whether the manager
+// answered: one that does not list the request among those it supports is
+// not asked, and one that leaves it unanswered is waited for no longer
+// than it takes to deal with it.
 bool AskFrameEdges(const QWidget* window);
 
 }  // namespace kw

@@ -14,6 +14,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <csignal>
+#include <map>
 #include <string>
 
 #include "e2e/e2e_support.h"
@@ -104,6 +105,51 @@ TEST_P(FirstStart, EveryWindowAppearsOnceWithinTheScreen) {
     run.Signal(SIGTERM);
     EXPECT_TRUE(run.WaitForEnd(kShownMs)) << run.Output();
 }
+
+#if defined(KELPWIND_QUIET_MANAGER)
+// Under a window manager that lists the frame question and never answers it,
+// the program asks about each window it shows and shows it as soon as the
+// manager has dealt with the question, not after a wait of its own: each
+// window is shown within far less than the seconds a wait for a late answer
+// would take, measured by the manager itself.
+TEST(FirstStartQuietManager, EachWindowIsShownOnceTheManagerHasLeftItsQuestionUnanswered) {
+    constexpr qint64 kFarLessThanAWaitMs = 2000;
+    EnsureApp();
+    XSession x(1366, 768, KELPWIND_QUIET_MANAGER);
+    ASSERT_TRUE(x.Ready()) << x.Why();
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    ProgramRun run(dir.path(), {"QT_QPA_PLATFORM=xcb", "DISPLAY=" + x.Display()});
+    QByteArray told;
+    // The first start's box, answered, then the main window.
+    const auto shownCount = [&] {
+        told += x.ManagerOutput();
+        return told.count("shown ");
+    };
+    ASSERT_TRUE(WaitUntil([&] { return shownCount() >= 1 || !run.Running(); }, kShownMs)) << run.Output();
+    ASSERT_TRUE(Tool(x.Display(), "xdotool", {"key", "Return"}));
+    ASSERT_TRUE(
+        WaitUntil([&] { return WindowNamed(x.Display(), kMainWindowName) || !run.Running(); }, kShownMs))
+        << run.Output();
+    ASSERT_TRUE(WaitUntil([&] { return shownCount() >= 2 || !run.Running(); }, kShownMs)) << run.Output();
+    // Each window shown after the last question about it.
+    std::map<QByteArray, qint64> asked;
+    int shownAfterAQuestion = 0;
+    for (const QByteArray& line : told.split('\n')) {
+        const QList<QByteArray> f = line.split(' ');
+        if (f.size() != 3) continue;
+        if (f[0] == "asked") asked[f[1]] = f[2].toLongLong();
+        if (f[0] != "shown" || !asked.count(f[1])) continue;
+        ++shownAfterAQuestion;
+        EXPECT_LT(f[2].toLongLong() - asked[f[1]], kFarLessThanAWaitMs) << "window " << f[1].toStdString();
+    }
+    EXPECT_GE(shownAfterAQuestion, 2) << "the manager was asked about fewer windows than it showed:\n"
+                                      << told.toStdString();
+    ASSERT_TRUE(WaitUntil([&] { return run.Catches(SIGTERM); }, kShownMs));
+    run.Signal(SIGTERM);
+    EXPECT_TRUE(run.WaitForEnd(kShownMs)) << run.Output();
+}
+#endif
 
 INSTANTIATE_TEST_SUITE_P(
     FirstStarts, FirstStart,

@@ -11,13 +11,17 @@
 #include <QSettings>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <array>
 #include <csignal>
+#include <cstdlib>
 #include <optional>
+#include <vector>
 
 #include "e2e/e2e_support.h"
 #include "e2e/x_session.h"
 #include "support/rect_text.h"
+#include "support/server_frames.h"
 
 namespace kw::e2e {
 namespace {
@@ -111,7 +115,8 @@ void MainWindowPlacement::StartAndExit(const XSession& x, const QTemporaryDir& d
     ASSERT_TRUE(m) << "no framed main window\n" << run.Output();
     EXPECT_TRUE(within) << "frame " << test::RectText(m->frame) << " on screen " << test::RectText(screen);
     if (maximise) {
-        Tool(x.Display(), "wmctrl", {"-i", "-r", m->id, "-b", "add,maximized_vert,maximized_horz"});
+        ASSERT_TRUE(
+            Tool(x.Display(), "wmctrl", {"-i", "-r", m->id, "-b", "add,maximized_vert,maximized_horz"}));
         ASSERT_TRUE(WaitUntil(
             [&] {
                 m = ReadMainFrame(x.Display());
@@ -163,6 +168,213 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{"closed_maximised_1280x1000", 1280, 1000, {}},
                       Case{"closed_maximised_1600x1000", 1600, 1000, {}}),
     [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+
+// A start on a screen at a scale, watched on the X server from before the
+// program starts; ended by SIGTERM.
+class WatchedStart {
+  public:
+    WatchedStart(const XSession& x, const QTemporaryDir& dir, const char* scale)
+        : x_(x),
+          server_(x.Display()),
+          run_(dir.path(),
+               {"QT_QPA_PLATFORM=xcb", "DISPLAY=" + x.Display(), QString("QT_SCALE_FACTOR=") + scale}) {}
+    // The main window once framed within the screen.
+    std::optional<MainFrame> Shown() {
+        std::optional<MainFrame> m;
+        WaitUntil(
+            [&] {
+                m = ReadMainFrame(x_.Display());
+                return (m && server_.Screen().contains(m->frame)) || !run_.Running();
+            },
+            kShownMs);
+        return m;
+    }
+    // Every place and size the main window's frame had on the server.
+    std::vector<QRect> Frames(const QString& id) { return server_.ShownOf(id.toUInt(nullptr, 0)); }
+    // Once the program has dealt with all that came before: a menu it
+    // opens on a key, after what the server told it before, shows.
+    bool Settled() {
+        const std::size_t before = server_.Shown().size();
+        if (!Tool(x_.Display(), "xdotool", {"key", "alt+h"})) return false;
+        const bool opened =
+            WaitUntil([&] { return server_.Shown().size() > before || !run_.Running(); }, kShownMs);
+        return opened && Tool(x_.Display(), "xdotool", {"key", "Escape"}).has_value();
+    }
+    void Exit() {
+        ASSERT_TRUE(WaitUntil([&] { return run_.Catches(SIGTERM); }, kShownMs));
+        run_.Signal(SIGTERM);
+        ASSERT_TRUE(run_.WaitForEnd(kShownMs)) << run_.Output();
+        EXPECT_TRUE(run_.EndedNormally()) << run_.Output();
+    }
+    std::string Output() { return run_.Output(); }
+
+  private:
+    const XSession& x_;
+    test::ServerFrames server_;
+    ProgramRun run_;
+};
+
+std::string FramesText(const std::vector<QRect>& frames) {
+    std::string text;
+    for (const QRect& r : frames) text += " " + test::RectText(r);
+    return text;
+}
+
+// The distance between two places, along the farther axis.
+int Apart(const QPoint& a, const QPoint& b) {
+    return std::max(std::abs(a.x() - b.x()), std::abs(a.y() - b.y()));
+}
+
+struct LeftCase {
+    const char* name;
+    int width, height;
+    const char* scale;
+    QPoint left;  // where the user leaves the frame, in the screen's pixels
+};
+
+void PrintTo(const LeftCase& c, std::ostream* out) { *out << c.name; }
+
+class PlaceTheUserLeft : public ::testing::TestWithParam<LeftCase> {
+  protected:
+    void SetUp() override { EnsureApp(); }
+};
+
+// The user moves the main window and ends the program: every start after
+// shows it there, within a pixel of the screen, start after start; where
+// it was left partly past an edge, it comes back moved only across that
+// edge, as far as the screen requires.
+TEST_P(PlaceTheUserLeft, ComesBackStartAfterStart) {
+    const LeftCase& c = GetParam();
+    XSession x(c.width, c.height);
+    ASSERT_TRUE(x.Ready()) << x.Why();
+    QTemporaryDir dir;
+    Scenario s;
+    ASSERT_TRUE(s.Write(dir.path()));
+    QRect left;
+    {
+        WatchedStart start(x, dir, c.scale);
+        const std::optional<MainFrame> m = start.Shown();
+        ASSERT_TRUE(m) << "no framed main window\n" << start.Output();
+        ASSERT_TRUE(
+            Tool(x.Display(), "wmctrl",
+                 {"-i", "-r", m->id, "-e", QString("0,%1,%2,-1,-1").arg(c.left.x()).arg(c.left.y())}));
+        std::optional<MainFrame> moved;
+        ASSERT_TRUE(WaitUntil(
+            [&] {
+                moved = ReadMainFrame(x.Display());
+                return moved && moved->frame.topLeft() != m->frame.topLeft();
+            },
+            kShownMs))
+            << "the window manager did not move the window";
+        left = moved->frame;
+        start.Exit();
+        if (HasFatalFailure()) return;
+    }
+    // Where it comes back: only what lies past an edge is brought in.
+    const QRect screen(0, 0, c.width, c.height);
+    const QPoint back(std::clamp(left.x(), 0, std::max(0, screen.width() - left.width())),
+                      std::clamp(left.y(), 0, std::max(0, screen.height() - left.height())));
+    for (int cycle = 1; cycle <= kCycles; ++cycle) {
+        SCOPED_TRACE("start " + std::to_string(cycle) + ", left at " + test::RectText(left));
+        WatchedStart start(x, dir, c.scale);
+        const std::optional<MainFrame> m = start.Shown();
+        ASSERT_TRUE(m) << "no framed main window\n" << start.Output();
+        ASSERT_TRUE(start.Settled());
+        const std::vector<QRect> frames = start.Frames(m->id);
+        ASSERT_FALSE(frames.empty());
+        // Within a pixel of the screen; pushed in, at a scale that is not a
+        // whole number, as far as the toolkit's last whole pixel.
+        const int near = back == left.topLeft() ? 1 : 2;
+        for (const QRect& f : frames)
+            EXPECT_LE(Apart(f.topLeft(), back), near)
+                << "expected at " << back.x() << "," << back.y() << ", shown at" << FramesText(frames);
+        start.Exit();
+        if (HasFatalFailure()) return;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    LeftPlaces, PlaceTheUserLeft,
+    ::testing::Values(LeftCase{"within_1600x1000", 1600, 1000, "1", {200, 150}},
+                      LeftCase{"on_the_top_edge_1600x1000", 1600, 1000, "1", {37, 0}},
+                      LeftCase{"as_high_as_the_screen_1366x768", 1366, 768, "1", {70, 0}},
+                      LeftCase{"past_the_right_edge_1366x768", 1366, 768, "1", {800, 100}},
+                      LeftCase{"past_the_left_edge_1366x768", 1366, 768, "1", {-150, 149}},
+                      LeftCase{"scale_1_25_on_1600x1000", 1600, 1000, "1.25", {75, 55}},
+                      LeftCase{"scale_1_5_on_1600x1000", 1600, 1000, "1.5", {37, 24}},
+                      LeftCase{"scale_1_5_past_the_right_edge_1600x1000", 1600, 1000, "1.5", {300, 0}},
+                      LeftCase{"scale_2_on_2560x1600", 2560, 1600, "2", {161, 110}}),
+    [](const ::testing::TestParamInfo<LeftCase>& info) { return std::string(info.param.name); });
+
+struct MaximiseCase {
+    const char* name;
+    int width, height;
+    const char* scale;
+    bool byTitleBar;  // a double-click on the title bar; else the manager asked as wmctrl asks it
+};
+
+void PrintTo(const MaximiseCase& c, std::ostream* out) { *out << c.name; }
+
+class UserMaximise : public ::testing::TestWithParam<MaximiseCase> {
+  protected:
+    void SetUp() override { EnsureApp(); }
+};
+
+// The user maximises the main window once it has appeared: it stays
+// maximised, at the one frame the manager gave it, while the program deals
+// with all that came after.
+TEST_P(UserMaximise, Stays) {
+    const MaximiseCase& c = GetParam();
+    XSession x(c.width, c.height);
+    ASSERT_TRUE(x.Ready()) << x.Why();
+    QTemporaryDir dir;
+    Scenario s;
+    ASSERT_TRUE(s.Write(dir.path()));
+    WatchedStart start(x, dir, c.scale);
+    std::optional<MainFrame> m = start.Shown();
+    ASSERT_TRUE(m) << "no framed main window\n" << start.Output();
+    if (c.byTitleBar) {
+        const QPoint bar(m->frame.center().x(), m->frame.top() + 8);
+        ASSERT_TRUE(Tool(x.Display(), "xdotool",
+                         {"mousemove", QString::number(bar.x()), QString::number(bar.y()), "click",
+                          "--repeat", "2", "--delay", "80", "1"}));
+    } else {
+        ASSERT_TRUE(
+            Tool(x.Display(), "wmctrl", {"-i", "-r", m->id, "-b", "add,maximized_vert,maximized_horz"}));
+    }
+    ASSERT_TRUE(WaitUntil(
+        [&] {
+            m = ReadMainFrame(x.Display());
+            return m && m->maximised;
+        },
+        kShownMs))
+        << "the manager did not maximise the window";
+    // The server's word of the maximised frame read too.
+    ASSERT_TRUE(WaitUntil(
+        [&] {
+            const std::vector<QRect> frames = start.Frames(m->id);
+            return !frames.empty() && frames.back().width() >= c.width;
+        },
+        kShownMs));
+    const std::size_t before = start.Frames(m->id).size();
+    ASSERT_TRUE(start.Settled());
+    m = ReadMainFrame(x.Display());
+    ASSERT_TRUE(m);
+    EXPECT_TRUE(m->maximised) << "the window is no longer maximised";
+    const std::vector<QRect> frames = start.Frames(m->id);
+    const QRect maximised = frames[before - 1];
+    for (std::size_t i = before; i < frames.size(); ++i)
+        EXPECT_EQ(test::RectText(frames[i]), test::RectText(maximised))
+            << "the frame left its maximised place:" << FramesText(frames);
+    start.Exit();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Maximised, UserMaximise,
+    ::testing::Values(MaximiseCase{"asked_1366x768", 1366, 768, "1", false},
+                      MaximiseCase{"title_bar_1366x768", 1366, 768, "1", true},
+                      MaximiseCase{"asked_scale_1_5_on_1600x1000", 1600, 1000, "1.5", false}),
+    [](const ::testing::TestParamInfo<MaximiseCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace kw::e2e

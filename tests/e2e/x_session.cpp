@@ -26,7 +26,7 @@ std::optional<QString> WindowNamed(const QString& display, const QString& name) 
     return ids->trimmed().split('\n').first();
 }
 
-XSession::XSession(int width, int height) {
+XSession::XSession(int width, int height, const QString& manager) {
     // -displayfd 1: the server picks a free display and writes its number to its output.
     server_.start("Xvfb", {"-displayfd", "1", "-screen", "0", QString("%1x%2x24").arg(width).arg(height),
                            "-nolisten", "tcp"});
@@ -58,8 +58,8 @@ XSession::XSession(int width, int height) {
     managed_ = WaitUntil(
         [&] {
             if (manager_.state() == QProcess::NotRunning) {
-                why_ = "openbox did not start: " + manager_.readAll().toStdString();
-                manager_.start("openbox", {"--sm-disable"});
+                why_ = manager.toStdString() + " did not start: " + manager_.readAll().toStdString();
+                manager_.start(manager, manager == "openbox" ? QStringList{"--sm-disable"} : QStringList{});
                 manager_.waitForStarted(kToolMs);
             }
             const auto root = Tool(display_, "xprop", {"-root", "_NET_SUPPORTING_WM_CHECK"});

@@ -30,14 +30,17 @@ std::optional<QString> Tool(const QString& display, const QString& program, cons
 // xdotool names it, or nothing.
 std::optional<QString> WindowNamed(const QString& display, const QString& name);
 
-// Xvfb on a display number of its own choosing, with openbox managing it.
+// Xvfb on a display number of its own choosing, with openbox managing it,
+// or the window manager program named (run with no arguments).
 class XSession {
   public:
-    XSession(int width, int height);
+    XSession(int width, int height, const QString& manager = "openbox");
     ~XSession();
     bool Ready() const { return managed_; }
     const std::string& Why() const { return why_; }
     const QString& Display() const { return display_; }
+    // What the manager printed so far.
+    QByteArray ManagerOutput() { return manager_.readAll(); }
 
   private:
     QTemporaryDir home_;
