@@ -9,6 +9,7 @@
 #include <QTextEdit>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <functional>
 
 #include "core/program_info.h"
@@ -84,7 +85,11 @@ frmAbout::frmAbout(QWidget* parent) : QDialog(parent) {
     grid->addWidget(lblHyperlink, 4, 2);
     grid->addWidget(cmdOK, 5, 2, Qt::AlignRight);
     setMinimumWidth(420);
-    adjustSize();
+    // As wide as its layout asks, and as high as the description needs at
+    // that width (a window's own adjustSize may narrow it for a small screen
+    // and keep the height of the wider box, cutting the description).
+    const int width = std::max(minimumWidth(), sizeHint().width());
+    resize(width, heightForWidth(width));
     if (parent) move(parent->geometry().center() - rect().center());
 }
 

@@ -481,7 +481,9 @@ void FitByText(QWidget* window, TextView* text, const QSize& room) {
     // There its text wraps, whatever the box did to measure it.
     text->Wrap();
     text->BreakWhereItMust();
-    int width = window->width();
+    // The width the box holds itself to: at a scale that is not a whole
+    // number, the toolkit may read the window a pixel wider than that.
+    int width = std::min(window->width(), window->maximumWidth());
     if (given.isValid() && given.toInt() == width && text->maximumHeight() < QWIDGETSIZE_MAX) width -= bar;
     width = std::min(width, room.width());
     const auto need = [&](int most) {

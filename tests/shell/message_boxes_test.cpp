@@ -480,6 +480,36 @@ INSTANTIATE_TEST_SUITE_P(EveryBox, BoxAtEveryLength, ::testing::Range(std::size_
                              return std::string(Boxes::Kinds()[info.param].id);
                          });
 
+std::string SizeText(const QSize& size) {
+    return std::to_string(size.width()) + "x" + std::to_string(size.height());
+}
+
+// A box whose text scrolls keeps the size it appeared at when it is brought
+// onto its screen again though the toolkit reads it a pixel larger, as it
+// does at a scale that is not a whole number on X where the window's edges
+// fall between the toolkit's pixels (the window manager's frame, 38 of the
+// screen's pixels high at scale 1.5, puts them there): no wider by a scroll
+// bar at each look, its text wrapped anew each time.
+TEST_F(Boxes, ABoxWhoseTextScrollsKeepsItsSizeWhenReadAPixelLarger) {
+    SCOPED_TRACE(ScreenName());
+    const std::string text = TallText().toStdString();
+    for (const Kind& kind : Kinds()) {
+        if (kind.waits) continue;
+        SCOPED_TRACE(kind.name);
+        Raise(kind, text, [](QWidget* box) {
+            ASSERT_TRUE(Scrolls(box));
+            const QSize appeared = box->size();
+            for (int look = 0; look < 3; ++look) {
+                box->windowHandle()->resize(appeared + QSize(1, 1));
+                QApplication::processEvents();
+                BringOntoScreen(box);
+                QApplication::processEvents();
+                EXPECT_EQ(SizeText(box->size()), SizeText(appeared)) << "look " << look;
+            }
+        });
+    }
+}
+
 // A box that shows a newer text of its kind takes the size that text needs:
 // short, taller than the screen, one without breaks (shown whole), short
 // again; the last one as high as a box made for it, without scroll bars.
