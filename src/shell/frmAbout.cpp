@@ -89,7 +89,8 @@ frmAbout::frmAbout(QWidget* parent) : QDialog(parent) {
     // that width (a window's own adjustSize may narrow it for a small screen
     // and keep the height of the wider box, cutting the description).
     const int width = std::max(minimumWidth(), sizeHint().width());
-    resize(width, heightForWidth(width));
+    const int height = heightForWidth(width);
+    resize(width, height > 0 ? height : sizeHint().height());
     if (parent) move(parent->geometry().center() - rect().center());
 }
 
