@@ -333,6 +333,9 @@ TEST_P(UserMaximise, Stays) {
     WatchedStart start(x, dir, c.scale);
     std::optional<MainFrame> m = start.Shown();
     ASSERT_TRUE(m) << "no framed main window\n" << start.Output();
+    // The user maximises the window once the program has shown it and
+    // answers the keyboard.
+    ASSERT_TRUE(start.Settled());
     if (c.byTitleBar) {
         const QPoint bar(m->frame.center().x(), m->frame.top() + 8);
         ASSERT_TRUE(Tool(x.Display(), "xdotool",
@@ -342,30 +345,25 @@ TEST_P(UserMaximise, Stays) {
         ASSERT_TRUE(
             Tool(x.Display(), "wmctrl", {"-i", "-r", m->id, "-b", "add,maximized_vert,maximized_horz"}));
     }
-    ASSERT_TRUE(WaitUntil(
-        [&] {
-            m = ReadMainFrame(x.Display());
-            return m && m->maximised;
-        },
-        kShownMs))
+    // The manager gives the window the whole screen's width, then the
+    // program deals with that and all that came before.
+    const auto firstMaximised = [&]() -> std::optional<std::size_t> {
+        const std::vector<QRect> frames = start.Frames(m->id);
+        for (std::size_t i = 0; i < frames.size(); ++i)
+            if (frames[i].width() >= c.width) return i;
+        return std::nullopt;
+    };
+    ASSERT_TRUE(WaitUntil([&] { return firstMaximised().has_value(); }, kShownMs))
         << "the manager did not maximise the window";
-    // The server's word of the maximised frame read too.
-    ASSERT_TRUE(WaitUntil(
-        [&] {
-            const std::vector<QRect> frames = start.Frames(m->id);
-            return !frames.empty() && frames.back().width() >= c.width;
-        },
-        kShownMs));
-    const std::size_t before = start.Frames(m->id).size();
     ASSERT_TRUE(start.Settled());
+    const std::vector<QRect> frames = start.Frames(m->id);
+    const std::size_t maximised = *firstMaximised();
+    for (std::size_t i = maximised + 1; i < frames.size(); ++i)
+        EXPECT_EQ(test::RectText(frames[i]), test::RectText(frames[maximised]))
+            << "the frame left its maximised place:" << FramesText(frames);
     m = ReadMainFrame(x.Display());
     ASSERT_TRUE(m);
-    EXPECT_TRUE(m->maximised) << "the window is no longer maximised";
-    const std::vector<QRect> frames = start.Frames(m->id);
-    const QRect maximised = frames[before - 1];
-    for (std::size_t i = before; i < frames.size(); ++i)
-        EXPECT_EQ(test::RectText(frames[i]), test::RectText(maximised))
-            << "the frame left its maximised place:" << FramesText(frames);
+    EXPECT_TRUE(m->maximised) << "the window is no longer maximised:" << FramesText(frames);
     start.Exit();
 }
 
