@@ -255,6 +255,8 @@ TEST_P(PlaceTheUserLeft, ComesBackStartAfterStart) {
         WatchedStart start(x, dir, c.scale);
         const std::optional<MainFrame> m = start.Shown();
         ASSERT_TRUE(m) << "no framed main window\n" << start.Output();
+        // Moved by the user once the program has shown it and answers the keyboard.
+        ASSERT_TRUE(start.Settled());
         ASSERT_TRUE(
             Tool(x.Display(), "wmctrl",
                  {"-i", "-r", m->id, "-e", QString("0,%1,%2,-1,-1").arg(c.left.x()).arg(c.left.y())}));
