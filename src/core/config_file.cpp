@@ -9,6 +9,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <optional>
 #include <set>
 #include <system_error>
@@ -280,6 +281,10 @@ bool Read_SetupFile(Global_Module& g, const std::string& FileName) {
     // over: those objects' data were not read.
     std::string lateVersion;
     std::set<std::string> seen;
+    // The line of each header the reader knows. The writer writes every
+    // section once: a copy's values, read over the first's, would be saved
+    // in their place.
+    std::map<std::string, long> headerLines;
     while (!io.Stopped() && items.Next(item)) {
         // A header stands alone on its line, so that no text of a data line is
         // taken for one.
@@ -293,6 +298,14 @@ bool Read_SetupFile(Global_Module& g, const std::string& FileName) {
             g.host->MsgBox(OldVersionText(), vbOKOnly | vbInformation, ProgramTitle);
             g.SaveSetupAtExit = false;
             return false;
+        }
+        if (item.Text == VersionHeader || FindSection(item.Text)) {
+            const auto [first, isFirst] = headerLines.try_emplace(item.Text, item.Line);
+            if (!isFirst)
+                io.NotReadAsWritten(item.Line, item.Text,
+                                    "the section stands in the file a second time (first at line " +
+                                        std::to_string(first->second) +
+                                        "), and its values were read over those of the first");
         }
         if (item.Text == VersionHeader) {
             if (!version10 && !io.FirstPassedOver().empty())
@@ -319,8 +332,8 @@ bool Read_SetupFile(Global_Module& g, const std::string& FileName) {
         problem = "could not be read: " + items.ReadError();
     } else if (io.Stopped()) {
         problem = "is damaged and was read only up to the damage: " + io.Damage();
-    } else if (!io.MovedValues().empty()) {
-        problem = io.MovedValues();
+    } else if (!io.NotAsWritten().empty()) {
+        problem = io.NotAsWritten();
     } else if (seen.empty()) {
         problem = "holds no section of a configuration file";
     } else if (!version10) {

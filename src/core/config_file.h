@@ -20,7 +20,8 @@ bool Save_SetupFile(Global_Module& g, const std::string& FileName);
 // refused with a notice; values out of range are corrected and a damaged file
 // is read up to the damage, both reported in one box after the read. Returns
 // false when the file could not be read whole (damaged, cut short, a section
-// holding more items than it has, or no configuration file at all): the state is then not saved at exit
+// holding more items than it has or standing twice, a Class A count that
+// differs from the one before, or no configuration file at all): the state is then not saved at exit
 // (SaveSetupAtExit), so that what the user has is not replaced by the part
 // that could be read.
 bool Read_SetupFile(Global_Module& g, const std::string& FileName);

@@ -37,6 +37,9 @@ void UserCount(SetupIO& io, Integer& v, int first, int last, const char* name) {
 
 void NoOfVesselsLine(SetupIO& io, Global_Module& g) {
     UserCount(io, g.NoOfVessels, UserSlots::FirstClassA, UserSlots::LastClassA, "NoOfVessels");
+    // Three sections hold it, the writer writes the same in each: one that
+    // differs (an emptied line reads as 0) is reported, not taken silently.
+    io.Repeated(g.NoOfVessels, "NoOfVessels");
 }
 
 void AISVesselLines(SetupIO& io, Global_Module& g) {

@@ -79,6 +79,10 @@ class SetupIO {
     // The section's per-object part was passed over (no objects to read):
     // its object lines stay in the file unread, by design.
     virtual void ObjectsPassedOver() {}
+    // A value that more than one section holds (the Class A count), just
+    // read or written: the writer writes it the same in each, so a file
+    // that holds two different values was not written so.
+    virtual void Repeated(Integer /*value*/, const char* /*name*/) {}
 
     template <class... T>
     void Line(T&&... items) {

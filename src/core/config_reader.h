@@ -3,6 +3,7 @@
 // the section functions name, with the checks of each field. The older
 // format's import reads with it too.
 #include <algorithm>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -37,16 +38,21 @@ class ReaderIO final : public SetupIO {
     void BetweenSections(const SetupItem& item) {
         if (!expectHeader_ || (item.Text.empty() && !item.Quoted)) return;
         expectHeader_ = false;
-        if (moved_.empty())
-            moved_ = "was not read as written at line " + std::to_string(item.Line) + ", section \"" +
-                     section_ +
-                     "\": more items than the section holds; an empty line or an added item inside the "
-                     "section has moved its values";
+        NotReadAsWritten(item.Line, section_,
+                         "more items than the section holds; an empty line or an added item inside the "
+                         "section has moved its values");
     }
     void Header() { expectHeader_ = false; }
-    // Where the first section with items left over ended, as a problem for
-    // ReportRead; empty when none had.
-    const std::string& MovedValues() const { return moved_; }
+    // The first place, in the order of the file, where the file was not as
+    // the writer writes it (what, at line, in section), though the reading
+    // went on.
+    void NotReadAsWritten(long line, const std::string& section, const std::string& what) {
+        if (notAsWritten_.empty())
+            notAsWritten_ = "was not read as written at line " + std::to_string(line) + ", section \"" +
+                            section + "\": " + what;
+    }
+    // That first place, as a problem for ReportRead; empty when there was none.
+    const std::string& NotAsWritten() const { return notAsWritten_; }
     bool Stopped() const { return !damage_.empty(); }
     const std::string& Damage() const { return damage_; }
     const std::vector<std::string>& Corrections() const { return corrections_; }
@@ -153,6 +159,17 @@ class ReaderIO final : public SetupIO {
     }
     // The first section whose object lines were passed over, or empty.
     const std::string& FirstPassedOver() const { return firstPassedOver_; }
+    // Each value is compared with the one read first.
+    void Repeated(Integer value, const char* name) override {
+        if (Stopped()) return;
+        const auto [first, isFirst] = repeated_.try_emplace(name, FirstRead{value, item_.Line, section_});
+        if (isFirst || first->second.Value == value) return;
+        NotReadAsWritten(item_.Line, section_,
+                         std::string(name) + " is " + std::to_string(value) + " there but " +
+                             std::to_string(first->second.Value) + " at line " +
+                             std::to_string(first->second.Line) + ", section \"" + first->second.Section +
+                             "\"; the later value was taken");
+    }
     void At(const std::string& record) override { record_ = record; }
     void Corrected(const std::string& what) override {
         std::string line = record_.empty() ? what : record_ + " " + what;
@@ -213,8 +230,14 @@ class ReaderIO final : public SetupIO {
     std::string replacedHex_;
     bool objectsPassedOver_ = false;
     bool expectHeader_ = false;
-    std::string moved_;
+    std::string notAsWritten_;
     std::string firstPassedOver_;
+    struct FirstRead {
+        Integer Value;
+        long Line;
+        std::string Section;
+    };
+    std::map<std::string, FirstRead> repeated_;
 };
 
 // A line that starts a section: one item alone on it that begins "REM ",

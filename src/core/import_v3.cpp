@@ -310,10 +310,10 @@ ImportResult Import_OldSetupFile(Global_Module& g, const std::string& path) {
         g.SaveSetupAtExit = false;
         return ImportResult::Damaged;
     }
-    // Values that had to be corrected, and a section whose values moved: the
-    // rest is read and converted as usual, but not saved over the default
-    // file at exit.
-    const std::string moved = io.MovedValues();
+    // Values that had to be corrected, and a section whose values moved or
+    // whose Class A count differs from the one before: the rest is read and
+    // converted as usual, but not saved over the default file at exit.
+    const std::string moved = io.NotAsWritten();
     ReportRead(g, path, io, moved);
     ConvertLayout(g);
     if (!moved.empty()) {

@@ -14,7 +14,8 @@ enum class ImportResult {
     CurrentFormat,  // a file of today's format: nothing imported (use Open)
     NotOldFormat,   // no file of the older format: nothing imported
     Damaged,        // read up to an error; not converted
-    MovedValues,    // converted, but a section held more items than it has: not saved at exit
+    MovedValues,    // converted, but a section held more items than it has or a count other than
+                    // the one before: not saved at exit
 };
 
 // Tells the user about every outcome but a clean conversion.

@@ -28,6 +28,7 @@
 #include "core/startup.h"
 #include "core/vb.h"
 #include "object_window/object_entry.h"
+#include "support/damaged_setup.h"
 #include "support/recording_host.h"
 
 namespace kw {
@@ -425,13 +426,15 @@ TEST_F(ConfigFile, FixturesOfTheReadersRules) {
          "2025-03-13. "
          "You can import old config file with File/Import, and it will be converted to apropriate format'."},
         {"unknown_section.ini", [](const Global_Module& s) { EXPECT_EQ(s.TalkerID, "BS"); }, kNoVersion},
+        // Said before the missing version line: it names the line.
         {"duplicate_section.ini",
          [](const Global_Module& s) {
              EXPECT_EQ(s.CommType, 2);
              EXPECT_EQ(s.BaudRate, 9600);
              EXPECT_EQ(s.TalkerID, "GP");
          },
-         kNoVersion},
+         "was not read as written at line 6, section \"REM Comport\": the section stands in the file a "
+         "second time (first at line 2), and its values were read over those of the first."},
         {"truncated.ini",
          [](const Global_Module& s) {
              EXPECT_EQ(s.RefLat, 10);
@@ -1081,6 +1084,26 @@ TEST_F(ConfigFile, StartUpOverOddFilesAndTheExitSave) {
     const std::string remarksBox = MovedAt(valid, "REM Comment Block", 3);
     const std::string textsMoved = WithLine(valid, "REM AIS Vessels - Fi 29 data", 0, "");
     const std::string remoteBox = MovedAt(valid, "REM AIS Vessels - Fi 29 data", 31);
+    const long vesselsLine = HeaderLine(valid, "REM AIS Vessels");
+    // Every line of a section emptied, its Class A count (line 0) with them.
+    const std::string manoeuvre = "REM AIS Vessels - Special manoeuvre indicator";
+    const std::string manoeuvreEmptied = test::SpecialManoeuvreEmptied(valid);
+    const std::string emptiedCountBox =
+        "line " + std::to_string(HeaderLine(valid, manoeuvre) + 1) + ", section \"" + manoeuvre +
+        "\": NoOfVessels is 0 there but 1 at line " + std::to_string(vesselsLine + 1) +
+        ", section \"REM AIS Vessels\"; the later value was taken.";
+    // A copy of the section "REM AIS Vessels" whose first object is named
+    // otherwise, at the end of the file or right after the section.
+    const std::string copyAtEnd = test::VesselsCopied(valid, test::CopyAt::End);
+    const std::string copyAfter = test::VesselsCopied(valid, test::CopyAt::AfterTheSection);
+    auto secondCopy = [&](long line) {
+        return "line " + std::to_string(line) +
+               ", section \"REM AIS Vessels\": the section stands in the file a second time (first at line " +
+               std::to_string(vesselsLine) + "), and its values were read over those of the first.";
+    };
+    // Below the file's last line, and below the header, 7 count and 30 object lines.
+    const std::string copyAtEndBox = secondCopy(1 + std::count(valid.begin(), valid.end(), '\n'));
+    const std::string copyAfterBox = secondCopy(vesselsLine + 1 + 7 + 30);
 
     struct Case {
         const char* name;
@@ -1216,6 +1239,27 @@ TEST_F(ConfigFile, StartUpOverOddFilesAndTheExitSave) {
              EXPECT_EQ(s.AISObjects[1].TextDescription, "");
              EXPECT_EQ(s.AISObjects[30].TextDescription, "HARBOUR CLOSED");
              EXPECT_EQ(s.TidewellRemotePort, 5123);
+         }},
+        // The writer writes the Class A count the same in its three
+        // sections: an emptied one is no count of 0.
+        {"the special manoeuvre section's count and values emptied", manoeuvreEmptied,
+         emptiedCountBox.c_str(), true,
+         [&](const Global_Module& s) {
+             EXPECT_EQ(s.NoOfVessels, 0);
+             EXPECT_EQ(s.AISObjects[1].Name, "TRAWLER");
+             laterSectionsRead(s);
+         }},
+        // The writer writes every section once: the copy is read over the
+        // first, but not saved in its place.
+        {"a copy of \"REM AIS Vessels\" at the end", copyAtEnd, copyAtEndBox.c_str(), true,
+         [](const Global_Module& s) {
+             EXPECT_EQ(s.AISObjects[1].Name, "SECONDCOPY");
+             EXPECT_EQ(s.TCPPort, 8040);
+         }},
+        {"a copy of \"REM AIS Vessels\" right after it", copyAfter, copyAfterBox.c_str(), true,
+         [&](const Global_Module& s) {
+             EXPECT_EQ(s.AISObjects[1].Name, "SECONDCOPY");
+             laterSectionsRead(s);
          }},
     };
     const fs::path file = dir / DefaultSetupFileName;

@@ -167,30 +167,59 @@ TEST_F(ImportTest, AFileThatEndsInsideASectionIsNotConverted) {
     EXPECT_EQ(g.AISObjects[25].Name, "AIS-SART");
 }
 
-// An empty line inside a section of fixed count moves its values by one:
-// the import says where, converts the rest as usual, and the result is not
-// saved over the default file at exit.
-TEST_F(ImportTest, AnEmptyLineInsideASectionIsReportedAndNotSavedAtExit) {
-    std::string text = Read(kFixture);
-    const std::string header = "\"REM AIS Vessels - Own ship\"\r\n";
-    const std::size_t at = text.find(header);
-    ASSERT_NE(at, std::string::npos);
-    text.insert(at + header.size(), "\r\n");
-    const long lastLine =
-        1 + std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(at), '\n') + 16;
-    g.SaveSetupAtExit = true;
+// An empty line inside a section of fixed count moves its values by one,
+// and an emptied Class A count differs from the one before it: the import
+// says where, converts the rest as usual, and the result is not saved over
+// the default file at exit.
+TEST_F(ImportTest, AFileNotAsWrittenIsReportedAndNotSavedAtExit) {
+    const std::string fixture = Read(kFixture);
+    // The line of the file, from 1, on which a section's header stands.
+    const auto headerLine = [&](const std::string& header) {
+        const std::size_t at = fixture.find("\"" + header + "\"\r\n");
+        EXPECT_NE(at, std::string::npos) << header;
+        return 1 + std::count(fixture.begin(), fixture.begin() + static_cast<std::ptrdiff_t>(at), '\n');
+    };
+    // text with `line` (from 0) of the section `header` replaced.
+    const auto edited = [&](const std::string& header, int line, const std::string& from,
+                            const std::string& to) {
+        std::string text = fixture;
+        std::size_t at = text.find("\"" + header + "\"\r\n");
+        for (int l = 0; l <= line; ++l) at = text.find("\r\n", at) + 2;
+        EXPECT_EQ(text.compare(at, from.size(), from), 0) << header;
+        return text.replace(at, from.size(), to);
+    };
+    const std::string ownShip = "REM AIS Vessels - Own ship";
+    const std::string specialData = "REM AIS Vessels - Special data";
+    const struct {
+        const char* name;
+        std::string text;
+        std::string box;
+    } cases[] = {
+        {"an empty line inside a section", edited(ownShip, 0, "", "\r\n"),
+         "line " + std::to_string(headerLine(ownShip) + 16) + ", section \"" + ownShip +
+             "\": more items than the section holds"},
+        {"the special data's Class A count emptied", edited(specialData, 0, "4", ""),
+         "line " + std::to_string(headerLine(specialData) + 1) + ", section \"" + specialData +
+             "\": NoOfVessels is 0 there but 4 at line " + std::to_string(headerLine("REM AIS Vessels") + 1) +
+             ", section \"REM AIS Vessels\""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Global_Module s;
+        test::RecordingHost h;
+        s.host = &h;
+        Load_DefaultSetup(s);
+        s.SaveSetupAtExit = true;
 
-    EXPECT_EQ(Import_OldSetupFile(g, Write("moved.ini", text)), ImportResult::MovedValues);
-    EXPECT_FALSE(g.SaveSetupAtExit);
-    ASSERT_EQ(host.boxes.size(), 1u);
-    const std::string& t = host.boxes[0].text;
-    EXPECT_NE(t.find("line " + std::to_string(lastLine) +
-                     ", section \"REM AIS Vessels - Own ship\": more items than the section holds"),
-              std::string::npos)
-        << t;
-    EXPECT_NE(t.find("will not be saved when the program ends"), std::string::npos) << t;
-    EXPECT_EQ(g.AISObjects[16].Name, "OLD SAR");  // converted
-    EXPECT_EQ(g.TalkerID, "BS");                  // later sections read
+        EXPECT_EQ(Import_OldSetupFile(s, Write("moved.ini", c.text)), ImportResult::MovedValues);
+        EXPECT_FALSE(s.SaveSetupAtExit);
+        ASSERT_EQ(h.boxes.size(), 1u);
+        const std::string& t = h.boxes[0].text;
+        EXPECT_NE(t.find(c.box), std::string::npos) << t;
+        EXPECT_NE(t.find("will not be saved when the program ends"), std::string::npos) << t;
+        EXPECT_EQ(s.AISObjects[16].Name, "OLD SAR");  // converted
+        EXPECT_EQ(s.TalkerID, "BS");                  // later sections read
+    }
 }
 
 TEST_F(ImportTest, OtherFilesChangeNothing) {

@@ -17,6 +17,7 @@
 #include "core/global_module.h"
 #include "core/settings.h"
 #include "e2e/e2e_support.h"
+#include "support/damaged_setup.h"
 
 namespace kw::e2e {
 namespace {
@@ -96,6 +97,21 @@ TEST_F(ProgramCloseSignals, ABoxOpenAtStartIsClosedAndADamagedFileIsNotWrittenOv
          [](QByteArray t) {
              const QByteArray header = "\"REM AIS Vessels - Own ship\"\r\n";
              return t.insert(t.indexOf(header) + header.size(), "\r\n");
+         }},
+        // Its Class A count, which the sections before it hold as 3, reads as 0.
+        {"with the special manoeuvre section's count and values emptied",
+         [](const QByteArray& t) {
+             return QByteArray::fromStdString(test::SpecialManoeuvreEmptied(t.toStdString()));
+         }},
+        // The copy would be saved in the first one's place.
+        {"with a copy of \"REM AIS Vessels\" at the end",
+         [](const QByteArray& t) {
+             return QByteArray::fromStdString(test::VesselsCopied(t.toStdString(), test::CopyAt::End));
+         }},
+        {"with a copy of \"REM AIS Vessels\" right after it",
+         [](const QByteArray& t) {
+             return QByteArray::fromStdString(
+                 test::VesselsCopied(t.toStdString(), test::CopyAt::AfterTheSection));
          }},
     };
     for (const auto& [name, damage] : damages) {

@@ -20,6 +20,8 @@
 #include <csignal>
 #include <cstring>
 
+#include "core/config_file.h"
+#include "core/default_setup.h"
 #include "core/global_module.h"
 #include "core/program_info.h"
 #include "core/startup.h"
@@ -32,7 +34,9 @@
 #include "shell/shell_fixture.h"
 #include "sim/output_message.h"
 #include "sim/timer_hub.h"
+#include "support/damaged_setup.h"
 #include "support/gpsdecode.h"
+#include "support/recording_host.h"
 
 namespace kw {
 namespace {
@@ -200,6 +204,52 @@ TEST_F(ProgramTest, SIGTERMClosesTheProgramAsFileExitDoes) {
     EXPECT_FALSE(run.Main().isVisible());
     EXPECT_EQ(contents(dir), contents(exitDir));
     EXPECT_EQ(mainLeft(), exitLeft);
+}
+
+// A file the program cannot read as its writer writes it: one box at the
+// start, and the close and File Exit alike keep the file byte for byte (the
+// end-to-end tests send SIGTERM).
+TEST_F(ProgramTest, TheCloseAndFileExitKeepAFileNotReadAsWritten) {
+    const QString ini = dir.filePath("Kelpwind10.ini");
+    Global_Module scenario;
+    test::RecordingHost writing;
+    scenario.host = &writing;
+    Load_DefaultSetup(scenario);
+    ASSERT_TRUE(Save_SetupFile(scenario, ini.toStdString()));
+    QFile written(ini);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    const std::string valid = written.readAll().toStdString();
+    written.close();
+    const std::pair<const char*, std::string> damaged[] = {
+        {"the special manoeuvre section's count and values emptied", test::SpecialManoeuvreEmptied(valid)},
+        {"a copy of \"REM AIS Vessels\" at the end", test::VesselsCopied(valid, test::CopyAt::End)},
+        {"a copy of \"REM AIS Vessels\" right after it",
+         test::VesselsCopied(valid, test::CopyAt::AfterTheSection)},
+    };
+    for (const auto& [name, text] : damaged) {
+        for (const bool fileExit : {false, true}) {
+            SCOPED_TRACE(std::string(name) + (fileExit ? ", File Exit" : ", the close"));
+            QFile f(ini);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(QByteArray::fromStdString(text));
+            f.close();
+            {
+                Run run(dir.path());
+                ASSERT_EQ(run.host.boxes.size(), 1u);
+                EXPECT_TRUE(run.host.boxes[0].text.contains("was not read as written at line "))
+                    << run.host.boxes[0].text.toStdString();
+                if (fileExit) {
+                    run.Main().mnuFileExit->trigger();
+                } else {
+                    run.Main().close();
+                }
+                EXPECT_TRUE(run.g.MainClosing);
+            }
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+            EXPECT_EQ(f.readAll().toStdString(), text);
+            f.close();
+        }
+    }
 }
 
 TEST_F(ProgramTest, AnObjectWindowBelowTheVisibleAreaIsReachedWithTheScrollBar) {
