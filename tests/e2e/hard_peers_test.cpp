@@ -88,7 +88,8 @@ TEST(ProgramUdpPeers, EquipmentOnAPortOfItsOwnIsAnsweredAndTheProgramsOwnEchoIsN
     ASSERT_NE(equipment.localPort(), port);
 
     ProgramRun run(dir.path());
-    ASSERT_TRUE(WaitUntil([&] { return datagrams.size() >= 5 || !run.Running(); }, kStartMs)) << run.Output();
+    ASSERT_TRUE(WaitUntil([&] { return datagrams.size() >= 5 || !run.Running(); }, kUntilTheRunEnds))
+        << run.Output();
     ASSERT_TRUE(run.Running()) << run.Output();
 
     // The inquiry from the equipment's own port is answered.
@@ -333,7 +334,7 @@ TEST(ProgramTcpPeers, MoreConnectionsThanOpenFilesNeitherCrashNorSpinNorStopTheS
     // Hard too: the program raises its soft limit to the hard one.
     ProgramRun run(dir.path(), {}, {kLimit, kLimit});
     LineClient first;
-    ASSERT_TRUE(first.Connect(port, kStartMs)) << run.Output();
+    ASSERT_TRUE(first.Connect(port, run)) << run.Output();
     ASSERT_TRUE(WaitUntil([&] { return first.Lines().size() >= 3 || !run.Running(); }, kServedMs))
         << run.Output();
     first.Disconnect();
@@ -448,7 +449,7 @@ TEST(ProgramTcpPeers, OutOfDescriptorsTheWindowsTheClientsAndTheExitSaveGoOn) {
             mainWindow = WindowNamed(x.Display(), kMainWindowName);
             return mainWindow || !run.Running();
         },
-        kStartMs))
+        kUntilTheRunEnds))
         << run.Output();
     ASSERT_TRUE(mainWindow) << run.Output();
 
