@@ -75,7 +75,7 @@ TEST_F(ProgramChannels, TwoTcpClientsGetTheSameSentencesAndOneLeavingLeavesTheOt
     Configure();
     ProgramRun run(dir.path());
     LineClient first, second;
-    ASSERT_TRUE(first.Connect(port, kStartMs)) << run.Output();
+    ASSERT_TRUE(first.Connect(port, run)) << run.Output();
     ASSERT_TRUE(second.Connect(port, 5000)) << run.Output();
 
     // Both connected: the second gets what the first gets from then on.

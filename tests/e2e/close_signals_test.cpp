@@ -50,15 +50,15 @@ TEST_F(ProgramCloseSignals, EachSignalClosesTheProgramWithTheExitSave) {
 
         ProgramRun run(dir.path());
         LineClient client;
-        ASSERT_TRUE(client.Connect(port, kStartMs)) << run.Output();
-        ASSERT_TRUE(WaitUntil([&] { return run.Catches(signal); }, kStartMs))
-            << "the program leaves the signal to its default action";
+        ASSERT_TRUE(client.Connect(port, run)) << run.Output();
+        // Listening, it has started: its handlers are in place before.
+        ASSERT_TRUE(run.Catches(signal)) << "the program leaves the signal to its default action";
         // Whatever is in the file now comes from the exit save.
         ASSERT_TRUE(QFile::remove(Ini(dir)));
         ASSERT_TRUE(MainLeft(dir).isEmpty());
 
         run.Signal(signal);
-        ASSERT_TRUE(run.WaitForEnd(kStartMs)) << run.Output();
+        ASSERT_TRUE(run.WaitForEnd(kUntilTheRunEnds)) << run.Output();
         EXPECT_TRUE(run.EndedNormally()) << run.Output();
         // A whole configuration, the session's channel in it, and the
         // placement: the main window closed as File Exit closes it (the
@@ -127,9 +127,10 @@ TEST_F(ProgramCloseSignals, ABoxOpenAtStartIsClosedAndADamagedFileIsNotWrittenOv
         }
 
         ProgramRun run(dir.path());
-        ASSERT_TRUE(WaitUntil([&] { return run.Catches(SIGTERM); }, kStartMs)) << run.Output();
+        ASSERT_TRUE(WaitUntil([&] { return run.Catches(SIGTERM) || !run.Running(); }, kUntilTheRunEnds))
+            << run.Output();
         run.Signal(SIGTERM);
-        ASSERT_TRUE(run.WaitForEnd(kStartMs)) << run.Output();
+        ASSERT_TRUE(run.WaitForEnd(kUntilTheRunEnds)) << run.Output();
         EXPECT_TRUE(run.EndedNormally()) << run.Output();
         EXPECT_EQ(Contents(Ini(dir)), damaged);
         EXPECT_FALSE(MainLeft(dir).isEmpty()) << "the main window closed as File Exit closes it";
@@ -149,14 +150,18 @@ TEST_F(ProgramCloseSignals, ASecondSignalEndsACloseWhoseSaveFailed) {
         ProgramRun run(dir.path());
         // Served, the program has read its file: the directory comes after.
         LineClient client;
-        ASSERT_TRUE(client.Connect(port, kStartMs)) << run.Output();
-        ASSERT_TRUE(WaitUntil([&] { return run.Catches(SIGTERM); }, kStartMs)) << run.Output();
+        ASSERT_TRUE(client.Connect(port, run)) << run.Output();
+        ASSERT_TRUE(WaitUntil([&] { return run.Catches(SIGTERM) || !run.Running(); }, kUntilTheRunEnds))
+            << run.Output();
         ASSERT_TRUE(QFile::remove(Ini(dir)));
         ASSERT_TRUE(QDir(dir.path()).mkdir("Kelpwind10.ini"));
 
         run.Signal(SIGTERM);
         ASSERT_TRUE(WaitUntil(
-            [&] { return run.Output().find("Setup file not stored!") != std::string::npos; }, kStartMs))
+            [&] {
+                return run.Output().find("Setup file not stored!") != std::string::npos || !run.Running();
+            },
+            kUntilTheRunEnds))
             << run.Output();
         EXPECT_TRUE(run.Running()) << "the failure waits for a person";
 
@@ -189,16 +194,17 @@ TEST_F(ProgramCloseSignals, ASecondSignalBeforeTheFirstIsReadEndsTheProgramAtOnc
     Scenario s;
     ASSERT_TRUE(s.Write(dir.path()));
     ProgramRun run(dir.path());
-    ASSERT_TRUE(WaitUntil([&] { return run.Catches(SIGTERM) && run.Catches(SIGINT); }, kStartMs))
+    ASSERT_TRUE(WaitUntil([&] { return (run.Catches(SIGTERM) && run.Catches(SIGINT)) || !run.Running(); },
+                          kUntilTheRunEnds))
         << run.Output();
     ASSERT_TRUE(QFile::remove(Ini(dir)));
 
     run.Signal(SIGSTOP);
-    ASSERT_TRUE(WaitUntil([&] { return Stopped(run.Pid()); }, kStartMs));
+    ASSERT_TRUE(WaitUntil([&] { return Stopped(run.Pid()) || !run.Running(); }, kUntilTheRunEnds));
     run.Signal(SIGTERM);
     run.Signal(SIGINT);
     run.Signal(SIGCONT);
-    ASSERT_TRUE(run.WaitForEnd(kStartMs)) << run.Output();
+    ASSERT_TRUE(run.WaitForEnd(kUntilTheRunEnds)) << run.Output();
     EXPECT_TRUE(run.EndingSignal() == SIGTERM || run.EndingSignal() == SIGINT) << run.Output();
     EXPECT_FALSE(QFileInfo::exists(Ini(dir))) << "no exit save";
 }

@@ -555,15 +555,19 @@ LineClient::LineClient() : socket_(std::make_unique<QTcpSocket>()) {
 
 LineClient::~LineClient() = default;
 
+bool LineClient::TryConnect(quint16 port) {
+    if (socket_->state() == QAbstractSocket::ConnectedState) return true;
+    socket_->abort();
+    socket_->connectToHost(QHostAddress::LocalHost, port);
+    return socket_->waitForConnected(200);
+}
+
 bool LineClient::Connect(quint16 port, int ms) {
-    return WaitUntil(
-        [&] {
-            if (socket_->state() == QAbstractSocket::ConnectedState) return true;
-            socket_->abort();
-            socket_->connectToHost(QHostAddress::LocalHost, port);
-            return socket_->waitForConnected(200);
-        },
-        ms);
+    return WaitUntil([&] { return TryConnect(port); }, ms);
+}
+
+bool LineClient::Connect(quint16 port, const ProgramRun& run) {
+    return WaitUntil([&] { return TryConnect(port) || !run.Running(); }, kUntilTheRunEnds) && Connected();
 }
 
 void LineClient::Begin(quint16 port) { socket_->connectToHost(QHostAddress::LocalHost, port); }

@@ -11,6 +11,7 @@
 #include <QString>
 #include <QTemporaryDir>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <set>
@@ -29,11 +30,14 @@ struct Global_Module;
 
 namespace kw::e2e {
 
-// Deadlines (real time): the program's start until it listens (a few
-// seconds on an idle machine, far more under the sanitizers on a busy one),
-// and the first minute's reports of every object (the slowest first report,
-// a Class B position, comes after about 33 s).
-inline constexpr int kStartMs = 60000;
+// The limit of a wait for what the running program is sure to do, however
+// busy the machine: start, listen, show its first window, end when asked.
+// Such a wait also ends when the program ends; none has a limit of its own
+// (the sanitizers on a machine with every core busy make a start take many
+// minutes), only the limit of the whole run stops one that never comes.
+inline constexpr int kUntilTheRunEnds = std::numeric_limits<int>::max();
+// Deadline (real time) of the first minute's reports of every object (the
+// slowest first report, a Class B position, comes after about 33 s).
 inline constexpr int kReportsMs = 70000;
 
 // The Qt application of the test program (created once).
@@ -265,6 +269,8 @@ class LineClient {
     // Connects to the program's server on loopback, retrying while it is
     // not listening yet.
     bool Connect(quint16 port, int ms);
+    // The same, until the program listens or has ended.
+    bool Connect(quint16 port, const ProgramRun& run);
     // Starts connecting and returns: the connection is made while events
     // are processed, when the program's system takes it.
     void Begin(quint16 port);
@@ -277,6 +283,8 @@ class LineClient {
     std::vector<std::string> Sentences() const { return WithoutLineEnds(lines_); }
 
   private:
+    // One attempt, unless connected already: true once connected.
+    bool TryConnect(quint16 port);
     void Read();
     std::unique_ptr<QTcpSocket> socket_;
     std::string partial_;

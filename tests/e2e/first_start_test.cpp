@@ -88,22 +88,26 @@ TEST_P(FirstStart, EveryWindowAppearsOnceWithinTheScreen) {
         return true;
     };
     // First the box, which the user answers with Enter.
-    ASSERT_TRUE(WaitUntil([&] { return allOnTheScreen(1) || !run.Running(); }, kShownMs)) << run.Output();
+    ASSERT_TRUE(WaitUntil([&] { return !server.Shown().empty() || !run.Running(); }, kUntilTheRunEnds))
+        << run.Output();
+    ASSERT_TRUE(WaitUntil([&] { return allOnTheScreen(1) || !run.Running(); }, kManagerMs)) << run.Output();
     ASSERT_TRUE(run.Running()) << run.Output();
     ASSERT_EQ(server.Shown().size(), 1u) << "the program showed more than its box";
     const uint32_t box = server.Shown().begin()->first;
     // Pressed once the manager has given the box the focus.
-    ASSERT_TRUE(WaitUntil([&] { return server.FocusedFrame() == box || !run.Running(); }, kShownMs));
+    ASSERT_TRUE(WaitUntil([&] { return server.FocusedFrame() == box || !run.Running(); }, kManagerMs));
     ASSERT_TRUE(Tool(x.Display(), "xdotool", {"key", "Return"}));
     // Then the main window.
+    ASSERT_TRUE(WaitUntil([&] { return server.Shown().size() >= 2 || !run.Running(); }, kUntilTheRunEnds))
+        << run.Output();
     ASSERT_TRUE(
-        WaitUntil([&] { return WindowNamed(x.Display(), kMainWindowName) && allOnTheScreen(2); }, kShownMs))
+        WaitUntil([&] { return WindowNamed(x.Display(), kMainWindowName) && allOnTheScreen(2); }, kManagerMs))
         << run.Output();
     for (const auto& [frame, places] : server.Shown())
         EXPECT_EQ(server.OnePlaceOnTheScreen(places), "") << "frame " << frame;
-    ASSERT_TRUE(WaitUntil([&] { return run.Catches(SIGTERM); }, kShownMs));
+    ASSERT_TRUE(WaitUntil([&] { return run.Catches(SIGTERM) || !run.Running(); }, kUntilTheRunEnds));
     run.Signal(SIGTERM);
-    EXPECT_TRUE(run.WaitForEnd(kShownMs)) << run.Output();
+    EXPECT_TRUE(run.WaitForEnd(kUntilTheRunEnds)) << run.Output();
 }
 
 #if defined(KELPWIND_QUIET_MANAGER)

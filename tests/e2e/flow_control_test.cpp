@@ -64,15 +64,17 @@ class Receiver {
         clock_.start();
         QObject::connect(&socket, &QTcpSocket::readyRead, [this] { Read(); });
     }
-    bool Connect(quint16 port) {
-        return WaitUntil(
+    // Connects once the program listens; false when it ended first.
+    bool Connect(quint16 port, const ProgramRun& run) {
+        WaitUntil(
             [&] {
-                if (socket.state() == QAbstractSocket::ConnectedState) return true;
+                if (socket.state() == QAbstractSocket::ConnectedState || !run.Running()) return true;
                 socket.abort();
                 socket.connectToHost(QHostAddress::LocalHost, port);
                 return socket.waitForConnected(200);
             },
-            kStartMs);
+            kUntilTheRunEnds);
+        return socket.state() == QAbstractSocket::ConnectedState;
     }
     void Read() {
         const qint64 now = clock_.elapsed();
@@ -116,9 +118,10 @@ class FlowControl : public ::testing::Test {
         line = UTCInquiryTo(s.g().AISObjects[2].MMSI);
 
         run = std::make_unique<ProgramRun>(dir.path());
-        ASSERT_TRUE(client.Connect(port)) << run->Output();
+        ASSERT_TRUE(client.Connect(port, *run)) << run->Output();
         // Past the start-up: the own ship reports steadily.
-        ASSERT_TRUE(WaitUntil([&] { return client.ownReports.size() >= 3 || !run->Running(); }, kStartMs));
+        ASSERT_TRUE(
+            WaitUntil([&] { return client.ownReports.size() >= 3 || !run->Running(); }, kUntilTheRunEnds));
         ASSERT_TRUE(run->Running()) << run->Output();
     }
 

@@ -88,7 +88,8 @@ TEST(ProgramUdpPeers, EquipmentOnAPortOfItsOwnIsAnsweredAndTheProgramsOwnEchoIsN
     ASSERT_NE(equipment.localPort(), port);
 
     ProgramRun run(dir.path());
-    ASSERT_TRUE(WaitUntil([&] { return datagrams.size() >= 5 || !run.Running(); }, kStartMs)) << run.Output();
+    ASSERT_TRUE(WaitUntil([&] { return datagrams.size() >= 5 || !run.Running(); }, kUntilTheRunEnds))
+        << run.Output();
     ASSERT_TRUE(run.Running()) << run.Output();
 
     // The inquiry from the equipment's own port is answered.
@@ -143,95 +144,161 @@ bool SomethingListensOn(quint16 port) {
     });
 }
 
-// What a thread has done since it began, as the system counts it.
-struct ThreadWork {
+// What a thread has done since it began, as the system counts it, and when
+// that was read (seconds on the monotonic clock).
+struct ThreadTimes {
     QString name;
+    double at = 0;
     // On a core, and ready to run but waiting for one.
-    double cpuSeconds = 0;
-    double waitSeconds = 0;
-    // How often it went to sleep of its own accord: waited for an event, a
-    // timer, a lock.
+    double onCore = 0;
+    double waiting = 0;
+    // How often it went to sleep: waited for an event, a timer, a lock. The
+    // system counts these apart from the times the thread was taken off its
+    // core still ready to run (another's turn, or its own sched_yield),
+    // which are waits for a core: a thread that spins never sleeps, however
+    // often a busy machine takes its core away. (Counting the times it got a
+    // core, the third figure of schedstat, would count those too.)
     long sleeps = 0;
+    // On a core or waiting for one when read.
+    bool ready = false;
 };
 
-std::map<QString, ThreadWork> ThreadsOf(qint64 pid) {
-    std::map<QString, ThreadWork> threads;
+double MonotonicSeconds() {
+    timespec t{};
+    ::clock_gettime(CLOCK_MONOTONIC, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
+}
+
+std::map<QString, ThreadTimes> ThreadsOf(qint64 pid) {
+    std::map<QString, ThreadTimes> threads;
     const QString tasks = QString("/proc/%1/task").arg(pid);
     for (const QString& tid : QDir(tasks).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile stat(tasks + "/" + tid + "/stat");
         QFile schedstat(tasks + "/" + tid + "/schedstat");
         QFile status(tasks + "/" + tid + "/status");
         QFile comm(tasks + "/" + tid + "/comm");
-        if (!schedstat.open(QIODevice::ReadOnly) || !status.open(QIODevice::ReadOnly)) continue;
-        ThreadWork w;
+        if (!stat.open(QIODevice::ReadOnly) || !schedstat.open(QIODevice::ReadOnly) ||
+            !status.open(QIODevice::ReadOnly))
+            continue;
+        ThreadTimes t;
+        // The state follows the command's closing parenthesis.
+        const QByteArray line = stat.readAll();
+        t.ready = line.mid(line.lastIndexOf(')') + 2, 1) == "R";
+        t.at = MonotonicSeconds();
         // Nanoseconds on a core, then nanoseconds waiting for one.
         const QList<QByteArray> times = schedstat.readAll().simplified().split(' ');
-        w.cpuSeconds = times.value(0).toDouble() / 1e9;
-        w.waitSeconds = times.value(1).toDouble() / 1e9;
+        t.onCore = times.value(0).toDouble() / 1e9;
+        t.waiting = times.value(1).toDouble() / 1e9;
         for (const QByteArray& line : status.readAll().split('\n'))
-            if (line.startsWith("voluntary_ctxt_switches:")) w.sleeps = line.mid(24).trimmed().toLong();
-        if (comm.open(QIODevice::ReadOnly)) w.name = QString::fromUtf8(comm.readAll().trimmed());
-        threads[tid] = w;
+            if (line.startsWith("voluntary_ctxt_switches:")) t.sleeps = line.mid(24).trimmed().toLong();
+        if (comm.open(QIODevice::ReadOnly)) t.name = QString::fromUtf8(comm.readAll().trimmed());
+        threads[tid] = t;
     }
     return threads;
 }
 
-// What a process did over a span of time: the CPU time it used, and the
-// thread of it that slept the shortest while on average each time it went
-// to sleep.
-struct WorkSpan {
-    double seconds = 0;
-    double cpuSeconds = 0;
+// The threads of a process read at a moment when none of them is waiting
+// for a core. The system adds a wait to a thread's count once it has ended:
+// a wait under way at a reading would be counted whole at the next, its part
+// from before the reading too, and on a busy machine one wait can be longer
+// than many of a thread's sleeps. Read again until then; a thread that works
+// on for a fifth of a second of its own without sleeping, far longer than a
+// quiet one or any of the test's own, is never read asleep, and is taken as
+// it is.
+std::map<QString, ThreadTimes> SettledThreadsOf(qint64 pid) {
+    const std::map<QString, ThreadTimes> first = ThreadsOf(pid);
+    std::map<QString, ThreadTimes> threads = first;
+    const auto settled = [&] {
+        return std::all_of(threads.begin(), threads.end(), [&](const auto& t) {
+            const auto was = first.find(t.first);
+            return !t.second.ready || (was != first.end() && t.second.sleeps == was->second.sleeps &&
+                                       t.second.onCore - was->second.onCore > 0.2);
+        });
+    };
+    while (!settled()) {
+        const timespec pause{0, 1000000};
+        ::nanosleep(&pause, nullptr);
+        threads = ThreadsOf(pid);
+    }
+    return threads;
+}
+
+// How a thread worked over a span of time. Its time asleep is the span less
+// its time on a core and its time waiting for one. Both figures below leave
+// the waits out, so neither changes with how busy the machine is: a thread
+// that spins is on a core all the time it is not waiting for one, at any
+// load, and one that polls every few milliseconds sleeps a few milliseconds
+// at a time, however long each wake-up then waits for a core.
+struct ThreadSpan {
     QString thread;
+    double seconds = 0;
+    double onCore = 0;
+    double waiting = 0;
+    double asleep = 0;
     long sleeps = 0;
-    double asleepSeconds = 0;
-    double AverageSleep() const { return sleeps > 0 ? asleepSeconds / static_cast<double>(sleeps) : 0; }
+    // Of the time it did not wait for a core, the share it spent on one.
+    double BusyShare() const { return onCore + asleep > 0 ? onCore / (onCore + asleep) : 0; }
+    // A thread that did not go to sleep in the span slept, if at all, once:
+    // from before the span.
+    double AverageSleep() const { return asleep / static_cast<double>(std::max(1L, sleeps)); }
+    std::string Figures() const {
+        return QString(
+                   "thread %1: %2 % busy (%3 ms on a core, %4 ms waiting for one, in %5 s), slept %6 "
+                   "times, %7 ms at a time")
+            .arg(thread)
+            .arg(BusyShare() * 100, 0, 'f', 1)
+            .arg(onCore * 1000, 0, 'f', 0)
+            .arg(waiting * 1000, 0, 'f', 0)
+            .arg(seconds, 0, 'f', 1)
+            .arg(sleeps)
+            .arg(AverageSleep() * 1000, 0, 'f', 2)
+            .toStdString();
+    }
 };
 
-// How a process works over a span of time. A thread's time asleep is the
-// span less its time on a core and its time ready to run but waiting for
-// one: a thread that polls every few milliseconds sleeps a few milliseconds
-// at a time, however long each wake-up then waits for a core, and so wakes
-// less often on a busy machine than on an idle one.
+// How each thread of a process works from now on.
 class WorkWatch {
   public:
-    explicit WorkWatch(qint64 pid) : pid_(pid), cpu_(ProcessCpuSeconds(pid)), start_(ThreadsOf(pid)) {
-        clock_.start();
-    }
+    explicit WorkWatch(qint64 pid) : pid_(pid), began_(MonotonicSeconds()), start_(SettledThreadsOf(pid)) {}
 
-    double Seconds() const { return static_cast<double>(clock_.nsecsElapsed()) / 1e9; }
+    std::vector<ThreadSpan> Spans() const { return SpansTo(SettledThreadsOf(pid_)); }
 
-    WorkSpan Span() const {
-        WorkSpan span;
-        span.seconds = Seconds();
-        span.cpuSeconds = ProcessCpuSeconds(pid_) - cpu_;
-        for (const auto& [tid, now] : ThreadsOf(pid_)) {
-            // A thread that began during the span is taken as asleep before
-            // it began: the benefit of the doubt.
-            const auto then = start_.find(tid);
-            const ThreadWork was = then == start_.end() ? ThreadWork{} : then->second;
-            const long sleeps = now.sleeps - was.sleeps;
-            if (sleeps <= 0) continue;
-            const double asleep = std::max(
-                0.0, span.seconds - (now.cpuSeconds - was.cpuSeconds) - (now.waitSeconds - was.waitSeconds));
-            if (span.sleeps == 0 || asleep / static_cast<double>(sleeps) < span.AverageSleep()) {
-                span.thread = tid + " (" + now.name + ")";
-                span.sleeps = sleeps;
-                span.asleepSeconds = asleep;
-            }
-        }
-        return span;
+    // How often its threads have gone to sleep in all since the watch began.
+    long Sleeps() const {
+        long n = 0;
+        for (const ThreadSpan& s : SpansTo(ThreadsOf(pid_))) n += s.sleeps;
+        return n;
     }
 
   private:
+    std::vector<ThreadSpan> SpansTo(const std::map<QString, ThreadTimes>& threads) const {
+        std::vector<ThreadSpan> spans;
+        for (const auto& [tid, now] : threads) {
+            // A thread that began during the span is taken as asleep before
+            // it began: the benefit of the doubt.
+            const auto then = start_.find(tid);
+            ThreadTimes was;
+            was.at = began_;
+            if (then != start_.end()) was = then->second;
+            ThreadSpan s;
+            s.thread = tid + " (" + now.name + ")";
+            s.seconds = now.at - was.at;
+            s.onCore = now.onCore - was.onCore;
+            s.waiting = now.waiting - was.waiting;
+            s.asleep = std::max(0.0, s.seconds - s.onCore - s.waiting);
+            s.sleeps = now.sleeps - was.sleeps;
+            spans.push_back(s);
+        }
+        return spans;
+    }
+
     qint64 pid_;
-    double cpu_;
-    std::map<QString, ThreadWork> start_;
-    QElapsedTimer clock_;
+    double began_;
+    std::map<QString, ThreadTimes> start_;
 };
 
 // A child process that works workMs of CPU time and sleeps sleepMs, over and
-// over: with sleepMs 0 it spins, with workMs 0 it polls. Killed at the end
-// of the scope.
+// over: with workMs 0 it polls. Killed at the end of the scope.
 class BusyChild {
   public:
     BusyChild(long workMs, long sleepMs) {
@@ -254,7 +321,7 @@ class BusyChild {
         for (;;) {
             const long began = cpuMs();
             do turns = turns + 1;
-            while (sleepMs == 0 || cpuMs() - began < workMs);
+            while (cpuMs() - began < workMs);
             ::nanosleep(&pause, nullptr);
         }
     }
@@ -269,51 +336,39 @@ class BusyChild {
     pid_t pid_ = -1;
 };
 
-// How a process worked, judged beside one that spins and one that polls
-// every 5 ms over the same span on the same machine. What a spinner gets and
-// how often a poller wakes depend on how busy the machine is; how much of
-// what the spinner gets a process uses, and how long its threads sleep at a
-// time next to the poller, do not.
+// A quiet thread is on a core a sliver of the time it does not wait for
+// one: out of descriptors, the program's busiest thread a few per cent
+// (with the sanitizers). One that spins is on a core all that time; one
+// busy most of the time, working with short rests, past the limit.
+constexpr double kBusiestShare = 0.6;
+// A quiet thread sleeps until its next timer or event, most of a tenth of a
+// second at a time, or longer. One that polls every few milliseconds, or
+// works and rests a few milliseconds at a time, sleeps less than this at a
+// time.
+constexpr double kShortestAverageSleep = 0.0125;
+
+// How a process worked: whether a thread of it was busy most of its time,
+// and whether one slept only a short while at a time; with the figures of
+// the busiest and of the one that slept the shortest while.
 struct Verdict {
-    bool spins = false;
+    bool busy = false;
     bool polls = false;
     std::string figures;
 };
 
-// A quiet process uses a sliver of what the spinner gets: out of
-// descriptors the program uses one or two percent of a core (with the
-// sanitizers), under a tenth of what the spinner gets even with four busy
-// loops to a core. A process with a thread that spins, or that works most of
-// the time and sleeps now and then, gets more than half as much as the
-// spinner.
-constexpr double kMostOfTheSpinnersCpu = 0.25;
-// A quiet thread sleeps until its next timer or event, a tenth of a second
-// at a time or longer: twenty times as long as the poller. One that polls
-// every few milliseconds, or works and sleeps a millisecond, sleeps no
-// longer at a time than the poller.
-constexpr double kShortestSleepInPollersSleeps = 4;
-
-Verdict Judge(const WorkSpan& watched, const WorkSpan& spinner, const WorkSpan& poller) {
+Verdict Judge(const std::vector<ThreadSpan>& threads) {
     Verdict v;
-    const double cpuShare = watched.cpuSeconds / spinner.cpuSeconds;
-    v.spins = cpuShare > kMostOfTheSpinnersCpu;
-    v.figures = QString("%1 ms of CPU in %2 s, %3 % of the spinner's %4 ms")
-                    .arg(watched.cpuSeconds * 1000, 0, 'f', 0)
-                    .arg(watched.seconds, 0, 'f', 1)
-                    .arg(cpuShare * 100, 0, 'f', 1)
-                    .arg(spinner.cpuSeconds * 1000, 0, 'f', 0)
-                    .toStdString();
-    if (watched.sleeps > 0) {
-        const double sleepShare = watched.AverageSleep() / poller.AverageSleep();
-        v.polls = sleepShare < kShortestSleepInPollersSleeps;
-        v.figures += QString("; thread %1 slept %2 times, %3 ms at a time, %4 times the poller's %5 ms")
-                         .arg(watched.thread)
-                         .arg(watched.sleeps)
-                         .arg(watched.AverageSleep() * 1000, 0, 'f', 2)
-                         .arg(sleepShare, 0, 'f', 2)
-                         .arg(poller.AverageSleep() * 1000, 0, 'f', 2)
-                         .toStdString();
-    }
+    if (threads.empty()) return v;
+    const auto busiest = std::max_element(threads.begin(), threads.end(), [](const auto& a, const auto& b) {
+        return a.BusyShare() < b.BusyShare();
+    });
+    const auto shortest = std::min_element(threads.begin(), threads.end(), [](const auto& a, const auto& b) {
+        return a.AverageSleep() < b.AverageSleep();
+    });
+    v.busy = busiest->BusyShare() > kBusiestShare;
+    v.polls = shortest->AverageSleep() < kShortestAverageSleep;
+    v.figures = "the busiest " + busiest->Figures();
+    if (shortest != busiest) v.figures += "; the shortest sleeper " + shortest->Figures();
     return v;
 }
 
@@ -333,7 +388,7 @@ TEST(ProgramTcpPeers, MoreConnectionsThanOpenFilesNeitherCrashNorSpinNorStopTheS
     // Hard too: the program raises its soft limit to the hard one.
     ProgramRun run(dir.path(), {}, {kLimit, kLimit});
     LineClient first;
-    ASSERT_TRUE(first.Connect(port, kStartMs)) << run.Output();
+    ASSERT_TRUE(first.Connect(port, run)) << run.Output();
     ASSERT_TRUE(WaitUntil([&] { return first.Lines().size() >= 3 || !run.Running(); }, kServedMs))
         << run.Output();
     first.Disconnect();
@@ -363,41 +418,42 @@ TEST(ProgramTcpPeers, MoreConnectionsThanOpenFilesNeitherCrashNorSpinNorStopTheS
     ASSERT_TRUE(run.Running()) << run.Output();
     QTest::qWait(500);
 
-    // While the limit holds, watched beside the yardstick of this machine as
-    // busy as it is now: a process that spins and one that polls every
-    // 5 ms. Beside them two more that the same judge must see for what they
-    // are: one that polls every millisecond, and one that works 15 ms and
-    // sleeps 1 ms.
+    // While the limit holds, each thread of the program is judged by its
+    // own times. Beside it, judged alike over the same span, two processes
+    // just past the limits, which the judge must see for what they are: one
+    // busy 70 % of its time (it works 70 ms and sleeps 30 ms), and one that
+    // polls every 10 ms.
     {
-        const BusyChild spinning(0, 0), polling(0, 5), pollingFast(0, 1), working(15, 1);
-        for (const BusyChild* c : {&spinning, &polling, &pollingFast, &working}) ASSERT_GT(c->Pid(), 0);
-        const WorkWatch program(run.Pid()), spinner(spinning.Pid()), poller(polling.Pid()),
-            fastPoller(pollingFast.Pid()), worker(working.Pid());
-        // Three seconds, for the program's timers to come round many times;
-        // longer on a machine so busy that the yardstick has counted too
-        // little by then to compare with.
-        EXPECT_TRUE(WaitUntil(
-            [&] {
-                return spinner.Seconds() >= 3 && spinner.Span().cpuSeconds >= 0.3 &&
-                       poller.Span().sleeps >= 100;
-            },
-            kServedMs));
-        const WorkSpan programSpan = program.Span(), spinnerSpan = spinner.Span(), pollerSpan = poller.Span();
-        const Verdict quiet = Judge(programSpan, spinnerSpan, pollerSpan);
-        const Verdict fast = Judge(fastPoller.Span(), spinnerSpan, pollerSpan);
-        const Verdict busy = Judge(worker.Span(), spinnerSpan, pollerSpan);
-        const double share = programSpan.cpuSeconds / programSpan.seconds;
+        const BusyChild working(70, 30), polling(0, 10);
+        for (const BusyChild* c : {&working, &polling}) ASSERT_GT(c->Pid(), 0);
+        const double cpuBefore = run.CpuSeconds();
+        QElapsedTimer wall;
+        wall.start();
+        const WorkWatch program(run.Pid()), worker(working.Pid()), poller(polling.Pid());
+        // Long enough for each of them to come round many times, and the
+        // program's timers with them (a few seconds on an idle machine);
+        // however long that takes on a busy one.
+        ASSERT_TRUE(
+            WaitUntil([&] { return (worker.Sleeps() >= 20 && poller.Sleeps() >= 200) || !run.Running(); },
+                      kUntilTheRunEnds));
+        ASSERT_TRUE(run.Running()) << run.Output();
+        const std::vector<ThreadSpan> programThreads = program.Spans();
+        const Verdict quiet = Judge(programThreads), busy = Judge(worker.Spans()),
+                      fast = Judge(poller.Spans());
+        const double share = (run.CpuSeconds() - cpuBefore) / (static_cast<double>(wall.elapsed()) / 1000.0);
         RecordProperty("cpu_percent_while_out_of_files", std::to_string(share * 100));
         std::printf("CPU while the open-files limit holds: %.1f %% of a core\n", share * 100);
-        std::printf("the program: %s\n", quiet.figures.c_str());
-        std::printf("a process that polls every millisecond: %s\n", fast.figures.c_str());
-        std::printf("a process that works 15 ms and sleeps 1 ms: %s\n", busy.figures.c_str());
-        EXPECT_TRUE(fast.polls) << "a process that polls every millisecond passes for quiet: "
-                                << fast.figures;
-        EXPECT_TRUE(busy.spins) << "a process that works 15 ms and sleeps 1 ms passes for quiet: "
-                                << busy.figures;
-        EXPECT_FALSE(quiet.spins) << "the program works like a process that spins: " << quiet.figures << "\n"
-                                  << run.Output();
+        for (const ThreadSpan& t : programThreads) std::printf("the program's %s\n", t.Figures().c_str());
+        std::printf("a process that works 70 ms and sleeps 30 ms: %s\n", busy.figures.c_str());
+        std::printf("a process that polls every 10 ms: %s\n", fast.figures.c_str());
+        EXPECT_TRUE(busy.busy) << "a process busy 70 % of its time passes for quiet: " << busy.figures;
+        EXPECT_FALSE(busy.polls) << "a process that sleeps 30 ms at a time is taken to poll: "
+                                 << busy.figures;
+        EXPECT_TRUE(fast.polls) << "a process that polls every 10 ms passes for quiet: " << fast.figures;
+        EXPECT_FALSE(fast.busy) << "a process that polls is taken to be busy: " << fast.figures;
+        EXPECT_FALSE(quiet.busy) << "a thread of the program is busy most of its time: " << quiet.figures
+                                 << "\n"
+                                 << run.Output();
         EXPECT_FALSE(quiet.polls) << "a thread of the program polls: " << quiet.figures << "\n"
                                   << run.Output();
     }
@@ -448,7 +504,7 @@ TEST(ProgramTcpPeers, OutOfDescriptorsTheWindowsTheClientsAndTheExitSaveGoOn) {
             mainWindow = WindowNamed(x.Display(), kMainWindowName);
             return mainWindow || !run.Running();
         },
-        kStartMs))
+        kUntilTheRunEnds))
         << run.Output();
     ASSERT_TRUE(mainWindow) << run.Output();
 

@@ -106,12 +106,18 @@ void MainWindowPlacement::StartAndExit(const XSession& x, const QTemporaryDir& d
     const QRect screen(0, 0, GetParam().width, GetParam().height);
     ProgramRun run(dir.path(), {"QT_QPA_PLATFORM=xcb", "DISPLAY=" + x.Display()});
     std::optional<MainFrame> m;
+    WaitUntil(
+        [&] {
+            m = ReadMainFrame(x.Display());
+            return m || !run.Running();
+        },
+        kUntilTheRunEnds);
     const bool within = WaitUntil(
         [&] {
             m = ReadMainFrame(x.Display());
             return m && screen.contains(m->frame);
         },
-        kShownMs);
+        kManagerMs);
     ASSERT_TRUE(m) << "no framed main window\n" << run.Output();
     EXPECT_TRUE(within) << "frame " << test::RectText(m->frame) << " on screen " << test::RectText(screen);
     if (maximise) {
@@ -122,11 +128,11 @@ void MainWindowPlacement::StartAndExit(const XSession& x, const QTemporaryDir& d
                 m = ReadMainFrame(x.Display());
                 return m && m->maximised;
             },
-            kShownMs));
+            kManagerMs));
     }
-    ASSERT_TRUE(WaitUntil([&] { return run.Catches(SIGTERM); }, kShownMs));
+    ASSERT_TRUE(WaitUntil([&] { return run.Catches(SIGTERM) || !run.Running(); }, kUntilTheRunEnds));
     run.Signal(SIGTERM);
-    ASSERT_TRUE(run.WaitForEnd(kShownMs)) << run.Output();
+    ASSERT_TRUE(run.WaitForEnd(kUntilTheRunEnds)) << run.Output();
     EXPECT_TRUE(run.EndedNormally()) << run.Output();
 }
 

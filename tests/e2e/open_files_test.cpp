@@ -42,18 +42,14 @@ TEST(ProgramOpenFiles, TheSoftLimitIsRaisedToTheHardOneAtTheStart) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     Scenario s;
-    s.ServeTcp();
+    const quint16 port = s.ServeTcp();
     ASSERT_TRUE(s.Write(dir.path()));
 
     ProgramRun run(dir.path(), {}, start);
-    std::optional<ShownLimit> shown;
-    WaitUntil(
-        [&] {
-            shown = OpenFilesLimitOf(run.Pid());
-            return (shown && shown->soft == shown->hard) || !run.Running();
-        },
-        kStartMs);
-    ASSERT_TRUE(run.Running()) << run.Output();
+    // Listening, it has started: its limit is the one it keeps.
+    LineClient client;
+    ASSERT_TRUE(client.Connect(port, run)) << run.Output();
+    const std::optional<ShownLimit> shown = OpenFilesLimitOf(run.Pid());
     ASSERT_TRUE(shown.has_value());
     EXPECT_EQ(shown->soft, shown->hard);
     EXPECT_EQ(shown->hard, std::to_string(start.hard));

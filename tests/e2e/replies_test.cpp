@@ -54,7 +54,7 @@ class ProgramReplies : public ::testing::Test {
         ASSERT_GE(s.g().NoOfVessels, 2);
         ASSERT_TRUE(s.Write(dir.path()));
         run = std::make_unique<ProgramRun>(dir.path(), extraEnv);
-        ASSERT_TRUE(client.Connect(port, kStartMs)) << run->Output();
+        ASSERT_TRUE(client.Connect(port, *run)) << run->Output();
     }
     Long Vessel2() { return s.g().AISObjects[2].MMSI; }
     // A station's UTC inquiry to the vessel in slot 2, on channel B.

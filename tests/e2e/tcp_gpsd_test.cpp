@@ -71,7 +71,7 @@ TEST_F(ProgramOnGpsd, EveryObjectOfTheDefaultScenarioReportsItsMessages) {
 
     ProgramRun run(dir.path());
     LineClient raw;
-    ASSERT_TRUE(raw.Connect(port, kStartMs)) << run.Output();
+    ASSERT_TRUE(raw.Connect(port, run)) << run.Output();
     Gpsd gpsd(dir.path(), "tcp://127.0.0.1:" + QString::number(port), [&] { return run.ElapsedMs(); });
     std::string why;
     ASSERT_TRUE(gpsd.Start(why)) << why << "\n" << run.Output();
@@ -144,7 +144,7 @@ TEST_F(ProgramOnGpsd, AISSARTsSendTheirTextsFromTheFirstBurst) {
 
     ProgramRun run(dir.path());
     LineClient raw;
-    ASSERT_TRUE(raw.Connect(port, kStartMs)) << run.Output();
+    ASSERT_TRUE(raw.Connect(port, run)) << run.Output();
     DecodeWatch watch;
     std::map<long, std::set<std::string>> texts;
     // The last first burst (slot 27) starts 45 s after the load; its second
@@ -184,7 +184,7 @@ TEST_F(ProgramOnGpsd, RandomObjectsOfEveryKindAreSeen) {
 
     ProgramRun run(dir.path());
     LineClient raw;
-    ASSERT_TRUE(raw.Connect(port, kStartMs)) << run.Output();
+    ASSERT_TRUE(raw.Connect(port, run)) << run.Output();
     Gpsd gpsd(dir.path(), "tcp://127.0.0.1:" + QString::number(port), [&] { return run.ElapsedMs(); });
     std::string why;
     ASSERT_TRUE(gpsd.Start(why)) << why << "\n" << run.Output();
@@ -255,7 +255,7 @@ TEST_F(ProgramOnGpsd, GpsdFixesFollowTheOwnShipAlongItsTrack) {
 
     ProgramRun run(dir.path());
     LineClient raw;
-    ASSERT_TRUE(raw.Connect(port, kStartMs)) << run.Output();
+    ASSERT_TRUE(raw.Connect(port, run)) << run.Output();
     Gpsd gpsd(dir.path(), "tcp://127.0.0.1:" + QString::number(port), [&] { return run.ElapsedMs(); });
     std::string why;
     ASSERT_TRUE(gpsd.Start(why)) << why << "\n" << run.Output();

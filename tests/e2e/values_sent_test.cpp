@@ -77,7 +77,7 @@ class ProgramValuesSent : public ::testing::Test {
     std::unique_ptr<Global_Module> SendsMessage5ThenSaves(long mmsi, test::RecordingHost& host) {
         ProgramRun run(dir.path());
         LineClient client;
-        EXPECT_TRUE(client.Connect(port, kStartMs)) << "no channel: " << run.Output();
+        EXPECT_TRUE(client.Connect(port, run)) << "no channel: " << run.Output();
         std::optional<test::GpsdObject> msg5;
         EXPECT_TRUE(ReadMessages(
             client, run,
@@ -88,9 +88,10 @@ class ProgramValuesSent : public ::testing::Test {
             << client.Lines().size() << " lines, no message 5 of MMSI " << mmsi;
         EXPECT_TRUE(run.Running()) << run.Output();
         EXPECT_TRUE(msg5.has_value());
-        EXPECT_TRUE(WaitUntil([&] { return run.Catches(SIGTERM); }, kStartMs)) << run.Output();
+        EXPECT_TRUE(WaitUntil([&] { return run.Catches(SIGTERM) || !run.Running(); }, kUntilTheRunEnds))
+            << run.Output();
         run.Signal(SIGTERM);
-        EXPECT_TRUE(run.WaitForEnd(kStartMs)) << run.Output();
+        EXPECT_TRUE(run.WaitForEnd(kUntilTheRunEnds)) << run.Output();
         return ReadBack(dir.filePath("Kelpwind10.ini"), host);
     }
 
@@ -103,7 +104,7 @@ class ProgramValuesSent : public ::testing::Test {
         ASSERT_TRUE(s.Write(dir.path()));
         ProgramRun run(dir.path());
         LineClient client;
-        ASSERT_TRUE(client.Connect(port, kStartMs)) << run.Output();
+        ASSERT_TRUE(client.Connect(port, run)) << run.Output();
         ASSERT_TRUE(client.Send(FIRequestTo(mmsi, fi)));
         std::vector<std::string> sentences;
         std::optional<test::GpsdObject> reply;
@@ -144,7 +145,7 @@ TEST_F(ProgramValuesSent, ALowerCaseNameAndANegativeWindGustFromTheFile) {
 
     ProgramRun run(dir.path());
     LineClient client;
-    ASSERT_TRUE(client.Connect(port, kStartMs)) << run.Output();
+    ASSERT_TRUE(client.Connect(port, run)) << run.Output();
 
     // A station on the channel asks the vessel for FI 11 (DAC 1 FI 2).
     ASSERT_TRUE(client.Send(FIRequestTo(vesselMMSI, 11)));
@@ -242,7 +243,7 @@ TEST_F(ProgramValuesSent, ANameWithACharacterSixBitCannotCarry) {
 
     ProgramRun run(dir.path());
     LineClient client;
-    ASSERT_TRUE(client.Connect(port, kStartMs)) << run.Output();
+    ASSERT_TRUE(client.Connect(port, run)) << run.Output();
     std::optional<test::GpsdObject> msg5;
     EXPECT_TRUE(ReadMessages(
         client, run,
@@ -255,9 +256,10 @@ TEST_F(ProgramValuesSent, ANameWithACharacterSixBitCannotCarry) {
     ASSERT_TRUE(msg5.has_value());
     EXPECT_EQ(msg5->at("shipname"), "CAF*");
 
-    ASSERT_TRUE(WaitUntil([&] { return run.Catches(SIGTERM); }, kStartMs)) << run.Output();
+    ASSERT_TRUE(WaitUntil([&] { return run.Catches(SIGTERM) || !run.Running(); }, kUntilTheRunEnds))
+        << run.Output();
     run.Signal(SIGTERM);
-    ASSERT_TRUE(run.WaitForEnd(kStartMs)) << run.Output();
+    ASSERT_TRUE(run.WaitForEnd(kUntilTheRunEnds)) << run.Output();
     test::RecordingHost host;
     const auto saved = ReadBack(dir.filePath("Kelpwind10.ini"), host);
     EXPECT_EQ(saved->AISObjects[1].Name, "Caf*");
@@ -275,7 +277,7 @@ TEST_F(ProgramValuesSent, AFileWithAByteOrderMarkKeepsItsObjects) {
 
     ProgramRun run(dir.path());
     LineClient client;
-    ASSERT_TRUE(client.Connect(port, kStartMs)) << run.Output();
+    ASSERT_TRUE(client.Connect(port, run)) << run.Output();
     std::optional<test::GpsdObject> msg5;
     int fromZero = 0;
     EXPECT_TRUE(ReadMessages(
@@ -289,9 +291,10 @@ TEST_F(ProgramValuesSent, AFileWithAByteOrderMarkKeepsItsObjects) {
     ASSERT_TRUE(run.Running()) << run.Output();
     EXPECT_EQ(fromZero, 0) << "messages of MMSI 0";
 
-    ASSERT_TRUE(WaitUntil([&] { return run.Catches(SIGTERM); }, kStartMs)) << run.Output();
+    ASSERT_TRUE(WaitUntil([&] { return run.Catches(SIGTERM) || !run.Running(); }, kUntilTheRunEnds))
+        << run.Output();
     run.Signal(SIGTERM);
-    ASSERT_TRUE(run.WaitForEnd(kStartMs)) << run.Output();
+    ASSERT_TRUE(run.WaitForEnd(kUntilTheRunEnds)) << run.Output();
     test::RecordingHost host;
     const auto saved = ReadBack(ini, host);
     EXPECT_TRUE(host.boxes.empty()) << host.boxes.front().text;

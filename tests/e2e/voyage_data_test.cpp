@@ -25,7 +25,7 @@ TEST(ProgramVoyageData, AVSDOverTcpChangesTheOwnShipsMessage5) {
 
     ProgramRun run(dir.path());
     LineClient client;
-    ASSERT_TRUE(client.Connect(port, kStartMs)) << run.Output();
+    ASSERT_TRUE(client.Connect(port, run)) << run.Output();
     std::string vsd = "$ECVSD,84,9.8,25,HAMBURG,143000,17,05,0,0";
     AppendChecksum(vsd);
     ASSERT_TRUE(client.Send(vsd + "\r\n"));

@@ -36,7 +36,7 @@ XSession::XSession(int width, int height, const QString& manager) {
             out += server_.readAllStandardOutput();
             return out.contains('\n') || server_.state() == QProcess::NotRunning;
         },
-        kShownMs);
+        kManagerMs);
     bool ok = false;
     const int number = out.trimmed().toInt(&ok);
     if (!ok) {
@@ -65,7 +65,7 @@ XSession::XSession(int width, int height, const QString& manager) {
             const auto root = Tool(display_, "xprop", {"-root", "_NET_SUPPORTING_WM_CHECK"});
             return root && root->contains("window id");
         },
-        kShownMs);
+        kManagerMs);
 }
 
 XSession::~XSession() {

@@ -14,11 +14,12 @@ namespace kw::e2e {
 // Each X tool call: generous, since the server, the manager and the
 // program share what may be a busy machine.
 inline constexpr int kToolMs = 30000;
-// The server's and the manager's start, and a program's run on them until
-// its window is framed and placed, or it has ended: on a busy machine,
-// with the sanitizers, a program's start takes a minute or more, and the
-// manager's start often half a minute. Only stops a run that hangs.
-inline constexpr int kShownMs = 300000;
+// What the server and the manager do: their start, and a window's framing
+// and placing once the program has shown it. On a busy machine the
+// manager's start often takes half a minute. Only stops a run that hangs.
+// How long the program takes to show a window is no limit of the test's
+// (kUntilTheRunEnds): with the sanitizers on a busy machine, many minutes.
+inline constexpr int kManagerMs = 300000;
 
 // The main window's title as xdotool searches it (a regular expression).
 inline constexpr const char* kMainWindowName = "^Kelpwind - Version";
