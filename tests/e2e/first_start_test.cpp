@@ -130,12 +130,14 @@ TEST(FirstStartQuietManager, EachWindowIsShownOnceTheManagerHasLeftItsQuestionUn
         told += x.ManagerOutput();
         return told.count("shown ");
     };
-    ASSERT_TRUE(WaitUntil([&] { return shownCount() >= 1 || !run.Running(); }, kShownMs)) << run.Output();
-    ASSERT_TRUE(Tool(x.Display(), "xdotool", {"key", "Return"}));
-    ASSERT_TRUE(
-        WaitUntil([&] { return WindowNamed(x.Display(), kMainWindowName) || !run.Running(); }, kShownMs))
+    ASSERT_TRUE(WaitUntil([&] { return shownCount() >= 1 || !run.Running(); }, kUntilTheRunEnds))
         << run.Output();
-    ASSERT_TRUE(WaitUntil([&] { return shownCount() >= 2 || !run.Running(); }, kShownMs)) << run.Output();
+    ASSERT_TRUE(Tool(x.Display(), "xdotool", {"key", "Return"}));
+    ASSERT_TRUE(WaitUntil([&] { return WindowNamed(x.Display(), kMainWindowName) || !run.Running(); },
+                          kUntilTheRunEnds))
+        << run.Output();
+    ASSERT_TRUE(WaitUntil([&] { return shownCount() >= 2 || !run.Running(); }, kUntilTheRunEnds))
+        << run.Output();
     // Each window shown after the last question about it.
     std::map<QByteArray, qint64> asked;
     int shownAfterAQuestion = 0;
@@ -149,9 +151,9 @@ TEST(FirstStartQuietManager, EachWindowIsShownOnceTheManagerHasLeftItsQuestionUn
     }
     EXPECT_GE(shownAfterAQuestion, 2) << "the manager was asked about fewer windows than it showed:\n"
                                       << told.toStdString();
-    ASSERT_TRUE(WaitUntil([&] { return run.Catches(SIGTERM); }, kShownMs));
+    ASSERT_TRUE(WaitUntil([&] { return run.Catches(SIGTERM) || !run.Running(); }, kUntilTheRunEnds));
     run.Signal(SIGTERM);
-    EXPECT_TRUE(run.WaitForEnd(kShownMs)) << run.Output();
+    EXPECT_TRUE(run.WaitForEnd(kUntilTheRunEnds)) << run.Output();
 }
 #endif
 

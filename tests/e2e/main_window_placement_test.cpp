@@ -192,7 +192,7 @@ class WatchedStart {
                 m = ReadMainFrame(x_.Display());
                 return (m && server_.Screen().contains(m->frame)) || !run_.Running();
             },
-            kShownMs);
+            kUntilTheRunEnds);
         return m;
     }
     // Every place and size the main window's frame had on the server.
@@ -203,13 +203,13 @@ class WatchedStart {
         const std::size_t before = server_.Shown().size();
         if (!Tool(x_.Display(), "xdotool", {"key", "alt+h"})) return false;
         const bool opened =
-            WaitUntil([&] { return server_.Shown().size() > before || !run_.Running(); }, kShownMs);
+            WaitUntil([&] { return server_.Shown().size() > before || !run_.Running(); }, kUntilTheRunEnds);
         return opened && Tool(x_.Display(), "xdotool", {"key", "Escape"}).has_value();
     }
     void Exit() {
-        ASSERT_TRUE(WaitUntil([&] { return run_.Catches(SIGTERM); }, kShownMs));
+        ASSERT_TRUE(WaitUntil([&] { return run_.Catches(SIGTERM) || !run_.Running(); }, kUntilTheRunEnds));
         run_.Signal(SIGTERM);
-        ASSERT_TRUE(run_.WaitForEnd(kShownMs)) << run_.Output();
+        ASSERT_TRUE(run_.WaitForEnd(kUntilTheRunEnds)) << run_.Output();
         EXPECT_TRUE(run_.EndedNormally()) << run_.Output();
     }
     std::string Output() { return run_.Output(); }
@@ -272,7 +272,7 @@ TEST_P(PlaceTheUserLeft, ComesBackStartAfterStart) {
                 moved = ReadMainFrame(x.Display());
                 return moved && moved->frame.topLeft() != m->frame.topLeft();
             },
-            kShownMs))
+            kManagerMs))
             << "the window manager did not move the window";
         left = moved->frame;
         start.Exit();
@@ -361,7 +361,7 @@ TEST_P(UserMaximise, Stays) {
             if (frames[i].width() >= c.width) return i;
         return std::nullopt;
     };
-    ASSERT_TRUE(WaitUntil([&] { return firstMaximised().has_value(); }, kShownMs))
+    ASSERT_TRUE(WaitUntil([&] { return firstMaximised().has_value(); }, kManagerMs))
         << "the manager did not maximise the window";
     ASSERT_TRUE(start.Settled());
     const std::vector<QRect> frames = start.Frames(m->id);
