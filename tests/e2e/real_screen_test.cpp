@@ -11,6 +11,7 @@
 //   the table scrolled into a small main window's view, on screens lower
 //   than the program's first size: that laptop screen, and a 1600x1000
 //   screen at scale 1.5;
+// - on those screens too, a shown window's frame as the manager tells it;
 // - every kind of box the host shows, a number typed without blanks in it
 //   at every length, on that laptop screen and at scale 1.5 on a 1024x600
 //   screen.
@@ -88,6 +89,10 @@ TEST_P(SmallScreen, TheTableShowsEveryKindsWindowAndScrollsEveryControlIntoView)
 TEST_P(SmallScreen, ANewProgramShowsEveryKindsWindowAndTheOptionsWindowsWholeInView) {
     ExpectPassOnX(GetParam(), "EveryKind/FirstClick.*:frmTableTest.OptionsShowsItsWindowsWholeInTheAreasView",
                   15);
+}
+
+TEST_P(SmallScreen, AShownWindowsFrameIsTheOneTheManagerTells) {
+    ExpectPassOnX(GetParam(), "OnScreen.AShownWindowsFrameHasEachEdgeTheManagerTellsOnItsSide", 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, SmallScreen,

@@ -18,10 +18,20 @@
 #include <QScrollBar>
 #include <QSpinBox>
 #include <QTest>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdlib>
 #include <optional>
 #include <string>
 
+#if defined(KELPWIND_READS_X)
+#include <xcb/xcb.h>
+#endif
+
 #include "shell/shell_fixture.h"
+#include "shell/x_frame.h"
 #include "support/rect_text.h"
 
 namespace kw {
@@ -155,6 +165,106 @@ TEST(OnScreen, AWindowHigherThanTheScreenScrollsItsControls) {
         EXPECT_TRUE(reached());
     }
 }
+
+// A window shown again while a box it owns is up is fitted to the screen by
+// its own controls: the box, a window of its own among the window's
+// children, keeps its size and its text as it shows it, whole where it fits
+// and scrolled where it is taller than the screen; and the window keeps
+// its size where it fits, or scrolls its controls where it is taller.
+TEST(OnScreen, AWindowShownAgainLeavesTheBoxItOwnsAsItIs) {
+    test::App();
+    const QRect area = WholeArea(*QGuiApplication::primaryScreen());
+    const struct {
+        const char* name;
+        int windowHeight;  // the height its controls need
+        QString text;      // the box's
+    } cases[] = {
+        {"a window that fits, a box whose text scrolls", 200,
+         QString("Invalid\n").repeated(area.height() / 4).trimmed()},
+        {"a window taller than the screen, a box whose text fits", area.height() + 200,
+         "Binary message received from 258001\nand from 258002\nand from 258003\nand from 258004\n"
+         "and from 258005\nand from 258006"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QWidget window;
+        auto* layout = new QVBoxLayout(&window);
+        layout->addWidget(new QLabel("Own ship"));
+        auto* filler = new QWidget;
+        filler->setMinimumHeight(100);
+        layout->addWidget(filler);
+        window.resize(400, 300);
+        window.show();
+        QApplication::processEvents();
+        ASSERT_EQ(window.size(), QSize(400, 300));
+
+        QDialog box(&window);
+        auto* boxLayout = new QVBoxLayout(&box);
+        auto* text = new QLabel(c.text);
+        text->setWordWrap(true);
+        ScrollsAlone(text);
+        boxLayout->addWidget(text);
+        boxLayout->addWidget(new QPushButton("OK"));
+        box.show();
+        QApplication::processEvents();
+        ASSERT_TRUE(area.contains(box.frameGeometry()));
+        const QSize boxSize = box.size();
+        const auto whole = [text] { return text->visibleRegion().boundingRect() == text->rect(); };
+        const bool wasWhole = whole();
+
+        window.hide();
+        filler->setMinimumHeight(c.windowHeight);
+        window.resize(400, std::max(300, c.windowHeight + 50));
+        window.show();
+        QApplication::processEvents();
+        EXPECT_TRUE(area.contains(window.frameGeometry()));
+        if (c.windowHeight < area.height()) {
+            EXPECT_EQ(window.size(), QSize(400, 300)) << "the window took a size of the box's";
+        } else {
+            EXPECT_NE(ControlsOf(&window), &window) << "the window does not scroll its controls";
+        }
+        EXPECT_EQ(box.size(), boxSize) << "the box's size changed";
+        EXPECT_EQ(whole(), wasWhole) << (wasWhole ? "the box's text is cut"
+                                                  : "the box's text no longer scrolls");
+    }
+}
+
+#if defined(KELPWIND_READS_X)
+// The frame of a shown window is the one the window manager tells on the
+// server: its left, right, top and bottom edges each on its own side of the
+// window, where the server shows it, in the toolkit's pixels. Told here for
+// a frame wider on the left than on the right, as a manager may draw one.
+// Only a real screen has a server to tell it.
+TEST(OnScreen, AShownWindowsFrameHasEachEdgeTheManagerTellsOnItsSide) {
+    test::App();
+    if (QGuiApplication::platformName() != "xcb") GTEST_SKIP() << "needs a real X server";
+    QDialog dialog;
+    dialog.resize(300, 200);
+    dialog.show();
+    ASSERT_TRUE(
+        test::WaitFor([&] { return !AwaitingFrame(&dialog) && Framed(&dialog); }, test::kUntilTheRunEnds));
+    const std::optional<QPoint> seen = SeenPlace(&dialog);
+    ASSERT_TRUE(seen);
+    // Left, right, top, bottom, in the server's pixels.
+    const std::array<uint32_t, 4> told = {12, 3, 30, 6};
+    xcb_connection_t* c = xcb_connect(nullptr, nullptr);
+    ASSERT_FALSE(xcb_connection_has_error(c));
+    const char name[] = "_NET_FRAME_EXTENTS";
+    xcb_intern_atom_reply_t* atom =
+        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, sizeof name - 1, name), nullptr);
+    ASSERT_NE(atom, nullptr);
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(dialog.winId()), atom->atom,
+                        XCB_ATOM_CARDINAL, 32, 4, told.data());
+    free(atom);
+    free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));  // the server has it
+    xcb_disconnect(c);
+    const qreal scale = dialog.devicePixelRatioF();
+    const auto px = [scale](uint32_t v) { return static_cast<int>(std::lround(v / scale)); };
+    const QRect expected = QRect(*seen, dialog.size())
+                               .marginsAdded(QMargins(px(told[0]), px(told[2]), px(told[1]), px(told[3])));
+    EXPECT_EQ(test::RectText(ManagerFrame(&dialog)), test::RectText(expected));
+}
+#endif
 
 // The wheel over a list or a spin box without the focus, in a window that
 // scrolls its controls, scrolls the view: the value stays, and the focus
