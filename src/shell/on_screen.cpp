@@ -639,8 +639,7 @@ void BringOntoScreen(QWidget* window) {
     // A window shown on X is placed from where it is seen, once the toolkit
     // has that place too; while the manager frames it, or the toolkit has
     // yet to read where it stands, the watch brings it within the screen.
-    if (OnX() && window->isVisible() && !(SeenPlace(window) && KeepSeenPlace(window)))
-        return WatchFrame(window);
+    if (OnX() && window->isVisible() && !KeepSeenPlace(window)) return WatchFrame(window);
     FitWithinScreen(window);
 }
 

@@ -219,9 +219,7 @@ bool KeepSeenPlace(QWidget* window) {
     const qreal scale = Scale(window);
     const QPoint seen = ToolkitPlace(window, shown->topLeft());
     const QPoint kept = window->geometry().topLeft();
-    // At a scale that is not a whole number, the toolkit's place is as near
-    // the server's as its pixels allow.
-    if (seen == kept || (QPointF(kept) * scale).toPoint() == shown->topLeft()) return true;
+    if (seen == kept) return true;
     // A move in the toolkit's pixels that lands where the window stands
     // gives the toolkit the place at once, and shows nothing. The toolkit
     // asks for its size along with the place: where that is not the size
