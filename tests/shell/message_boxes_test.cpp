@@ -29,6 +29,7 @@
 #include <algorithm>
 #include <functional>
 #include <optional>
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -702,6 +703,8 @@ struct PlacedBox {
     bool address;  // the UDP address's error; the TCP port's where false
     int digits;
 };
+
+void PrintTo(const PlacedBox& b, std::ostream* out) { *out << b.id; }
 
 class PlacedOnTheScreen : public Placed, public ::testing::WithParamInterface<PlacedBox> {};
 
