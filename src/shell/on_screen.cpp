@@ -586,7 +586,6 @@ void WatchFrame(QWidget* window) {
 // has it.
 void FitWithinScreen(QWidget* window, Keep keep) {
     const QRect frame = FrameOf(window);
-    const QSize before = window->size();
     const QRect area = AvailableArea(window, frame);
     if (area.isEmpty()) return;
     // The frame's edges take their part of the area.
@@ -614,7 +613,7 @@ void FitWithinScreen(QWidget* window, Keep keep) {
         size = ViewSize(view, room);
     }
     QRect target(frame.topLeft(), size.grownBy(edges));
-    if (keep == Keep::Centre && size != before) {
+    if (keep == Keep::Centre) {
         // Centred as the toolkit centres a box, its contents over its owner's
         // or on the screen, at the size it appears with.
         const QWidget* owner = window->parentWidget() ? window->parentWidget()->window() : nullptr;

@@ -2,7 +2,8 @@
 // its windows watched on the server from before it starts: each window and
 // box it shows appears once, at one place and size, wholly on the screen,
 // though the window manager has framed none of its windows before (the
-// program learns the frame from the manager before it shows a window). A
+// program learns the frame from the manager before it shows a window), a
+// box centred on the screen, pushed in only as far as the screen requires. A
 // new program with no file shows its first box, then its main window; one
 // whose file has values out of range written with hundreds of digits
 // lists them in a box taller than the screen, then shows its main window.
@@ -11,10 +12,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <QPointF>
+#include <QRect>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <csignal>
 #include <map>
+#include <optional>
 #include <string>
 
 #include "e2e/e2e_support.h"
@@ -94,8 +98,17 @@ TEST_P(FirstStart, EveryWindowAppearsOnceWithinTheScreen) {
     ASSERT_TRUE(run.Running()) << run.Output();
     ASSERT_EQ(server.Shown().size(), 1u) << "the program showed more than its box";
     const uint32_t box = server.Shown().begin()->first;
-    // Pressed once the manager has given the box the focus.
+    // Once the manager has given the box the focus, it stands where the
+    // program placed it: centred on the screen (it has no owner), pushed in
+    // only as far as the screen requires; then Enter is pressed.
     ASSERT_TRUE(WaitUntil([&] { return server.FocusedFrame() == box || !run.Running(); }, kManagerMs));
+    const std::optional<QRect> contents = server.ContentsOf(server.ClientIn(box));
+    ASSERT_TRUE(contents.has_value()) << "the box's contents are not known";
+    const QRect screen = server.Screen();
+    EXPECT_EQ(server.CentredOrPushedIn(server.Shown().begin()->second.back(), *contents,
+                                       QPointF(screen.width(), screen.height()) / 2),
+              "")
+        << "the box";
     ASSERT_TRUE(Tool(x.Display(), "xdotool", {"key", "Return"}));
     // Then the main window.
     ASSERT_TRUE(WaitUntil([&] { return server.Shown().size() >= 2 || !run.Running(); }, kUntilTheRunEnds))

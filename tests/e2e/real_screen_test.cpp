@@ -14,7 +14,9 @@
 // - on those screens too, a shown window's frame as the manager tells it;
 // - every kind of box the host shows, a number typed without blanks in it
 //   at every length, on that laptop screen and at scale 1.5 on a 1024x600
-//   screen.
+//   screen;
+// - the About box, the communication set-up and its errors, each where the
+//   program placed it, at scale 1.5 on that small and the large screen.
 // The long ones are cut into runs of their own, which ctest runs side by side.
 #include <gtest/gtest.h>
 
@@ -179,6 +181,30 @@ INSTANTIATE_TEST_SUITE_P(ScaledScreens, RealScreenBoxes,
                                                                      "1.5"}),
                                             ::testing::ValuesIn(kSetupErrorParts)),
                          PartName);
+
+// The About box, the communication set-up and its errors, a number typed
+// without blanks in them, at scale 1.5 on the small and the large screen:
+// each appears once, within the screen, where the program placed it
+// (message_boxes_test.cpp).
+using RealScreenPlaces = RealScreenParts;
+
+TEST_P(RealScreenPlaces, EachWindowAppearsWhereTheProgramPlacedIt) {
+    const auto& [screen, part] = GetParam();
+    ExpectPassOnX(screen, part.filter, part.count);
+}
+
+const Part kPlaceParts[] = {
+    {"about_box", "Placed.*", 1},
+    {"port_errors", "Lengths/PlacedOnTheScreen.*/port_*", 4},
+    {"address_errors", "Lengths/PlacedOnTheScreen.*/address_*", 4},
+};
+
+INSTANTIATE_TEST_SUITE_P(
+    ScaledScreens, RealScreenPlaces,
+    ::testing::Combine(::testing::Values(Screen{"scale_1_5_on_1024x600", 1024, 600, "1.5"},
+                                         Screen{"scale_1_5_on_1600x1000", 1600, 1000, "1.5"}),
+                       ::testing::ValuesIn(kPlaceParts)),
+    PartName);
 
 // A box that waits for nobody shown newer texts, on the laptop screen: once
 // it scrolls, the window manager frames it anew; it keeps its place though

@@ -10,10 +10,14 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
 #include <QInputDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QMoveEvent>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -25,16 +29,21 @@
 #include <algorithm>
 #include <functional>
 #include <optional>
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "core/global_module.h"
+#include "shell/frmAbout.h"
+#include "shell/frmCommSetup.h"
+#include "shell/frmMain.h"
 #include "shell/frmMsgBox.h"
 #include "shell/on_screen.h"
 #include "shell/program.h"
 #include "shell/qt_host.h"
 #include "shell/shell_fixture.h"
+#include "shell/twips.h"
 #include "sim/comm_setup.h"
 #include "support/rect_text.h"
 #include "support/server_frames.h"
@@ -610,6 +619,114 @@ TEST_F(Boxes, ANewerTextKeepsTheBoxWhereTheServerShowsIt) {
         << "the box left its place for the one the toolkit had read wrong: " << test::RectText(first.front())
         << " then " << test::RectText(all.back());
 }
+
+// Each dialog and box shown from the main window appears once, within the
+// screen, where the program placed it, as the X server shows it, though the
+// window manager may move a window it has yet to show as it tells the frame
+// it will give it: the communication set-up where its code places it, by
+// its frame's corner, from the main window's; the About box and the set-up's
+// error boxes, a number typed without blanks in them, centred over the
+// main window, their owner (their contents over its contents); each pushed
+// in by the screen's edge only as far as the screen requires. Only a real
+// screen has a server to show them.
+class Placed : public Boxes {
+  protected:
+    // Runs `look` on the modal dialog W once it is up and active, while
+    // `open`, which returns once it has closed, shows it; closes it if left
+    // open.
+    template <class W>
+    void WhileShown(const std::function<void()>& open, const std::function<void(W&)>& look) {
+        bool seen = false;
+        // A timer's own event, not a posted one: what the dialog's show posted runs first.
+        QTimer::singleShot(10, [&] {
+            ASSERT_TRUE(
+                test::WaitFor([] { return qobject_cast<W*>(QApplication::activeModalWidget()); }, kServerMs));
+            auto* w = qobject_cast<W*>(QApplication::activeModalWidget());
+            seen = true;
+            Settle(w);
+            w->activateWindow();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(w));
+            look(*w);
+            if (w->isVisible()) w->reject();
+        });
+        open();
+        EXPECT_TRUE(seen) << W::staticMetaObject.className() << " never showed";
+    }
+
+    // The window's frames on the server since the watch began: one place
+    // and size within the screen; the last of them, or nothing.
+    std::optional<QRect> OneFrame(const QWidget* w) {
+        const std::vector<QRect> frames = server.ShownOf(static_cast<uint32_t>(w->winId()));
+        const std::string seen = server.OnePlaceOnTheScreen(frames);
+        EXPECT_EQ(seen, "") << w->metaObject()->className() << "'s frame on the server";
+        return frames.empty() ? std::nullopt : std::optional<QRect>(frames.back());
+    }
+
+    // Its contents are centred over its owner's, or on the screen.
+    void ExpectCentred(const QWidget* w) {
+        const std::optional<QRect> frame = OneFrame(w);
+        const std::optional<QRect> contents = server.ContentsOf(static_cast<uint32_t>(w->winId()));
+        const QWidget* owner = w->parentWidget() ? w->parentWidget()->window() : nullptr;
+        const std::optional<QRect> over =
+            owner ? server.ContentsOf(static_cast<uint32_t>(owner->winId())) : server.Screen();
+        ASSERT_TRUE(frame && contents && over);
+        const QPointF centre = QPointF(over->topLeft()) + QPointF(over->width(), over->height()) / 2;
+        EXPECT_EQ(server.CentredOrPushedIn(*frame, *contents, centre), "") << w->metaObject()->className();
+    }
+
+    void SetUp() override {
+        if (!server.Watching()) GTEST_SKIP() << "needs a real X server";
+    }
+
+    test::ServerFrames server;
+};
+
+TEST_F(Placed, TheAboutBoxIsCentredOverTheMainWindow) {
+    SCOPED_TRACE(ScreenName());
+    WhileShown<frmAbout>([this] { program.MainWindow()->mnuHelpAbout->trigger(); },
+                         [this](frmAbout& about) { ExpectCentred(&about); });
+}
+
+struct PlacedBox {
+    const char* id;
+    bool address;  // the UDP address's error; the TCP port's where false
+    int digits;
+};
+
+void PrintTo(const PlacedBox& b, std::ostream* out) { *out << b.id; }
+
+class PlacedOnTheScreen : public Placed, public ::testing::WithParamInterface<PlacedBox> {};
+
+TEST_P(PlacedOnTheScreen, TheSetUpOnceWithinTheScreenAndItsErrorCentred) {
+    const PlacedBox& c = GetParam();
+    SCOPED_TRACE(ScreenName());
+    frmMain& main = *program.MainWindow();
+    WhileShown<frmCommSetup>([&] { main.mnuSetupComm->trigger(); },
+                             [&](frmCommSetup& setup) {
+                                 OneFrame(&setup);
+                                 QLineEdit* box = setup.txtPort;
+                                 if (c.address) {
+                                     setup.optComm[3]->click();
+                                     if (!setup.chkUDP_Unicast->isChecked()) setup.chkUDP_Unicast->click();
+                                     box = setup.txtUDP_RemoteIP;
+                                 } else {
+                                     setup.optComm[1]->click();
+                                 }
+                                 box->setFocus();
+                                 box->setText(QString(c.digits, '7'));
+                                 // Left for another control, the box refuses the number.
+                                 WhileShown<QMessageBox>([&] { setup.cmdOK->setFocus(Qt::TabFocusReason); },
+                                                         [&](QMessageBox& error) { ExpectCentred(&error); });
+                             });
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lengths, PlacedOnTheScreen,
+    ::testing::Values(PlacedBox{"port_50", false, 50}, PlacedBox{"port_300", false, 300},
+                      PlacedBox{"port_1300", false, 1300}, PlacedBox{"port_8000", false, 8000},
+                      PlacedBox{"address_50", true, 50}, PlacedBox{"address_300", true, 300},
+                      PlacedBox{"address_1300", true, 1300}, PlacedBox{"address_8000", true, 8000}),
+    [](const ::testing::TestParamInfo<PlacedBox>& info) { return std::string(info.param.id); });
 
 }  // namespace
 }  // namespace kw

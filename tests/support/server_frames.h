@@ -9,6 +9,7 @@
 // headers, nothing is watched.
 
 #include <QPoint>
+#include <QPointF>
 #include <QRect>
 #include <QString>
 #include <cstdint>
@@ -89,6 +90,106 @@ class ServerFrames {
         if (moved) return "moved or changed its size after it appeared:" + seen;
         if (off) return "left the screen " + RectText(screen_) + ":" + seen;
         return "";
+    }
+
+    // Where the server shows the window's own contents (its id on the
+    // server) now, in the screen's pixels, or nothing.
+    std::optional<QRect> ContentsOf(uint32_t window) {
+#if defined(KELPWIND_READS_X)
+        if (!Watching()) return std::nullopt;
+        xcb_translate_coordinates_reply_t* at =
+            xcb_translate_coordinates_reply(c_, xcb_translate_coordinates(c_, window, root_, 0, 0), nullptr);
+        xcb_get_geometry_reply_t* g = xcb_get_geometry_reply(c_, xcb_get_geometry(c_, window), nullptr);
+        std::optional<QRect> contents;
+        if (at && g) contents = QRect(at->dst_x, at->dst_y, g->width, g->height);
+        free(at);
+        free(g);
+        return contents;
+#else
+        Q_UNUSED(window);
+        return std::nullopt;
+#endif
+    }
+
+    // Where the frame that holds the window (its id on the server) stands
+    // now, its border included, or nothing.
+    std::optional<QRect> FrameNow(uint32_t window) {
+#if defined(KELPWIND_READS_X)
+        if (!Watching()) return std::nullopt;
+        xcb_get_geometry_reply_t* g =
+            xcb_get_geometry_reply(c_, xcb_get_geometry(c_, FrameOf(window)), nullptr);
+        std::optional<QRect> frame;
+        if (g) frame = Outer(g->x, g->y, g->width, g->height, g->border_width);
+        free(g);
+        return frame;
+#else
+        Q_UNUSED(window);
+        return std::nullopt;
+#endif
+    }
+
+    // The window (its id on the server) the manager holds in the frame: the
+    // one within it that has the state a manager gives the windows it
+    // manages, or 0.
+    uint32_t ClientIn(uint32_t frame) {
+#if defined(KELPWIND_READS_X)
+        if (!Watching()) return 0;
+        static constexpr char kState[] = "WM_STATE";
+        xcb_intern_atom_reply_t* atom =
+            xcb_intern_atom_reply(c_, xcb_intern_atom(c_, 1, sizeof kState - 1, kState), nullptr);
+        const xcb_atom_t state = atom ? atom->atom : xcb_atom_t(XCB_ATOM_NONE);
+        free(atom);
+        if (state == XCB_ATOM_NONE) return 0;
+        std::vector<xcb_window_t> look = {frame};
+        while (!look.empty()) {
+            const xcb_window_t w = look.back();
+            look.pop_back();
+            xcb_get_property_reply_t* has =
+                xcb_get_property_reply(c_, xcb_get_property(c_, 0, w, state, XCB_ATOM_ANY, 0, 0), nullptr);
+            const bool managed = has && has->type != XCB_ATOM_NONE;
+            free(has);
+            if (managed) return w;
+            xcb_query_tree_reply_t* tree = xcb_query_tree_reply(c_, xcb_query_tree(c_, w), nullptr);
+            if (!tree) continue;
+            const xcb_window_t* children = xcb_query_tree_children(tree);
+            look.insert(look.end(), children, children + xcb_query_tree_children_length(tree));
+            free(tree);
+        }
+        return 0;
+#else
+        Q_UNUSED(frame);
+        return 0;
+#endif
+    }
+
+    // What a test says of the place of a frame that stood at one place:
+    // "" when its top-left corner lies within 2 pixels of `corner`, the
+    // place the program gave it, or, along an axis where the frame would
+    // pass the screen's edge there, when it touches that edge (within 2
+    // pixels); else where it stands and where it should.
+    std::string AtOrPushedIn(const QRect& frame, const QPoint& corner) const {
+        constexpr int kNear = 2;
+        const auto along = [&](int start, int size, int placed, int screenStart, int screenSize) {
+            const int expected = placed < screenStart                       ? screenStart
+                                 : placed + size > screenStart + screenSize ? screenStart + screenSize - size
+                                                                            : placed;
+            return std::abs(start - expected) <= kNear;
+        };
+        if (along(frame.x(), frame.width(), corner.x(), screen_.x(), screen_.width()) &&
+            along(frame.y(), frame.height(), corner.y(), screen_.y(), screen_.height()))
+            return "";
+        return "stands at " + RectText(frame) + ", placed at " + std::to_string(corner.x()) + "," +
+               std::to_string(corner.y()) + " within the screen " + RectText(screen_);
+    }
+
+    // The same for a frame whose contents were centred on `centre`.
+    std::string CentredOrPushedIn(const QRect& frame, const QRect& contents, const QPointF& centre) const {
+        const QPointF corner = centre - QPointF(contents.width(), contents.height()) / 2 -
+                               (contents.topLeft() - frame.topLeft());
+        const std::string seen = AtOrPushedIn(frame, corner.toPoint());
+        if (seen.empty()) return "";
+        return seen + " (contents " + RectText(contents) + " centred on " + std::to_string(centre.x()) + "," +
+               std::to_string(centre.y()) + ")";
     }
 
     // The frame that holds the window that has the keyboard's focus, or 0.
