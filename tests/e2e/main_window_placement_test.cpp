@@ -261,20 +261,27 @@ TEST_P(PlaceTheUserLeft, ComesBackStartAfterStart) {
         WatchedStart start(x, dir, c.scale);
         const std::optional<MainFrame> m = start.Shown();
         ASSERT_TRUE(m) << "no framed main window\n" << start.Output();
-        // Moved by the user once the program has shown it and answers the keyboard.
+        // Moved by the user once the program has shown it and answers the
+        // keyboard: where the manager put it is the user's place, though the
+        // program may bring it within the screen right after.
         ASSERT_TRUE(start.Settled());
+        const std::vector<QRect> before = start.Frames(m->id);
+        ASSERT_FALSE(before.empty());
         ASSERT_TRUE(
             Tool(x.Display(), "wmctrl",
                  {"-i", "-r", m->id, "-e", QString("0,%1,%2,-1,-1").arg(c.left.x()).arg(c.left.y())}));
-        std::optional<MainFrame> moved;
         ASSERT_TRUE(WaitUntil(
             [&] {
-                moved = ReadMainFrame(x.Display());
-                return moved && moved->frame.topLeft() != m->frame.topLeft();
+                const std::vector<QRect> frames = start.Frames(m->id);
+                for (std::size_t i = before.size(); i < frames.size(); ++i)
+                    if (frames[i].topLeft() != before.back().topLeft()) {
+                        left = frames[i];
+                        return true;
+                    }
+                return false;
             },
             kManagerMs))
             << "the window manager did not move the window";
-        left = moved->frame;
         start.Exit();
         if (HasFatalFailure()) return;
     }
