@@ -111,23 +111,6 @@ class ServerFrames {
 #endif
     }
 
-    // Where the frame that holds the window (its id on the server) stands
-    // now, its border included, or nothing.
-    std::optional<QRect> FrameNow(uint32_t window) {
-#if defined(KELPWIND_READS_X)
-        if (!Watching()) return std::nullopt;
-        xcb_get_geometry_reply_t* g =
-            xcb_get_geometry_reply(c_, xcb_get_geometry(c_, FrameOf(window)), nullptr);
-        std::optional<QRect> frame;
-        if (g) frame = Outer(g->x, g->y, g->width, g->height, g->border_width);
-        free(g);
-        return frame;
-#else
-        Q_UNUSED(window);
-        return std::nullopt;
-#endif
-    }
-
     // The window (its id on the server) the manager holds in the frame: the
     // one within it that has the state a manager gives the windows it
     // manages, or 0.
