@@ -120,7 +120,8 @@ enum class Heard { Answer, NoAnswer, Nothing };
 
 // Waits for the manager's answer, or for its word that it dealt with the
 // question without one, up to ms.
-Heard HearAnswer(xcb_connection_t* listener, xcb_atom_t extents, xcb_window_t marker, int16_t mark, int ms) {
+Heard HearAnswer(xcb_connection_t* listener, xcb_window_t id, xcb_atom_t extents, xcb_window_t marker,
+                 int16_t mark, int ms) {
     QElapsedTimer clock;
     clock.start();
     bool cleared = false;
@@ -130,8 +131,7 @@ Heard HearAnswer(xcb_connection_t* listener, xcb_atom_t extents, xcb_window_t ma
             const bool sent = (e->response_type & 0x80) != 0;
             const auto* p = reinterpret_cast<const xcb_property_notify_event_t*>(e);
             const auto* c = reinterpret_cast<const xcb_configure_notify_event_t*>(e);
-            // The listener hears the properties of this window alone.
-            const bool edges = type == XCB_PROPERTY_NOTIFY && p->atom == extents;
+            const bool edges = type == XCB_PROPERTY_NOTIFY && p->window == id && p->atom == extents;
             const bool deleted = edges && p->state == XCB_PROPERTY_DELETE;
             const bool done = type == XCB_CONFIGURE_NOTIFY && !sent && c->window == marker && c->x == mark;
             free(e);
@@ -181,6 +181,30 @@ QPoint ToolkitPlace(const QWidget* window, const QPoint& shown) {
     return (QPointF(shown) / Scale(window)).toPoint();
 }
 
+// Tells the toolkit that the window stands at `shown`, where the server
+// shows it, as a window manager tells a window it has moved with its
+// frame: sent to the window, where the toolkit reads it a moment later.
+// Moves nothing on the screen.
+void TellToolkitWhereSeen(const QWidget* window, const QPoint& shown) {
+    xcb_connection_t* c = Connection();
+    const xcb_window_t id = WindowOf(window);
+    xcb_get_geometry_reply_t* geometry = xcb_get_geometry_reply(c, xcb_get_geometry(c, id), nullptr);
+    if (geometry) {
+        xcb_configure_notify_event_t told{};
+        told.response_type = XCB_CONFIGURE_NOTIFY;
+        told.event = id;
+        told.window = id;
+        told.above_sibling = XCB_NONE;
+        told.x = static_cast<int16_t>(shown.x());
+        told.y = static_cast<int16_t>(shown.y());
+        told.width = geometry->width;
+        told.height = geometry->height;
+        xcb_send_event(c, 0, id, XCB_EVENT_MASK_STRUCTURE_NOTIFY, reinterpret_cast<const char*>(&told));
+        xcb_flush(c);
+    }
+    free(geometry);
+}
+
 }  // namespace
 
 std::optional<QPoint> SeenPlace(const QWidget* window) {
@@ -201,12 +225,15 @@ bool KeepSeenPlace(QWidget* window) {
     // asks for its size along with the place: where that is not the size
     // the window has (the manager is making it larger or smaller, as it
     // maximises it), the move would undo what the manager did, and the
-    // window is left to the manager, whose word gives the toolkit the place.
+    // toolkit is told the place instead, as the manager tells it.
     const bool lands = (QPointF(seen) * scale).toPoint() == shown->topLeft();
     const bool sized = (QSizeF(window->size()) * scale).toSize() == shown->size();
-    if (!lands || !sized) return false;
-    window->move(window->pos() + (seen - kept));
-    return true;
+    if (lands && sized) {
+        window->move(window->pos() + (seen - kept));
+        return true;
+    }
+    TellToolkitWhereSeen(window, shown->topLeft());
+    return false;
 }
 
 std::optional<AskedPlace> AskedPlaceOf(const QWidget* window) {
@@ -308,7 +335,7 @@ bool AskFrameEdges(const QWidget* window) {
     const uint32_t markAt = static_cast<uint32_t>(static_cast<int32_t>(mark));
     xcb_configure_window(c, marker, XCB_CONFIG_WINDOW_X, &markAt);
     xcb_flush(c);
-    const Heard heard = HearAnswer(listener, atoms.frameExtents, marker, mark, kDealtWithMs);
+    const Heard heard = HearAnswer(listener, id, atoms.frameExtents, marker, mark, kDealtWithMs);
     const uint32_t none = XCB_EVENT_MASK_NO_EVENT;
     xcb_change_window_attributes(listener, id, XCB_CW_EVENT_MASK, &none);
     xcb_flush(listener);
