@@ -69,15 +69,27 @@ QRect AvailableArea(QWidget* window, const QRect& frame) {
 // frame must move to target (platforms differ in whether a window's position
 // is its frame's or its contents').
 QRect FrameOf(const QWidget* window);
+QMargins FrameEdges(const QWidget* window);
 
 void PlaceFrame(QWidget* window, const QSize& size, const QRect& frame, const QRect& target) {
     if (window->size() != size) window->resize(size);
     if (target.topLeft() == frame.topLeft()) return;
-    window->move(window->pos() + (target.topLeft() - frame.topLeft()));
+    const QPoint shift = target.topLeft() - frame.topLeft();
+    if (OnX() && SeenPlace(window)) {
+        // A shown window moves from where its frame was read on the server:
+        // the toolkit may not have read yet a move the manager made since it
+        // last told it (the user's drag), and a move from the toolkit's
+        // place would put the window as far from the user's.
+        const QMargins edges = FrameEdges(window);
+        const QPoint contents = frame.topLeft() + QPoint(edges.left(), edges.top()) + shift;
+        window->move(window->pos() + (contents - window->geometry().topLeft()));
+        return;
+    }
+    window->move(window->pos() + shift);
     // A window not yet shown whose frame's corner the toolkit placed, then
     // moved as the toolkit moves a shown one, may be asked a place short of
     // the frame's edges: asked again, as far as it falls short.
-    if (!OnX() || SeenPlace(window)) return;
+    if (!OnX()) return;
     const QRect asked = FrameOf(window);
     if (asked.topLeft() != target.topLeft())
         window->move(window->pos() + (target.topLeft() - asked.topLeft()));

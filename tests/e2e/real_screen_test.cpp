@@ -11,7 +11,9 @@
 //   the table scrolled into a small main window's view, on screens lower
 //   than the program's first size: that laptop screen, and a 1600x1000
 //   screen at scale 1.5;
-// - on those screens too, a shown window's frame as the manager tells it;
+// - on those screens too, a shown window's frame as the manager tells it,
+//   and a window the user moves past an edge as it appears brought in
+//   across that edge;
 // - every kind of box the host shows, a number typed without blanks in it
 //   at every length, on that laptop screen and at scale 1.5 on a 1024x600
 //   screen;
@@ -95,6 +97,10 @@ TEST_P(SmallScreen, ANewProgramShowsEveryKindsWindowAndTheOptionsWindowsWholeInV
 
 TEST_P(SmallScreen, AShownWindowsFrameIsTheOneTheManagerTells) {
     ExpectPassOnX(GetParam(), "OnScreen.AShownWindowsFrameHasEachEdgeTheManagerTellsOnItsSide", 1);
+}
+
+TEST_P(SmallScreen, AWindowTheUserMovesPastAnEdgeAsItAppearsComesInAcrossThatEdge) {
+    ExpectPassOnX(GetParam(), "OnScreen.AWindowTheUserMovesPastAnEdgeAsItAppearsComesInAcrossThatEdge", 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, SmallScreen,

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -23,6 +24,7 @@
 #include <array>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <optional>
 #include <string>
 
@@ -263,6 +265,117 @@ TEST(OnScreen, AShownWindowsFrameHasEachEdgeTheManagerTellsOnItsSide) {
     const QRect expected = QRect(*seen, dialog.size())
                                .marginsAdded(QMargins(px(told[0]), px(told[2]), px(told[1]), px(told[3])));
     EXPECT_EQ(test::RectText(ManagerFrame(&dialog)), test::RectText(expected));
+}
+
+// The X server and window manager as another client sees them, in the
+// server's pixels.
+class ServerView {
+  public:
+    ServerView() : c_(xcb_connect(nullptr, nullptr)) {}
+    ~ServerView() { xcb_disconnect(c_); }
+    bool Ready() const { return !xcb_connection_has_error(c_); }
+    QSize Screen() const {
+        const xcb_screen_t* s = xcb_setup_roots_iterator(xcb_get_setup(c_)).data;
+        return QSize(s->width_in_pixels, s->height_in_pixels);
+    }
+    // The window's frame, as the manager tells its edges round where the
+    // server shows the window.
+    std::optional<QRect> Frame(xcb_window_t id) const {
+        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c_)).data->root;
+        xcb_translate_coordinates_reply_t* at =
+            xcb_translate_coordinates_reply(c_, xcb_translate_coordinates(c_, id, root, 0, 0), nullptr);
+        xcb_get_geometry_reply_t* g = xcb_get_geometry_reply(c_, xcb_get_geometry(c_, id), nullptr);
+        xcb_get_property_reply_t* e = xcb_get_property_reply(
+            c_, xcb_get_property(c_, 0, id, Atom("_NET_FRAME_EXTENTS"), XCB_ATOM_CARDINAL, 0, 4), nullptr);
+        std::optional<QRect> frame;
+        if (at && g && e && xcb_get_property_value_length(e) == 16) {
+            const auto* v = static_cast<const uint32_t*>(xcb_get_property_value(e));
+            const auto edge = [v](int i) { return static_cast<int>(v[i]); };
+            frame = QRect(at->dst_x - edge(0), at->dst_y - edge(2), g->width + edge(0) + edge(1),
+                          g->height + edge(2) + edge(3));
+        }
+        free(at);
+        free(g);
+        free(e);
+        return frame;
+    }
+    // Asks the manager to move the window's frame, as a user's tool does.
+    void MoveAsTheUser(xcb_window_t id, const QPoint& place) const {
+        xcb_client_message_event_t ask{};
+        ask.response_type = XCB_CLIENT_MESSAGE;
+        ask.format = 32;
+        ask.window = id;
+        ask.type = Atom("_NET_MOVERESIZE_WINDOW");
+        constexpr uint32_t kNorthWest = 1, kPlace = (1 << 8) | (1 << 9), kFromTheUser = 2 << 12;
+        ask.data.data32[0] = kNorthWest | kPlace | kFromTheUser;
+        ask.data.data32[1] = static_cast<uint32_t>(place.x());
+        ask.data.data32[2] = static_cast<uint32_t>(place.y());
+        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c_)).data->root;
+        xcb_send_event(c_, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                       reinterpret_cast<const char*>(&ask));
+        xcb_flush(c_);
+    }
+
+  private:
+    xcb_atom_t Atom(const char* name) const {
+        xcb_intern_atom_reply_t* r = xcb_intern_atom_reply(
+            c_, xcb_intern_atom(c_, 0, static_cast<uint16_t>(std::strlen(name)), name), nullptr);
+        const xcb_atom_t atom = r ? r->atom : static_cast<xcb_atom_t>(XCB_ATOM_NONE);
+        free(r);
+        return atom;
+    }
+    xcb_connection_t* c_;
+};
+
+// The user moves a window partly past an edge of the screen right as it
+// appears, while the program still looks for its frame, before the program
+// has read the move: the window comes in across that edge alone, from where
+// the user left it, not from where the program had it before, nor by as
+// much again should the program look once more before the server shows it
+// back.
+TEST(OnScreen, AWindowTheUserMovesPastAnEdgeAsItAppearsComesInAcrossThatEdge) {
+    test::App();
+    if (QGuiApplication::platformName() != "xcb") GTEST_SKIP() << "needs a real X server";
+    const ServerView server;
+    ASSERT_TRUE(server.Ready());
+    const QSize screen = server.Screen();
+    // Where the user leaves the frame, in the server's pixels.
+    const struct {
+        const char* edge;
+        QPoint place;
+    } cases[] = {
+        {"left", {-150, 120}},
+        {"right", {screen.width() - 150, 150}},
+        {"foot", {160, screen.height() - 100}},
+        {"left and foot", {-120, screen.height() - 80}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.edge);
+        QWidget window;
+        window.resize(400, 300);
+        window.move(200, 200);
+        window.show();
+        const auto id = static_cast<xcb_window_t>(window.winId());
+        ASSERT_TRUE(test::WaitFor([&] { return server.Frame(id).has_value(); }, test::kUntilTheRunEnds));
+        ASSERT_TRUE(AwaitingFrame(&window)) << "the program stopped looking before the frame came";
+        // Until the server shows the move, the program reads nothing.
+        server.MoveAsTheUser(id, c.place);
+        std::optional<QRect> left;
+        QElapsedTimer waited;
+        waited.start();
+        while (!(left = server.Frame(id)) || left->topLeft() != c.place) {
+            ASSERT_LT(waited.elapsed(), 60000) << "the manager did not move the frame";
+            QTest::qSleep(5);
+        }
+        const QPoint back(std::clamp(left->x(), 0, screen.width() - left->width()),
+                          std::clamp(left->y(), 0, screen.height() - left->height()));
+        ASSERT_TRUE(test::WaitFor([&] { return !AwaitingFrame(&window); }, test::kUntilTheRunEnds));
+        const std::optional<QRect> shown = server.Frame(id);
+        ASSERT_TRUE(shown);
+        // At a scale that is not a whole number, as far as the toolkit's last whole pixel.
+        EXPECT_LE((shown->topLeft() - back).manhattanLength(), 2)
+            << "left at " << test::RectText(*left) << ", shown at " << test::RectText(*shown);
+    }
 }
 #endif
 
