@@ -552,19 +552,13 @@ class FramedWatch : public QObject {
     static constexpr int kGiveUpLooks = 3000 / kLookMs;
     static constexpr qint64 kNoFrameMs = 60000;
     // The manager may report the frame at one place and then at another
-    // right after: a place counts once it has stood for a few looks.
+    // right after: a frame counts once it has stood for a few looks.
     static constexpr int kStillLooks = 5;
 
     void Look() {
-        // On X, the window's place counts once the window is seen and has
-        // stood there for a few looks.
-        bool known = true;
-        if (OnX()) {
-            const std::optional<QPoint> seen = SeenPlace(w_);
-            standing_ = seen && seen == seen_ ? standing_ + 1 : 0;
-            seen_ = seen;
-            known = standing_ >= kStillLooks && KeepSeenPlace(w_);
-        }
+        // On X, the window's place counts once the window is seen and the
+        // toolkit has the place it is seen at.
+        const bool known = !OnX() || KeepSeenPlace(w_);
         const QRect frame = ManagerFrame(w_);
         const bool framed = known && Framed(w_);
         const bool within = framed && AvailableArea(w_, frame).contains(frame);
@@ -584,8 +578,6 @@ class FramedWatch : public QObject {
     QElapsedTimer unframed_;  // since the watch began; it counts until the frame comes
     QRect last_;
     int still_ = 0;
-    std::optional<QPoint> seen_;
-    int standing_ = 0;
     int looks_ = 0;
 };
 

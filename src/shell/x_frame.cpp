@@ -181,30 +181,6 @@ QPoint ToolkitPlace(const QWidget* window, const QPoint& shown) {
     return (QPointF(shown) / Scale(window)).toPoint();
 }
 
-// Tells the toolkit that the window stands at `shown`, where the server
-// shows it, as a window manager tells a window it has moved with its
-// frame: sent to the window, where the toolkit reads it a moment later.
-// Moves nothing on the screen.
-void TellToolkitWhereSeen(const QWidget* window, const QPoint& shown) {
-    xcb_connection_t* c = Connection();
-    const xcb_window_t id = WindowOf(window);
-    xcb_get_geometry_reply_t* geometry = xcb_get_geometry_reply(c, xcb_get_geometry(c, id), nullptr);
-    if (geometry) {
-        xcb_configure_notify_event_t told{};
-        told.response_type = XCB_CONFIGURE_NOTIFY;
-        told.event = id;
-        told.window = id;
-        told.above_sibling = XCB_NONE;
-        told.x = static_cast<int16_t>(shown.x());
-        told.y = static_cast<int16_t>(shown.y());
-        told.width = geometry->width;
-        told.height = geometry->height;
-        xcb_send_event(c, 0, id, XCB_EVENT_MASK_STRUCTURE_NOTIFY, reinterpret_cast<const char*>(&told));
-        xcb_flush(c);
-    }
-    free(geometry);
-}
-
 }  // namespace
 
 std::optional<QPoint> SeenPlace(const QWidget* window) {
@@ -225,15 +201,12 @@ bool KeepSeenPlace(QWidget* window) {
     // asks for its size along with the place: where that is not the size
     // the window has (the manager is making it larger or smaller, as it
     // maximises it), the move would undo what the manager did, and the
-    // toolkit is told the place instead, as the manager tells it.
+    // window is left to the manager, whose word gives the toolkit the place.
     const bool lands = (QPointF(seen) * scale).toPoint() == shown->topLeft();
     const bool sized = (QSizeF(window->size()) * scale).toSize() == shown->size();
-    if (lands && sized) {
-        window->move(window->pos() + (seen - kept));
-        return true;
-    }
-    TellToolkitWhereSeen(window, shown->topLeft());
-    return false;
+    if (!lands || !sized) return false;
+    window->move(window->pos() + (seen - kept));
+    return true;
 }
 
 std::optional<AskedPlace> AskedPlaceOf(const QWidget* window) {

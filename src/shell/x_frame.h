@@ -30,12 +30,11 @@ std::optional<QPoint> SeenPlace(const QWidget* window);
 // late and kept: each resize would then send the window there. Gives the
 // toolkit the place where the server shows the shown window: a move to
 // where it stands, which the screen does not show, where the toolkit has
-// the window's size as the server has it and the move lands on the place;
-// else (the manager is resizing the window, as it maximises it, or at a
+// the window's size as the server has it and the move lands on the place.
+// Else (the manager is resizing the window, as it maximises it, or at a
 // scale that is not a whole number such a move could land a screen pixel
-// away) the server's word of where it stands, as a window manager tells a
-// window it moved with its frame, which the toolkit takes a moment later.
-// Whether the toolkit has that place now.
+// away) nothing is done, and the toolkit takes the place at the manager's
+// next word. Whether the toolkit has that place now.
 bool KeepSeenPlace(QWidget* window);
 
 // What the toolkit last asked the server for the window's place and size,
