@@ -73,9 +73,9 @@ QMargins FrameEdges(const QWidget* window);
 
 void PlaceFrame(QWidget* window, const QSize& size, const QRect& frame, const QRect& target) {
     if (window->size() != size) window->resize(size);
-    if (target.topLeft() == frame.topLeft()) return;
     const QPoint shift = target.topLeft() - frame.topLeft();
     if (OnX() && SeenPlace(window)) {
+        if (shift.isNull()) return;
         // A shown window moves from where its frame was read on the server:
         // the toolkit may not have read yet a move the manager made since it
         // last told it (the user's drag), and a move from the toolkit's
@@ -85,10 +85,11 @@ void PlaceFrame(QWidget* window, const QSize& size, const QRect& frame, const QR
         window->move(window->pos() + (contents - window->geometry().topLeft()));
         return;
     }
-    window->move(window->pos() + shift);
+    if (!shift.isNull()) window->move(window->pos() + shift);
     // A window not yet shown whose frame's corner the toolkit placed, then
-    // moved as the toolkit moves a shown one, may be asked a place short of
-    // the frame's edges: asked again, as far as it falls short.
+    // moved or resized as the toolkit moves and resizes a shown one, may be
+    // asked a place short of the frame's edges: asked again, as far as it
+    // falls short.
     if (!OnX()) return;
     const QRect asked = FrameOf(window);
     if (asked.topLeft() != target.topLeft())
@@ -556,17 +557,21 @@ class FramedWatch : public QObject {
     static constexpr int kStillLooks = 5;
 
     void Look() {
+        // A window maximised, full screen or minimised, by the user or the
+        // manager, is the manager's to place: moved now, the toolkit would
+        // take it out of that state.
+        const bool placeable = Placeable(w_);
         // On X, the window's place counts once the window is seen and the
         // toolkit has the place it is seen at.
-        const bool known = !OnX() || KeepSeenPlace(w_);
+        const bool known = placeable && (!OnX() || KeepSeenPlace(w_));
         const QRect frame = ManagerFrame(w_);
         const bool framed = known && Framed(w_);
         const bool within = framed && AvailableArea(w_, frame).contains(frame);
-        if (framed && !within && Placeable(w_)) FitWithinScreen(w_);
+        if (framed && !within) FitWithinScreen(w_);
         still_ = within && frame == last_ ? still_ + 1 : 0;
         last_ = frame;
         const bool givenUp = framed || !OnX() ? ++looks_ >= kGiveUpLooks : unframed_.hasExpired(kNoFrameMs);
-        if (still_ >= kStillLooks || !w_->isVisible() || givenUp) {
+        if (still_ >= kStillLooks || !w_->isVisible() || !placeable || givenUp) {
             timer_.stop();
             setObjectName(QString());
             deleteLater();

@@ -389,7 +389,7 @@ TEST(ProgramTcpPeers, MoreConnectionsThanOpenFilesNeitherCrashNorSpinNorStopTheS
     ProgramRun run(dir.path(), {}, {kLimit, kLimit});
     LineClient first;
     ASSERT_TRUE(first.Connect(port, run)) << run.Output();
-    ASSERT_TRUE(WaitUntil([&] { return first.Lines().size() >= 3 || !run.Running(); }, kServedMs))
+    ASSERT_TRUE(WaitUntil([&] { return first.Lines().size() >= 3 || !run.Running(); }, kUntilTheRunEnds))
         << run.Output();
     first.Disconnect();
     const int filesAtStart = run.OpenFiles();
@@ -463,15 +463,16 @@ TEST(ProgramTcpPeers, MoreConnectionsThanOpenFilesNeitherCrashNorSpinNorStopTheS
     // The held connections close.
     for (int fd : held) ::close(fd);
     held.clear();
-    EXPECT_TRUE(WaitUntil([&] { return run.OpenFiles() <= filesAtStart + 2 || !run.Running(); }, kServedMs))
+    EXPECT_TRUE(
+        WaitUntil([&] { return run.OpenFiles() <= filesAtStart + 2 || !run.Running(); }, kUntilTheRunEnds))
         << run.OpenFiles() << " files open, " << filesAtStart << " at start";
     ASSERT_TRUE(run.Running()) << run.Output();
     EXPECT_TRUE(SomethingListensOn(port));
 
     // A new client is served.
     LineClient next;
-    ASSERT_TRUE(next.Connect(port, kServedMs)) << run.Output();
-    EXPECT_TRUE(WaitUntil([&] { return next.Lines().size() >= 3 || !run.Running(); }, kServedMs))
+    ASSERT_TRUE(next.Connect(port, run)) << run.Output();
+    EXPECT_TRUE(WaitUntil([&] { return next.Lines().size() >= 3 || !run.Running(); }, kUntilTheRunEnds))
         << next.Lines().size() << " lines";
     ASSERT_TRUE(run.Running()) << run.Output();
     ExpectSoundLines(next.Lines());

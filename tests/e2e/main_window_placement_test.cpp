@@ -85,10 +85,17 @@ void Store(const QTemporaryDir& dir, const Placement& p) {
 
 std::string Text(const Placement& p) { return (p[0] + "/" + p[1] + " " + p[2] + "x" + p[3]).toStdString(); }
 
+std::string FramesText(const std::vector<QRect>& frames) {
+    std::string text;
+    for (const QRect& r : frames) text += " " + test::RectText(r);
+    return text;
+}
+
 struct Case {
     const char* name;
     int width, height;  // the screen
-    Placement stored;   // before the first start; empty: the first session is closed maximised
+    const char* scale;
+    Placement stored;  // before the first start; empty: the first session is closed maximised
 };
 
 void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
@@ -99,38 +106,56 @@ class MainWindowPlacement : public ::testing::TestWithParam<Case> {
     void StartAndExit(const XSession& x, const QTemporaryDir& dir, bool maximise);
 };
 
-// One start and exit: the whole frame within the screen once the window is
-// shown (a window manager frames it a moment after it appears), and, when
-// maximise is set, maximised by the manager before the exit.
+// One start and exit, watched on the server from before the start: the
+// window appears once, its whole frame within the screen, at one place and
+// size until the exit; when maximise is set, it is maximised by the manager
+// as soon as its frame stands there, while the program may still be
+// bringing it within the screen, and stays so until the exit.
 void MainWindowPlacement::StartAndExit(const XSession& x, const QTemporaryDir& dir, bool maximise) {
-    const QRect screen(0, 0, GetParam().width, GetParam().height);
-    ProgramRun run(dir.path(), {"QT_QPA_PLATFORM=xcb", "DISPLAY=" + x.Display()});
+    test::ServerFrames server(x.Display());
+    ASSERT_TRUE(server.Watching());
+    ProgramRun run(dir.path(), {"QT_QPA_PLATFORM=xcb", "DISPLAY=" + x.Display(),
+                                QString("QT_SCALE_FACTOR=") + GetParam().scale});
     std::optional<MainFrame> m;
     WaitUntil(
         [&] {
             m = ReadMainFrame(x.Display());
-            return m || !run.Running();
+            return (m && server.Screen().contains(m->frame)) || !run.Running();
         },
         kUntilTheRunEnds);
-    const bool within = WaitUntil(
-        [&] {
-            m = ReadMainFrame(x.Display());
-            return m && screen.contains(m->frame);
-        },
-        kManagerMs);
     ASSERT_TRUE(m) << "no framed main window\n" << run.Output();
-    EXPECT_TRUE(within) << "frame " << test::RectText(m->frame) << " on screen " << test::RectText(screen);
+    const uint32_t id = m->id.toUInt(nullptr, 0);
     if (maximise) {
         ASSERT_TRUE(
             Tool(x.Display(), "wmctrl", {"-i", "-r", m->id, "-b", "add,maximized_vert,maximized_horz"}));
         ASSERT_TRUE(WaitUntil(
             [&] {
                 m = ReadMainFrame(x.Display());
-                return m && m->maximised;
+                return (m && m->maximised) || !run.Running();
             },
-            kManagerMs));
+            kManagerMs))
+            << "not maximised; frames:" << FramesText(server.ShownOf(id)) << "\n"
+            << run.Output();
     }
     ASSERT_TRUE(WaitUntil([&] { return run.Catches(SIGTERM) || !run.Running(); }, kUntilTheRunEnds));
+    // What the frame did up to the exit, once the program has dealt with all
+    // that came before (a key it reads after the manager's words).
+    const std::size_t before = server.Shown().size();
+    ASSERT_TRUE(Tool(x.Display(), "xdotool", {"key", "alt+h"}));
+    ASSERT_TRUE(
+        WaitUntil([&] { return server.Shown().size() > before || !run.Running(); }, kUntilTheRunEnds));
+    ASSERT_TRUE(Tool(x.Display(), "xdotool", {"key", "Escape"}));
+    std::vector<QRect> frames = server.ShownOf(id);
+    if (maximise) {
+        m = ReadMainFrame(x.Display());
+        EXPECT_TRUE(m && m->maximised) << "no longer maximised; frames:" << FramesText(frames);
+        // From the manager's maximised frame on, nothing moves it.
+        const auto whole = std::find_if(frames.begin(), frames.end(),
+                                        [&](const QRect& f) { return f.width() >= server.Screen().width(); });
+        ASSERT_NE(whole, frames.end()) << "never maximised:" << FramesText(frames);
+        frames.erase(frames.begin(), whole);
+    }
+    EXPECT_EQ(server.OnePlaceOnTheScreen(frames), "");
     run.Signal(SIGTERM);
     ASSERT_TRUE(run.WaitForEnd(kUntilTheRunEnds)) << run.Output();
     EXPECT_TRUE(run.EndedNormally()) << run.Output();
@@ -168,11 +193,13 @@ TEST_P(MainWindowPlacement, EveryStartShowsTheTitleBarAndStartsDoNotMoveIt) {
 // about 14 a pixel: wider and taller than either screen).
 INSTANTIATE_TEST_SUITE_P(
     StoredPlacements, MainWindowPlacement,
-    ::testing::Values(Case{"above_left_1280x1000", 1280, 1000, {"-14", "-14", "17920", "13700"}},
-                      Case{"above_left_1600x1000", 1600, 1000, {"-14", "-14", "22400", "13700"}},
-                      Case{"screen_sized_1280x1000", 1280, 1000, {"0", "0", "17966", "13770"}},
-                      Case{"closed_maximised_1280x1000", 1280, 1000, {}},
-                      Case{"closed_maximised_1600x1000", 1600, 1000, {}}),
+    ::testing::Values(Case{"above_left_1280x1000", 1280, 1000, "1", {"-14", "-14", "17920", "13700"}},
+                      Case{"above_left_1600x1000", 1600, 1000, "1", {"-14", "-14", "22400", "13700"}},
+                      Case{"screen_sized_1280x1000", 1280, 1000, "1", {"0", "0", "17966", "13770"}},
+                      Case{"closed_maximised_1280x1000", 1280, 1000, "1", {}},
+                      Case{"closed_maximised_1600x1000", 1600, 1000, "1", {}},
+                      Case{"closed_maximised_1366x768", 1366, 768, "1", {}},
+                      Case{"closed_maximised_scale_1_5_on_1600x1000", 1600, 1000, "1.5", {}}),
     [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
 // A start on a screen at a scale, watched on the X server from before the
@@ -219,12 +246,6 @@ class WatchedStart {
     test::ServerFrames server_;
     ProgramRun run_;
 };
-
-std::string FramesText(const std::vector<QRect>& frames) {
-    std::string text;
-    for (const QRect& r : frames) text += " " + test::RectText(r);
-    return text;
-}
 
 // The distance between two places, along the farther axis.
 int Apart(const QPoint& a, const QPoint& b) {

@@ -12,8 +12,8 @@
 //   than the program's first size: that laptop screen, and a 1600x1000
 //   screen at scale 1.5;
 // - on those screens too, a shown window's frame as the manager tells it,
-//   and a window the user moves past an edge as it appears brought in
-//   across that edge;
+//   a window the user moves past an edge as it appears brought in across
+//   that edge, and one the user maximises as it appears kept maximised;
 // - every kind of box the host shows, a number typed without blanks in it
 //   at every length, on that laptop screen and at scale 1.5 on a 1024x600
 //   screen;
@@ -101,6 +101,10 @@ TEST_P(SmallScreen, AShownWindowsFrameIsTheOneTheManagerTells) {
 
 TEST_P(SmallScreen, AWindowTheUserMovesPastAnEdgeAsItAppearsComesInAcrossThatEdge) {
     ExpectPassOnX(GetParam(), "OnScreen.AWindowTheUserMovesPastAnEdgeAsItAppearsComesInAcrossThatEdge", 1);
+}
+
+TEST_P(SmallScreen, AWindowTheUserMaximisesAsItAppearsStaysMaximised) {
+    ExpectPassOnX(GetParam(), "OnScreen.AWindowTheUserMaximisesAsItAppearsStaysMaximised", 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, SmallScreen,

@@ -316,7 +316,89 @@ class ServerView {
         xcb_flush(c_);
     }
 
+    // Asks the manager to maximise the window, as a user's tool does.
+    void MaximiseAsTheUser(xcb_window_t id) const {
+        xcb_client_message_event_t ask{};
+        ask.response_type = XCB_CLIENT_MESSAGE;
+        ask.format = 32;
+        ask.window = id;
+        ask.type = Atom("_NET_WM_STATE");
+        constexpr uint32_t kAdd = 1, kFromTheUser = 2;
+        ask.data.data32[0] = kAdd;
+        ask.data.data32[1] = Atom("_NET_WM_STATE_MAXIMIZED_VERT");
+        ask.data.data32[2] = Atom("_NET_WM_STATE_MAXIMIZED_HORZ");
+        ask.data.data32[3] = kFromTheUser;
+        Send(ask);
+    }
+    // Whether the manager has the window maximised both ways.
+    bool Maximised(xcb_window_t id) const {
+        xcb_get_property_reply_t* state = xcb_get_property_reply(
+            c_, xcb_get_property(c_, 0, id, Atom("_NET_WM_STATE"), XCB_ATOM_ATOM, 0, 64), nullptr);
+        int found = 0;
+        if (state && state->format == 32) {
+            const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(state));
+            for (int i = 0; i < xcb_get_property_value_length(state) / 4; ++i)
+                found += atoms[i] == Atom("_NET_WM_STATE_MAXIMIZED_VERT") ||
+                         atoms[i] == Atom("_NET_WM_STATE_MAXIMIZED_HORZ");
+        }
+        free(state);
+        return found == 2;
+    }
+    // Tells the window that it stands at a place of the server's pixels, at
+    // the size it has, as the manager tells a window it moved: a word the
+    // toolkit may read late on a busy machine, from before the place it has.
+    void TellPlace(xcb_window_t id, const QPoint& place) const {
+        xcb_get_geometry_reply_t* g = xcb_get_geometry_reply(c_, xcb_get_geometry(c_, id), nullptr);
+        if (!g) return;
+        xcb_configure_notify_event_t told{};
+        told.response_type = XCB_CONFIGURE_NOTIFY;
+        told.event = id;
+        told.window = id;
+        told.x = static_cast<int16_t>(place.x());
+        told.y = static_cast<int16_t>(place.y());
+        told.width = g->width;
+        told.height = g->height;
+        free(g);
+        xcb_send_event(c_, 0, id, XCB_EVENT_MASK_STRUCTURE_NOTIFY, reinterpret_cast<const char*>(&told));
+        xcb_flush(c_);
+    }
+    // Waits until the manager has dealt with all that reached the server
+    // before: it answers, in turn, a question about a window of the view's
+    // own that is never shown.
+    bool ManagerDealtWithAllBefore() const {
+        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c_)).data->root;
+        const xcb_window_t probe = xcb_generate_id(c_);
+        xcb_create_window(c_, XCB_COPY_FROM_PARENT, probe, root, 0, 0, 10, 10, 0,
+                          XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT, 0, nullptr);
+        xcb_client_message_event_t ask{};
+        ask.response_type = XCB_CLIENT_MESSAGE;
+        ask.format = 32;
+        ask.window = probe;
+        ask.type = Atom("_NET_REQUEST_FRAME_EXTENTS");
+        Send(ask);
+        QElapsedTimer waited;
+        waited.start();
+        bool answered = false;
+        while (!answered && waited.elapsed() < 60000) {
+            xcb_get_property_reply_t* e = xcb_get_property_reply(
+                c_, xcb_get_property(c_, 0, probe, Atom("_NET_FRAME_EXTENTS"), XCB_ATOM_CARDINAL, 0, 4),
+                nullptr);
+            answered = e && xcb_get_property_value_length(e) == 16;
+            free(e);
+            if (!answered) QTest::qSleep(5);
+        }
+        xcb_destroy_window(c_, probe);
+        xcb_flush(c_);
+        return answered;
+    }
+
   private:
+    void Send(const xcb_client_message_event_t& ask) const {
+        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c_)).data->root;
+        xcb_send_event(c_, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                       reinterpret_cast<const char*>(&ask));
+        xcb_flush(c_);
+    }
     xcb_atom_t Atom(const char* name) const {
         xcb_intern_atom_reply_t* r = xcb_intern_atom_reply(
             c_, xcb_intern_atom(c_, 0, static_cast<uint16_t>(std::strlen(name)), name), nullptr);
@@ -376,6 +458,49 @@ TEST(OnScreen, AWindowTheUserMovesPastAnEdgeAsItAppearsComesInAcrossThatEdge) {
         EXPECT_LE((shown->topLeft() - back).manhattanLength(), 2)
             << "left at " << test::RectText(*left) << ", shown at " << test::RectText(*shown);
     }
+}
+
+// The user maximises a window right as it appears, while the program still
+// looks for its frame, and the toolkit reads the manager's words about it
+// late, the last of them one from before, of the place it had: the window
+// stays maximised, at the frame the manager gave it.
+TEST(OnScreen, AWindowTheUserMaximisesAsItAppearsStaysMaximised) {
+    test::App();
+    if (QGuiApplication::platformName() != "xcb") GTEST_SKIP() << "needs a real X server";
+    const ServerView server;
+    ASSERT_TRUE(server.Ready());
+    QWidget window;
+    window.resize(400, 300);
+    window.move(200, 200);
+    window.show();
+    const auto id = static_cast<xcb_window_t>(window.winId());
+    ASSERT_TRUE(test::WaitFor([&] { return server.Frame(id).has_value(); }, test::kUntilTheRunEnds));
+    ASSERT_TRUE(AwaitingFrame(&window)) << "the program stopped looking before the frame came";
+    const std::optional<QRect> before = server.Frame(id);
+    ASSERT_TRUE(before);
+    // Until the server shows the window maximised, the program reads nothing.
+    server.MaximiseAsTheUser(id);
+    std::optional<QRect> maximised;
+    QElapsedTimer waited;
+    waited.start();
+    while (!server.Maximised(id) || !(maximised = server.Frame(id)) ||
+           maximised->width() < server.Screen().width()) {
+        ASSERT_LT(waited.elapsed(), 60000) << "the manager did not maximise the window";
+        QTest::qSleep(5);
+    }
+    // The frame the manager gives it once done maximising it.
+    ASSERT_TRUE(server.ManagerDealtWithAllBefore());
+    maximised = server.Frame(id);
+    ASSERT_TRUE(maximised);
+    const double scale = window.devicePixelRatioF();
+    server.TellPlace(id, (QPointF(window.geometry().topLeft()) * scale).toPoint());
+    // The program deals with all of it, and the manager with all the program asked.
+    ASSERT_TRUE(test::WaitFor([&] { return !AwaitingFrame(&window); }, test::kUntilTheRunEnds));
+    ASSERT_TRUE(server.ManagerDealtWithAllBefore());
+    EXPECT_TRUE(server.Maximised(id)) << "maximised at " << test::RectText(*maximised);
+    const std::optional<QRect> shown = server.Frame(id);
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(test::RectText(*shown), test::RectText(*maximised));
 }
 #endif
 
