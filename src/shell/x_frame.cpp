@@ -197,14 +197,10 @@ bool KeepSeenPlace(QWidget* window) {
     const QPoint kept = window->geometry().topLeft();
     if (seen == kept) return true;
     // A move in the toolkit's pixels that lands where the window stands
-    // gives the toolkit the place at once, and shows nothing. The toolkit
-    // asks for its size along with the place: where that is not the size
-    // the window has (the manager is making it larger or smaller, as it
-    // maximises it), the move would undo what the manager did, and the
+    // gives the toolkit the place at once, and shows nothing; at a scale
+    // that is not a whole number, where no such move lands there, the
     // window is left to the manager, whose word gives the toolkit the place.
-    const bool lands = (QPointF(seen) * scale).toPoint() == shown->topLeft();
-    const bool sized = (QSizeF(window->size()) * scale).toSize() == shown->size();
-    if (!lands || !sized) return false;
+    if ((QPointF(seen) * scale).toPoint() != shown->topLeft()) return false;
     window->move(window->pos() + (seen - kept));
     return true;
 }

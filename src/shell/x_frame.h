@@ -29,12 +29,13 @@ std::optional<QPoint> SeenPlace(const QWidget* window);
 // screen's corner), and a word read then, on a busy machine, may be read
 // late and kept: each resize would then send the window there. Gives the
 // toolkit the place where the server shows the shown window: a move to
-// where it stands, which the screen does not show, where the toolkit has
-// the window's size as the server has it and the move lands on the place.
-// Else (the manager is resizing the window, as it maximises it, or at a
-// scale that is not a whole number such a move could land a screen pixel
-// away) nothing is done, and the toolkit takes the place at the manager's
-// next word. Whether the toolkit has that place now.
+// where it stands, which the screen does not show, where the move lands on
+// the place. Else (at a scale that is not a whole number such a move could
+// land a screen pixel away) nothing is done, and the toolkit takes the
+// place at the manager's next word. Whether the toolkit has that place now.
+// A window maximised, full screen or minimised is the manager's: the
+// program does not call this for it, as a move would take it out of that
+// state.
 bool KeepSeenPlace(QWidget* window);
 
 // What the toolkit last asked the server for the window's place and size,
