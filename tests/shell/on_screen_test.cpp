@@ -35,6 +35,7 @@
 #include "shell/shell_fixture.h"
 #include "shell/x_frame.h"
 #include "support/rect_text.h"
+#include "support/server_frames.h"
 
 namespace kw {
 namespace {
@@ -310,10 +311,7 @@ class ServerView {
         ask.data.data32[0] = kNorthWest | kPlace | kFromTheUser;
         ask.data.data32[1] = static_cast<uint32_t>(place.x());
         ask.data.data32[2] = static_cast<uint32_t>(place.y());
-        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c_)).data->root;
-        xcb_send_event(c_, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-                       reinterpret_cast<const char*>(&ask));
-        xcb_flush(c_);
+        Send(ask);
     }
 
     // Asks the manager to maximise the window, as a user's tool does.
@@ -344,24 +342,6 @@ class ServerView {
         free(state);
         return found == 2;
     }
-    // Tells the window that it stands at a place of the server's pixels, at
-    // the size it has, as the manager tells a window it moved: a word the
-    // toolkit may read late on a busy machine, from before the place it has.
-    void TellPlace(xcb_window_t id, const QPoint& place) const {
-        xcb_get_geometry_reply_t* g = xcb_get_geometry_reply(c_, xcb_get_geometry(c_, id), nullptr);
-        if (!g) return;
-        xcb_configure_notify_event_t told{};
-        told.response_type = XCB_CONFIGURE_NOTIFY;
-        told.event = id;
-        told.window = id;
-        told.x = static_cast<int16_t>(place.x());
-        told.y = static_cast<int16_t>(place.y());
-        told.width = g->width;
-        told.height = g->height;
-        free(g);
-        xcb_send_event(c_, 0, id, XCB_EVENT_MASK_STRUCTURE_NOTIFY, reinterpret_cast<const char*>(&told));
-        xcb_flush(c_);
-    }
     // Waits until the manager has dealt with all that reached the server
     // before: it answers, in turn, a question about a window of the view's
     // own that is never shown.
@@ -376,20 +356,30 @@ class ServerView {
         ask.window = probe;
         ask.type = Atom("_NET_REQUEST_FRAME_EXTENTS");
         Send(ask);
-        QElapsedTimer waited;
-        waited.start();
-        bool answered = false;
-        while (!answered && waited.elapsed() < 60000) {
+        const bool answered = Until([&] {
             xcb_get_property_reply_t* e = xcb_get_property_reply(
                 c_, xcb_get_property(c_, 0, probe, Atom("_NET_FRAME_EXTENTS"), XCB_ATOM_CARDINAL, 0, 4),
                 nullptr);
-            answered = e && xcb_get_property_value_length(e) == 16;
+            const bool told = e && xcb_get_property_value_length(e) == 16;
             free(e);
-            if (!answered) QTest::qSleep(5);
-        }
+            return told;
+        });
         xcb_destroy_window(c_, probe);
         xcb_flush(c_);
         return answered;
+    }
+
+    // Waits until what the server shows meets cond, reading it alone: the
+    // toolkit reads nothing meanwhile. False past the manager's limit.
+    template <class Cond>
+    static bool Until(Cond cond) {
+        QElapsedTimer waited;
+        waited.start();
+        while (!cond()) {
+            if (waited.elapsed() >= 60000) return false;
+            QTest::qSleep(5);
+        }
+        return true;
     }
 
   private:
@@ -408,6 +398,17 @@ class ServerView {
     }
     xcb_connection_t* c_;
 };
+
+// Shows a window placed by the program and waits until the manager has
+// framed it, while the program still looks for its frame.
+void ShowAsItAppears(QWidget& window, const ServerView& server) {
+    window.resize(400, 300);
+    window.move(200, 200);
+    window.show();
+    const auto id = static_cast<xcb_window_t>(window.winId());
+    ASSERT_TRUE(test::WaitFor([&] { return server.Frame(id).has_value(); }, test::kUntilTheRunEnds));
+    ASSERT_TRUE(AwaitingFrame(&window)) << "the program stopped looking before the frame came";
+}
 
 // The user moves a window partly past an edge of the screen right as it
 // appears, while the program still looks for its frame, before the program
@@ -434,21 +435,13 @@ TEST(OnScreen, AWindowTheUserMovesPastAnEdgeAsItAppearsComesInAcrossThatEdge) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.edge);
         QWidget window;
-        window.resize(400, 300);
-        window.move(200, 200);
-        window.show();
+        ASSERT_NO_FATAL_FAILURE(ShowAsItAppears(window, server));
         const auto id = static_cast<xcb_window_t>(window.winId());
-        ASSERT_TRUE(test::WaitFor([&] { return server.Frame(id).has_value(); }, test::kUntilTheRunEnds));
-        ASSERT_TRUE(AwaitingFrame(&window)) << "the program stopped looking before the frame came";
         // Until the server shows the move, the program reads nothing.
         server.MoveAsTheUser(id, c.place);
         std::optional<QRect> left;
-        QElapsedTimer waited;
-        waited.start();
-        while (!(left = server.Frame(id)) || left->topLeft() != c.place) {
-            ASSERT_LT(waited.elapsed(), 60000) << "the manager did not move the frame";
-            QTest::qSleep(5);
-        }
+        ASSERT_TRUE(server.Until([&] { return (left = server.Frame(id)) && left->topLeft() == c.place; }))
+            << "the manager did not move the frame";
         const QPoint back(std::clamp(left->x(), 0, screen.width() - left->width()),
                           std::clamp(left->y(), 0, screen.height() - left->height()));
         ASSERT_TRUE(test::WaitFor([&] { return !AwaitingFrame(&window); }, test::kUntilTheRunEnds));
@@ -470,30 +463,21 @@ TEST(OnScreen, AWindowTheUserMaximisesAsItAppearsStaysMaximised) {
     const ServerView server;
     ASSERT_TRUE(server.Ready());
     QWidget window;
-    window.resize(400, 300);
-    window.move(200, 200);
-    window.show();
+    ASSERT_NO_FATAL_FAILURE(ShowAsItAppears(window, server));
     const auto id = static_cast<xcb_window_t>(window.winId());
-    ASSERT_TRUE(test::WaitFor([&] { return server.Frame(id).has_value(); }, test::kUntilTheRunEnds));
-    ASSERT_TRUE(AwaitingFrame(&window)) << "the program stopped looking before the frame came";
-    const std::optional<QRect> before = server.Frame(id);
-    ASSERT_TRUE(before);
     // Until the server shows the window maximised, the program reads nothing.
     server.MaximiseAsTheUser(id);
     std::optional<QRect> maximised;
-    QElapsedTimer waited;
-    waited.start();
-    while (!server.Maximised(id) || !(maximised = server.Frame(id)) ||
-           maximised->width() < server.Screen().width()) {
-        ASSERT_LT(waited.elapsed(), 60000) << "the manager did not maximise the window";
-        QTest::qSleep(5);
-    }
+    ASSERT_TRUE(server.Until([&] {
+        return server.Maximised(id) && (maximised = server.Frame(id)) &&
+               maximised->width() >= server.Screen().width();
+    })) << "the manager did not maximise the window";
     // The frame the manager gives it once done maximising it.
     ASSERT_TRUE(server.ManagerDealtWithAllBefore());
     maximised = server.Frame(id);
     ASSERT_TRUE(maximised);
     const double scale = window.devicePixelRatioF();
-    server.TellPlace(id, (QPointF(window.geometry().topLeft()) * scale).toPoint());
+    test::ServerFrames().TellWrongPlace(id, (QPointF(window.geometry().topLeft()) * scale).toPoint());
     // The program deals with all of it, and the manager with all the program asked.
     ASSERT_TRUE(test::WaitFor([&] { return !AwaitingFrame(&window); }, test::kUntilTheRunEnds));
     ASSERT_TRUE(server.ManagerDealtWithAllBefore());
