@@ -14,7 +14,6 @@
 
 #include "core/program_info.h"
 #include "core/release_notes.h"
-#include "shell/on_screen.h"
 #include "shell/text_1252.h"
 #include "shell/twips.h"
 
@@ -92,14 +91,8 @@ frmAbout::frmAbout(QWidget* parent) : QDialog(parent) {
     const int width = std::max(minimumWidth(), sizeHint().width());
     const int height = heightForWidth(width);
     resize(width, height > 0 ? height : sizeHint().height());
-    // Its contents centred over its owner's. A window is moved by its
-    // frame's corner: its frame's edges are taken to be its owner's, as the
-    // window manager frames both alike.
-    if (parent) {
-        const QWidget* owner = parent->window();
-        const QPoint edges = owner->geometry().topLeft() - ManagerFrame(owner).topLeft();
-        move(owner->geometry().center() - rect().center() - edges);
-    }
+    // Placed as every box is: its show centres it over its owner, and it is
+    // centred again, within the screen, at the size it appears with.
 }
 
 void frmAbout::lblHyperlink_Click() {

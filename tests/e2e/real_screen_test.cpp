@@ -192,9 +192,10 @@ INSTANTIATE_TEST_SUITE_P(ScaledScreens, RealScreenBoxes,
                                             ::testing::ValuesIn(kSetupErrorParts)),
                          PartName);
 
-// The About box, the communication set-up and its errors, a number typed
-// without blanks in them, at scale 1.5 on the small and the large screen:
-// each appears once, within the screen, where the program placed it
+// The About box (over the main window as it starts, maximised and full
+// screen), the communication set-up and its errors, a number typed without
+// blanks in them, at scale 1.5 on the small and the large screen: each
+// appears once, within the screen, where the program placed it
 // (message_boxes_test.cpp).
 using RealScreenPlaces = RealScreenParts;
 
@@ -204,7 +205,7 @@ TEST_P(RealScreenPlaces, EachWindowAppearsWhereTheProgramPlacedIt) {
 }
 
 const Part kPlaceParts[] = {
-    {"about_box", "Placed.*", 1},
+    {"about_box", "Placed.*:OwnerStates/PlacedOverTheMainWindow.*", 3},
     {"port_errors", "Lengths/PlacedOnTheScreen.*/port_*", 4},
     {"address_errors", "Lengths/PlacedOnTheScreen.*/address_*", 4},
 };

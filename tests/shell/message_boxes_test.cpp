@@ -21,12 +21,14 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextLayout>
 #include <QTimer>
 #include <QWindow>
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <optional>
 #include <ostream>
@@ -35,6 +37,7 @@
 #include <vector>
 
 #include "core/global_module.h"
+#include "core/vb.h"
 #include "shell/frmAbout.h"
 #include "shell/frmCommSetup.h"
 #include "shell/frmMain.h"
@@ -686,6 +689,62 @@ TEST_F(Placed, TheAboutBoxIsCentredOverTheMainWindow) {
     WhileShown<frmAbout>([this] { program.MainWindow()->mnuHelpAbout->trigger(); },
                          [this](frmAbout& about) { ExpectCentred(&about); });
 }
+
+// A state the user puts the main window in through the window manager,
+// which frames it then with other edges than the box's (a maximised window
+// with none but its title bar under some managers, a full-screen one with
+// none): the state's names on the server, and the toolkit's.
+struct OwnerState {
+    const char* id;
+    std::vector<std::string> states;
+    Qt::WindowState toolkit;
+};
+
+void PrintTo(const OwnerState& s, std::ostream* out) { *out << s.id; }
+
+// The program starts as it does the first time, whatever the test before
+// stored as it closed (a maximised session's place among them).
+struct FirstStart {
+    FirstStart() {
+        test::App();
+        QSettings(ProgramTitle, ProgramTitle).clear();
+    }
+};
+
+class PlacedOverTheMainWindow : FirstStart,
+                                public Placed,
+                                public ::testing::WithParamInterface<OwnerState> {};
+
+TEST_P(PlacedOverTheMainWindow, TheAboutBoxIsCentredOverIt) {
+    const OwnerState& c = GetParam();
+    SCOPED_TRACE(ScreenName());
+    frmMain& main = *program.MainWindow();
+    const auto id = static_cast<uint32_t>(main.winId());
+    server.AskState(id, c.states);
+    // In the state on the server, and the program has it too, with the
+    // place and size the server shows the window at.
+    const auto dealtWith = [&] {
+        const std::optional<QRect> contents = server.ContentsOf(id);
+        if (!contents || !server.InState(id, c.states) || !(main.windowState() & c.toolkit)) return false;
+        const qreal ratio = main.devicePixelRatioF();
+        const QRectF shown(QPointF(contents->topLeft()) / ratio, QSizeF(contents->size()) / ratio);
+        const QRectF toolkit(main.geometry());
+        const auto near = [](qreal a, qreal b) { return std::abs(a - b) < 1; };
+        return near(toolkit.left(), shown.left()) && near(toolkit.top(), shown.top()) &&
+               near(toolkit.right(), shown.right()) && near(toolkit.bottom(), shown.bottom());
+    };
+    ASSERT_TRUE(test::WaitFor(dealtWith, kServerMs)) << "the main window never came " << c.id;
+    WhileShown<frmAbout>([&] { main.mnuHelpAbout->trigger(); },
+                         [this](frmAbout& about) { ExpectCentred(&about); });
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    OwnerStates, PlacedOverTheMainWindow,
+    ::testing::Values(OwnerState{"maximised",
+                                 {"_NET_WM_STATE_MAXIMIZED_VERT", "_NET_WM_STATE_MAXIMIZED_HORZ"},
+                                 Qt::WindowMaximized},
+                      OwnerState{"full_screen", {"_NET_WM_STATE_FULLSCREEN"}, Qt::WindowFullScreen}),
+    [](const ::testing::TestParamInfo<OwnerState>& info) { return std::string(info.param.id); });
 
 struct PlacedBox {
     const char* id;

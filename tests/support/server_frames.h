@@ -5,15 +5,18 @@
 // `xev -root -event substructure` prints them), from the moment the watch
 // began: each frame (a child of the root) with every place and size it had
 // while mapped, in the screen's own pixels (on the screen's side of any
-// scale), its border included. Without an X server, or built without its
-// headers, nothing is watched.
+// scale), its border included. It also asks the manager, as a user's tool
+// would, to put a window in a state (maximised, full screen). Without an X
+// server, or built without its headers, nothing is watched.
 
 #include <QPoint>
 #include <QPointF>
 #include <QRect>
 #include <QString>
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <map>
 #include <optional>
 #include <string>
@@ -75,6 +78,10 @@ class ServerFrames {
         return it == shown_.end() ? std::vector<QRect>() : it->second;
     }
 
+    // The frame (a child of the root) that holds the window (its id on the
+    // server) now: its places stay in Shown() once the window is gone.
+    uint32_t FrameHolding(uint32_t window) { return FrameOf(window); }
+
     // What a test says of a frame's places: "" when it stood at one place and
     // size, wholly on the screen, from the moment it was mapped; else what
     // it did, with every place it had.
@@ -117,11 +124,7 @@ class ServerFrames {
     uint32_t ClientIn(uint32_t frame) {
 #if defined(KELPWIND_READS_X)
         if (!Watching()) return 0;
-        static constexpr char kState[] = "WM_STATE";
-        xcb_intern_atom_reply_t* atom =
-            xcb_intern_atom_reply(c_, xcb_intern_atom(c_, 1, sizeof kState - 1, kState), nullptr);
-        const xcb_atom_t state = atom ? atom->atom : xcb_atom_t(XCB_ATOM_NONE);
-        free(atom);
+        const xcb_atom_t state = Atom("WM_STATE", true);
         if (state == XCB_ATOM_NONE) return 0;
         std::vector<xcb_window_t> look = {frame};
         while (!look.empty()) {
@@ -217,8 +220,65 @@ class ServerFrames {
 #endif
     }
 
+    // Asks the window manager to put the window (its id on the server) in
+    // the states named (one or two, such as "_NET_WM_STATE_FULLSCREEN") as
+    // the user would, from another client, as `wmctrl -b add,...` does.
+    void AskState(uint32_t window, const std::vector<std::string>& states) {
+#if defined(KELPWIND_READS_X)
+        if (!Watching() || states.empty() || states.size() > 2) return;
+        xcb_client_message_event_t ask{};
+        ask.response_type = XCB_CLIENT_MESSAGE;
+        ask.format = 32;
+        ask.window = window;
+        ask.type = Atom("_NET_WM_STATE");
+        ask.data.data32[0] = 1;  // add
+        for (std::size_t i = 0; i < states.size(); ++i) ask.data.data32[1 + i] = Atom(states[i].c_str());
+        ask.data.data32[3] = 2;  // asked by the user
+        xcb_send_event(c_, 0, root_,
+                       XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                       reinterpret_cast<const char*>(&ask));
+        xcb_flush(c_);
+#else
+        Q_UNUSED(window);
+        Q_UNUSED(states);
+#endif
+    }
+
+    // Whether the manager says on the server that the window (its id there)
+    // is in every one of the states named.
+    bool InState(uint32_t window, const std::vector<std::string>& states) {
+#if defined(KELPWIND_READS_X)
+        if (!Watching()) return false;
+        xcb_get_property_reply_t* reply = xcb_get_property_reply(
+            c_, xcb_get_property(c_, 0, window, Atom("_NET_WM_STATE"), XCB_ATOM_ATOM, 0, 64), nullptr);
+        std::vector<xcb_atom_t> has;
+        if (reply && reply->format == 32) {
+            const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply));
+            has.assign(atoms, atoms + xcb_get_property_value_length(reply) / 4);
+        }
+        free(reply);
+        return std::all_of(states.begin(), states.end(), [&](const std::string& state) {
+            return std::find(has.begin(), has.end(), Atom(state.c_str())) != has.end();
+        });
+#else
+        Q_UNUSED(window);
+        Q_UNUSED(states);
+        return false;
+#endif
+    }
+
   private:
 #if defined(KELPWIND_READS_X)
+    // The server's atom of the name; none where onlyIfExists and no client
+    // has named it yet.
+    xcb_atom_t Atom(const char* name, bool onlyIfExists = false) {
+        xcb_intern_atom_reply_t* atom = xcb_intern_atom_reply(
+            c_, xcb_intern_atom(c_, onlyIfExists, static_cast<uint16_t>(std::strlen(name)), name), nullptr);
+        const xcb_atom_t found = atom ? atom->atom : xcb_atom_t(XCB_ATOM_NONE);
+        free(atom);
+        return found;
+    }
+
     // The root's child that holds the window: its frame.
     uint32_t FrameOf(uint32_t window) {
         xcb_window_t frame = window;
