@@ -3,13 +3,16 @@
 #include <QApplication>
 #include <QFontMetricsF>
 #include <QGroupBox>
+#include <QPointF>
 #include <QSettings>
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "core/vb.h"
 #include "shell/on_screen.h"
+#include "shell/x_frame.h"
 
 namespace kw {
 
@@ -97,11 +100,14 @@ void SavePlacement(const char* prefix, const QWidget& w) {
     QSettings s(ProgramTitle, ProgramTitle);
     s.beginGroup("Settings");
     const QString p(prefix);
-    // Where its frame stands, as the window manager tells it: the toolkit's
-    // own place for a window may leave out a frame it has not read yet.
-    const QPoint place = ManagerFrame(&w).topLeft();
-    s.setValue(p + "Left", QString::number(ToTwips(place.x())));
-    s.setValue(p + "Top", QString::number(ToTwips(place.y())));
+    // Where its frame stands, as the server shows it; else as the window
+    // manager tells it: the toolkit's own place for a window may leave out
+    // a frame it has not read yet.
+    const std::optional<QPointF> shown = w.isWindow() ? ShownFrameCorner(&w) : std::nullopt;
+    const QPointF place = shown ? *shown : QPointF(ManagerFrame(&w).topLeft());
+    const auto twips = [](qreal pixels) { return QString::number(std::lround(pixels * TwipsPerPixel())); };
+    s.setValue(p + "Left", twips(place.x()));
+    s.setValue(p + "Top", twips(place.y()));
     s.setValue(p + "Width", QString::number(ToTwips(w.width())));
     s.setValue(p + "Height", QString::number(ToTwips(w.height())));
 }

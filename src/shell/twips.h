@@ -50,7 +50,13 @@ void WideEnoughFor(QWidget* box, const QString& sample);
 // takes its value from defaultTwips.
 QRect ReadPlacement(const char* prefix, const QRect& defaultTwips);
 
-// Keeps the window's position and size under the same keys, in twips.
+// Keeps the window's position and size under the same keys, in twips. A
+// window of its own shown on X keeps where the server shows its frame's
+// top-left corner, in twips of the toolkit's pixels, not first rounded to
+// a whole one of them. Read back and rounded, that place lands on the
+// screen pixel kept, or, at a scale that is not a whole number, where no
+// place of the toolkit's lands on it, on one beside it: start after start
+// the window comes back there, and goes no further.
 void SavePlacement(const char* prefix, const QWidget& w);
 
 }  // namespace kw

@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QPointF>
 #include <QRect>
+#include <QScreen>
 #include <QSizeF>
 #include <QWidget>
 #include <QWindow>
@@ -181,12 +182,44 @@ QPoint ToolkitPlace(const QWidget* window, const QPoint& shown) {
     return (QPointF(shown) / Scale(window)).toPoint();
 }
 
+// The edges of the frame the manager last told for the window, in the
+// server's pixels.
+std::optional<QMargins> EdgesOnServer(const QWidget* window) {
+    xcb_connection_t* c = Connection();
+    const xcb_window_t id = WindowOf(window);
+    if (!c || id == XCB_NONE) return std::nullopt;
+    xcb_get_property_reply_t* told = xcb_get_property_reply(
+        c, xcb_get_property(c, 0, id, AtomsOf(c).frameExtents, XCB_ATOM_CARDINAL, 0, 4), nullptr);
+    std::optional<QMargins> edges;
+    if (told && told->type == XCB_ATOM_CARDINAL && told->format == 32 &&
+        xcb_get_property_value_length(told) == 16) {
+        // Told as left, right, top, bottom.
+        const auto* e = static_cast<const uint32_t*>(xcb_get_property_value(told));
+        const auto at = [e](int i) { return static_cast<int>(e[i]); };
+        edges = QMargins(at(0), at(2), at(1), at(3));
+    }
+    free(told);
+    return edges;
+}
+
 }  // namespace
 
 std::optional<QPoint> SeenPlace(const QWidget* window) {
     const std::optional<QRect> shown = ShownAt(window);
     if (!shown) return std::nullopt;
     return ToolkitPlace(window, shown->topLeft());
+}
+
+std::optional<QPointF> ShownFrameCorner(const QWidget* window) {
+    const std::optional<QRect> shown = ShownAt(window);
+    const std::optional<QMargins> edges = EdgesOnServer(window);
+    if (!shown || !edges) return std::nullopt;
+    const QPoint corner = shown->topLeft() - QPoint(edges->left(), edges->top());
+    // Scaled from the screen's corner, which the toolkit's pixels and the
+    // server's share, as the toolkit maps its places to the server's.
+    const QScreen* screen = window->windowHandle()->screen();
+    const QPointF origin = screen ? QPointF(screen->geometry().topLeft()) : QPointF();
+    return (QPointF(corner) - origin) / Scale(window) + origin;
 }
 
 bool KeepSeenPlace(QWidget* window) {
@@ -229,22 +262,11 @@ std::optional<AskedPlace> AskedPlaceOf(const QWidget* window) {
 }
 
 std::optional<QMargins> ToldFrameEdges(const QWidget* window) {
-    xcb_connection_t* c = Connection();
-    const xcb_window_t id = WindowOf(window);
-    if (!c || id == XCB_NONE) return std::nullopt;
-    xcb_get_property_reply_t* told = xcb_get_property_reply(
-        c, xcb_get_property(c, 0, id, AtomsOf(c).frameExtents, XCB_ATOM_CARDINAL, 0, 4), nullptr);
-    std::optional<QMargins> edges;
-    if (told && told->type == XCB_ATOM_CARDINAL && told->format == 32 &&
-        xcb_get_property_value_length(told) == 16) {
-        // Told as left, right, top, bottom, in the server's pixels.
-        const auto* e = static_cast<const uint32_t*>(xcb_get_property_value(told));
-        const qreal scale = Scale(window);
-        const auto px = [scale](uint32_t v) { return static_cast<int>(std::lround(v / scale)); };
-        edges = QMargins(px(e[0]), px(e[2]), px(e[1]), px(e[3]));
-    }
-    free(told);
-    return edges;
+    const std::optional<QMargins> edges = EdgesOnServer(window);
+    if (!edges) return std::nullopt;
+    const qreal scale = Scale(window);
+    const auto px = [scale](int v) { return static_cast<int>(std::lround(v / scale)); };
+    return QMargins(px(edges->left()), px(edges->top()), px(edges->right()), px(edges->bottom()));
 }
 
 bool AskFrameEdges(const QWidget* window) {
@@ -319,6 +341,7 @@ bool AskFrameEdges(const QWidget* window) {
 #else
 
 std::optional<QPoint> SeenPlace(const QWidget*) { return std::nullopt; }
+std::optional<QPointF> ShownFrameCorner(const QWidget*) { return std::nullopt; }
 bool KeepSeenPlace(QWidget*) { return false; }
 std::optional<AskedPlace> AskedPlaceOf(const QWidget*) { return std::nullopt; }
 std::optional<QMargins> ToldFrameEdges(const QWidget*) { return std::nullopt; }

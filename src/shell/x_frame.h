@@ -8,6 +8,7 @@
 // (or was built without its headers) each of them knows nothing.
 #include <QMargins>
 #include <QPoint>
+#include <QPointF>
 #include <QRect>
 #include <optional>
 
@@ -22,6 +23,14 @@ bool OnX();
 // Where the server shows the window's contents, in the toolkit's pixels,
 // once the window is viewable (its frame mapped); none before.
 std::optional<QPoint> SeenPlace(const QWidget* window);
+
+// Where the server shows the window's frame, its top-left corner (the
+// contents' place less the edges the manager told, both in the server's
+// pixels), in the toolkit's pixels and not rounded to a whole one: at a
+// scale that is not a whole number a screen pixel may lie between two of
+// the toolkit's. None before the window is viewable, or where the manager
+// has told no edges.
+std::optional<QPointF> ShownFrameCorner(const QWidget* window);
 
 // The toolkit keeps as a window's place the one it read at the server's
 // last word about it. While the manager frames a window, the window passes

@@ -7,12 +7,15 @@
 // SIGTERM, which it takes as File Exit.
 #include <gtest/gtest.h>
 
+#include <QPointF>
 #include <QRect>
 #include <QSettings>
+#include <QSize>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <csignal>
 #include <cstdlib>
 #include <optional>
@@ -31,7 +34,8 @@ constexpr int kCycles = 5;
 // The program's main window as the X server has it.
 struct MainFrame {
     QString id;
-    QRect frame;  // the window manager's frame, title bar included
+    QRect frame;     // the window manager's frame, title bar included
+    QRect contents;  // the program's window inside it
     bool maximised = false;
 };
 
@@ -58,8 +62,9 @@ std::optional<MainFrame> ReadMainFrame(const QString& display) {
         for (int i = 0; i < 4; ++i) e[static_cast<size_t>(i)] = v[i].trimmed().toInt();
     }
     if (e == std::array<int, 4>{}) return std::nullopt;
-    m.frame = QRect(field("Absolute upper-left X") - e[0], field("Absolute upper-left Y") - e[2],
-                    field("Width") + e[0] + e[1], field("Height") + e[2] + e[3]);
+    m.contents = QRect(field("Absolute upper-left X"), field("Absolute upper-left Y"), field("Width"),
+                       field("Height"));
+    m.frame = m.contents.adjusted(-e[0], -e[2], e[1], e[3]);
     m.maximised =
         props->contains("_NET_WM_STATE_MAXIMIZED_VERT") && props->contains("_NET_WM_STATE_MAXIMIZED_HORZ");
     return m;
@@ -224,6 +229,15 @@ class WatchedStart {
     }
     // Every place and size the main window's frame had on the server.
     std::vector<QRect> Frames(const QString& id) { return server_.ShownOf(id.toUInt(nullptr, 0)); }
+    // The frame that holds the main window, whose places can be read once
+    // the program has ended: the last is where it stood as the program
+    // stored its place.
+    uint32_t FrameHolding(const QString& id) { return server_.FrameHolding(id.toUInt(nullptr, 0)); }
+    std::vector<QRect> FramesOf(uint32_t frame) {
+        const auto& shown = server_.Shown();
+        const auto it = shown.find(frame);
+        return it == shown.end() ? std::vector<QRect>() : it->second;
+    }
     // Once the program has dealt with all that came before: a menu it
     // opens on a key, after what the server told it before, shows.
     bool Settled() {
@@ -251,12 +265,45 @@ class WatchedStart {
 int Apart(const QPoint& a, const QPoint& b) {
     return std::max(std::abs(a.x() - b.x()), std::abs(a.y() - b.y()));
 }
+double Apart(const QPointF& a, const QPointF& b) {
+    return std::max(std::abs(a.x() - b.x()), std::abs(a.y() - b.y()));
+}
+
+// Where the keys stored at an exit put the frame's top-left corner, in the
+// screen's pixels, at the scale, for contents as wide as those shown. The
+// twips a pixel are the program's own (from its font): they are read from
+// the width it stored, which is the width the server shows, in the
+// program's pixels (a whole number of them), in twips.
+QPointF StoredCorner(const Placement& p, int contentsWidth, double scale) {
+    const double twipsPerPixel = p[2].toDouble() / std::round(contentsWidth / scale);
+    return QPointF(p[0].toDouble(), p[1].toDouble()) / twipsPerPixel * scale;
+}
+
+// Ends the start; the keys it stores name the pixel where the server last
+// showed the frame's corner: they lie within half a screen pixel of it.
+// The window is framed as it was when read (m).
+void ExitStoringTheShownPlace(WatchedStart& start, const MainFrame& m, const QTemporaryDir& dir,
+                              const char* scale) {
+    const uint32_t frame = start.FrameHolding(m.id);
+    start.Exit();
+    if (::testing::Test::HasFatalFailure()) return;
+    const std::vector<QRect> frames = start.FramesOf(frame);
+    ASSERT_FALSE(frames.empty());
+    const QRect last = frames.back();
+    const Placement p = Stored(dir);
+    const int edges = m.frame.width() - m.contents.width();
+    const QPointF stored = StoredCorner(p, last.width() - edges, QString(scale).toDouble());
+    EXPECT_LT(Apart(stored, QPointF(last.topLeft())), 0.5)
+        << "stored " << Text(p) << ": the frame's corner at " << stored.x() << "," << stored.y()
+        << ", shown at" << FramesText(frames);
+}
 
 struct LeftCase {
     const char* name;
     int width, height;
     const char* scale;
-    QPoint left;  // where the user leaves the frame, in the screen's pixels
+    QPoint left;   // where the user moves the window (as wmctrl places it), in the screen's pixels
+    QSize kept{};  // the size a session before kept, in twips; empty: the program's own
 };
 
 void PrintTo(const LeftCase& c, std::ostream* out) { *out << c.name; }
@@ -269,7 +316,8 @@ class PlaceTheUserLeft : public ::testing::TestWithParam<LeftCase> {
 // The user moves the main window and ends the program: every start after
 // shows it there, within a pixel of the screen, start after start; where
 // it was left partly past an edge, it comes back moved only across that
-// edge, as far as the screen requires.
+// edge, as far as the screen requires. Each exit stores the place where
+// the frame was shown.
 TEST_P(PlaceTheUserLeft, ComesBackStartAfterStart) {
     const LeftCase& c = GetParam();
     XSession x(c.width, c.height);
@@ -277,6 +325,8 @@ TEST_P(PlaceTheUserLeft, ComesBackStartAfterStart) {
     QTemporaryDir dir;
     Scenario s;
     ASSERT_TRUE(s.Write(dir.path()));
+    if (!c.kept.isEmpty())
+        Store(dir, {"1000", "1000", QString::number(c.kept.width()), QString::number(c.kept.height())});
     QRect left;
     {
         WatchedStart start(x, dir, c.scale);
@@ -303,7 +353,7 @@ TEST_P(PlaceTheUserLeft, ComesBackStartAfterStart) {
             },
             kManagerMs))
             << "the window manager did not move the window";
-        start.Exit();
+        ExitStoringTheShownPlace(start, *m, dir, c.scale);
         if (HasFatalFailure()) return;
     }
     // Where it comes back: only what lies past an edge is brought in.
@@ -324,22 +374,33 @@ TEST_P(PlaceTheUserLeft, ComesBackStartAfterStart) {
         for (const QRect& f : frames)
             EXPECT_LE(Apart(f.topLeft(), back), near)
                 << "expected at " << back.x() << "," << back.y() << ", shown at" << FramesText(frames);
-        start.Exit();
+        ExitStoringTheShownPlace(start, *m, dir, c.scale);
         if (HasFatalFailure()) return;
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     LeftPlaces, PlaceTheUserLeft,
-    ::testing::Values(LeftCase{"within_1600x1000", 1600, 1000, "1", {200, 150}},
-                      LeftCase{"on_the_top_edge_1600x1000", 1600, 1000, "1", {37, 0}},
-                      LeftCase{"as_high_as_the_screen_1366x768", 1366, 768, "1", {70, 0}},
-                      LeftCase{"past_the_right_edge_1366x768", 1366, 768, "1", {800, 100}},
-                      LeftCase{"past_the_left_edge_1366x768", 1366, 768, "1", {-150, 149}},
-                      LeftCase{"scale_1_25_on_1600x1000", 1600, 1000, "1.25", {75, 55}},
-                      LeftCase{"scale_1_5_on_1600x1000", 1600, 1000, "1.5", {37, 24}},
-                      LeftCase{"scale_1_5_past_the_right_edge_1600x1000", 1600, 1000, "1.5", {300, 0}},
-                      LeftCase{"scale_2_on_2560x1600", 2560, 1600, "2", {161, 110}}),
+    ::testing::Values(
+        LeftCase{"within_1600x1000", 1600, 1000, "1", {200, 150}},
+        LeftCase{"on_the_top_edge_1600x1000", 1600, 1000, "1", {37, 0}},
+        LeftCase{"as_high_as_the_screen_1366x768", 1366, 768, "1", {70, 0}},
+        LeftCase{"past_the_right_edge_1366x768", 1366, 768, "1", {800, 100}},
+        LeftCase{"past_the_left_edge_1366x768", 1366, 768, "1", {-150, 149}},
+        LeftCase{"scale_1_25_on_1600x1000", 1600, 1000, "1.25", {75, 55}},
+        LeftCase{"scale_1_5_on_1600x1000", 1600, 1000, "1.5", {37, 24}},
+        LeftCase{"scale_1_5_past_the_right_edge_1600x1000", 1600, 1000, "1.5", {300, 0}},
+        // At 1.5 no pixel of the program's starts at a screen pixel 3k+1,
+        // and one at 3k+2 starts half a screen pixel before it: frames left
+        // with the top (and the left) there, within the screen and pushed
+        // in at its edges, their contents kept at about 1000x640 and 800x480
+        // screen pixels.
+        LeftCase{"scale_1_5_top_3k_1_1600x1000", 1600, 1000, "1.5", {149, 100}, {9362, 5993}},
+        LeftCase{"scale_1_5_top_3k_2_1600x1000", 1600, 1000, "1.5", {301, 113}, {9362, 5993}},
+        LeftCase{"scale_1_5_top_3k_1_1366x768", 1366, 768, "1.5", {199, 154}, {7481, 4492}},
+        LeftCase{"scale_1_5_right_edge_top_3k_2_1600x1000", 1600, 1000, "1.5", {699, 203}, {9362, 5993}},
+        LeftCase{"scale_1_5_left_edge_top_3k_1_1366x768", 1366, 768, "1.5", {-151, 121}, {7481, 4492}},
+        LeftCase{"scale_2_on_2560x1600", 2560, 1600, "2", {161, 110}}),
     [](const ::testing::TestParamInfo<LeftCase>& info) { return std::string(info.param.name); });
 
 struct MaximiseCase {
