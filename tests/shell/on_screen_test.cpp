@@ -27,6 +27,7 @@
 #include <cstring>
 #include <optional>
 #include <string>
+#include <vector>
 
 #if defined(KELPWIND_READS_X)
 #include <xcb/xcb.h>
@@ -314,34 +315,6 @@ class ServerView {
         Send(ask);
     }
 
-    // Asks the manager to maximise the window, as a user's tool does.
-    void MaximiseAsTheUser(xcb_window_t id) const {
-        xcb_client_message_event_t ask{};
-        ask.response_type = XCB_CLIENT_MESSAGE;
-        ask.format = 32;
-        ask.window = id;
-        ask.type = Atom("_NET_WM_STATE");
-        constexpr uint32_t kAdd = 1, kFromTheUser = 2;
-        ask.data.data32[0] = kAdd;
-        ask.data.data32[1] = Atom("_NET_WM_STATE_MAXIMIZED_VERT");
-        ask.data.data32[2] = Atom("_NET_WM_STATE_MAXIMIZED_HORZ");
-        ask.data.data32[3] = kFromTheUser;
-        Send(ask);
-    }
-    // Whether the manager has the window maximised both ways.
-    bool Maximised(xcb_window_t id) const {
-        xcb_get_property_reply_t* state = xcb_get_property_reply(
-            c_, xcb_get_property(c_, 0, id, Atom("_NET_WM_STATE"), XCB_ATOM_ATOM, 0, 64), nullptr);
-        int found = 0;
-        if (state && state->format == 32) {
-            const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(state));
-            for (int i = 0; i < xcb_get_property_value_length(state) / 4; ++i)
-                found += atoms[i] == Atom("_NET_WM_STATE_MAXIMIZED_VERT") ||
-                         atoms[i] == Atom("_NET_WM_STATE_MAXIMIZED_HORZ");
-        }
-        free(state);
-        return found == 2;
-    }
     // Waits until the manager has dealt with all that reached the server
     // before: it answers, in turn, a question about a window of the view's
     // own that is never shown.
@@ -466,10 +439,13 @@ TEST(OnScreen, AWindowTheUserMaximisesAsItAppearsStaysMaximised) {
     ASSERT_NO_FATAL_FAILURE(ShowAsItAppears(window, server));
     const auto id = static_cast<xcb_window_t>(window.winId());
     // Until the server shows the window maximised, the program reads nothing.
-    server.MaximiseAsTheUser(id);
+    test::ServerFrames frames;
+    const std::vector<std::string> maximisedBothWays = {"_NET_WM_STATE_MAXIMIZED_VERT",
+                                                        "_NET_WM_STATE_MAXIMIZED_HORZ"};
+    frames.AskState(id, maximisedBothWays);
     std::optional<QRect> maximised;
     ASSERT_TRUE(server.Until([&] {
-        return server.Maximised(id) && (maximised = server.Frame(id)) &&
+        return frames.InState(id, maximisedBothWays) && (maximised = server.Frame(id)) &&
                maximised->width() >= server.Screen().width();
     })) << "the manager did not maximise the window";
     // The frame the manager gives it once done maximising it.
@@ -477,11 +453,11 @@ TEST(OnScreen, AWindowTheUserMaximisesAsItAppearsStaysMaximised) {
     maximised = server.Frame(id);
     ASSERT_TRUE(maximised);
     const double scale = window.devicePixelRatioF();
-    test::ServerFrames().TellWrongPlace(id, (QPointF(window.geometry().topLeft()) * scale).toPoint());
+    frames.TellWrongPlace(id, (QPointF(window.geometry().topLeft()) * scale).toPoint());
     // The program deals with all of it, and the manager with all the program asked.
     ASSERT_TRUE(test::WaitFor([&] { return !AwaitingFrame(&window); }, test::kUntilTheRunEnds));
     ASSERT_TRUE(server.ManagerDealtWithAllBefore());
-    EXPECT_TRUE(server.Maximised(id)) << "maximised at " << test::RectText(*maximised);
+    EXPECT_TRUE(frames.InState(id, maximisedBothWays)) << "maximised at " << test::RectText(*maximised);
     const std::optional<QRect> shown = server.Frame(id);
     ASSERT_TRUE(shown);
     EXPECT_EQ(test::RectText(*shown), test::RectText(*maximised));
